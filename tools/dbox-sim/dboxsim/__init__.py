@@ -1,0 +1,1 @@
+"""Simulated DBox-2 receiver with Neutrino firmware."""
