@@ -29,7 +29,7 @@ class Authorizer(DummyAuthorizer):
 
 
 class ReceiverFtpHandler(FTPHandler):
-    log = None
+    event_log = None
     faults = None
     root = None
     passive_ports = None
@@ -48,12 +48,12 @@ class ReceiverFtpHandler(FTPHandler):
 
     def on_connect(self):
         self._sent_bytes = 0
-        self.log.write("ftp", "connect", peer=self.remote_ip)
+        self.event_log.write("ftp", "connect", peer=self.remote_ip)
 
     def pre_process_command(self, line, cmd, arg):
         if "ftp" in self.faults.silent:
             return
-        self.log.write("ftp", "command", cmd=cmd, arg=arg)
+        self.event_log.write("ftp", "command", cmd=cmd, arg=arg)
         super().pre_process_command(line, cmd, arg)
 
     def push(self, s):
@@ -81,25 +81,25 @@ class ReceiverFtpHandler(FTPHandler):
             super(FTPHandler, self).push(data)
 
     def on_file_sent(self, file):
-        self.log.write("ftp", "download", path=self._remote(file))
+        self.event_log.write("ftp", "download", path=self._remote(file))
 
     def on_file_received(self, file):
         os.chmod(file, UPLOAD_MODE)
         remote = self._remote(file)
-        kept = self.log.keep_upload(file, remote)
+        kept = self.event_log.keep_upload(file, remote)
         fields = {"path": remote, "size": os.path.getsize(file)}
         if kept:
             fields.update(copy=kept[0], sha256=kept[1])
-        self.log.write("ftp", "upload", **fields)
+        self.event_log.write("ftp", "upload", **fields)
 
     def on_incomplete_file_received(self, file):
-        self.log.write("ftp", "upload-incomplete", path=self._remote(file))
+        self.event_log.write("ftp", "upload-incomplete", path=self._remote(file))
 
     def on_login(self, username):
-        self.log.write("ftp", "login", user=username, ok=True)
+        self.event_log.write("ftp", "login", user=username, ok=True)
 
     def on_login_failed(self, username, password):
-        self.log.write("ftp", "login", user=username, ok=False)
+        self.event_log.write("ftp", "login", user=username, ok=False)
 
     def _remote(self, file):
         return "/" + os.path.relpath(file, self.root)
@@ -111,7 +111,7 @@ def make_server(address, root, user, password, faults, log, port=21):
     authorizer.add_user(user, password, root, perm="elradfmwMT")
     handler = type("Handler", (ReceiverFtpHandler,), {})
     handler.authorizer = authorizer
-    handler.log = log
+    handler.event_log = log
     handler.faults = faults
     handler.root = os.path.realpath(root)
     handler.permit_foreign_addresses = False

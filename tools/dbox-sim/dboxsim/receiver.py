@@ -27,7 +27,7 @@ def parse_time(text):
 class Clock:
     """Receiver time: a start value that runs at a chosen speed and can be set or jump."""
 
-    def __init__(self, start=None, speed=1.0):
+    def __init__(self, start=None, speed=1.0):  # speed 0 stops the clock
         self._lock = threading.Lock()
         self._base = time.time() if start is None else float(start)
         self._mono = time.monotonic()
