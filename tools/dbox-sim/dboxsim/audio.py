@@ -165,7 +165,7 @@ class Player:
             ["pacat", "--playback", "--device=" + self.sink, "--format=s16le", "--rate=%d" % RATE,
              "--channels=%d" % CHANNELS, "--latency-msec=200", "--client-name=dbox-sim",
              "--stream-name=DBox-2 radio"],
-            stdin=subprocess.PIPE)
+            stdin=subprocess.PIPE, start_new_session=True)  # Ctrl-C reaches us, not pacat
         self._thread.start()
 
     def _run(self):

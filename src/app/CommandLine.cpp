@@ -1,0 +1,116 @@
+#include "CommandLine.h"
+
+#include "AppState.h"
+#include "Database.h"
+#include "TextTable.h"
+
+#include <QFile>
+#include <QTextStream>
+
+namespace {
+QTextStream& err()
+{
+    static QTextStream stream(stderr);
+    return stream;
+}
+
+QTextStream& out()
+{
+    static QTextStream stream(stdout);
+    return stream;
+}
+
+// Opens dbox.mdb for a headless job, creating it when it is missing.
+bool prepareDatabase()
+{
+    QString error;
+    if (!AppState::initialise(&error)) {
+        err() << error << Qt::endl;
+        return false;
+    }
+    if (!QFile::exists(AppState::DbPath) && !Database::CreateDatabase(AppState::DbPath, &error)) {
+        err() << error << Qt::endl;
+        return false;
+    }
+    Database::UpgradeDatabase(AppState::DbPath);
+    if (!Database::openShared(AppState::DbPath, &error)) {
+        err() << error << Qt::endl;
+        return false;
+    }
+    return true;
+}
+
+int finishDatabase()
+{
+    Database::closeShared();
+    QString error;
+    if (!Database::FinishDatabase(AppState::AppFolder, AppState::DbPath, AppState::DeleteDbOnExit, &error)) {
+        err() << error << Qt::endl;
+        return 1;
+    }
+    return 0;
+}
+
+int runDb(const QStringList& args)
+{
+    const QString verb = args.value(0);
+    if (verb == QLatin1String("path")) {
+        QString error;
+        AppState::initialise(&error);
+        out() << AppState::DbPath << Qt::endl;
+        return 0;
+    }
+    if (verb == QLatin1String("create") || verb == QLatin1String("compact")) {
+        if (!prepareDatabase())
+            return 1;
+        return finishDatabase();
+    }
+    if (verb == QLatin1String("clear")) {
+        if (!prepareDatabase())
+            return 1;
+        AppState::DeleteDbOnExit = true;
+        return finishDatabase();
+    }
+    err() << "Unbekannter Befehl: db " << verb << Qt::endl << CommandLine::usage();
+    return 2;
+}
+} // namespace
+
+const std::vector<CommandLine::Command>& CommandLine::commands()
+{
+    static const std::vector<Command> list = {
+        {QStringLiteral("db"), QStringLiteral("db create|compact|clear|path"),
+            QStringLiteral("Datenbank anlegen, komprimieren, löschen oder ihren Pfad zeigen"), runDb},
+    };
+    return list;
+}
+
+QString CommandLine::usage()
+{
+    QString text = QStringLiteral(
+        "Aufruf: kanalwerk [BEFEHL [ARGUMENTE]]\n"
+        "Ohne Befehl startet das Programm mit seinen Fenstern.\n\n"
+        "Optionen:\n"
+        "  --help       diese Hilfe zeigen\n"
+        "  --version    Programmversion zeigen\n\n"
+        "Befehle:\n");
+    for (const Command& command : commands())
+        text += QStringLiteral("  %1\n      %2\n").arg(command.synopsis, command.description);
+    text += QStringLiteral(
+        "\nDatenordner: $KANALWERK_HOME, sonst ~/.local/share/kanalwerk\n"
+        "Einstellungen: $XDG_CONFIG_HOME/kanalwerk/kanalwerk.conf (sonst ~/.config/kanalwerk/kanalwerk.conf)\n");
+    return text;
+}
+
+int CommandLine::run(const QStringList& args)
+{
+    if (args.isEmpty())
+        return -1;
+    for (const Command& command : commands()) {
+        if (command.name == args.first()) {
+            TextTable::Schrift();
+            return command.run(args.mid(1));
+        }
+    }
+    return -1;
+}

@@ -1,0 +1,121 @@
+// kanalwerk: the program and its command line.
+#include "AppState.h"
+#include "Bouquets.h"
+#include "Channels.h"
+#include "CommandLine.h"
+#include "TextTable.h"
+#include "WindowFlow.h"
+#include "frmSplash.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QPointer>
+#include <QSocketNotifier>
+#include <QTextStream>
+
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+int signalPipe[2] = {-1, -1};
+
+void onSignal(int)
+{
+    const char byte = 1;
+    [[maybe_unused]] const auto written = ::write(signalPipe[1], &byte, 1);
+}
+
+// SIGINT and SIGTERM end the program as closing the main window does.
+void installSignalHandlers(QApplication& app)
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0)
+        return;
+    auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &app);
+    QObject::connect(notifier, &QSocketNotifier::activated, &app, [] {
+        char byte = 0;
+        [[maybe_unused]] const auto got = ::read(signalPipe[0], &byte, 1);
+        if (!AppState::AppClosing)
+            WindowFlow::CloseAllWindows();
+        QApplication::quit();
+    });
+    struct sigaction action = {};
+    action.sa_handler = onSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(SIGINT, &action, nullptr);
+    ::sigaction(SIGTERM, &action, nullptr);
+}
+
+bool hasOption(const QStringList& args, const char* option)
+{
+    return args.contains(QLatin1String(option));
+}
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+
+    if (hasOption(args, "--version")) {
+        QTextStream(stdout) << "Kanalwerk " << AppState::Version << Qt::endl;
+        return 0;
+    }
+    if (hasOption(args, "--help") || hasOption(args, "-h")) {
+        QTextStream(stdout) << CommandLine::usage();
+        return 0;
+    }
+
+    if (!args.isEmpty()) {
+        QCoreApplication core(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("kanalwerk"));
+        const int code = CommandLine::run(args);
+        if (code == -1) {
+            QTextStream(stderr) << "Unbekannter Befehl: " << args.first() << "\n\n" << CommandLine::usage();
+            return 2;
+        }
+        return code;
+    }
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("kanalwerk"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Kanalwerk"));
+    QApplication::setApplicationVersion(AppState::Version);
+    QApplication::setDesktopFileName(QStringLiteral("kanalwerk"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/kanalwerk/kanalwerk.svg")));
+
+    QString error;
+    if (!AppState::initialise(&error)) {
+        QTextStream(stderr) << error << Qt::endl;
+        return 1;
+    }
+    TextTable::Schrift();
+    installSignalHandlers(app);
+
+    QPointer<Channels> channels;
+    auto loadMainWindows = [&channels] {
+        channels = new Channels;
+        new Bouquets;
+    };
+    auto showMainWindow = [&channels] {
+        if (channels)
+            channels->show();
+    };
+
+    auto* splash = new frmSplash(loadMainWindows, showMainWindow);
+    QObject::connect(splash, &frmSplash::declined, &app, &QApplication::quit, Qt::QueuedConnection);
+    splash->start();
+
+    const int code = QApplication::exec();
+
+    // Windows still loaded are released now, so that the end-of-run database step always runs.
+    if (!AppState::AppClosing)
+        WindowFlow::CloseAllWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QWidgetList remaining = QApplication::topLevelWidgets();
+    for (QWidget* window : remaining)
+        delete window;
+    return code;
+}

@@ -1,0 +1,201 @@
+#include "Database.h"
+
+#include "Schema.h"
+#include "TextTable.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+const QString CreateConnection = QStringLiteral("kanalwerk-create");
+const QString UpgradeConnection = QStringLiteral("kanalwerk-upgrade");
+const QString CompactConnection = QStringLiteral("kanalwerk-compact");
+
+bool exec(QSqlDatabase& db, const QString& sql, QString* error)
+{
+    QSqlQuery query(db);
+    if (query.exec(sql))
+        return true;
+    if (error)
+        *error = query.lastError().text();
+    return false;
+}
+
+QString driverName()
+{
+    return TextTable::text(TextTable::dbChannels, 11);
+}
+} // namespace
+
+QSqlDatabase Database::openConnection(const QString& path, const QString& name, QString* error)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(driverName(), name);
+    db.setDatabaseName(path);
+    if (!db.open()) {
+        if (error)
+            *error = db.lastError().text();
+        return db;
+    }
+    QSqlQuery pragma(db);
+    pragma.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
+    return db;
+}
+
+void Database::closeConnection(const QString& name)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::database(name, false);
+        if (db.isValid())
+            db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+bool Database::CreateDatabase(const QString& path, QString* error)
+{
+    QString reason;
+    bool ok = true;
+    {
+        QSqlDatabase db = openConnection(path, CreateConnection, &reason);
+        ok = db.isOpen();
+        if (ok) {
+            // Each step commits on its own, so that whatever was created before an error stays.
+            const QStringList statements = Schema::creationStatements();
+            for (const QString& sql : statements) {
+                if (!(ok = exec(db, sql, &reason)))
+                    break;
+            }
+        }
+        if (ok) {
+            for (const Schema::SeedTable& seed : Schema::seedTables()) {
+                QStringList quoted, marks;
+                for (const QString& column : seed.columns) {
+                    quoted << QLatin1Char('"') + column + QLatin1Char('"');
+                    marks << QStringLiteral("?");
+                }
+                const QString sql = QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
+                                        .arg(seed.table, quoted.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+                db.transaction();
+                QSqlQuery insert(db);
+                insert.prepare(sql);
+                for (const QStringList& row : seed.rows) {
+                    for (int i = 0; i < row.size(); ++i)
+                        insert.bindValue(i, row.at(i));
+                    if (!insert.exec()) {
+                        reason = insert.lastError().text();
+                        ok = false;
+                        break;
+                    }
+                }
+                if (!ok) {
+                    db.rollback();
+                    break;
+                }
+                db.commit();
+            }
+        }
+    }
+    closeConnection(CreateConnection);
+    if (!ok && error)
+        *error = TextTable::text(TextTable::dbInit, 0) + QLatin1Char('\n') + reason;
+    return ok;
+}
+
+void Database::UpgradeDatabase(const QString& path)
+{
+    {
+        QSqlDatabase db = openConnection(path, UpgradeConnection);
+        if (db.isOpen()) {
+            const QSqlRecord columns = db.record(QStringLiteral("mp3titel"));
+            if (!columns.isEmpty() && !columns.contains(QStringLiteral("created"))) {
+                QSqlQuery alter(db);
+                alter.exec(Schema::upgradeAddCreated());
+            }
+        }
+    }
+    closeConnection(UpgradeConnection);
+}
+
+bool Database::openShared(const QString& path, QString* error)
+{
+    if (isSharedOpen())
+        return true;
+    QSqlDatabase db = openConnection(path, SharedConnectionName, error);
+    return db.isOpen();
+}
+
+QSqlDatabase Database::shared()
+{
+    return QSqlDatabase::database(SharedConnectionName, false);
+}
+
+bool Database::isSharedOpen()
+{
+    return QSqlDatabase::contains(SharedConnectionName) && shared().isOpen();
+}
+
+void Database::closeShared()
+{
+    if (QSqlDatabase::contains(SharedConnectionName))
+        closeConnection(SharedConnectionName);
+}
+
+bool Database::FinishDatabase(const QString& appFolder, const QString& dbPath, bool deleteOnExit, QString* error)
+{
+    auto fail = [&](const QString& reason) {
+        if (error)
+            *error = TextTable::text(TextTable::dbChannels, 6) + QLatin1Char('\n') + reason;
+        return false;
+    };
+
+    if (deleteOnExit) {
+        if (QFile::exists(dbPath) && !QFile::remove(dbPath))
+            return fail(QStringLiteral("%1 lässt sich nicht löschen.").arg(dbPath));
+        QFile::remove(dbPath + QStringLiteral("-journal"));
+        return true;
+    }
+    if (!QFile::exists(dbPath))
+        return true;
+
+    const QString tempPath = appFolder + QStringLiteral("/Temp.mdb");
+    if (QFile::exists(tempPath) && !QFile::remove(tempPath))
+        return fail(QStringLiteral("%1 lässt sich nicht löschen.").arg(tempPath));
+
+    QString reason;
+    bool ok = false;
+    {
+        QSqlDatabase db = openConnection(dbPath, CompactConnection, &reason);
+        if (db.isOpen()) {
+            QSqlQuery vacuum(db);
+            vacuum.prepare(QStringLiteral("VACUUM INTO ?"));
+            vacuum.addBindValue(tempPath);
+            ok = vacuum.exec();
+            if (!ok)
+                reason = vacuum.lastError().text();
+        }
+    }
+    closeConnection(CompactConnection);
+    if (!ok) {
+        QFile::remove(tempPath);
+        return fail(reason);
+    }
+
+    // The compacted copy is complete; only now does it take the place of dbox.mdb, in one step.
+    {
+        QFile temp(tempPath);
+        if (temp.open(QIODevice::ReadWrite)) {
+            temp.flush();
+            ::fsync(temp.handle());
+        }
+    }
+    if (std::rename(QFile::encodeName(tempPath).constData(), QFile::encodeName(dbPath).constData()) != 0)
+        return fail(QStringLiteral("Temp.mdb kann nicht in dbox.mdb umbenannt werden."));
+    return true;
+}

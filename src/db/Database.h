@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+
+// Creation, upgrade, the shared connection and the end-of-run step of dbox.mdb.
+class Database
+{
+public:
+    static inline const QString SharedConnectionName = QStringLiteral("kanalwerk");
+
+    // Creates the file with every table and the seed rows. Stops at the first error; what was made stays.
+    static bool CreateDatabase(const QString& path, QString* error = nullptr);
+    // Brings an older file to the current schema; reports nothing of its own.
+    static void UpgradeDatabase(const QString& path);
+
+    // The one connection every part of the program uses (foreign keys on).
+    static bool openShared(const QString& path, QString* error = nullptr);
+    static QSqlDatabase shared();
+    static bool isSharedOpen();
+    static void closeShared();
+
+    // Deletes the file when asked to, otherwise compacts it into "Temp.mdb" and renames that over it.
+    static bool FinishDatabase(
+        const QString& appFolder, const QString& dbPath, bool deleteOnExit, QString* error = nullptr);
+
+    // Opens a private connection to a file; the caller removes it with closeConnection().
+    static QSqlDatabase openConnection(const QString& path, const QString& name, QString* error = nullptr);
+    static void closeConnection(const QString& name);
+};

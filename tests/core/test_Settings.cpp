@@ -1,0 +1,169 @@
+#include "Einstellungen.h"
+#include "MessageBoxResponder.h"
+#include "Settings.h"
+#include "SettingsKeys.h"
+#include "TestEnvironment.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace SettingsKeys;
+
+class TestSettings : public QObject
+{
+    Q_OBJECT
+private:
+    std::unique_ptr<TestEnvironment> m_env;
+
+    static QLineEdit* field(Einstellungen& dialog, const char* name)
+    {
+        auto* edit = dialog.findChild<QLineEdit*>(QString::fromLatin1(name));
+        Q_ASSERT(edit);
+        return edit;
+    }
+
+private slots:
+    void init() { m_env = std::make_unique<TestEnvironment>(); }
+    void cleanup() { m_env.reset(); }
+
+    void readsDefaultsOnlyWhereGiven()
+    {
+        QCOMPARE(Settings::read(Login, IP), QString());
+        QCOMPARE(Settings::read(Local, NoiseLevel, DefaultNoiseLevel), QStringLiteral("800"));
+        Settings::write(Local, Lev1, QStringLiteral("30"));
+        QCOMPARE(Settings::read(Local, Lev1, DefaultLev1), QStringLiteral("30"));
+        QVERIFY(Settings::filePath().startsWith(m_env->path() + QStringLiteral("/config/kanalwerk/")));
+    }
+
+    void emptyStoreShowsDefaultsAndOkStoresAll()
+    {
+        Einstellungen dialog;
+        dialog.show();
+        QCOMPARE(dialog.windowTitle(), TextTable::text(TextTable::dbEinstellungen, 2));
+        QStringList ip;
+        for (int i = 0; i < 4; ++i)
+            ip << field(dialog, QStringLiteral("IP(%1)").arg(i).toLatin1().constData())->text();
+        QCOMPARE(ip.join(QLatin1Char('.')), QStringLiteral("192.168.0.23"));
+        QCOMPARE(field(dialog, "Pfad")->text(), QStringLiteral("/var/tuxbox/config/zapit/"));
+        QCOMPARE(field(dialog, "CnfDir")->text(), QStringLiteral("/var/tuxbox/config/"));
+        QCOMPARE(field(dialog, "Username")->text(), QStringLiteral("root"));
+        QCOMPARE(field(dialog, "Password")->text(), QStringLiteral("vkrz7   "));
+        QCOMPARE(field(dialog, "Password")->echoMode(), QLineEdit::Password);
+
+        dialog.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(Settings::read(Login, IP), QStringLiteral("192.168.0.23"));
+        QCOMPARE(Settings::read(Login, Pfad), QStringLiteral("/var/tuxbox/config/zapit/"));
+        QCOMPARE(Settings::read(Login, CnfDir), QStringLiteral("/var/tuxbox/config/"));
+        QCOMPARE(Settings::read(Login, Username), QStringLiteral("root"));
+        QCOMPARE(Settings::read(Login, Password), QStringLiteral("vkrz7"));
+        // The password sits in the file here (no keyring), so nobody else may read it.
+        QCOMPARE(QFile::permissions(Settings::filePath()) & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
+            QFileDevice::Permissions());
+    }
+
+    void passwordPaddingAndTrailingBlanks()
+    {
+        Settings::write(Login, Password, QStringLiteral("longsecret"));
+        {
+            Einstellungen dialog;
+            QCOMPARE(field(dialog, "Password")->text(), QStringLiteral("longsecret"));
+        }
+        Settings::write(Login, Password, QStringLiteral("ab  "));
+        Einstellungen dialog;
+        QCOMPARE(field(dialog, "Password")->text(), QStringLiteral("ab      "));
+        dialog.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+        QCOMPARE(Settings::read(Login, Password), QStringLiteral("ab"));
+    }
+
+    void pathNormalisation_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("neither") << QStringLiteral("var/tuxbox") << QStringLiteral("/var/tuxbox/");
+        QTest::newRow("leading only") << QStringLiteral("/var") << QStringLiteral("/var/");
+        QTest::newRow("trailing only") << QStringLiteral("var/") << QStringLiteral("/var/");
+        QTest::newRow("both") << QStringLiteral("/x/") << QStringLiteral("/x/");
+        QTest::newRow("empty") << QString() << QStringLiteral("/");
+    }
+
+    void pathNormalisation()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        Einstellungen dialog;
+        dialog.show();
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        for (const char* name : {"Pfad", "CnfDir"}) {
+            QLineEdit* box = field(dialog, name);
+            box->setFocus();
+            box->setText(typed);
+            field(dialog, "Username")->setFocus(); // leaving the box
+            QCOMPARE(box->text(), shown);
+        }
+    }
+
+    void addressBoxRange_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("0") << QStringLiteral("0") << true;
+        QTest::newRow("255") << QStringLiteral("255") << true;
+        QTest::newRow("256") << QStringLiteral("256") << false;
+        QTest::newRow("negative") << QStringLiteral("-1") << false;
+        QTest::newRow("letters") << QStringLiteral("ab") << false;
+        QTest::newRow("empty") << QString() << false;
+    }
+
+    void addressBoxRange()
+    {
+        QFETCH(QString, value);
+        QFETCH(bool, accepted);
+        Einstellungen dialog;
+        dialog.show();
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        MessageBoxResponder responder;
+        QLineEdit* box = dialog.ipBox(2);
+        box->setFocus();
+        box->setText(value);
+        field(dialog, "Username")->setFocus();
+        QTest::qWait(150);
+        QCOMPARE(responder.texts().isEmpty(), accepted);
+        if (!accepted) {
+            QCOMPARE(responder.texts().first(), TextTable::text(TextTable::dbEinstellungen, 0));
+            QCOMPARE(responder.icons().first(), QMessageBox::Warning);
+            QTRY_COMPARE(QApplication::focusWidget(), box);
+            // OK refuses as well and stores nothing.
+            dialog.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+            QTest::qWait(100);
+            QVERIFY(dialog.isVisible());
+            QCOMPARE(Settings::read(Login, IP), QString());
+        }
+    }
+
+    void closingWithoutOkStoresNothing()
+    {
+        Einstellungen dialog;
+        dialog.show();
+        field(dialog, "Username")->setText(QStringLiteral("admin"));
+        dialog.reject();
+        QCOMPARE(Settings::read(Login, Username), QString());
+        QVERIFY(!QFile::exists(Settings::filePath()));
+    }
+
+    void shortStoredAddressReportsError()
+    {
+        Settings::write(Login, IP, QStringLiteral("10.0"));
+        MessageBoxResponder responder;
+        Einstellungen dialog;
+        QCOMPARE(responder.texts().size(), 1);
+        QCOMPARE(field(dialog, "Pfad")->text(), QString());
+    }
+};
+
+QTEST_MAIN(TestSettings)
+#include "test_Settings.moc"

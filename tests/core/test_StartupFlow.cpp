@@ -1,0 +1,184 @@
+#include "AppState.h"
+#include "Bouquets.h"
+#include "Channels.h"
+#include "Database.h"
+#include "MessageBoxResponder.h"
+#include "Settings.h"
+#include "SettingsKeys.h"
+#include "TestEnvironment.h"
+#include "WindowFlow.h"
+#include "frmSplash.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QSqlRecord>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSqlQuery>
+#include <QTest>
+
+class TestStartupFlow : public QObject
+{
+    Q_OBJECT
+private:
+    std::unique_ptr<TestEnvironment> m_env;
+    QPointer<Channels> m_channels;
+    QPointer<Bouquets> m_bouquets;
+
+    // One program start, as main() runs it.
+    QPointer<frmSplash> startProgram(bool* noticeShown)
+    {
+        AppState::initialise();
+        m_channels = nullptr;
+        m_bouquets = nullptr;
+        QPointer<frmSplash> splash = new frmSplash(
+            [this] {
+                m_channels = new Channels;
+                m_bouquets = new Bouquets;
+            },
+            [this] { m_channels->show(); });
+        *noticeShown = splash->start();
+        return splash;
+    }
+
+    static QStringList loadedWindows()
+    {
+        QStringList names;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (!w->objectName().isEmpty() && w->objectName() != QLatin1String("qt_scrollarea_viewport"))
+                names << w->objectName();
+        return names;
+    }
+
+    void endProgram()
+    {
+        if (m_channels)
+            m_channels->close();
+        QTRY_VERIFY(m_channels.isNull());
+        QTRY_VERIFY(m_bouquets.isNull());
+    }
+
+private slots:
+    void init() { m_env = std::make_unique<TestEnvironment>(); }
+    void cleanup()
+    {
+        endProgram();
+        m_env.reset();
+    }
+
+    void firstStartShowsNoticeThenAcceptStoresVersion()
+    {
+        bool notice = false;
+        QPointer<frmSplash> splash = startProgram(&notice);
+        QVERIFY(notice);
+        QVERIFY(splash->isVisible());
+        QCOMPARE(splash->findChild<QLabel*>(QStringLiteral("lblVersion"))->text(), QStringLiteral("Version 2.2.0"));
+        QVERIFY(QFile::exists(AppState::DbPath));
+        QVERIFY(m_channels && !m_channels->isVisible());
+        QVERIFY(m_bouquets && !m_bouquets->isVisible());
+
+        MessageBoxResponder responder;
+        splash->acceptButton()->click();
+        QCOMPARE(Settings::read(SettingsKeys::Local, SettingsKeys::Version), QStringLiteral("2.2.0"));
+        QVERIFY(responder.texts().isEmpty()); // no older database to tell about
+        QVERIFY(m_channels->isVisible());
+        QTRY_VERIFY(splash.isNull());
+        endProgram();
+
+        // Second start of the same version: straight to the main window.
+        QPointer<frmSplash> second = startProgram(&notice);
+        QVERIFY(!notice);
+        QVERIFY(m_channels->isVisible());
+        QTRY_VERIFY(second.isNull());
+    }
+
+    void declineStoresNothingAndLeavesNoWindow()
+    {
+        bool notice = false;
+        QPointer<frmSplash> splash = startProgram(&notice);
+        QSignalSpy declined(splash.data(), &frmSplash::declined);
+        splash->declineButton()->click();
+        QCOMPARE(declined.count(), 1);
+        QTRY_VERIFY(splash.isNull());
+        QTRY_VERIFY(m_channels.isNull());
+        QTRY_VERIFY(m_bouquets.isNull());
+        QVERIFY(loadedWindows().isEmpty());
+        QCOMPARE(Settings::read(SettingsKeys::Local, SettingsKeys::Version), QString());
+        QVERIFY(!QFile::exists(AppState::AppFolder + QStringLiteral("/Temp.mdb")));
+    }
+
+    void existingDatabaseIsUpgradedOnNoticePath()
+    {
+        // An older file without mp3titel.created.
+        QVERIFY(Database::CreateDatabase(AppState::DbPath));
+        {
+            QSqlDatabase db = Database::openConnection(AppState::DbPath, QStringLiteral("old"));
+            QSqlQuery q(db);
+            QVERIFY(q.exec(QStringLiteral("ALTER TABLE mp3titel DROP COLUMN created")));
+        }
+        Database::closeConnection(QStringLiteral("old"));
+
+        bool notice = false;
+        QPointer<frmSplash> splash = startProgram(&notice);
+        QVERIFY(notice);
+        QVERIFY(Database::shared().record(QStringLiteral("mp3titel")).contains(QStringLiteral("created")));
+        MessageBoxResponder responder;
+        splash->acceptButton()->click();
+        QCOMPARE(responder.texts(), QStringList{TextTable::text(TextTable::dbfrmAbout, 5)});
+        QCOMPARE(responder.icons().first(), QMessageBox::Critical);
+    }
+
+    void missingDatabaseCreatedWithoutNotice()
+    {
+        Settings::write(SettingsKeys::Local, SettingsKeys::Version, AppState::Version);
+        QVERIFY(!QFile::exists(AppState::AppFolder + QStringLiteral("/dbox.mdb")));
+        bool notice = true;
+        startProgram(&notice);
+        QVERIFY(!notice);
+        QVERIFY(QFile::exists(AppState::DbPath));
+        QVERIFY(Database::isSharedOpen());
+    }
+
+    void closingBouquetWindowEndsProgramAndCompacts()
+    {
+        Settings::write(SettingsKeys::Local, SettingsKeys::Version, AppState::Version);
+        bool notice = true;
+        startProgram(&notice);
+        m_bouquets->show();
+        m_bouquets->close();
+        QTRY_VERIFY(m_channels.isNull());
+        QTRY_VERIFY(m_bouquets.isNull());
+        QVERIFY(AppState::AppClosing);
+        QVERIFY(!Database::isSharedOpen());
+        QVERIFY(QFile::exists(AppState::DbPath));
+        QVERIFY(!QFile::exists(AppState::AppFolder + QStringLiteral("/Temp.mdb")));
+    }
+
+    void clearDatabaseDeletesFileAtEnd()
+    {
+        Settings::write(SettingsKeys::Local, SettingsKeys::Version, AppState::Version);
+        bool notice = true;
+        startProgram(&notice);
+        MessageBoxResponder responder(QMessageBox::Yes);
+        m_channels->menuAction(QStringLiteral("mnuDbClr"))->trigger();
+        QCOMPARE(responder.texts(), QStringList{TextTable::text(TextTable::dbBouquet, 0)});
+        QTRY_VERIFY(m_channels.isNull());
+        QVERIFY(!QFile::exists(AppState::DbPath));
+    }
+
+    void otherMenuItemsDisabledUntilBuilt()
+    {
+        Settings::write(SettingsKeys::Local, SettingsKeys::Version, AppState::Version);
+        bool notice = true;
+        startProgram(&notice);
+        for (const char* name : {"mnuEinstellungen", "mnuDateiEnde", "mnuDbClr"})
+            QVERIFY2(m_channels->menuAction(QString::fromLatin1(name))->isEnabled(), name);
+        QVERIFY(!m_channels->menuAction(QStringLiteral("mnuXferDBoxGet"))->isEnabled());
+        QVERIFY(!m_bouquets->menuAction(QStringLiteral("mnu_bouq_new"))->isEnabled());
+        QVERIFY(m_bouquets->menuAction(QStringLiteral("mnuEinstellungen"))->isEnabled());
+    }
+};
+
+QTEST_MAIN(TestStartupFlow)
+#include "test_StartupFlow.moc"

@@ -1,0 +1,293 @@
+#include "Database.h"
+#include "TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTest>
+
+class TestDatabase : public QObject
+{
+    Q_OBJECT
+private:
+    std::unique_ptr<TestEnvironment> m_env;
+
+    QSqlDatabase db() const { return Database::shared(); }
+
+    int count(const QString& table)
+    {
+        QSqlQuery q(db());
+        if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(table)) || !q.next())
+            return -1;
+        return q.value(0).toInt();
+    }
+
+    bool insert(const QString& sql, const QVariantList& values, QString* error = nullptr)
+    {
+        QSqlQuery q(db());
+        q.prepare(sql);
+        for (const QVariant& v : values)
+            q.addBindValue(v);
+        const bool ok = q.exec();
+        if (error)
+            *error = q.lastError().text();
+        return ok;
+    }
+
+    bool insertTransponder(int tnr, const QString& sat)
+    {
+        return insert(QStringLiteral("INSERT INTO Transponder (TNr, sat, id, onid, frequency, inversion, symbol_rate, "
+                                     "fec_inner, polarization) VALUES (?,?,?,?,?,?,?,?,?)"),
+            {tnr, sat, QStringLiteral("1079"), QStringLiteral("1"), QStringLiteral("12552000"), QStringLiteral("0"),
+                QStringLiteral("22000000"), QStringLiteral("5"), QStringLiteral("0")});
+    }
+
+    bool insertChannel(int cnr, int tnr, const QString& name, const QString& myServices)
+    {
+        return insert(QStringLiteral("INSERT INTO Channels (CNr, TNr, service_id, name, MyServices, service_type) "
+                                     "VALUES (?,?,?,?,?,?)"),
+            {cnr, tnr, QStringLiteral("28006"), name, myServices.isNull() ? QStringLiteral("") : myServices,
+                QStringLiteral("0001")});
+    }
+
+private slots:
+    void init()
+    {
+        m_env = std::make_unique<TestEnvironment>();
+        QVERIFY(Database::CreateDatabase(AppState::DbPath));
+        QVERIFY(Database::openShared(AppState::DbPath));
+    }
+
+    void cleanup()
+    {
+        Database::closeShared();
+        m_env.reset();
+    }
+
+    void seedRows()
+    {
+        QCOMPARE(count(QStringLiteral("Crypt")), 42);
+        QCOMPARE(count(QStringLiteral("Satellites")), 40);
+        QCOMPARE(count(QStringLiteral("Type")), 6);
+        for (const char* table : {"Bouquets", "Channel_Bouquets", "Transponder", "Channels", "Artist",
+                 "Music Channels", "mp3titel"})
+            QCOMPARE(count(QString::fromLatin1(table)), 0);
+
+        QSqlQuery q(db());
+        QVERIFY(q.exec(QStringLiteral("SELECT SatcodxCode, Satellit, SatPos, Diseqc, position FROM Satellites "
+                                      "ORDER BY rowid")));
+        QStringList rows;
+        while (q.next()) {
+            rows << q.value(0).toString() + QLatin1Char('|') + q.value(1).toString() + QLatin1Char('|') +
+                    q.value(2).toString();
+            QVERIFY(q.value(3).isNull() && q.value(4).isNull());
+        }
+        QCOMPARE(rows.at(0), QStringLiteral("0030|Telecom 2A 3.0E|Telecom 2A 3.0E"));
+        QCOMPARE(rows.at(32), QStringLiteral("3560|Amos 1 4.0W|Amos 1 4.0W"));
+        QCOMPARE(rows.at(35), rows.at(32)); // rows 33 and 36 are identical, both kept
+        QCOMPARE(rows.at(39), QStringLiteral("3592|Intelsat 707, Thor 2/3 1.0W|Thor 2/3 1.0W"));
+
+        QVERIFY(q.exec(QStringLiteral("SELECT Crypt, Cryptsystem FROM Crypt ORDER BY rowid")));
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toString() + q.value(1).toString(), QStringLiteral("422_4:2:2"));
+        QVERIFY(q.exec(QStringLiteral("SELECT Typ_expl FROM Type WHERE Type = 'R-DIG-CRYPT'")) && q.next());
+        QCOMPARE(q.value(0).toString(), TextTable::text(TextTable::dbInit, 1));
+    }
+
+    void foreignKeyRefusesServiceWithoutTransponder()
+    {
+        QVERIFY(!insertChannel(1, 99, QStringLiteral("Das Erste"), QString()));
+        QVERIFY(insertTransponder(99, QStringLiteral("Astra 19.2E")));
+        QVERIFY(insertChannel(1, 99, QStringLiteral("Das Erste"), QString()));
+        // No cascading: the transponder cannot go while a service refers to it.
+        QSqlQuery q(db());
+        QVERIFY(!q.exec(QStringLiteral("DELETE FROM Transponder WHERE TNr = 99")));
+    }
+
+    void emptyStringRule_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("Channels.name empty") << QStringLiteral(
+            "INSERT INTO Channels (CNr,TNr,service_id,name,MyServices,service_type) VALUES (5,1,'1','','x','0001')")
+                                             << true;
+        QTest::newRow("Channels.MyServices empty") << QStringLiteral(
+            "INSERT INTO Channels (CNr,TNr,service_id,name,MyServices,service_type) VALUES (5,1,'1','x','','0001')")
+                                                   << true;
+        QTest::newRow("Channels.service_id empty") << QStringLiteral(
+            "INSERT INTO Channels (CNr,TNr,service_id,name,MyServices,service_type) VALUES (5,1,'','x','x','0001')")
+                                                   << false;
+        QTest::newRow("Transponder.sat empty") << QStringLiteral(
+            "INSERT INTO Transponder (TNr,sat,id,onid,frequency,inversion,symbol_rate,fec_inner) "
+            "VALUES (2,'','1','1','1','0','1','1')") << false;
+        QTest::newRow("Channel_Bouquets.name empty") << QStringLiteral(
+            "INSERT INTO Channel_Bouquets (ID,CNr,Bouquet,serviceID,name,onid,service) VALUES (1,1,1,'1','','1',1)")
+                                                     << true;
+        QTest::newRow("mp3titel.Filename empty") << QStringLiteral("INSERT INTO mp3titel (Filename) VALUES ('')")
+                                                 << true;
+        QTest::newRow("mp3titel.Titel empty") << QStringLiteral("INSERT INTO mp3titel (Titel) VALUES ('')") << false;
+        QTest::newRow("Bouquets.name null") << QStringLiteral("INSERT INTO Bouquets (ID,name) VALUES (1,NULL)")
+                                            << false;
+        QTest::newRow("Transponder.polarization null") << QStringLiteral(
+            "INSERT INTO Transponder (TNr,sat,id,onid,frequency,inversion,symbol_rate,fec_inner) "
+            "VALUES (2,'Astra','1','1','1','0','1','1')") << true;
+        QTest::newRow("Bouquets.ID beyond 16 bits") << QStringLiteral(
+            "INSERT INTO Bouquets (ID,name,hidden,locked) VALUES (40000,'x',0,0)") << false;
+    }
+
+    void emptyStringRule()
+    {
+        QFETCH(QString, sql);
+        QFETCH(bool, accepted);
+        QVERIFY(insertTransponder(1, QStringLiteral("Astra")));
+        QSqlQuery q(db());
+        QCOMPARE(q.exec(sql), accepted);
+    }
+
+    void sizesAreEnforced_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<int>("size");
+        QTest::newRow("Channels.name") << QStringLiteral("Channels") << QStringLiteral("name") << 35;
+        QTest::newRow("Bouquets.name") << QStringLiteral("Bouquets") << QStringLiteral("name") << 50;
+        QTest::newRow("mp3titel.Filename") << QStringLiteral("mp3titel") << QStringLiteral("Filename") << 105;
+    }
+
+    void sizesAreEnforced()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, column);
+        QFETCH(int, size);
+        QVERIFY(insertTransponder(1, QStringLiteral("Astra")));
+        auto attempt = [&](int length, int key) {
+            const QString value(length, QChar(0x00E4)); // "ä": characters, not bytes, count
+            if (table == QLatin1String("Channels"))
+                return insertChannel(key, 1, value, QString());
+            if (table == QLatin1String("Bouquets"))
+                return insert(QStringLiteral("INSERT INTO Bouquets (ID,name,hidden,locked) VALUES (?,?,0,0)"),
+                    {key, value});
+            return insert(QStringLiteral("INSERT INTO mp3titel (Filename) VALUES (?)"), {value});
+        };
+        QVERIFY(attempt(size, 1));
+        QVERIFY(!attempt(size + 1, 2));
+    }
+
+    void autoIncrementAndBooleans()
+    {
+        QVERIFY(insert(QStringLiteral("INSERT INTO Artist (Interpret, Search) VALUES (?, ?)"),
+            {QStringLiteral("Die Ärzte"), QStringLiteral("DIEARZTE")}));
+        QVERIFY(insert(QStringLiteral("INSERT INTO Artist (Interpret, Search) VALUES (?, ?)"),
+            {QStringLiteral("O'Brien"), QStringLiteral("OBRIEN")}));
+        QSqlQuery q(db());
+        QVERIFY(q.exec(QStringLiteral("SELECT ArtistID, Selected FROM Artist ORDER BY ArtistID")));
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toInt(), 1);
+        QCOMPARE(q.value(1).toInt(), 0);
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toInt(), 2);
+    }
+
+    void primaryKeysAndIndexesNamed()
+    {
+        QSqlQuery q(db());
+        QVERIFY(q.exec(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'Bouquets'")));
+        QVERIFY(q.next());
+        QVERIFY(q.value(0).toString().contains(QStringLiteral("CONSTRAINT \"Primärschlüssel\" PRIMARY KEY")));
+        QVERIFY(q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL")));
+        QStringList names;
+        while (q.next())
+            names << q.value(0).toString();
+        for (const char* name : {"NameIndex", "CNrIndex", "SIDIndex", "NIDIndex", "TIDIndex", "onidIndex", "TNrIndex",
+                 "service_idIndex", "name_Index", "MyServices_Index", "InterpretIndex", "SearchIndex",
+                 "mp3titel_InterpretIndex", "TitelIndex"})
+            QVERIFY2(names.contains(QString::fromLatin1(name)), name);
+        QCOMPARE(db().record(QStringLiteral("Channels")).fieldName(6), QStringLiteral("channel_nr"));
+        QCOMPARE(db().record(QStringLiteral("mp3titel")).count(), 10);
+    }
+
+    void upgradeAddsCreatedAndKeepsRows()
+    {
+        QSqlQuery q(db());
+        QVERIFY(q.exec(QStringLiteral("ALTER TABLE mp3titel DROP COLUMN created")));
+        QVERIFY(q.exec(QStringLiteral("INSERT INTO mp3titel (Titel, Filename) VALUES ('Alt', 'a.mp3')")));
+        Database::closeShared();
+
+        Database::UpgradeDatabase(AppState::DbPath);
+        QVERIFY(Database::openShared(AppState::DbPath));
+        QCOMPARE(db().record(QStringLiteral("mp3titel")).fieldName(9), QStringLiteral("created"));
+        QCOMPARE(count(QStringLiteral("mp3titel")), 1);
+        QCOMPARE(count(QStringLiteral("Crypt")), 42);
+
+        // A current file is left as it is.
+        QSqlQuery schema(db());
+        QVERIFY(schema.exec(QStringLiteral("SELECT group_concat(sql) FROM sqlite_master")) && schema.next());
+        const QString before = schema.value(0).toString();
+        Database::closeShared();
+        Database::UpgradeDatabase(AppState::DbPath);
+        QVERIFY(Database::openShared(AppState::DbPath));
+        QSqlQuery again(db());
+        QVERIFY(again.exec(QStringLiteral("SELECT group_concat(sql) FROM sqlite_master")) && again.next());
+        QCOMPARE(again.value(0).toString(), before);
+    }
+
+    void finishCompactsAndKeepsRows()
+    {
+        QVERIFY(insertTransponder(1, QStringLiteral("Astra")));
+        for (int i = 1; i <= 500; ++i)
+            QVERIFY(insertChannel(i, 1, QStringLiteral("Sender %1").arg(i), QString()));
+        QSqlQuery q(db());
+        QVERIFY(q.exec(QStringLiteral("DELETE FROM Channels WHERE CNr > 10")));
+        Database::closeShared();
+        const qint64 before = QFileInfo(AppState::DbPath).size();
+        QFile stale(AppState::AppFolder + QStringLiteral("/Temp.mdb"));
+        QVERIFY(stale.open(QIODevice::WriteOnly) && stale.write("stale") == 5);
+        stale.close();
+
+        QString error;
+        QVERIFY2(Database::FinishDatabase(AppState::AppFolder, AppState::DbPath, false, &error), qPrintable(error));
+        QVERIFY(!QFile::exists(AppState::AppFolder + QStringLiteral("/Temp.mdb")));
+        QVERIFY(QFileInfo(AppState::DbPath).size() < before);
+        QVERIFY(Database::openShared(AppState::DbPath));
+        QCOMPARE(count(QStringLiteral("Channels")), 10);
+        QCOMPARE(count(QStringLiteral("Satellites")), 40);
+    }
+
+    void finishFailureKeepsDatabase()
+    {
+        Database::closeShared();
+        // A folder in the way of Temp.mdb makes compaction fail; dbox.mdb must survive untouched.
+        QVERIFY(QDir().mkpath(AppState::AppFolder + QStringLiteral("/Temp.mdb/blocker")));
+        const QByteArray before = [] {
+            QFile f(AppState::DbPath);
+            f.open(QIODevice::ReadOnly);
+            return f.readAll();
+        }();
+        QString error;
+        QVERIFY(!Database::FinishDatabase(AppState::AppFolder, AppState::DbPath, false, &error));
+        QVERIFY(error.startsWith(TextTable::text(TextTable::dbChannels, 6)));
+        QFile after(AppState::DbPath);
+        QVERIFY(after.open(QIODevice::ReadOnly));
+        QCOMPARE(after.readAll(), before);
+    }
+
+    void finishDeletesWhenAsked()
+    {
+        Database::closeShared();
+        QVERIFY(Database::FinishDatabase(AppState::AppFolder, AppState::DbPath, true));
+        QVERIFY(!QFile::exists(AppState::DbPath));
+    }
+
+    void createReportsErrorWithText()
+    {
+        QString error;
+        QVERIFY(!Database::CreateDatabase(AppState::AppFolder + QStringLiteral("/missing/dir/x.mdb"), &error));
+        QVERIFY(error.startsWith(TextTable::text(TextTable::dbInit, 0) + QLatin1Char('\n')));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDatabase)
+#include "test_Database.moc"
