@@ -2,6 +2,8 @@
 
 #include "AppState.h"
 #include "Einstellungen.h"
+#include "HelpPage.h"
+#include "frmAbout.h"
 #include "MenuBuilder.h"
 #include "TextTable.h"
 #include "WindowFlow.h"
@@ -75,8 +77,11 @@ void Bouquets::buildMenus()
     showEmpty->setCheckable(true);
 
     QMenu* help = m.menu(QStringLiteral("mnuHelp"), QStringLiteral("?"));
-    m.action(help, QStringLiteral("mnuHelpSystem"), 24);
-    m.action(help, QStringLiteral("mnuHelpInfo"), 25);
+    connect(m.action(help, QStringLiteral("mnuHelpSystem"), 24, true), &QAction::triggered, this, [] { HelpPage::open(); });
+    connect(m.action(help, QStringLiteral("mnuHelpInfo"), 25, true), &QAction::triggered, this, [this] {
+        frmAbout about(this);
+        about.exec();
+    });
 }
 
 void Bouquets::openSettings()

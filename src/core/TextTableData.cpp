@@ -435,8 +435,8 @@ std::array<QStringList, TextTable::GroupCount> textTableContent()
         /* 0 */ QStringLiteral("Über Kanalwerk"),
         /* 1 */ QStringLiteral("Kanalwerk bearbeitet die Kanal- und Bouquetlisten einer DBox-2 mit Neutrino und nimmt Radiosendungen als Titel auf."),
         /* 2 */ QStringLiteral("Bitte vor der ersten Benutzung lesen;Mit „Annehmen“ bestätigen Sie, dass Sie den Hinweis gelesen haben.;Kanalwerk bearbeitet die Kanal- und Bouquetlisten Ihrer DBox-2 und schreibt sie auf den Receiver zurück. Legen Sie vor dem ersten Zurückschreiben eine Sicherung der Dateien services.xml und bouquets.xml an.\n\nAufnahmen aus dem Radioprogramm sind nur für den privaten Gebrauch bestimmt. Beachten Sie das Urheberrecht.\n\nDie Software wird ohne jede Gewähr bereitgestellt.;Ablehnen;Annehmen"), // notice of the start window (heading, line below, text, decline, accept)
-        /* 3 */ QStringLiteral("Systeminformation"), // plain ASCII on purpose
-        /* 4 */ QStringLiteral(""), // file name of the help page, appended to the program folder
+        /* 3 */ QStringLiteral("Systeminformation"),
+        /* 4 */ QStringLiteral("kanalwerk.html"), // file name of the help page under share/kanalwerk/help
         /* 5 */ QStringLiteral("Die vorhandene Datenbank dbox.mdb wurde auf den aktuellen Stand gebracht. Ihre Kanal- und Bouquetdaten bleiben erhalten."),
     };
 

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+// Finds and opens the program's help page with the desktop's browser.
+class HelpPage
+{
+public:
+    // The installed page beside the program, else the one in the source tree.
+    static QString path();
+    static bool open();
+};
