@@ -1,0 +1,42 @@
+#include "ConnectionDiagnosis.h"
+
+#include "AppState.h"
+#include "ReceiverState.h"
+#include "Settings.h"
+#include "SettingsKeys.h"
+#include "TextTable.h"
+
+bool ConnectionDiagnosis::succeeded()
+{
+    return ReceiverState::TelnetResult == QLatin1String("OK");
+}
+
+QString ConnectionDiagnosis::headline()
+{
+    int index = 4;
+    if (ReceiverState::TelnetResult == QLatin1String("Err"))
+        index = 0;
+    else if (ReceiverState::TelnetResult == QLatin1String("OK"))
+        index = 3;
+    return TextTable::item(TextTable::dbInternet_Prozeduren, 5, index);
+}
+
+QString ConnectionDiagnosis::statusText(int linkState)
+{
+    return TextTable::item(TextTable::dbInternet_Prozeduren, 2, linkState);
+}
+
+QStringList ConnectionDiagnosis::lines()
+{
+    const bool ftp = ReceiverState::LinkState == 10;
+    // The password never leaves the program: one asterisk per character.
+    const QString password = Settings::read(SettingsKeys::Login, SettingsKeys::Password);
+    return {
+        QStringLiteral("Kanalwerk Version: ") + AppState::Version,
+        QStringLiteral("Host IP: ") + Settings::read(SettingsKeys::Login, SettingsKeys::IP),
+        ftp ? QStringLiteral("Port: 21 (FTP)") : QStringLiteral("Port: 23 (Telnet)"),
+        QStringLiteral("User name: '") + Settings::read(SettingsKeys::Login, SettingsKeys::Username) + QLatin1Char('\''),
+        QStringLiteral("Password: '") + QString(password.size(), QLatin1Char('*')) + QLatin1Char('\''),
+        QStringLiteral("Status: ") + statusText(ReceiverState::LinkState),
+    };
+}

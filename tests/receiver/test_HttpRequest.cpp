@@ -1,0 +1,162 @@
+#include "HttpRequest.h"
+#include "RecordingUi.h"
+#include "ReceiverState.h"
+#include "Settings.h"
+#include "SettingsKeys.h"
+#include "Simulator.h"
+#include "TestEnvironment.h"
+#include "TextTable.h"
+
+#include <QTcpSocket>
+#include <QtTest>
+
+// The control client against the simulator, for web-server versions 2 and 3.
+class TestHttpRequest : public QObject
+{
+    Q_OBJECT
+
+private:
+    // The body of a GET, read by hand over a plain socket (independent of libcurl).
+    static QByteArray rawBody(const QString& address, const QByteArray& path)
+    {
+        QTcpSocket socket;
+        socket.connectToHost(address, 80);
+        if (!socket.waitForConnected(3000))
+            return {};
+        socket.write("GET " + path + " HTTP/1.0\r\nHost: " + address.toLatin1() + "\r\n\r\n");
+        QByteArray all;
+        while (socket.state() == QAbstractSocket::ConnectedState && socket.waitForReadyRead(3000))
+            all += socket.readAll();
+        all += socket.readAll();
+        const qsizetype end = all.indexOf("\r\n\r\n");
+        return end < 0 ? QByteArray() : all.mid(end + 4);
+    }
+
+    static QString url(const QString& address, const char* path)
+    {
+        return QStringLiteral("http://") + address + QLatin1String(path);
+    }
+
+    TestEnvironment m_env;
+
+private slots:
+    void init() { ReceiverState::reset(); }
+
+    void parsing_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("three") << QByteArray("3") << 3 << 1;
+        QTest::newRow("radio") << QByteArray("radio\r\n") << 0 << 2;
+        QTest::newRow("blanks then R") << QByteArray("  Radio") << 0 << 2;
+        QTest::newRow("tv") << QByteArray("tv\r\n") << 0 << 1;
+        QTest::newRow("unknown") << QByteArray("unknown\r\n") << 0 << 1;
+        QTest::newRow("number with tail") << QByteArray(" 12ab") << 12 << 1;
+        QTest::newRow("empty") << QByteArray() << 0 << 1;
+    }
+    void parsing()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(int, number);
+        QFETCH(int, mode);
+        QCOMPARE(leadingNumber(reply), number);
+        QCOMPARE(modeFromReply(reply), mode);
+    }
+
+    void kinds_data()
+    {
+        QTest::addColumn<int>("version");
+        QTest::addColumn<QString>("address");
+        QTest::newRow("httpd 2") << 2 << QStringLiteral("127.0.5.41");
+        QTest::newRow("httpd 3") << 3 << QStringLiteral("127.0.5.42");
+    }
+    void kinds()
+    {
+        QFETCH(int, version);
+        QFETCH(QString, address);
+        Simulator sim;
+        QVERIFY(sim.start(address, {QStringLiteral("--httpd-version"), QString::number(version),
+                                       QStringLiteral("--mode"), QStringLiteral("radio"),
+                                       QStringLiteral("--services"),
+                                       QStringLiteral(KANALWERK_TESTDATA_DIR "/zapit-real/commando-services.xml"),
+                                       QStringLiteral("--bouquets"),
+                                       QStringLiteral(KANALWERK_TESTDATA_DIR "/zapit-real/commando-bouquets.xml")}));
+        Settings::write(SettingsKeys::Login, SettingsKeys::IP, address);
+        RecordingUi ui;
+
+        // Kind 5 to the receiver's own address: telnet check first, then the version.
+        QVERIFY(HttpRequest(url(address, "/control/info?httpdversion"), HttpKind::Version));
+        QCOMPARE(ReceiverState::HttpdVersion, version);
+        QCOMPARE(sim.log(QStringLiteral("telnet"), QStringLiteral("connect")).size(), 1);
+
+        QVERIFY(HttpRequest(url(address, "/control/getmode"), HttpKind::Mode));
+        QCOMPARE(ReceiverState::ReceiverMode, 2);
+        QVERIFY(HttpRequest(url(address, "/control/setmode?tv"), HttpKind::ShortText));
+        QVERIFY(HttpRequest(url(address, "/control/getmode"), HttpKind::Mode));
+        QCOMPARE(ReceiverState::ReceiverMode, 1);
+
+        // Kind 7: a reply of more than 1024 bytes arrives whole and in order.
+        const QByteArray list = rawBody(address, "/control/channellist");
+        QVERIFY2(list.size() > 1024, qPrintable(QString::number(list.size())));
+        QVERIFY(HttpRequest(url(address, "/control/channellist"), HttpKind::WholeText));
+        QCOMPARE(ReceiverState::ReplyText.toLatin1(), list);
+
+        // Kind 4: cut at 16 bytes.
+        QVERIFY(HttpRequest(url(address, "/control/channellist"), HttpKind::ShortText));
+        QCOMPARE(ReceiverState::ReplyText.toLatin1(), list.left(16));
+
+        QVERIFY(HttpRequest(url(address, "/control/zapto"), HttpKind::ShortText));
+        QCOMPARE(ReceiverState::ReplyText.toLatin1(), rawBody(address, "/control/zapto"));
+        QVERIFY(ReceiverState::ReplyText.endsWith(QLatin1Char('\n')));
+
+        const QList<QJsonObject> requests = sim.log(QStringLiteral("http"), QStringLiteral("request"));
+        QVERIFY(!requests.isEmpty());
+        QVERIFY(ui.messages.isEmpty());
+    }
+
+    void failureThenSuccess()
+    {
+        const QString address = QStringLiteral("127.0.5.43");
+        Settings::write(SettingsKeys::Login, SettingsKeys::IP, address);
+        RecordingUi ui;
+        // Nothing listens yet: kind 4 fails silently.
+        QVERIFY(!HttpRequest(url(address, "/control/getmode"), HttpKind::ShortText));
+        QVERIFY(ui.messages.isEmpty());
+        Simulator sim;
+        QVERIFY(sim.start(address));
+        QVERIFY(HttpRequest(url(address, "/control/getmode"), HttpKind::ShortText));
+        QCOMPARE(ReceiverState::ReplyText, QStringLiteral("tv\r\n"));
+    }
+
+    void versionRequestChecksTelnetFirst()
+    {
+        const QString address = QStringLiteral("127.0.5.44");
+        Simulator sim;
+        QVERIFY(sim.start(address, {QStringLiteral("--fault"), QStringLiteral("refuse:telnet")}));
+        Settings::write(SettingsKeys::Login, SettingsKeys::IP, address);
+        RecordingUi ui;
+        QVERIFY(!HttpRequest(url(address, "/control/info?httpdversion"), HttpKind::Version));
+        QCOMPARE(ui.connectionWindows, 1);
+        QCOMPARE(ui.connectionResults.value(0), QStringLiteral("Err"));
+        QCOMPARE(ReceiverState::HttpdVersion, 0);
+        QVERIFY(sim.log(QStringLiteral("http"), QStringLiteral("request")).isEmpty());
+    }
+
+    void versionFailureShowsMessage()
+    {
+        const QString address = QStringLiteral("127.0.5.45");
+        Simulator sim;
+        QVERIFY(sim.start(address, {QStringLiteral("--fault"), QStringLiteral("refuse:http")}));
+        Settings::write(SettingsKeys::Login, SettingsKeys::IP, address);
+        RecordingUi ui;
+        QVERIFY(!HttpRequest(url(address, "/control/info?httpdversion"), HttpKind::Version));
+        QCOMPARE(ui.messages, QStringList{TextTable::text(TextTable::dbInternet_Prozeduren, 4)});
+        QCOMPARE(ui.icons.value(0), ReceiverUi::Icon::Stop);
+        QVERIFY(!HttpRequest(url(address, "/control/getmode"), HttpKind::Mode));
+        QCOMPARE(ui.messages.size(), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestHttpRequest)
+#include "test_HttpRequest.moc"
