@@ -1,0 +1,151 @@
+#include "RecordingUi.h"
+#include "ReceiverState.h"
+#include "Settings.h"
+#include "SettingsKeys.h"
+#include "Simulator.h"
+#include "TestConnection.h"
+#include "TestEnvironment.h"
+#include "TextTable.h"
+
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QtTest>
+
+// TestConnection and the telnet conversation, against the simulator and a peer of the test's own.
+class TestTelnetJob : public QObject
+{
+    Q_OBJECT
+
+    TestEnvironment m_env;
+
+    static void useReceiver(const QString& address)
+    {
+        Settings::write(SettingsKeys::Login, SettingsKeys::IP, address);
+        Settings::write(SettingsKeys::Login, SettingsKeys::Username, QStringLiteral("root"));
+        Settings::write(SettingsKeys::Login, SettingsKeys::Password, QStringLiteral("vkrz7"));
+        Settings::write(SettingsKeys::Login, SettingsKeys::Pfad, QStringLiteral("/var/tuxbox/config/zapit/"));
+    }
+
+private slots:
+    void init() { ReceiverState::reset(); }
+
+    void check_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<int>("linkState");
+        QTest::addColumn<int>("windows");
+        QTest::newRow("mode 3 answers") << QStringLiteral("127.0.5.51") << QString() << 3 << true << 7 << 0;
+        QTest::newRow("mode 4 answers") << QStringLiteral("127.0.5.52") << QString() << 4 << true << 7 << 1;
+        QTest::newRow("silent") << QStringLiteral("127.0.5.53") << QStringLiteral("silent:telnet") << 3 << false << 7 << 1;
+        QTest::newRow("refused") << QStringLiteral("127.0.5.54") << QStringLiteral("refuse:telnet") << 4 << false << 9 << 1;
+    }
+    void check()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, fault);
+        QFETCH(int, mode);
+        QFETCH(bool, ok);
+        QFETCH(int, linkState);
+        QFETCH(int, windows);
+        Simulator sim;
+        QStringList args;
+        if (!fault.isEmpty())
+            args << QStringLiteral("--fault") << fault;
+        QVERIFY(sim.start(address, args));
+        useReceiver(address);
+        RecordingUi ui;
+        QCOMPARE(TestConnection(address, mode), ok);
+        QCOMPARE(ReceiverState::TelnetResult, ok ? QStringLiteral("OK") : QStringLiteral("Err"));
+        QCOMPARE(ReceiverState::JobText, QStringLiteral("CHMOD") + address + QString::number(mode));
+        QCOMPARE(ReceiverState::LinkState, linkState);
+        QCOMPARE(ui.connectionWindows, windows);
+        if (windows)
+            QCOMPARE(ui.connectionResults.value(0), ReceiverState::TelnetResult);
+    }
+
+    void chmodConversation_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<bool>("uploaded");
+        QTest::newRow("with password, after upload") << QStringLiteral("vkrz7") << true;
+        QTest::newRow("no password, upload failed") << QString() << false;
+    }
+    void chmodConversation()
+    {
+        QFETCH(QString, password);
+        QFETCH(bool, uploaded);
+        const QString address = QStringLiteral("127.0.5.55");
+        Simulator sim;
+        QVERIFY(sim.start(address, {QStringLiteral("--password"), password}));
+        useReceiver(address);
+        Settings::write(SettingsKeys::Login, SettingsKeys::Password, password);
+        ReceiverState::LastUploadSucceeded = uploaded;
+        RecordingUi ui;
+        QVERIFY(TestConnection(address, 1));
+        QTRY_VERIFY_WITH_TIMEOUT(!telnetJobRunning(), 10000);
+
+        const QList<QJsonObject> logins = sim.log(QStringLiteral("telnet"), QStringLiteral("login"));
+        QCOMPARE(logins.size(), 1);
+        QVERIFY(logins.first().value(QStringLiteral("ok")).toBool());
+        QStringList lines;
+        for (const QJsonObject& command : sim.log(QStringLiteral("telnet"), QStringLiteral("command")))
+            lines << command.value(QStringLiteral("line")).toString();
+        QCOMPARE(lines, (QStringList{QStringLiteral("chmod 666 /var/tuxbox/config/zapit/services.xml"),
+                            QStringLiteral("chmod 666 /var/tuxbox/config/zapit/bouquets.xml")}));
+        QTRY_COMPARE(sim.log(QStringLiteral("telnet"), QStringLiteral("close")).size(), 1);
+        QCOMPARE(ui.messages, uploaded ? QStringList{TextTable::text(TextTable::dbDLprogress, 7)} : QStringList());
+        QCOMPARE(ui.connectionWindows, 0);
+    }
+
+    // A reply goes out 10 ms after the data that asked for it, as text, LF, CR, LF; when more
+    // data comes first, it is dropped.
+    void replyTiming_data()
+    {
+        QTest::addColumn<QByteArray>("first");
+        QTest::addColumn<QByteArray>("second");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("login answered") << QByteArray("dbox login: ") << QByteArray() << QByteArray("root\n\r\n");
+        QTest::newRow("password answered") << QByteArray("Password: ") << QByteArray() << QByteArray("vkrz7\n\r\n");
+        QTest::newRow("other tail ignored") << QByteArray("welcome\r\n") << QByteArray() << QByteArray();
+        // Whether the chunks arrive in one read or two, only the password reply may go out.
+        QTest::newRow("second chunk drops reply") << QByteArray("dbox login: ") << QByteArray("Password: ")
+                                                  << QByteArray("vkrz7\n\r\n");
+    }
+    void replyTiming()
+    {
+        QFETCH(QByteArray, first);
+        QFETCH(QByteArray, second);
+        QFETCH(QByteArray, expected);
+        const QString address = QStringLiteral("127.0.5.56");
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress(address), 23));
+        useReceiver(address);
+        RecordingUi ui;
+        QTcpSocket* peer = nullptr;
+        connect(&server, &QTcpServer::newConnection, this, [&] {
+            peer = server.nextPendingConnection();
+            peer->write(first);
+            peer->flush();
+            // The second chunk follows well within the 10 ms.
+            if (!second.isEmpty()) {
+                QTimer::singleShot(1, peer, [&] {
+                    peer->write(second);
+                    peer->flush();
+                });
+            }
+        });
+        QVERIFY(TestConnection(address, 1));
+        QVERIFY(peer);
+        QByteArray received;
+        // Long enough for a 10 ms reply to have arrived.
+        QTest::qWait(300);
+        received += peer->readAll();
+        QCOMPARE(received, expected);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTelnetJob)
+#include "test_TelnetJob.moc"
