@@ -140,8 +140,11 @@ private slots:
         QVERIFY(TestConnection(address, 1));
         QVERIFY(peer);
         QByteArray received;
-        // Long enough for a 10 ms reply to have arrived.
-        QTest::qWait(300);
+        // Long enough for a 10 ms reply to have arrived; a plain event loop, as qWait sleeps
+        // between its rounds and would let the reply timer overtake the second chunk.
+        QEventLoop loop;
+        QTimer::singleShot(300, &loop, &QEventLoop::quit);
+        loop.exec();
         received += peer->readAll();
         QCOMPARE(received, expected);
     }
