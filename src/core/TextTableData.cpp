@@ -388,7 +388,7 @@ std::array<QStringList, TextTable::GroupCount> textTableContent()
 
     // Transfer window, zapit import, favourites file of the MP3 library
     g[TextTable::dbDLprogress] = {
-        /* 0 */ QStringLiteral( // transfer texts; items 12 to 19 stay empty: statements of the import
+        /* 0 */ QStringLiteral( // transfer texts; items 12 to 19: statements of the import
             /*  0 */ "Kanaldaten der DBox werden eingelesen …;"
             /*  1 */ "Beim Einlesen ist ein Fehler aufgetreten. ;"
             /*  2 */ "Zeile: ;"
@@ -401,18 +401,18 @@ std::array<QStringList, TextTable::GroupCount> textTableContent()
             /*  9 */ "Reserve;"
             /* 10 */ "Abbrechen;"
             /* 11 */ "Die Datenbank enthält keine Sender, daher können keine Bouquets eingelesen werden. Der Import wird beendet.;"
-            /* 12 */ ";"
-            /* 13 */ ";"
-            /* 14 */ ";"
-            /* 15 */ ";"
-            /* 16 */ ";"
-            /* 17 */ ";"
-            /* 18 */ ";"
-            /* 19 */ ""),
-        /* 1 */ QStringLiteral(""), // service lookup for the bouquet import
-        /* 2 */ QStringLiteral(""), // bouquet entry recordset of the import
-        /* 3 */ QStringLiteral(""), // first statement at the end of the import
-        /* 4 */ QStringLiteral(""), // second statement at the end of the import
+            /* 12 */ "DELETE FROM Channels;"
+            /* 13 */ "DELETE FROM Transponder;"
+            /* 14 */ "UPDATE Channel_Bouquets SET CNr = 0;" // kept entries point at no service until they are matched again
+            /* 15 */ "SELECT CNr, TNr, service_id, name, MyServices, service_type, channel_nr FROM Channels ORDER BY CNr;"
+            /* 16 */ "SELECT TNr, sat, id, onid FROM Transponder ORDER BY TNr;"
+            /* 17 */ "DELETE FROM Channel_Bouquets;"
+            /* 18 */ "DELETE FROM Bouquets;"
+            /* 19 */ "UPDATE Channel_Bouquets SET CNr = coalesce((SELECT c.CNr FROM Channels c INNER JOIN Transponder t ON t.TNr = c.TNr WHERE c.service_id = Channel_Bouquets.serviceID AND t.onid = Channel_Bouquets.onid ORDER BY c.CNr LIMIT 1), 0)"),
+        /* 1 */ QStringLiteral("SELECT c.CNr, c.service_id, c.MyServices, c.service_type, t.onid FROM Channels c INNER JOIN Transponder t ON t.TNr = c.TNr ORDER BY c.CNr"), // service lookup for the bouquet import
+        /* 2 */ QStringLiteral("INSERT INTO Channel_Bouquets (ID, CNr, Bouquet, serviceID, name, tsid, onid, sat_position, service) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"), // adds a bouquet entry of the import
+        /* 3 */ QStringLiteral("UPDATE Channel_Bouquets SET CNr = coalesce((SELECT c.CNr FROM Channels c INNER JOIN Transponder t ON t.TNr = c.TNr WHERE c.service_id = Channel_Bouquets.serviceID AND t.onid = Channel_Bouquets.onid ORDER BY c.CNr LIMIT 1), 0), name = coalesce((SELECT c.MyServices FROM Channels c INNER JOIN Transponder t ON t.TNr = c.TNr WHERE c.service_id = Channel_Bouquets.serviceID AND t.onid = Channel_Bouquets.onid ORDER BY c.CNr LIMIT 1), name)"), // matches kept entries with the services again
+        /* 4 */ QStringLiteral("DELETE FROM Channel_Bouquets WHERE CNr NOT IN (SELECT CNr FROM Channels)"), // entries whose service is gone
         /* 5 */ QStringLiteral("Die Sender werden eingelesen …"),
         /* 6 */ QStringLiteral("Die Bouquets werden eingelesen …"),
         /* 7 */ QStringLiteral("Die Dateien wurden auf die DBox übertragen. Damit die DBox die neuen Listen verwendet, starten Sie sie bitte neu."),
@@ -704,18 +704,18 @@ std::array<QStringList, TextTable::GroupCount> textTableContent()
 
     // zapit import and export, service window
     g[TextTable::dbXML_Konvertieren] = {
-        /* 0 */ QStringLiteral( // export texts; item 4 stays empty: statement run on Yes, item 5: head of the transponder query of a satellite
+        /* 0 */ QStringLiteral( // export texts; item 4: statement run on Yes, item 5: transponder query of a satellite (key bound)
             /*  0 */ "Sollen vor dem Export alle Sender, die in keinem Bouquet stehen, aus Ihrer Senderauswahl genommen werden?\n\nJa: Nur Sender aus Bouquets bleiben in der Auswahl.\nNein: Die Auswahl bleibt, wie sie ist.\nAbbrechen: Es wird nichts exportiert.;"
             /*  1 */ "Sender exportieren;"
             /*  2 */ "Die Datenbank enthält keine Sender. Bitte holen Sie zuerst die Kanallisten von der DBox oder importieren Sie eine Datei.;"
             /*  3 */ "Reserve;"
-            /*  4 */ ";"
-            /*  5 */ ""),
+            /*  4 */ "UPDATE Channels SET MyServices = '' WHERE CNr NOT IN (SELECT CNr FROM Channel_Bouquets);"
+            /*  5 */ "SELECT * FROM Transponder WHERE sat LIKE '%' || ? ORDER BY TNr"),
         /* 1 */ QStringLiteral("Die Dateien werden zur DBox übertragen …"),
-        /* 2 */ QStringLiteral( // import question; item 2 stays empty: probe for existing channel data
+        /* 2 */ QStringLiteral( // import question; item 2: probe for existing channel data
             /*  0 */ "\n\nJa: Sender und Bouquets von der DBox übernehmen.\nNein: Nur die Sender neu einlesen, Ihre Bouquets bleiben erhalten.\nAbbrechen: Nichts einlesen.;"
             /*  1 */ "Die Datenbank enthält bereits Sender und Bouquets.\n\nSollen die vorhandenen Bouquets ersetzt werden?;"
-            /*  2 */ ";"
+            /*  2 */ "SELECT 1 FROM Channels LIMIT 1;"
             /*  3 */ "Kanaldaten einlesen;"
             /*  4 */ "Der Import wurde abgebrochen, die Datenbank bleibt unverändert."),
         /* 3 */ QStringLiteral("Die Datei wurde gespeichert."),
@@ -726,7 +726,7 @@ std::array<QStringList, TextTable::GroupCount> textTableContent()
         /* 8 */ QStringLiteral("Der Export wurde abgebrochen."),
         /* 9 */ QStringLiteral("Die Datei ist keine gültige zapit-Datei."),
         /* 10 */ QStringLiteral("Der Export ist abgeschlossen."),
-        /* 11 */ QStringLiteral(""), // satellite list of the services export
+        /* 11 */ QStringLiteral("SELECT Satellit, Diseqc, Position FROM (SELECT s.Satellit AS Satellit, s.Diseqc AS Diseqc, s.position AS Position, min(t.TNr) AS FirstTNr FROM Satellites s INNER JOIN Transponder t ON t.sat = s.Satellit OR t.sat LIKE '%' || substr(rtrim(s.Satellit), length(rtrim(rtrim(s.Satellit), replace(rtrim(s.Satellit), ' ', ''))) + 1) GROUP BY s.rowid) GROUP BY FirstTNr ORDER BY FirstTNr"), // satellite list of the services export: networks with transponders, in the order of their first transponder
     };
     // clang-format on
 

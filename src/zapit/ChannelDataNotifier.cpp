@@ -1,0 +1,7 @@
+#include "ChannelDataNotifier.h"
+
+ChannelDataNotifier* ChannelDataNotifier::instance()
+{
+    static ChannelDataNotifier notifier;
+    return &notifier;
+}

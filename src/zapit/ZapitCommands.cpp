@@ -1,0 +1,160 @@
+#include "ZapitCommands.h"
+
+#include "AppState.h"
+#include "Database.h"
+#include "ImportStarter.h"
+#include "TextTable.h"
+#include "ZapitExport.h"
+#include "ZapitFileCheck.h"
+#include "ZapitFormat.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+namespace {
+QTextStream& err()
+{
+    static QTextStream stream(stderr);
+    return stream;
+}
+
+// Prints what the windows would show; questions get the answer the options gave.
+class ConsoleReporter : public ZapitReporter
+{
+public:
+    explicit ConsoleReporter(Answer answer)
+        : m_answer(answer)
+    {
+    }
+    void setStatus(const QString& text) override { err() << text << Qt::endl; }
+    void setDetail(const QString& text) override { err() << "  " << text << Qt::endl; }
+    void message(Icon, const QString& text) override { err() << text << Qt::endl; }
+    Answer ask(Icon, const QString& text, const QString& title, bool) override
+    {
+        const char* const answer = m_answer == Answer::Yes ? "Ja" : m_answer == Answer::No ? "Nein" : "Abbrechen";
+        err() << title << ": " << text << Qt::endl << "→ " << answer << Qt::endl;
+        return m_answer;
+    }
+
+private:
+    Answer m_answer;
+};
+
+int usage(const char* synopsis)
+{
+    err() << "Aufruf: kanalwerk " << synopsis << Qt::endl;
+    return 2;
+}
+
+bool prepare()
+{
+    QString error;
+    if (!AppState::initialise(&error) || !ImportStarter::ensureDatabase(&error)) {
+        err() << error << Qt::endl;
+        return false;
+    }
+    Database::UpgradeDatabase(AppState::DbPath);
+    return true;
+}
+
+int importDirectory(const QString& dir, bool keepBouquets)
+{
+    // The import deletes the ".tmp" files it reads, so it gets copies; DIR stays as it is.
+    QTemporaryDir copies;
+    const QStringList names = {QStringLiteral("services.xml"), QStringLiteral("myservices.xml"),
+        QStringLiteral("bouquets.xml"), QStringLiteral("satellites.xml"), QStringLiteral("cables.xml")};
+    if (!QFileInfo::exists(dir + QStringLiteral("/services.xml"))) {
+        err() << "In " << dir << " gibt es keine services.xml." << Qt::endl;
+        return 1;
+    }
+    for (const QString& name : names) {
+        const QString from = dir + QLatin1Char('/') + name;
+        if (QFileInfo::exists(from) && !QFile::copy(from, copies.filePath(name + QStringLiteral(".tmp")))) {
+            err() << "Die Datei " << from << " konnte nicht gelesen werden." << Qt::endl;
+            return 1;
+        }
+    }
+    if (!prepare())
+        return 1;
+    ConsoleReporter reporter(keepBouquets ? ZapitReporter::Answer::No : ZapitReporter::Answer::Yes);
+    const bool ok = ImportStarter::run(ImportStarter::ReceiverServices, QString(), reporter, copies.path());
+    Database::closeShared();
+    return ok ? 0 : 1;
+}
+} // namespace
+
+int ZapitCommands::runImport(const QStringList& args)
+{
+    const char* const synopsis = "import FILE [--replace-bouquets] | import --dir DIR [--keep-bouquets]";
+    QStringList rest = args;
+    const bool replace = rest.removeAll(QStringLiteral("--replace-bouquets")) > 0;
+    const bool keep = rest.removeAll(QStringLiteral("--keep-bouquets")) > 0;
+    if (rest.value(0) == QLatin1String("--dir")) {
+        if (rest.size() != 2 || replace)
+            return usage(synopsis);
+        return importDirectory(rest.at(1), keep);
+    }
+    if (rest.size() != 1 || keep)
+        return usage(synopsis);
+
+    const QString file = QFileInfo(rest.first()).absoluteFilePath();
+    QString error;
+    const ZapitFileCheck::Result kind = ZapitFileCheck::checkFile(file, &error);
+    if (!error.isEmpty()) {
+        err() << file << ": " << error << Qt::endl;
+        return 1;
+    }
+    if (!kind.ok()) {
+        err() << ZapitFileCheck::refusal(kind) << Qt::endl;
+        return 1;
+    }
+    if (!prepare())
+        return 1;
+    ConsoleReporter reporter(replace ? ZapitReporter::Answer::Yes : ZapitReporter::Answer::Cancel);
+    const bool ok = ImportStarter::run(kind.source(), file, reporter);
+    Database::closeShared();
+    return ok ? 0 : 1;
+}
+
+int ZapitCommands::runExport(const QStringList& args)
+{
+    const char* const synopsis = "export bouquets|services|myservices FILE [--format-from DIR]";
+    QStringList rest = args;
+    QString formatDir;
+    const qsizetype at = rest.indexOf(QStringLiteral("--format-from"));
+    if (at >= 0) {
+        formatDir = rest.value(at + 1);
+        rest.remove(at, qMin<qsizetype>(2, rest.size() - at));
+        if (formatDir.isEmpty())
+            return usage(synopsis);
+    }
+    const QStringList targets = {QStringLiteral("bouquets"), QStringLiteral("services"), QStringLiteral("myservices")};
+    const int target = static_cast<int>(targets.indexOf(rest.value(0))) + 1;
+    if (rest.size() != 2 || target < 1)
+        return usage(synopsis);
+    if (!formatDir.isEmpty()) {
+        // The dialect of a copy of the receiver's files, as the probe would read it.
+        QFile services(formatDir + QStringLiteral("/services.xml"));
+        QFile bouquets(formatDir + QStringLiteral("/bouquets.xml"));
+        if (!services.open(QIODevice::ReadOnly)) {
+            err() << services.fileName() << ": " << services.errorString() << Qt::endl;
+            return 1;
+        }
+        const bool haveBouquets = bouquets.open(QIODevice::ReadOnly);
+        ZapitFormat::current() = ZapitFormat::fromProbe(services.read(1024),
+            QFileInfo::exists(formatDir + QStringLiteral("/myservices.xml")),
+            haveBouquets ? bouquets.read(1024) : QByteArray(), haveBouquets);
+    }
+    if (!prepare())
+        return 1;
+    ConsoleReporter reporter(ZapitReporter::Answer::No);
+    ZapitExport exporter(reporter);
+    const bool ok = exporter.ExportZapit(target, QFileInfo(rest.at(1)).absoluteFilePath());
+    Database::closeShared();
+    if (ok)
+        err() << TextTable::text(TextTable::dbXML_Konvertieren, 3) << Qt::endl;
+    return ok ? 0 : 1;
+}

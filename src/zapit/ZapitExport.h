@@ -1,0 +1,40 @@
+#pragma once
+
+#include "ZapitFormat.h"
+#include "ZapitReporter.h"
+
+#include <QString>
+
+#include <functional>
+
+// Writes the channel tables back as zapit files: services.xml (plain or myservices form) and bouquets.xml.
+class ZapitExport
+{
+public:
+    enum Target { Receiver = 0, BouquetsFile = 1, ServicesFile = 2, MyServicesFile = 3 };
+    enum class Form { Plain, MyServices };
+
+    // What target 0 needs of the receiver transfer; without them target 0 only writes the local files.
+    struct ReceiverSteps {
+        std::function<bool()> probe;                                   // fills ZapitFormat::current()
+        std::function<bool(const QString& localPath, const QString& remoteName)> upload;
+        std::function<void(bool lastUploadSucceeded)> makeWritable;    // the telnet permission job
+    };
+
+    explicit ZapitExport(ZapitReporter& reporter);
+
+    // Targets 1 to 3 write `path`; target 0 writes Temp0001.xml and bouquets.xml in the data folder and hands
+    // them to `steps`. The format flags are ZapitFormat::current(). True when everything asked was written.
+    bool ExportZapit(int target, const QString& path, const ReceiverSteps& steps = {});
+
+    // The two files alone, for a caller that has its own flags and encoding (empty encoding: UTF-8).
+    // writeServices asks the reporter whether services outside any bouquet leave the selection first.
+    bool writeServices(const QString& path, Form form, const ZapitFormat& format, bool* cancelled = nullptr);
+    bool writeBouquets(const QString& path, const ZapitFormat& format);
+
+private:
+    bool save(const QString& path, const QString& body, const QString& encoding);
+    void fail(const QString& text);
+
+    ZapitReporter& m_reporter;
+};

@@ -1,0 +1,65 @@
+#include "ZapitFileCheck.h"
+
+#include "TextTable.h"
+
+#include <QFile>
+#include <QStringDecoder>
+
+int ZapitFileCheck::Result::source() const
+{
+    switch (kind) {
+    case Kind::Bouquets: return 3;
+    case Kind::Services: return 4;
+    case Kind::MyServices: return 5;
+    case Kind::Unknown: break;
+    }
+    return 0;
+}
+
+ZapitFileCheck::Result ZapitFileCheck::check(const QString& head)
+{
+    Result result;
+    static const char* const setA[] = {"name=", "<channel", "serviceID=", "hidden=", "onid="};
+    static const char* const setB[] = {"name=", "<transponder", "id=", "onid=", "symbol_rate"};
+    const auto has = [&head](const char* word) { return head.contains(QLatin1String(word), Qt::CaseInsensitive); };
+    if (has("<Bouquet"))
+        result.kind = Kind::Bouquets;
+    else if (has("action="))
+        result.kind = Kind::MyServices;
+    else if (has("<transp"))
+        result.kind = Kind::Services;
+    else
+        return result;
+    for (const char* word : (result.kind == Kind::Bouquets ? setA : setB)) {
+        if (!has(word)) {
+            result.missingKeyword = QString::fromLatin1(word).remove(QLatin1Char('<')).remove(QLatin1Char('='));
+            break;
+        }
+    }
+    return result;
+}
+
+ZapitFileCheck::Result ZapitFileCheck::checkFile(const QString& path, QString* error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = file.errorString();
+        return Result();
+    }
+    // 400 characters: at most 1600 bytes of UTF-8; Latin-1 bytes that are not UTF-8 still read as text.
+    const QByteArray bytes = file.read(1600);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    if (utf8.hasError())
+        text = QString::fromLatin1(bytes);
+    return check(text.left(400));
+}
+
+QString ZapitFileCheck::refusal(const Result& result)
+{
+    const QStringList texts = TextTable::items(TextTable::dbfrmExtern, 0);
+    if (result.kind == Kind::Unknown)
+        return texts.value(0);
+    return texts.value(5) + result.missingKeyword + texts.value(6);
+}

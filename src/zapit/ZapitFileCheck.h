@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+// Tells a picked file's kind from its first 400 characters and checks that it has the keywords of that kind.
+class ZapitFileCheck
+{
+public:
+    enum class Kind { Unknown, Bouquets, Services, MyServices };
+
+    struct Result {
+        Kind kind = Kind::Unknown;
+        QString missingKeyword; // without "<" and "=", empty when all are there
+        // The import source of the kind: 3 bouquets, 4 services, 5 myservices; 0 unknown.
+        int source() const;
+        bool ok() const { return kind != Kind::Unknown && missingKeyword.isEmpty(); }
+    };
+
+    static Result check(const QString& head);
+    static Result checkFile(const QString& path, QString* error = nullptr);
+    // The refusal text of frmExtern for a failed check (items 0, or 5 + keyword + 6 of dbfrmExtern).
+    static QString refusal(const Result& result);
+};

@@ -1,0 +1,493 @@
+#include "ZapitImport.h"
+
+#include "AppState.h"
+#include "Database.h"
+#include "TextTable.h"
+#include "ZapitConvert.h"
+#include "ZapitSql.h"
+
+#include <QFile>
+#include <QSqlError>
+#include <QVariant>
+
+namespace {
+const QVariant Null = QVariant(QMetaType(QMetaType::QString));
+
+QVariant orNull(const ZapitXml::Element& e, const QString& name)
+{
+    return e.hasAttribute(name) ? QVariant(e.attribute(name)) : Null;
+}
+
+QVariant hexOrNull(const ZapitXml::Element& e, const QString& name)
+{
+    return e.hasAttribute(name) ? QVariant(ZapitConvert::hexToDecimal(e.attribute(name))) : Null;
+}
+
+QString rtrimmed(QString s)
+{
+    while (s.endsWith(QLatin1Char(' ')))
+        s.chop(1);
+    return s;
+}
+
+std::vector<const ZapitXml::Element*> elements(const ZapitXml& doc, const char* name)
+{
+    std::vector<const ZapitXml::Element*> out;
+    ZapitXml::collect(doc.documentElement(), QString::fromLatin1(name), &out);
+    return out;
+}
+} // namespace
+
+ZapitImport::ZapitImport(ZapitReporter& reporter)
+    : m_reporter(reporter)
+{
+}
+
+bool ZapitImport::ImportZapitFiles(int mode, const QString& chosenFile, const QString& tmpFolder)
+{
+    m_mode = mode;
+    m_chosenFile = chosenFile;
+    m_tmpFolder = tmpFolder.isEmpty() ? AppState::AppFolder : tmpFolder;
+    m_texts = TextTable::items(TextTable::dbDLprogress, 0);
+    m_db = Database::shared();
+    m_transponders.clear();
+    m_services.clear();
+    m_lastTNr = 0;
+    m_nextCNr = 1;
+
+    const bool fromReceiver = mode == ReceiverReplaceBouquets || mode == ReceiverKeepBouquets;
+    m_reporter.setProgressValue(0);
+    m_reporter.setStatus(m_texts.value(fromReceiver ? 0 : 8));
+
+    if (!m_db.transaction()) {
+        m_reporter.message(ZapitReporter::Icon::Critical, m_texts.value(1) + m_db.lastError().text());
+        return false;
+    }
+    bool completed = true;
+    if (fromReceiver || mode == ServicesFile) {
+        referenceFiles();
+        completed = services();
+    }
+    if (completed && (fromReceiver || mode == MyServicesFile))
+        completed = myServices();
+    if (completed && mode != ServicesFile && mode != MyServicesFile)
+        completed = bouquets();
+    if (completed) {
+        finish();
+        if (!m_db.commit()) {
+            m_reporter.message(ZapitReporter::Icon::Critical, m_texts.value(1) + m_db.lastError().text());
+            m_db.rollback();
+            completed = false;
+        }
+    } else {
+        m_db.rollback();
+    }
+    m_transponders.clear();
+    m_services.clear();
+    return completed;
+}
+
+void ZapitImport::referenceFiles()
+{
+    m_reporter.setDetail(QStringLiteral("Services"));
+    for (const bool cable : {false, true}) {
+        const QString path = tmpFile(cable ? QStringLiteral("cables.xml.tmp") : QStringLiteral("satellites.xml.tmp"));
+        if (!QFile::exists(path))
+            continue;
+        execText(cable ? ZapitSql::DeleteCables : ZapitSql::DeleteSatellites);
+        ZapitXml doc;
+        ZapitXml::ParseError error;
+        const bool loaded = doc.load(path, &error);
+        removeTmp(path);
+        if (!loaded) {
+            parseFailed(error);
+            continue;
+        }
+        QSqlQuery insert(m_db);
+        insert.prepare(ZapitSql::InsertSatellite);
+        for (const ZapitXml::Element* e : elements(doc, cable ? "cable" : "sat")) {
+            const QString name = e->attributeAt(0);
+            insert.addBindValue(cable ? QStringLiteral("0") : ZapitConvert::satcodxCode(e->attributeAt(2)));
+            insert.addBindValue(name);
+            insert.addBindValue(name);
+            insert.addBindValue(Null);
+            insert.addBindValue(Null);
+            exec(insert);
+        }
+    }
+}
+
+bool ZapitImport::loadRecordsets()
+{
+    m_transponders.clear();
+    m_services.clear();
+    m_lastTNr = 0;
+    m_nextCNr = 1;
+    QSqlQuery transponders(m_db);
+    transponders.setForwardOnly(true);
+    if (!transponders.exec(m_texts.value(16))) {
+        stepFailed(transponders);
+        return false;
+    }
+    while (transponders.next()) {
+        const int tnr = transponders.value(0).toInt();
+        m_transponders.insert({transponders.value(2).toString(), transponders.value(3).toString()}, tnr);
+        m_lastTNr = tnr;
+    }
+    QSqlQuery services(m_db);
+    services.setForwardOnly(true);
+    if (!services.exec(m_texts.value(15))) {
+        stepFailed(services);
+        return false;
+    }
+    while (services.next()) {
+        const int cnr = services.value(0).toInt();
+        m_services.insert({services.value(2).toString(), services.value(1).toInt()}, cnr);
+        m_nextCNr = cnr + 1;
+    }
+    return true;
+}
+
+bool ZapitImport::services()
+{
+    for (int item : {12, 13, 14})
+        execText(m_texts.value(item));
+    loadRecordsets();
+
+    const QString path = m_mode == ServicesFile ? m_chosenFile : tmpFile(QStringLiteral("services.xml.tmp"));
+    ZapitXml doc;
+    ZapitXml::ParseError error;
+    const bool loaded = doc.load(path, &error);
+    if (m_mode != ServicesFile)
+        removeTmp(path);
+    if (!loaded) {
+        parseFailed(error);
+        return false;
+    }
+
+    m_reporter.setProgressMaximum(ZapitXml::count(doc.documentElement(), QStringLiteral("channel")));
+    std::vector<const ZapitXml::Element*> networks = elements(doc, "sat");
+    const bool cable = networks.empty();
+    if (cable)
+        networks = elements(doc, "cable");
+    if (networks.empty()) {
+        m_reporter.message(ZapitReporter::Icon::Critical, m_texts.value(1));
+        return true;
+    }
+
+    m_lastTNr = 0;
+    m_nextCNr = 1;
+    QSqlQuery insert(m_db);
+    insert.prepare(ZapitSql::InsertChannel);
+    for (const ZapitXml::Element* network : networks) {
+        const SatelliteResult satellite = updateSatellite(*network, cable);
+        if (satellite == SatelliteResult::Unknown) {
+            m_reporter.message(ZapitReporter::Icon::Warning, m_texts.value(6) + QLatin1Char('\n') + network->attributeAt(0));
+            return false;
+        }
+        for (const ZapitXml::Element& transponder : network->children) {
+            const int tnr = addTransponder(*network, transponder);
+            for (const ZapitXml::Element& channel : transponder.children) {
+                const int cnr = m_nextCNr++;
+                m_reporter.setProgressValue(cnr);
+                QVariant serviceId = Null, name = Null, serviceType = Null, channelNr = Null;
+                for (const auto& [key, value] : channel.attributes) {
+                    if (key == QLatin1String("service_id"))
+                        serviceId = ZapitConvert::hexToDecimal(value);
+                    else if (key == QLatin1String("name"))
+                        name = value.left(35);
+                    else if (key == QLatin1String("service_type"))
+                        serviceType = value.right(4);
+                    else if (key == QLatin1String("channel_nr"))
+                        channelNr = value.right(1);
+                }
+                insert.addBindValue(cnr);
+                insert.addBindValue(tnr);
+                insert.addBindValue(serviceId);
+                insert.addBindValue(name);
+                insert.addBindValue(name);
+                insert.addBindValue(serviceType);
+                insert.addBindValue(channelNr);
+                if (exec(insert))
+                    m_services.insert({serviceId.toString(), tnr}, cnr);
+            }
+        }
+    }
+    return true;
+}
+
+ZapitImport::SatelliteResult ZapitImport::updateSatellite(const ZapitXml::Element& network, bool cable)
+{
+    const QString name = rtrimmed(network.attributeAt(0));
+    QSqlQuery find(m_db);
+    find.prepare(cable ? ZapitSql::FindCable : ZapitSql::FindSatelliteByKey);
+    find.addBindValue(cable ? name : ZapitConvert::satelliteKey(name));
+    if (!exec(find))
+        return SatelliteResult::Failed;
+    if (!find.next()) {
+        if (!cable)
+            return SatelliteResult::Unknown;
+        QSqlQuery insert(m_db);
+        insert.prepare(ZapitSql::InsertSatellite);
+        for (const QVariant& v : {QVariant(QStringLiteral("0")), QVariant(name), QVariant(name),
+                 QVariant(QStringLiteral("C")), QVariant(QStringLiteral("0"))})
+            insert.addBindValue(v);
+        return exec(insert) ? SatelliteResult::Found : SatelliteResult::Failed;
+    }
+    const qint64 rowid = find.value(0).toLongLong();
+    QString diseqc = find.value(2).toString();
+    QString position = find.value(3).toString();
+    if (cable) {
+        diseqc = QStringLiteral("C");
+    } else {
+        position = QString::number(ZapitConvert::numberOf(find.value(1).toString()));
+        for (const auto& [key, value] : network.attributes) {
+            if (key == QLatin1String("diseqc"))
+                diseqc = value;
+            else if (key == QLatin1String("position"))
+                position = value;
+        }
+    }
+    if (position.isEmpty())
+        position = QStringLiteral("0");
+    QSqlQuery update(m_db);
+    update.prepare(ZapitSql::UpdateSatellite);
+    update.addBindValue(diseqc.isNull() ? Null : QVariant(diseqc));
+    update.addBindValue(position);
+    update.addBindValue(rowid);
+    return exec(update) ? SatelliteResult::Found : SatelliteResult::Failed;
+}
+
+int ZapitImport::addTransponder(const ZapitXml::Element& network, const ZapitXml::Element& transponder)
+{
+    const int tnr = ++m_lastTNr;
+    QVariant inversion = transponder.attribute(QStringLiteral("inversion"));
+    if (inversion.toString().isEmpty())
+        inversion = QStringLiteral("0");
+    const QVariant id = hexOrNull(transponder, QStringLiteral("id"));
+    const QVariant onid = hexOrNull(transponder, QStringLiteral("onid"));
+    QSqlQuery insert(m_db);
+    insert.prepare(ZapitSql::InsertTransponder);
+    insert.addBindValue(tnr);
+    insert.addBindValue(network.attributeAt(0));
+    insert.addBindValue(id);
+    insert.addBindValue(onid);
+    insert.addBindValue(orNull(transponder, QStringLiteral("frequency")));
+    insert.addBindValue(inversion);
+    insert.addBindValue(orNull(transponder, QStringLiteral("symbol_rate")));
+    insert.addBindValue(orNull(transponder, QStringLiteral("fec_inner")));
+    insert.addBindValue(orNull(transponder, QStringLiteral("polarization")));
+    insert.addBindValue(orNull(transponder, QStringLiteral("modulation")));
+    if (exec(insert))
+        m_transponders.insert({id.toString(), onid.toString()}, tnr);
+    return tnr;
+}
+
+bool ZapitImport::myServices()
+{
+    if (m_mode == MyServicesFile && !loadRecordsets())
+        return true;
+    const QString path = m_mode == MyServicesFile ? m_chosenFile : tmpFile(QStringLiteral("myservices.xml.tmp"));
+    if (!QFile::exists(path))
+        return true;
+    m_reporter.setDetail(QStringLiteral("MyServices"));
+    ZapitXml doc;
+    ZapitXml::ParseError error;
+    const bool loaded = doc.load(path, &error);
+    if (m_mode != MyServicesFile)
+        removeTmp(path);
+    if (!loaded) {
+        parseFailed(error);
+        return true;
+    }
+    m_reporter.setProgressValue(0);
+    m_reporter.setProgressMaximum(qMax(1, ZapitXml::count(doc.documentElement(), QStringLiteral("channel"))));
+    int entry = 0;
+    QSqlQuery insert(m_db);
+    insert.prepare(ZapitSql::InsertChannel);
+    QSqlQuery update(m_db);
+    update.prepare(ZapitSql::UpdateMyServices);
+    for (const ZapitXml::Element* network : elements(doc, "sat")) {
+        if (updateSatellite(*network, false) == SatelliteResult::Unknown) {
+            m_reporter.message(ZapitReporter::Icon::Warning, m_texts.value(6) + QLatin1Char('\n') + network->attributeAt(0));
+            return false;
+        }
+        for (const ZapitXml::Element& transponder : network->children) {
+            const QString id = ZapitConvert::hexToDecimal(transponder.attribute(QStringLiteral("id")));
+            const QString onid = ZapitConvert::hexToDecimal(transponder.attribute(QStringLiteral("onid")));
+            int tnr = m_transponders.value({id, onid}, 0);
+            if (tnr == 0)
+                tnr = addTransponder(*network, transponder);
+            for (const ZapitXml::Element& channel : transponder.children) {
+                m_reporter.setProgressValue(entry++);
+                const QString serviceId = ZapitConvert::hexToDecimal(channel.attribute(QStringLiteral("service_id")));
+                const QString name = channel.attribute(QStringLiteral("name")).left(35);
+                const QString serviceType = channel.attribute(QStringLiteral("service_type")).right(4);
+                const QString channelNr = channel.attribute(QStringLiteral("channel_nr")).right(1);
+                const bool removed = channel.attribute(QStringLiteral("action")).left(3) == QLatin1String("rem");
+                const QString myServices = removed ? QStringLiteral("") : name;
+                const int existing = m_services.value({serviceId, tnr}, 0);
+                if (existing == 0) {
+                    const int cnr = m_nextCNr++;
+                    insert.addBindValue(cnr);
+                    insert.addBindValue(tnr);
+                    insert.addBindValue(serviceId);
+                    insert.addBindValue(name.isNull() ? QStringLiteral("") : name);
+                    insert.addBindValue(myServices.isNull() ? QStringLiteral("") : myServices);
+                    insert.addBindValue(serviceType.isEmpty() ? Null : QVariant(serviceType));
+                    insert.addBindValue(channelNr.isEmpty() ? Null : QVariant(channelNr));
+                    if (exec(insert))
+                        m_services.insert({serviceId, tnr}, cnr);
+                } else {
+                    update.addBindValue(myServices.isNull() ? QStringLiteral("") : myServices);
+                    update.addBindValue(existing);
+                    exec(update);
+                }
+            }
+        }
+    }
+    return true;
+}
+
+bool ZapitImport::bouquets()
+{
+    const bool fromReceiver = m_mode != BouquetsFile;
+    const QString path = fromReceiver ? tmpFile(QStringLiteral("bouquets.xml.tmp")) : m_chosenFile;
+    if (m_mode == ReceiverKeepBouquets || !QFile::exists(path)) {
+        execText(m_texts.value(19));
+        if (fromReceiver)
+            removeTmp(path);
+        return true;
+    }
+
+    struct Service {
+        int cnr;
+        QString myServices;
+        qint64 type;
+    };
+    QHash<QPair<QString, QString>, Service> lookup;
+    QSqlQuery services(m_db);
+    services.setForwardOnly(true);
+    if (!services.exec(TextTable::text(TextTable::dbDLprogress, 1)))
+        stepFailed(services);
+    while (services.next()) {
+        const QPair<QString, QString> key{services.value(1).toString(), services.value(4).toString()};
+        if (!lookup.contains(key))
+            lookup.insert(key, {services.value(0).toInt(), services.value(2).toString(),
+                                   ZapitConvert::numberOf(services.value(3).toString())});
+    }
+    if (lookup.isEmpty()) {
+        m_reporter.message(ZapitReporter::Icon::Critical, m_texts.value(11));
+        return false;
+    }
+
+    m_reporter.setDetail(QStringLiteral("Bouquets"));
+    execText(m_texts.value(17));
+    execText(m_texts.value(18));
+    ZapitXml doc;
+    ZapitXml::ParseError error;
+    const bool loaded = doc.load(path, &error);
+    if (fromReceiver)
+        removeTmp(path);
+    if (!loaded) {
+        parseFailed(error);
+        return false;
+    }
+
+    m_reporter.setProgressValue(0);
+    m_reporter.setProgressMaximum(ZapitXml::count(doc.documentElement(), QStringLiteral("channel")));
+    QSqlQuery insertBouquet(m_db);
+    insertBouquet.prepare(ZapitSql::InsertBouquet);
+    QSqlQuery insertEntry(m_db);
+    insertEntry.prepare(TextTable::text(TextTable::dbDLprogress, 2));
+    int bouquetId = 1;
+    int entryId = 1;
+    for (const ZapitXml::Element* bouquet : elements(doc, "Bouquet")) {
+        const int id = bouquetId++;
+        insertBouquet.addBindValue(id);
+        insertBouquet.addBindValue(orNull(*bouquet, QStringLiteral("name")).toString().left(50));
+        insertBouquet.addBindValue(ZapitConvert::booleanOf(bouquet->attribute(QStringLiteral("hidden"))));
+        insertBouquet.addBindValue(ZapitConvert::booleanOf(bouquet->attribute(QStringLiteral("locked"))));
+        exec(insertBouquet);
+        for (const ZapitXml::Element& channel : bouquet->children) {
+            const int entry = entryId++;
+            m_reporter.setProgressValue(entry);
+            QVariant satPosition = Null, serviceId = Null, onid = Null, tsid = Null;
+            for (const auto& [key, value] : channel.attributes) {
+                if (key == QLatin1String("sat_position"))
+                    satPosition = value.left(5);
+                else if (key == QLatin1String("sat"))
+                    satPosition = value;
+                else if (key == QLatin1String("serviceID"))
+                    serviceId = ZapitConvert::hexToDecimal(value);
+                else if (key == QLatin1String("onid"))
+                    onid = ZapitConvert::hexToDecimal(value);
+                else if (key == QLatin1String("tsid"))
+                    tsid = ZapitConvert::hexToDecimal(value);
+            }
+            const auto found = lookup.constFind({serviceId.toString(), onid.toString()});
+            if (serviceId.isNull() || onid.isNull() || found == lookup.constEnd())
+                continue; // the entry's number stays used
+            insertEntry.addBindValue(entry);
+            insertEntry.addBindValue(found->cnr);
+            insertEntry.addBindValue(id);
+            insertEntry.addBindValue(serviceId);
+            insertEntry.addBindValue(found->myServices);
+            insertEntry.addBindValue(tsid);
+            insertEntry.addBindValue(onid);
+            insertEntry.addBindValue(satPosition);
+            insertEntry.addBindValue(found->type);
+            exec(insertEntry);
+        }
+    }
+    return true;
+}
+
+void ZapitImport::finish()
+{
+    if (m_mode != ReceiverReplaceBouquets) {
+        execText(TextTable::text(TextTable::dbDLprogress, 3));
+        execText(TextTable::text(TextTable::dbDLprogress, 4));
+    }
+}
+
+bool ZapitImport::exec(QSqlQuery& query)
+{
+    if (query.exec())
+        return true;
+    stepFailed(query);
+    return false;
+}
+
+bool ZapitImport::execText(const QString& sql)
+{
+    QSqlQuery query(m_db);
+    if (query.exec(sql))
+        return true;
+    stepFailed(query);
+    return false;
+}
+
+void ZapitImport::stepFailed(const QSqlQuery& query)
+{
+    m_reporter.message(ZapitReporter::Icon::Critical, m_texts.value(1) + QLatin1Char('\n') + query.lastError().text());
+}
+
+void ZapitImport::parseFailed(const ZapitXml::ParseError& error)
+{
+    const QChar nl = QLatin1Char('\n');
+    m_reporter.message(ZapitReporter::Icon::Warning,
+        m_texts.value(1) + error.reason + nl + m_texts.value(2) + QString::number(error.line) + nl + m_texts.value(3)
+            + QString::number(error.column) + nl + m_texts.value(4) + error.sourceText + nl + m_texts.value(5)
+            + error.url);
+}
+
+QString ZapitImport::tmpFile(const QString& name) const
+{
+    return m_tmpFolder + QLatin1Char('/') + name;
+}
+
+void ZapitImport::removeTmp(const QString& path) const
+{
+    QFile::remove(path);
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QString>
+
+#include <vector>
+
+// A zapit file read into a small element tree. Attributes keep their document order,
+// because the files address some of them by position ("the first attribute").
+class ZapitXml
+{
+public:
+    struct Element {
+        QString name;
+        QList<QPair<QString, QString>> attributes;
+        std::vector<Element> children;
+
+        QString attribute(const QString& attributeName) const; // "" when missing
+        bool hasAttribute(const QString& attributeName) const;
+        QString attributeAt(int index) const; // "" when missing
+    };
+
+    struct ParseError {
+        QString reason;
+        qint64 line = 0;
+        qint64 column = 0;
+        QString sourceText;
+        QString url;
+    };
+
+    // Reads the file in the encoding it declares. On failure fills `error` and returns false.
+    bool load(const QString& path, ParseError* error);
+    const Element& documentElement() const { return m_root; }
+
+    // Every element of that name below `from` (depth first, document order).
+    static void collect(const Element& from, const QString& name, std::vector<const Element*>* out);
+    static int count(const Element& from, const QString& name);
+
+private:
+    Element m_root;
+};

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "AppState.h"
+#include "Database.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStringList>
+
+// Shared helpers of the zapit tests: fixture paths and table dumps.
+namespace ZapitTestSupport {
+inline QString fixture(const QString& name)
+{
+    return QStringLiteral(KANALWERK_SOURCE_DIR "/tests/zapit/data/") + name;
+}
+
+inline QString real(const QString& name)
+{
+    return QStringLiteral(KANALWERK_TESTDATA_DIR "/zapit-real/") + name;
+}
+
+// Places a file where the download would leave it: the data folder, name + ".tmp".
+inline bool placeTmp(const QString& source, const QString& receiverName)
+{
+    const QString target = AppState::AppFolder + QLatin1Char('/') + receiverName + QStringLiteral(".tmp");
+    QFile::remove(target);
+    return QFile::copy(source, target);
+}
+
+inline QStringList rows(const QString& sql)
+{
+    QStringList out;
+    QSqlQuery query(Database::shared());
+    if (!query.exec(sql))
+        return {QStringLiteral("ERROR ") + sql};
+    while (query.next()) {
+        QStringList fields;
+        for (int i = 0; i < query.record().count(); ++i)
+            fields << (query.isNull(i) ? QStringLiteral("NULL") : query.value(i).toString());
+        out << fields.join(QLatin1Char('|'));
+    }
+    return out;
+}
+
+inline QString value(const QString& sql)
+{
+    return rows(sql).value(0);
+}
+
+// Every row of the channel tables, for "the database is as before".
+inline QStringList dump()
+{
+    QStringList all;
+    for (const char* table : {"Satellites", "Transponder", "Channels", "Bouquets", "Channel_Bouquets"})
+        all << rows(QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(QLatin1String(table)));
+    return all;
+}
+} // namespace ZapitTestSupport

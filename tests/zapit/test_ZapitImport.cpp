@@ -1,0 +1,356 @@
+#include "Database.h"
+#include "ImportStarter.h"
+#include "RecordingReporter.h"
+#include "TestEnvironment.h"
+#include "TextTable.h"
+#include "ZapitConvert.h"
+#include "ZapitFileCheck.h"
+#include "ZapitImport.h"
+#include "ZapitTestSupport.h"
+#include "ZapitXml.h"
+
+#include <QTest>
+
+using namespace ZapitTestSupport;
+
+class TestZapitImport : public QObject
+{
+    Q_OBJECT
+private:
+    std::unique_ptr<TestEnvironment> m_env;
+
+    static bool import(int mode, const QString& file, RecordingReporter* reporter)
+    {
+        ZapitImport job(*reporter);
+        return job.ImportZapitFiles(mode, file);
+    }
+
+    // The fixture services with the fixture satellites, as a file picked on the computer.
+    static void importFixtureServices()
+    {
+        RecordingReporter reporter;
+        QVERIFY(placeTmp(fixture(QStringLiteral("satellites.xml")), QStringLiteral("satellites.xml")));
+        QVERIFY(import(ZapitImport::ServicesFile, fixture(QStringLiteral("services.xml")), &reporter));
+        QCOMPARE(reporter.messages, QStringList());
+    }
+
+    static int countElements(const QString& path, const QString& name)
+    {
+        ZapitXml doc;
+        ZapitXml::ParseError error;
+        return doc.load(path, &error) ? ZapitXml::count(doc.documentElement(), name) : -1;
+    }
+
+private slots:
+    void init()
+    {
+        m_env = std::make_unique<TestEnvironment>();
+        const QByteArray test = QTest::currentTestFunction();
+        if (test == "conversions" || test == "fileKind")
+            return; // plain functions, no database
+        QString error;
+        QVERIFY2(Database::CreateDatabase(AppState::DbPath, &error), qPrintable(error));
+        QVERIFY2(Database::openShared(AppState::DbPath, &error), qPrintable(error));
+    }
+
+    void cleanup()
+    {
+        if (Database::isSharedOpen())
+            Database::closeShared();
+        m_env.reset();
+    }
+
+    void conversions_data()
+    {
+        QTest::addColumn<QString>("function");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("hex 0001") << "hex" << "0001" << "1";
+        QTest::newRow("hex ffff") << "hex" << "ffff" << "65535";
+        QTest::newRow("hex FFFF") << "hex" << "FFFF" << "65535";
+        QTest::newRow("hex empty") << "hex" << "" << "0";
+        QTest::newRow("hex 12345") << "hex" << "12345" << "74565";
+        QTest::newRow("number") << "number" << "  -12abc" << "-12";
+        QTest::newRow("number plus") << "number" << "+7" << "7";
+        QTest::newRow("number none") << "number" << "abc" << "0";
+        QTest::newRow("number empty") << "number" << "" << "0";
+        QTest::newRow("bool 0") << "bool" << "0" << "false";
+        QTest::newRow("bool 1") << "bool" << "1" << "true";
+        QTest::newRow("bool 2") << "bool" << "2" << "true";
+        QTest::newRow("bool True") << "bool" << "True" << "true";
+        QTest::newRow("bool fAlSe") << "bool" << "fAlSe" << "false";
+        QTest::newRow("hex4 1") << "hex4" << "1" << "0001";
+        QTest::newRow("hex4 65535") << "hex4" << "65535" << "ffff";
+        QTest::newRow("hex4 above") << "hex4" << "74565" << "2345";
+        QTest::newRow("code 192") << "code" << "192" << "0192";
+        QTest::newRow("code -300") << "code" << "-300" << "3300";
+        QTest::newRow("key") << "key" << "Astra 1A, Sirius 5.0E" << "5.0E";
+        QTest::newRow("key no blank") << "key" << "Hotbird" << "Hotbird";
+    }
+
+    void conversions()
+    {
+        QFETCH(QString, function);
+        QFETCH(QString, input);
+        QFETCH(QString, expected);
+        QString got;
+        if (function == QLatin1String("hex"))
+            got = ZapitConvert::hexToDecimal(input);
+        else if (function == QLatin1String("number"))
+            got = QString::number(ZapitConvert::numberOf(input));
+        else if (function == QLatin1String("bool"))
+            got = ZapitConvert::booleanOf(input) ? QStringLiteral("true") : QStringLiteral("false");
+        else if (function == QLatin1String("hex4"))
+            got = ZapitConvert::hex4(input);
+        else if (function == QLatin1String("code"))
+            got = ZapitConvert::satcodxCode(input);
+        else
+            got = ZapitConvert::satelliteKey(input);
+        QCOMPARE(got, expected);
+        QCOMPARE(ZapitConvert::FormatHex(0xABCD, 4, false), QStringLiteral("ABCD"));
+    }
+
+    void servicesFileMode()
+    {
+        importFixtureServices();
+        QCOMPARE(rows(QStringLiteral("SELECT SatcodxCode, Satellit, Diseqc, position FROM Satellites ORDER BY rowid")),
+            QStringList({QStringLiteral("3300|HispaSat/PAS 30.0W|NULL|NULL"), QStringLiteral("0192|Astra 19.2E|1|192")}));
+        QCOMPARE(rows(QStringLiteral("SELECT TNr, sat, id, onid, inversion, polarization, modulation FROM Transponder")),
+            QStringList({QStringLiteral("1|Astra 19.2E|1|133|0|0|NULL"), QStringLiteral("2|Astra 19.2E|1017|1|1|1|NULL")}));
+        QCOMPARE(rows(QStringLiteral("SELECT * FROM Channels ORDER BY CNr")),
+            QStringList({QStringLiteral("1|1|65535|Ein sehr langer Sendername mit vier|Ein sehr langer Sendername mit vier|0001|2"),
+                QStringLiteral("2|1|2|Südwest 'Rheinland'|Südwest 'Rheinland'|01|NULL"),
+                QStringLiteral("3|2|28106|Das Erste|Das Erste|1|NULL")}));
+        // The downloaded reference file is gone, the picked file stays.
+        QVERIFY(!QFile::exists(AppState::AppFolder + QStringLiteral("/satellites.xml.tmp")));
+        QVERIFY(QFile::exists(fixture(QStringLiteral("services.xml"))));
+    }
+
+    void realReceiverFiles_data()
+    {
+        QTest::addColumn<QString>("services");
+        QTest::addColumn<QString>("bouquets");
+        QTest::newRow("satellite") << "commando-services.xml" << "commando-bouquets.xml";
+        QTest::newRow("cable") << "commando-services-c.xml" << "commando-bouquets-c.xml";
+    }
+
+    void realReceiverFiles()
+    {
+        QFETCH(QString, services);
+        QFETCH(QString, bouquets);
+        QVERIFY(placeTmp(real(QStringLiteral("tuxbox_apps-satellites.xml")), QStringLiteral("satellites.xml")));
+        QVERIFY(placeTmp(real(QStringLiteral("tuxbox_apps-cables.xml")), QStringLiteral("cables.xml")));
+        QVERIFY(placeTmp(real(services), QStringLiteral("services.xml")));
+        QVERIFY(placeTmp(real(bouquets), QStringLiteral("bouquets.xml")));
+        RecordingReporter reporter;
+        QVERIFY(import(ZapitImport::ReceiverReplaceBouquets, QString(), &reporter));
+        QCOMPARE(reporter.messages, QStringList());
+
+        QCOMPARE(value(QStringLiteral("SELECT count(*) FROM Channels")).toInt(),
+            countElements(real(services), QStringLiteral("channel")));
+        QCOMPARE(value(QStringLiteral("SELECT count(*) FROM Transponder")).toInt(),
+            countElements(real(services), QStringLiteral("transponder")));
+        QCOMPARE(value(QStringLiteral("SELECT count(*) FROM Satellites WHERE SatcodxCode <> '0'")).toInt(), 31);
+        QVERIFY(value(QStringLiteral("SELECT count(*) FROM Satellites WHERE SatcodxCode = '0'")).toInt() >= 10);
+        QCOMPARE(value(QStringLiteral("SELECT count(*) FROM Bouquets")).toInt(),
+            countElements(real(bouquets), QStringLiteral("Bouquet")));
+        // Every kept entry points at its service; missing services were dropped.
+        const int entries = value(QStringLiteral("SELECT count(*) FROM Channel_Bouquets")).toInt();
+        QVERIFY(entries > 0 && entries <= countElements(real(bouquets), QStringLiteral("channel")));
+        QCOMPARE(value(QStringLiteral("SELECT count(*) FROM Channel_Bouquets b JOIN Channels c ON c.CNr = b.CNr "
+                                      "JOIN Transponder t ON t.TNr = c.TNr WHERE c.service_id = b.serviceID "
+                                      "AND t.onid = b.onid AND b.name = c.MyServices")).toInt(),
+            entries);
+        QCOMPARE(value(QStringLiteral("SELECT count(*) FROM Bouquets WHERE hidden")).toInt(), 1);
+        for (const char* name : {"satellites", "cables", "services", "bouquets"})
+            QVERIFY(!QFile::exists(AppState::AppFolder + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".xml.tmp")));
+    }
+
+    void bouquetsFileMode()
+    {
+        importFixtureServices();
+        RecordingReporter reporter;
+        QVERIFY(import(ZapitImport::BouquetsFile, fixture(QStringLiteral("bouquets.xml")), &reporter));
+        QCOMPARE(reporter.messages, QStringList());
+        QCOMPARE(rows(QStringLiteral("SELECT * FROM Bouquets ORDER BY ID")),
+            QStringList({QStringLiteral("1|Favoriten|0|1"), QStringLiteral("2|Versteckt|1|0")}));
+        // The entry of the missing service is dropped and leaves a gap in the numbering.
+        QCOMPARE(rows(QStringLiteral("SELECT * FROM Channel_Bouquets ORDER BY ID")),
+            QStringList({QStringLiteral("1|3|1|28106|Das Erste|1017|1|192|1"),
+                QStringLiteral("3|1|1|65535|Ein sehr langer Sendername mit vier|1|133|192|1")}));
+        QVERIFY(QFile::exists(fixture(QStringLiteral("bouquets.xml"))));
+    }
+
+    void keepBouquetsMode()
+    {
+        importFixtureServices();
+        RecordingReporter first;
+        QVERIFY(import(ZapitImport::BouquetsFile, fixture(QStringLiteral("bouquets.xml")), &first));
+        const QStringList bouquets = rows(QStringLiteral("SELECT * FROM Bouquets"));
+
+        // The receiver's services come in a different order: the kept entries follow their services.
+        QFile in(fixture(QStringLiteral("services.xml")));
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        QByteArray text = in.readAll();
+        text.replace("\"6dca\" name=\"Das Erste\"", "\"6dca\" name=\"Erstes\"");
+        QFile out(AppState::AppFolder + QStringLiteral("/services.xml.tmp"));
+        QVERIFY(out.open(QIODevice::WriteOnly) && out.write(text) == text.size());
+        out.close();
+        QVERIFY(placeTmp(fixture(QStringLiteral("broken-bouquets.xml")), QStringLiteral("bouquets.xml")));
+
+        RecordingReporter reporter;
+        QVERIFY(import(ZapitImport::ReceiverKeepBouquets, QString(), &reporter));
+        QCOMPARE(reporter.messages, QStringList());
+        QCOMPARE(rows(QStringLiteral("SELECT * FROM Bouquets")), bouquets);
+        QCOMPARE(rows(QStringLiteral("SELECT ID, CNr, name FROM Channel_Bouquets ORDER BY ID")),
+            QStringList({QStringLiteral("1|3|Erstes"), QStringLiteral("3|1|Ein sehr langer Sendername mit vier")}));
+        QVERIFY(!QFile::exists(AppState::AppFolder + QStringLiteral("/bouquets.xml.tmp")));
+    }
+
+    void myServicesFileMode()
+    {
+        importFixtureServices();
+        RecordingReporter reporter;
+        QVERIFY(import(ZapitImport::MyServicesFile, fixture(QStringLiteral("myservices.xml")), &reporter));
+        QCOMPARE(reporter.messages, QStringList());
+        QCOMPARE(rows(QStringLiteral("SELECT * FROM Channels ORDER BY CNr")),
+            QStringList({QStringLiteral("1|1|65535|Ein sehr langer Sendername mit vier|Ein sehr langer Sendername mit vier|0001|2"),
+                QStringLiteral("2|1|2|Südwest 'Rheinland'|Südwest HD|01|NULL"),
+                QStringLiteral("3|2|28106|Das Erste||1|NULL"),     // removed: name kept
+                QStringLiteral("4|2|256|Neu entfernt||1|NULL"),    // removed, not known yet
+                QStringLiteral("5|3|512|Zugabe|Zugabe|2|5")}));    // added on a new transponder
+        QCOMPARE(value(QStringLiteral("SELECT TNr || '|' || id || '|' || onid || '|' || inversion FROM Transponder WHERE TNr = 3")),
+            QStringLiteral("3|1092|1|0"));
+        QCOMPARE(value(QStringLiteral("SELECT Diseqc FROM Satellites WHERE Satellit = 'Astra 19.2E'")), QStringLiteral("2"));
+    }
+
+    void failureLeavesDatabase_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("services");
+        QTest::addColumn<QString>("bouquets");
+        QTest::addColumn<QString>("expected");
+        const QString parse = TextTable::item(TextTable::dbDLprogress, 0, 1);
+        QTest::newRow("broken services file") << 1 << "broken-services.xml" << "" << parse;
+        QTest::newRow("broken services from receiver") << 6 << "broken-services.xml" << "bouquets.xml" << parse;
+        QTest::newRow("broken bouquets from receiver") << 6 << "services.xml" << "broken-bouquets.xml" << parse;
+        QTest::newRow("broken bouquets file") << 0 << "" << "broken-bouquets.xml" << parse;
+        QTest::newRow("unknown satellite") << 1 << "../../../../shared/testdata/zapit-real/commando-services.xml" << ""
+                                           << TextTable::item(TextTable::dbDLprogress, 0, 6);
+    }
+
+    void failureLeavesDatabase()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, services);
+        QFETCH(QString, bouquets);
+        QFETCH(QString, expected);
+        importFixtureServices();
+        RecordingReporter first;
+        QVERIFY(import(ZapitImport::BouquetsFile, fixture(QStringLiteral("bouquets.xml")), &first));
+        const QStringList before = dump();
+
+        QString chosen;
+        if (mode == 6) {
+            QVERIFY(placeTmp(fixture(services), QStringLiteral("services.xml")));
+            QVERIFY(placeTmp(fixture(bouquets), QStringLiteral("bouquets.xml")));
+            QVERIFY(placeTmp(fixture(QStringLiteral("satellites.xml")), QStringLiteral("satellites.xml")));
+        } else {
+            chosen = fixture(mode == 0 ? bouquets : services);
+            // Without the reference files the seed satellites are the lookup: "Astra 28.2E" is not among them.
+            QSqlQuery(Database::shared()).exec(QStringLiteral("DELETE FROM Satellites WHERE Satellit LIKE '%28.2E'"));
+        }
+        const QStringList reference = dump();
+        RecordingReporter reporter;
+        QVERIFY(!import(mode, chosen, &reporter));
+        QCOMPARE(reporter.messages.size(), 1);
+        QVERIFY2(reporter.messages.first().startsWith(expected), qPrintable(reporter.messages.first()));
+        QCOMPARE(dump(), mode == 6 ? before : reference);
+        if (expected.contains(QLatin1String("Fehler"))) {
+            QVERIFY(reporter.messages.first().contains(TextTable::item(TextTable::dbDLprogress, 0, 2)));
+            QVERIFY(reporter.messages.first().contains(mode == 6 ? QStringLiteral(".xml.tmp") : QStringLiteral("/broken-")));
+        }
+    }
+
+    void parseMessageParts()
+    {
+        RecordingReporter reporter;
+        QVERIFY(!import(ZapitImport::ServicesFile, fixture(QStringLiteral("broken-services.xml")), &reporter));
+        const QStringList lines = reporter.messages.value(0).split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 5);
+        QCOMPARE(lines.at(1), QStringLiteral("Zeile: 5"));
+        QVERIFY(lines.at(2).startsWith(QStringLiteral("Spalte: ")));
+        QCOMPARE(lines.at(3), QStringLiteral("Text: <channel service_id=\"0001\" name=\"kaputt service_type=\"1\"/>"));
+        QVERIFY(lines.at(4).startsWith(QStringLiteral("Datei: file://")));
+        QCOMPARE(reporter.icons.value(0), ZapitReporter::Icon::Warning);
+    }
+
+    void fileKind_data()
+    {
+        QTest::addColumn<QString>("head");
+        QTest::addColumn<int>("source");
+        QTest::addColumn<QString>("missing");
+        QTest::newRow("bouquets") << "<ZAPIT><Bouquet NAME=\"a\" hidden=\"0\"><channel serviceID=\"1\" onid=\"2\"" << 3 << "";
+        QTest::newRow("bouquets without hidden") << "<Bouquet name=\"a\"><channel serviceID=\"1\" onid=\"2\"" << 3 << "hidden";
+        QTest::newRow("myservices") << "<sat name=\"x\"><transponder id=\"1\" onid=\"2\" symbol_rate=\"3\"><channel action=\"add\""
+                                    << 5 << "";
+        QTest::newRow("services") << "<sat name=\"x\"><transponder id=\"1\" onid=\"2\" symbol_rate=\"3\">" << 4 << "";
+        QTest::newRow("services without onid") << "<sat name=\"x\"><transponder id=\"1\" symbol_rate=\"3\">" << 4 << "onid";
+        QTest::newRow("unknown") << "<html><body>" << 0 << "";
+        QTest::newRow("late keyword") << QStringLiteral("<Bouquet name=\"a\" hidden=\"0\"><channel serviceID=\"1\"")
+                + QString(400, QLatin1Char(' ')) + QStringLiteral("onid=")
+                                      << 3 << "onid";
+    }
+
+    void fileKind()
+    {
+        QFETCH(QString, head);
+        QFETCH(int, source);
+        QFETCH(QString, missing);
+        const ZapitFileCheck::Result result = ZapitFileCheck::check(head.left(400));
+        QCOMPARE(result.source(), source);
+        QCOMPARE(result.missingKeyword, missing);
+        const QStringList texts = TextTable::items(TextTable::dbfrmExtern, 0);
+        if (source == 0)
+            QCOMPARE(ZapitFileCheck::refusal(result), texts.value(0));
+        else if (!missing.isEmpty())
+            QCOMPARE(ZapitFileCheck::refusal(result), texts.value(5) + missing + texts.value(6));
+        QCOMPARE(result.ok(), source != 0 && missing.isEmpty());
+    }
+
+    void startDecision_data()
+    {
+        QTest::addColumn<int>("source");
+        QTest::addColumn<bool>("hasData");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("mode");
+        using A = ZapitReporter::Answer;
+        QTest::newRow("receiver empty db") << 1 << false << int(A::Cancel) << 6;
+        QTest::newRow("receiver yes") << 1 << true << int(A::Yes) << 6;
+        QTest::newRow("receiver no") << 2 << true << int(A::No) << 7;
+        QTest::newRow("receiver cancel") << 1 << true << int(A::Cancel) << -1;
+        QTest::newRow("bouquets yes") << 3 << true << int(A::Yes) << 0;
+        QTest::newRow("bouquets no") << 3 << true << int(A::No) << -1;
+        QTest::newRow("bouquets empty db") << 3 << false << int(A::Cancel) << 0;
+        QTest::newRow("services") << 4 << true << int(A::Cancel) << 1;
+        QTest::newRow("myservices") << 5 << true << int(A::Cancel) << 2;
+    }
+
+    void startDecision()
+    {
+        QFETCH(int, source);
+        QFETCH(bool, hasData);
+        QFETCH(int, answer);
+        QFETCH(int, mode);
+        if (hasData)
+            importFixtureServices();
+        RecordingReporter reporter(static_cast<ZapitReporter::Answer>(answer));
+        QCOMPARE(ImportStarter::decideMode(source, reporter), mode);
+        QCOMPARE(reporter.questions.size(), hasData && source <= 3 ? 1 : 0);
+        if (mode < 0)
+            QCOMPARE(reporter.messages, QStringList(TextTable::item(TextTable::dbXML_Konvertieren, 2, 4)));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestZapitImport)
+#include "test_ZapitImport.moc"
