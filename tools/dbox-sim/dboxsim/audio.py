@@ -165,7 +165,7 @@ class Player:
             ["pacat", "--playback", "--device=" + self.sink, "--format=s16le", "--rate=%d" % RATE,
              "--channels=%d" % CHANNELS, "--latency-msec=200", "--client-name=dbox-sim",
              "--stream-name=DBox-2 radio"],
-            stdin=subprocess.PIPE, start_new_session=True)  # Ctrl-C reaches us, not pacat
+            stdin=subprocess.PIPE, bufsize=0, start_new_session=True)  # Ctrl-C reaches us, not pacat
         self._thread.start()
 
     def _run(self):
@@ -180,8 +180,9 @@ class Player:
                 channel = self.receiver.current()
                 data = b"".join(self.programme.block(channel, t + i * BLOCK / RATE) for i in range(chunk))
                 t += chunk * BLOCK / RATE
-                self._proc.stdin.write(data)
-                self._proc.stdin.flush()
+                view = memoryview(data)
+                while view:
+                    view = view[self._proc.stdin.write(view):]
         except (BrokenPipeError, ValueError, OSError) as e:
             if not self._stop.is_set():
                 self.log.write("sound", "error", error=str(e))
@@ -189,11 +190,12 @@ class Player:
     def stop(self):
         self._stop.set()
         if self._proc:
+            # Ending pacat first frees a write that blocks on a full pipe.
+            self._proc.terminate()
             try:
                 self._proc.stdin.close()
             except OSError:
                 pass
-            self._proc.terminate()
             try:
                 self._proc.wait(3)
             except subprocess.TimeoutExpired:
