@@ -1,0 +1,286 @@
+#include "Database.h"
+#include "RecordingReporter.h"
+#include "TestEnvironment.h"
+#include "TextTable.h"
+#include "ZapitExport.h"
+#include "ZapitFormat.h"
+#include "ZapitImport.h"
+#include "ZapitTestSupport.h"
+
+#include <QSqlQuery>
+#include <QTest>
+
+using namespace ZapitTestSupport;
+
+class TestZapitExport : public QObject
+{
+    Q_OBJECT
+private:
+    std::unique_ptr<TestEnvironment> m_env;
+
+    static void importOrFail(int mode, const QString& file)
+    {
+        RecordingReporter reporter;
+        ZapitImport job(reporter);
+        QVERIFY(job.ImportZapitFiles(mode, file));
+        QCOMPARE(reporter.messages, QStringList());
+    }
+
+    // Services with every case of the two names: equal, replaced, removed, added.
+    static void fixtureServices()
+    {
+        QVERIFY(placeTmp(fixture(QStringLiteral("satellites.xml")), QStringLiteral("satellites.xml")));
+        importOrFail(ZapitImport::ServicesFile, fixture(QStringLiteral("services.xml")));
+        importOrFail(ZapitImport::MyServicesFile, fixture(QStringLiteral("myservices.xml")));
+        QVERIFY(QSqlQuery(Database::shared()).exec(QStringLiteral("UPDATE Channels SET name = '' WHERE CNr = 5")));
+    }
+
+    static QByteArray readAll(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("missing");
+    }
+
+    QString out(const char* name) const { return m_env->path() + QLatin1Char('/') + QLatin1String(name); }
+
+    static ZapitFormat probeOf(const QString& services, const QString& bouquets)
+    {
+        return ZapitFormat::fromProbe(readAll(real(services)).left(1024), false, readAll(real(bouquets)).left(1024), true);
+    }
+
+private slots:
+    void init()
+    {
+        m_env = std::make_unique<TestEnvironment>();
+        QString error;
+        QVERIFY2(Database::CreateDatabase(AppState::DbPath, &error), qPrintable(error));
+        QVERIFY2(Database::openShared(AppState::DbPath, &error), qPrintable(error));
+        ZapitFormat::current() = ZapitFormat();
+    }
+
+    void cleanup()
+    {
+        Database::closeShared();
+        m_env.reset();
+    }
+
+    void probeFlags_data()
+    {
+        QTest::addColumn<QByteArray>("services");
+        QTest::addColumn<bool>("myServices");
+        QTest::addColumn<QByteArray>("bouquets");
+        QTest::addColumn<bool>("bouquetsFound");
+        QTest::addColumn<int>("flags");
+        QTest::addColumn<QString>("encoding");
+        QTest::newRow("old sat") << QByteArray("<?xml version=\"1.0\" encoding=\"iso-8859-1\"?><zapit><sat name=\"a\" diseqc=\"0\" position=\"192\"><transponder inversion=\"1\"")
+                                 << true << QByteArray("<Bouquet><channel serviceID=\"1\" sat=\"192\"") << true << (1 | 2 | 8 | 64) << "iso-8859-1";
+        QTest::newRow("cable, no bouquets") << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?><zapit><cable name=\"x\"><transponder channel_nr=\"1\"")
+                                            << false << QByteArray() << false << (4 | 16 | 32 | 128) << "UTF-8";
+    }
+
+    void probeFlags()
+    {
+        QFETCH(QByteArray, services);
+        QFETCH(bool, myServices);
+        QFETCH(QByteArray, bouquets);
+        QFETCH(bool, bouquetsFound);
+        QFETCH(int, flags);
+        QFETCH(QString, encoding);
+        const ZapitFormat format = ZapitFormat::fromProbe(services, myServices, bouquets, bouquetsFound);
+        QCOMPARE(format.flags, flags);
+        QCOMPARE(format.encoding, encoding);
+    }
+
+    void servicesForms_data()
+    {
+        QTest::addColumn<int>("target");
+        QTest::addColumn<int>("flags");
+        QTest::addColumn<QString>("expected");
+        const QString head = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><zapit>");
+        QTest::newRow("plain, no probe")
+            << 2 << 0
+            << head + QStringLiteral(
+                   "<sat name=\"Astra 19.2E\" diseqc=\"2\">"
+                   "<transponder id=\"0001\" onid=\"0085\" frequency=\"12188000\" symbol_rate=\"27500000\" fec_inner=\"3\" polarization=\"0\">"
+                   "<channel service_id=\"ffff\" name=\"Ein sehr langer Sendername mit vier\" service_type=\"0001\"/>"
+                   "<channel service_id=\"0002\" name=\"Südwest HD\" service_type=\"01\"/></transponder>"
+                   "<transponder id=\"0444\" onid=\"0001\" frequency=\"12000000\" symbol_rate=\"27500000\" fec_inner=\"3\" polarization=\"0\">"
+                   "<channel service_id=\"0200\" name=\"Zugabe\" service_type=\"2\"/></transponder></sat></zapit>");
+        QTest::newRow("myservices, position inversion channel_nr")
+            << 3 << (1 | 2 | 4)
+            << head + QStringLiteral(
+                   "<sat name=\"Astra 19.2E\" diseqc=\"2\" position=\"192\">"
+                   "<transponder id=\"0001\" onid=\"0085\" frequency=\"12188000\" inversion=\"0\" symbol_rate=\"27500000\" fec_inner=\"3\" polarization=\"0\">"
+                   "<channel action=\"replace\" name=\"Südwest HD\" service_id=\"0002\" service_type=\"01\" channel_nr=\"0\"/></transponder>"
+                   "<transponder id=\"03f9\" onid=\"0001\" frequency=\"11836000\" inversion=\"1\" symbol_rate=\"27500000\" fec_inner=\"3\" polarization=\"1\">"
+                   "<channel action=\"remove\" name=\"Das Erste\" service_id=\"6dca\" service_type=\"1\" channel_nr=\"0\"/>"
+                   "<channel action=\"remove\" name=\"Neu entfernt\" service_id=\"0100\" service_type=\"1\" channel_nr=\"0\"/></transponder>"
+                   "<transponder id=\"0444\" onid=\"0001\" frequency=\"12000000\" inversion=\"0\" symbol_rate=\"27500000\" fec_inner=\"3\" polarization=\"0\">"
+                   "<channel action=\"add\" name=\"Zugabe\" service_id=\"0200\" service_type=\"2\" channel_nr=\"5\"/></transponder></sat></zapit>");
+    }
+
+    void servicesForms()
+    {
+        QFETCH(int, target);
+        QFETCH(int, flags);
+        QFETCH(QString, expected);
+        fixtureServices();
+        ZapitFormat::current().flags = flags;
+        RecordingReporter reporter(ZapitReporter::Answer::No);
+        ZapitExport exporter(reporter);
+        QVERIFY(exporter.ExportZapit(target, out("s.xml")));
+        QCOMPARE(reporter.messages, QStringList());
+        QCOMPARE(reporter.questions, QStringList(TextTable::item(TextTable::dbXML_Konvertieren, 0, 0)));
+        QCOMPARE(QString::fromUtf8(readAll(out("s.xml"))), expected);
+    }
+
+    void bouquetsForm_data()
+    {
+        QTest::addColumn<int>("flags");
+        QTest::addColumn<QString>("first");
+        QTest::newRow("no probe") << 0 << "<channel serviceID=\"6dca\" name=\"Das Erste\" onid=\"0001\"/>";
+        QTest::newRow("tsid, sat_position and sat")
+            << (16 | 32 | 64) << "<channel serviceID=\"6dca\" name=\"Das Erste\" tsid=\"03f9\" onid=\"0001\" sat_position=\"192\" sat=\"192\"/>";
+    }
+
+    void bouquetsForm()
+    {
+        QFETCH(int, flags);
+        QFETCH(QString, first);
+        QVERIFY(placeTmp(fixture(QStringLiteral("satellites.xml")), QStringLiteral("satellites.xml")));
+        importOrFail(ZapitImport::ServicesFile, fixture(QStringLiteral("services.xml")));
+        importOrFail(ZapitImport::BouquetsFile, fixture(QStringLiteral("bouquets.xml")));
+        ZapitFormat::current().flags = flags;
+        RecordingReporter reporter;
+        ZapitExport exporter(reporter);
+        QVERIFY(exporter.ExportZapit(ZapitExport::BouquetsFile, out("b.xml")));
+        const QString text = QString::fromUtf8(readAll(out("b.xml")));
+        QVERIFY2(text.startsWith(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><ZAPIT>"
+                                                 "<Bouquet name=\"Favoriten\" hidden=\"0\" locked=\"1\">")
+                     + first),
+            qPrintable(text));
+        QVERIFY(text.endsWith(QStringLiteral("</Bouquet><Bouquet name=\"Versteckt\" hidden=\"1\" locked=\"0\"/></ZAPIT>")));
+        QCOMPARE(reporter.questions, QStringList()); // the bouquets export asks nothing
+    }
+
+    void cableDialect()
+    {
+        QVERIFY(placeTmp(real(QStringLiteral("commando-services-c.xml")), QStringLiteral("services.xml")));
+        importOrFail(ZapitImport::ReceiverReplaceBouquets, QString());
+        ZapitFormat::current() = probeOf(QStringLiteral("commando-services-c.xml"), QStringLiteral("commando-bouquets-c.xml"));
+        QCOMPARE(ZapitFormat::current().flags, 2 | 16 | 128);
+        RecordingReporter reporter(ZapitReporter::Answer::No);
+        ZapitExport exporter(reporter);
+        QVERIFY(exporter.ExportZapit(ZapitExport::ServicesFile, out("c.xml")));
+        const QString text = QString::fromUtf8(readAll(out("c.xml")));
+        QVERIFY2(text.startsWith(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><zapit><cable name=\"CableUK MyLocal\">"
+                                                 "<transponder id=\"0012\" onid=\"f020\" frequency=\"459000000\" inversion=\"2\" "
+                                                 "symbol_rate=\"6952000\" fec_inner=\"3\" modulation=\"5\">"
+                                                 "<channel service_id=\"0709\" name=\"Sky Action\" service_type=\"01\"/>")),
+            qPrintable(text.left(400)));
+        QVERIFY(!text.contains(QLatin1String("diseqc")) && !text.contains(QLatin1String("polarization")));
+    }
+
+    void receiverEncoding()
+    {
+        fixtureServices();
+        QVERIFY(QSqlQuery(Database::shared()).exec(QStringLiteral("UPDATE Channels SET MyServices = 'Ωmega' WHERE CNr = 1")));
+        ZapitFormat format;
+        format.encoding = QStringLiteral("ISO-8859-1");
+        RecordingReporter reporter(ZapitReporter::Answer::No);
+        ZapitExport exporter(reporter);
+        QVERIFY(exporter.writeServices(out("latin1.xml"), ZapitExport::Form::Plain, format));
+        const QByteArray bytes = readAll(out("latin1.xml"));
+        QVERIFY(bytes.startsWith("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><zapit>"));
+        QVERIFY(bytes.contains("name=\"S\xfc" "dwest HD\""));
+        QVERIFY(bytes.contains("name=\"&#937;mega\""));
+        // The file reads back as what was written.
+        importOrFail(ZapitImport::ServicesFile, out("latin1.xml"));
+        QCOMPARE(value(QStringLiteral("SELECT name FROM Channels WHERE service_id = '65535'")), QStringLiteral("Ωmega"));
+        QCOMPARE(value(QStringLiteral("SELECT name FROM Channels WHERE service_id = '2'")), QStringLiteral("Südwest HD"));
+    }
+
+    void questionYesAndCancel()
+    {
+        fixtureServices();
+        importOrFail(ZapitImport::BouquetsFile, fixture(QStringLiteral("bouquets.xml")));
+        RecordingReporter cancel(ZapitReporter::Answer::Cancel);
+        QVERIFY(!ZapitExport(cancel).ExportZapit(ZapitExport::ServicesFile, out("x.xml")));
+        QVERIFY(!QFile::exists(out("x.xml")));
+        RecordingReporter yes(ZapitReporter::Answer::Yes);
+        QVERIFY(ZapitExport(yes).ExportZapit(ZapitExport::ServicesFile, out("y.xml")));
+        // Only services in a bouquet stay in the selection.
+        QCOMPARE(rows(QStringLiteral("SELECT CNr FROM Channels WHERE MyServices <> '' ORDER BY CNr")),
+            QStringList({QStringLiteral("1")}));
+    }
+
+    void emptyServiceTable()
+    {
+        RecordingReporter reporter(ZapitReporter::Answer::No);
+        QVERIFY(!ZapitExport(reporter).ExportZapit(ZapitExport::ServicesFile, out("e.xml")));
+        QCOMPARE(reporter.messages, QStringList(TextTable::item(TextTable::dbXML_Konvertieren, 0, 2)));
+        QVERIFY(!QFile::exists(out("e.xml")));
+    }
+
+    void receiverTargetHandsFilesOver()
+    {
+        fixtureServices();
+        ZapitFormat::current().flags = ZapitFormat::MyServices;
+        ZapitFormat::current().encoding = QStringLiteral("UTF-8");
+        QStringList uploads;
+        bool writable = false;
+        ZapitExport::ReceiverSteps steps;
+        steps.probe = [] { return true; };
+        steps.upload = [&uploads](const QString& local, const QString& remote) {
+            uploads << QFileInfo(local).fileName() + QLatin1Char('>') + remote;
+            return readAll(local).contains(remote == QLatin1String("services.xml") ? "action=" : "<ZAPIT>");
+        };
+        steps.makeWritable = [&writable](bool ok) { writable = ok; };
+        RecordingReporter reporter(ZapitReporter::Answer::No);
+        QVERIFY(ZapitExport(reporter).ExportZapit(ZapitExport::Receiver, QString(), steps));
+        QCOMPARE(uploads, QStringList({QStringLiteral("Temp0001.xml>services.xml"), QStringLiteral("bouquets.xml>bouquets.xml")}));
+        QVERIFY(writable);
+        QVERIFY(!QFile::exists(AppState::AppFolder + QStringLiteral("/Temp0001.xml")));
+        QVERIFY(!QFile::exists(AppState::AppFolder + QStringLiteral("/bouquets.xml")));
+    }
+
+    void roundTrip_data()
+    {
+        QTest::addColumn<QString>("services");
+        QTest::addColumn<QString>("bouquets");
+        QTest::newRow("satellite") << "commando-services.xml" << "commando-bouquets.xml";
+        QTest::newRow("cable") << "commando-services-c.xml" << "commando-bouquets-c.xml";
+    }
+
+    void roundTrip()
+    {
+        QFETCH(QString, services);
+        QFETCH(QString, bouquets);
+        QVERIFY(placeTmp(real(QStringLiteral("tuxbox_apps-satellites.xml")), QStringLiteral("satellites.xml")));
+        QVERIFY(placeTmp(real(QStringLiteral("tuxbox_apps-cables.xml")), QStringLiteral("cables.xml")));
+        QVERIFY(placeTmp(real(services), QStringLiteral("services.xml")));
+        QVERIFY(placeTmp(real(bouquets), QStringLiteral("bouquets.xml")));
+        importOrFail(ZapitImport::ReceiverReplaceBouquets, QString());
+        const auto tables = [] {
+            return QStringList() << rows(QStringLiteral("SELECT * FROM Satellites ORDER BY rowid"))
+                                 << rows(QStringLiteral("SELECT * FROM Transponder ORDER BY TNr"))
+                                 << rows(QStringLiteral("SELECT * FROM Channels ORDER BY CNr"))
+                                 << rows(QStringLiteral("SELECT * FROM Bouquets ORDER BY ID"))
+                                 << rows(QStringLiteral("SELECT CNr, Bouquet, serviceID, name, tsid, onid, sat_position, service "
+                                                        "FROM Channel_Bouquets ORDER BY ID"));
+        };
+        const QStringList before = tables();
+
+        ZapitFormat::current() = probeOf(services, bouquets);
+        RecordingReporter reporter(ZapitReporter::Answer::No);
+        QVERIFY(ZapitExport(reporter).ExportZapit(ZapitExport::ServicesFile, out("services.xml")));
+        QVERIFY(ZapitExport(reporter).ExportZapit(ZapitExport::BouquetsFile, out("bouquets.xml")));
+        QVERIFY(!readAll(out("services.xml")).contains('\n'));
+        importOrFail(ZapitImport::ServicesFile, out("services.xml"));
+        importOrFail(ZapitImport::BouquetsFile, out("bouquets.xml"));
+        QCOMPARE(tables(), before);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestZapitExport)
+#include "test_ZapitExport.moc"
