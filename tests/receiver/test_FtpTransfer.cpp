@@ -1,0 +1,227 @@
+#include "FtpTransfer.h"
+#include "RecordingUi.h"
+#include "ReceiverState.h"
+#include "Settings.h"
+#include "SettingsKeys.h"
+#include "Simulator.h"
+#include "TestEnvironment.h"
+#include "TextTable.h"
+
+#include <QtTest>
+
+// FtpTransfer against the simulator: get, put, probe and the failures.
+class TestFtpTransfer : public QObject
+{
+    Q_OBJECT
+
+    TestEnvironment m_env;
+    const QString m_zapit = QStringLiteral("/var/tuxbox/config/zapit/");
+    const QString m_sample = QStringLiteral(KANALWERK_SOURCE_DIR "/tools/dbox-sim/sample/var/tuxbox/config/zapit/");
+
+    static QByteArray read(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+
+    static void useReceiver(const QString& address, const QString& password = QStringLiteral("vkrz7"))
+    {
+        Settings::write(SettingsKeys::Login, SettingsKeys::IP, address);
+        Settings::write(SettingsKeys::Login, SettingsKeys::Username, QStringLiteral("root"));
+        Settings::write(SettingsKeys::Login, SettingsKeys::Password, password);
+    }
+
+    QString local(const QString& name) const { return m_env.dataFolder() + QLatin1Char('/') + name; }
+
+private slots:
+    void init()
+    {
+        ReceiverState::reset();
+        for (const QString& name : QDir(m_env.dataFolder()).entryList(QDir::Files))
+            QFile::remove(local(name));
+    }
+
+    void probeFlags_data()
+    {
+        QTest::addColumn<QByteArray>("services");
+        QTest::addColumn<int>("flags");
+        QTest::addColumn<QString>("declaration");
+        QTest::newRow("sat latin-1") << QByteArray("<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\n<zapit><sat position=\"192\"><transponder inversion=\"2\">")
+                                     << 3 << QStringLiteral("version=\"1.0\" encoding=\"iso-8859-1\"");
+        QTest::newRow("cable utf-8") << QByteArray("<?xml version='1.0' ENCODING=\"UTF-8\"?><zapit><cable name=\"x\"><channel channel_nr=\"1\"")
+                                     << 132 << QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"");
+        QTest::newRow("no declaration") << QByteArray("<zapit>") << 0 << QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"");
+    }
+    void probeFlags()
+    {
+        QFETCH(QByteArray, services);
+        QFETCH(int, flags);
+        QFETCH(QString, declaration);
+        QCOMPARE(probeServiceFlags(services), flags);
+        QCOMPARE(probeXmlDeclaration(services), declaration);
+        QCOMPARE(probeBouquetFlags(nullptr), 48);
+        const QByteArray bouquets("<channel serviceID=\"1\" tsid=\"2\" sat_position=\"3\"/>");
+        QCOMPARE(probeBouquetFlags(&bouquets), 48);
+        const QByteArray old("<channel serviceID=\"1\" onid=\"2\" sat=\"3\"/>");
+        QCOMPARE(probeBouquetFlags(&old), 64);
+    }
+
+    void get_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("myservices");
+        QTest::newRow("without myservices") << QStringLiteral("127.0.5.61") << false;
+        QTest::newRow("with myservices") << QStringLiteral("127.0.5.62") << true;
+    }
+    void get()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, myservices);
+        Simulator sim;
+        QVERIFY(sim.start(address, myservices ? QStringList{QStringLiteral("--with-myservices")} : QStringList()));
+        useReceiver(address);
+        RecordingUi ui;
+        QVERIFY(FtpTransfer(local(QStringLiteral("services.xml")), m_zapit + QStringLiteral("services.xml"), FtpMode::Get));
+        QVERIFY(FtpTransfer(local(QStringLiteral("bouquets.xml")), m_zapit + QStringLiteral("bouquets.xml"), FtpMode::Get));
+        QCOMPARE(read(local(QStringLiteral("services.xml.tmp"))), read(m_sample + QStringLiteral("services.xml")));
+        QCOMPARE(read(local(QStringLiteral("bouquets.xml.tmp"))), read(m_sample + QStringLiteral("bouquets.xml")));
+        QCOMPARE(QFile::exists(local(QStringLiteral("myservices.xml.tmp"))), myservices);
+        if (myservices)
+            QCOMPARE(read(local(QStringLiteral("myservices.xml.tmp"))),
+                read(QStringLiteral(KANALWERK_SOURCE_DIR "/tools/dbox-sim/sample-extra/myservices.xml")));
+        // The second transfer of the run does not check telnet again.
+        QCOMPARE(sim.log(QStringLiteral("telnet"), QStringLiteral("connect")).size(), 1);
+        QVERIFY(ReceiverState::ConnectionVerified);
+        QVERIFY(ui.messages.isEmpty());
+    }
+
+    void put_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("myservices");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("services") << QStringLiteral("127.0.5.63") << false << QStringLiteral("services.xml");
+        QTest::newRow("as myservices") << QStringLiteral("127.0.5.64") << true << QStringLiteral("myservices.xml");
+    }
+    void put()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, myservices);
+        QFETCH(QString, stored);
+        Simulator sim;
+        QVERIFY(sim.start(address, myservices ? QStringList{QStringLiteral("--with-myservices")} : QStringList()));
+        useReceiver(address);
+        RecordingUi ui;
+        const QByteArray content("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<zapit>\xc3\xa9</zapit>\n");
+        QFile file(local(QStringLiteral("services.xml")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+        QVERIFY(FtpTransfer(file.fileName(), m_zapit + QStringLiteral("services.xml"), FtpMode::Put));
+        const QList<QJsonObject> uploads = sim.log(QStringLiteral("ftp"), QStringLiteral("upload"));
+        QCOMPARE(uploads.size(), 1);
+        QCOMPARE(uploads.first().value(QStringLiteral("path")).toString(), m_zapit + stored);
+        QCOMPARE(read(uploads.first().value(QStringLiteral("copy")).toString()), content);
+    }
+
+    void probe_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("flags");
+        QTest::addColumn<QString>("declaration");
+        QTest::newRow("sample") << QStringLiteral("127.0.5.65") << QStringList() << 2
+                                << QStringLiteral("version=\"1.0\" encoding=\"iso-8859-1\"");
+        QTest::newRow("sample with myservices") << QStringLiteral("127.0.5.66") << QStringList{QStringLiteral("--with-myservices")}
+                                                << (8 + 2) << QStringLiteral("version=\"1.0\" encoding=\"iso-8859-1\"");
+        QTest::newRow("no bouquets.xml") << QStringLiteral("127.0.5.67")
+                                         << QStringList{QStringLiteral("--services"), QStringLiteral(KANALWERK_TESTDATA_DIR "/zapit-real/commando-services.xml")}
+                                         << -1 << QString();
+    }
+    void probe()
+    {
+        QFETCH(QString, address);
+        QFETCH(QStringList, args);
+        QFETCH(int, flags);
+        QFETCH(QString, declaration);
+        Simulator sim;
+        QVERIFY(sim.start(address, args));
+        useReceiver(address);
+        RecordingUi ui;
+        QVERIFY(FtpTransfer(local(QStringLiteral("services.xml")), m_zapit + QStringLiteral("services.xml"), FtpMode::Probe));
+        if (flags < 0) {
+            // Without bouquets.xml the probe assumes the newer bouquet form.
+            QCOMPARE(ReceiverState::FormatFlags & (16 | 32 | 64), 16 | 32);
+            const QByteArray head = read(QStringLiteral(KANALWERK_TESTDATA_DIR "/zapit-real/commando-services.xml")).left(1024);
+            QCOMPARE(ReceiverState::FormatFlags, probeServiceFlags(head) + 16 + 32);
+            QCOMPARE(ReceiverState::XmlDeclaration, probeXmlDeclaration(head));
+        } else {
+            QCOMPARE(ReceiverState::FormatFlags, flags);
+            QCOMPARE(ReceiverState::XmlDeclaration, declaration);
+        }
+        QVERIFY(ui.messages.isEmpty());
+    }
+
+    void failures_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<int>("windows");
+        QTest::addColumn<int>("messages");
+        const QString fault = QStringLiteral("--fault");
+        QTest::newRow("ftp refused") << QStringLiteral("127.0.5.68") << QStringList{fault, QStringLiteral("refuse:ftp")}
+                                     << QStringLiteral("vkrz7") << 1 << 0;
+        QTest::newRow("wrong password") << QStringLiteral("127.0.5.69") << QStringList{fault, QStringLiteral("wrong-password:ftp")}
+                                        << QStringLiteral("vkrz7") << 1 << 0;
+        QTest::newRow("file missing") << QStringLiteral("127.0.5.70")
+                                      << QStringList{QStringLiteral("--services"), QStringLiteral(KANALWERK_TESTDATA_DIR "/zapit-real/commando-services.xml")}
+                                      << QStringLiteral("vkrz7") << 0 << 1;
+    }
+    void failures()
+    {
+        QFETCH(QString, address);
+        QFETCH(QStringList, args);
+        QFETCH(QString, password);
+        QFETCH(int, windows);
+        QFETCH(int, messages);
+        Simulator sim;
+        QVERIFY(sim.start(address, args));
+        useReceiver(address, password);
+        RecordingUi ui;
+        QVERIFY(!FtpTransfer(local(QStringLiteral("bouquets.xml")), m_zapit + QStringLiteral("bouquets.xml"), FtpMode::Get));
+        QCOMPARE(ui.connectionWindows, windows);
+        if (windows) {
+            QCOMPARE(ui.connectionLinkStates.value(0), 10);
+            QCOMPARE(ui.connectionResults.value(0), QStringLiteral("Err"));
+        }
+        QCOMPARE(ui.messages.size(), messages);
+        QVERIFY(!QFile::exists(local(QStringLiteral("bouquets.xml.tmp"))));
+    }
+
+    void noAddress()
+    {
+        Settings::write(SettingsKeys::Login, SettingsKeys::IP, QString());
+        RecordingUi ui;
+        QVERIFY(!FtpTransfer(local(QStringLiteral("services.xml")), m_zapit + QStringLiteral("services.xml"), FtpMode::Get));
+        QCOMPARE(ui.messages, QStringList{TextTable::text(TextTable::dbInternet_Prozeduren, 0)});
+        QCOMPARE(ui.connectionWindows, 0);
+    }
+
+    void telnetSilentStopsTransfer()
+    {
+        const QString address = QStringLiteral("127.0.5.71");
+        Simulator sim;
+        QVERIFY(sim.start(address, {QStringLiteral("--fault"), QStringLiteral("silent:telnet")}));
+        useReceiver(address);
+        RecordingUi ui;
+        QVERIFY(!FtpTransfer(local(QStringLiteral("services.xml")), m_zapit + QStringLiteral("services.xml"), FtpMode::Get));
+        QCOMPARE(ReceiverState::TelnetResult, QStringLiteral("Err"));
+        QCOMPARE(ui.connectionWindows, 1);
+        QVERIFY(sim.log(QStringLiteral("ftp"), QStringLiteral("connect")).isEmpty());
+        QVERIFY(!ReceiverState::ConnectionVerified);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFtpTransfer)
+#include "test_FtpTransfer.moc"
