@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QDialog>
+#include <QHash>
+
+class QComboBox;
+class QFileSystemModel;
+class QLabel;
+class QLineEdit;
+class QListView;
+class QPushButton;
+class QTreeView;
+
+// The file window: picks a zapit file on the computer to import (Tag "I"), or names the file an export
+// writes (Tag "1" bouquets, "2" services, "3" myservices).
+class frmExtern : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit frmExtern(const QString& tag, QWidget* parent = nullptr);
+
+    // Entry points of the menus: open the window modally for an import or for export target 1, 2 or 3.
+    static void showImport(QWidget* owner);
+    static void showExport(QWidget* owner, int target, const QString& caption);
+
+    QString tag() const { return m_tag; }
+    QString folder() const { return m_folder; }
+    void setFolder(const QString& path);
+    // The export's file name rule: list.txt gives list.xml, abc gives abc.xml.
+    static QString exportName(const QString& text);
+
+private:
+    void driveChanged(int index);
+    void fileClicked();
+    void nameEdited(const QString& text);
+    void cmdOpenClicked();
+    void importFile(const QString& path);
+    void exportFile();
+
+    QString m_tag;
+    QString m_folder;
+    QHash<QString, QString> m_driveFolders; // last folder per drive
+    QLabel* m_label1 = nullptr;
+    QLabel* m_label2 = nullptr;
+    QComboBox* m_driveXML = nullptr;
+    QTreeView* m_dirXML = nullptr;
+    QListView* m_fileXML = nullptr;
+    QLineEdit* m_xmlFile = nullptr;
+    QPushButton* m_cmdOpen = nullptr;
+    QPushButton* m_cmdCancel = nullptr;
+    QFileSystemModel* m_dirs = nullptr;
+    QFileSystemModel* m_files = nullptr;
+};
