@@ -1,8 +1,11 @@
 #include "CommandLine.h"
 
 #include "AppState.h"
+#include "BouquetCommands.h"
 #include "Database.h"
+#include "ReceiverCommands.h"
 #include "TextTable.h"
+#include "ZapitCommands.h"
 
 #include <QFile>
 #include <QTextStream>
@@ -74,6 +77,20 @@ int runDb(const QStringList& args)
     err() << "Unbekannter Befehl: db " << verb << Qt::endl << CommandLine::usage();
     return 2;
 }
+
+int runBouquets(const QStringList& args)
+{
+    QString error;
+    if (!BouquetCommands::validArguments(args, &error)) {
+        err() << error << Qt::endl;
+        return 2;
+    }
+    if (!prepareDatabase())
+        return 1;
+    const int result = BouquetCommands::run(args, out(), err());
+    const int finished = finishDatabase();
+    return result != 0 ? result : finished;
+}
 } // namespace
 
 const std::vector<CommandLine::Command>& CommandLine::commands()
@@ -81,6 +98,16 @@ const std::vector<CommandLine::Command>& CommandLine::commands()
     static const std::vector<Command> list = {
         {QStringLiteral("db"), QStringLiteral("db create|compact|clear|path"),
             QStringLiteral("Datenbank anlegen, komprimieren, löschen oder ihren Pfad zeigen"), runDb},
+        {QStringLiteral("import"), QStringLiteral("import FILE [--replace-bouquets] | import --dir DIR [--keep-bouquets]"),
+            QStringLiteral("zapit-Datei (Bouquets, Sender, MyServices) oder eine Kopie der DBox-Dateien einlesen"),
+            ZapitCommands::runImport},
+        {QStringLiteral("export"), QStringLiteral("export bouquets|services|myservices FILE [--format-from DIR]"),
+            QStringLiteral("Bouquets oder Sender als zapit-Datei schreiben (Format wie die DBox-Dateien in DIR)"),
+            ZapitCommands::runExport},
+        {QStringLiteral("bouquets"), BouquetCommands::synopsis(), BouquetCommands::description(), runBouquets},
+        {QStringLiteral("receiver"), QStringLiteral("receiver get [--keep-bouquets]|put|test|info"),
+            QStringLiteral("Senderlisten von der DBox holen oder zu ihr schreiben, Verbindung testen, Status zeigen"),
+            ReceiverCommands::runCommandLine},
     };
     return list;
 }

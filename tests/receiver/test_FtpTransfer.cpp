@@ -1,4 +1,5 @@
 #include "FtpTransfer.h"
+#include "ReceiverLogin.h"
 #include "RecordingUi.h"
 #include "ReceiverState.h"
 #include "Settings.h"
@@ -24,12 +25,6 @@ class TestFtpTransfer : public QObject
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
     }
 
-    static void useReceiver(const QString& address, const QString& password = QStringLiteral("vkrz7"))
-    {
-        Settings::write(SettingsKeys::Login, SettingsKeys::IP, address);
-        Settings::write(SettingsKeys::Login, SettingsKeys::Username, QStringLiteral("root"));
-        Settings::write(SettingsKeys::Login, SettingsKeys::Password, password);
-    }
 
     QString local(const QString& name) const { return m_env.dataFolder() + QLatin1Char('/') + name; }
 

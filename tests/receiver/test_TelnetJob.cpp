@@ -1,3 +1,4 @@
+#include "ReceiverLogin.h"
 #include "RecordingUi.h"
 #include "ReceiverState.h"
 #include "Settings.h"
@@ -18,13 +19,6 @@ class TestTelnetJob : public QObject
 
     TestEnvironment m_env;
 
-    static void useReceiver(const QString& address)
-    {
-        Settings::write(SettingsKeys::Login, SettingsKeys::IP, address);
-        Settings::write(SettingsKeys::Login, SettingsKeys::Username, QStringLiteral("root"));
-        Settings::write(SettingsKeys::Login, SettingsKeys::Password, QStringLiteral("vkrz7"));
-        Settings::write(SettingsKeys::Login, SettingsKeys::Pfad, QStringLiteral("/var/tuxbox/config/zapit/"));
-    }
 
 private slots:
     void init() { ReceiverState::reset(); }
