@@ -271,24 +271,40 @@ std::array<QStringList, TextTable::GroupCount> textTableContent()
             /* 26 */ "Reserve;"
             /* 27 */ "&Eigene Sender (myservices.xml) …"),
         /* 1 */ QStringLiteral("Klicken Sie auf ein Bouquet, um seine Sender zu sehen. Mit gedrückter Strg-Taste bleiben mehrere Listen offen."),
-        /* 2 */ QStringLiteral(""), // bouquet statement list; its items 0 and 10 are the error notes „Das Bouquet konnte nicht gelöscht werden.“ and „Das Bouquet konnte nicht angelegt werden.“, item 2 the name of a new bouquet „Neues Bouquet“, item 11 the caption „Export MyServices“
-        /* 3 */ QStringLiteral(""), // deletes the entries of a bouquet
-        /* 4 */ QStringLiteral(""), // unassigned table
-        /* 5 */ QStringLiteral(""), // entry table
-        /* 6 */ QStringLiteral(""), // head of the bouquet insert
-        /* 7 */ QStringLiteral(""), // bouquets from a position on (bouquet shift)
-        /* 8 */ QStringLiteral(""), // moves the entries of the shifted bouquets
-        /* 9 */ QStringLiteral(""), // definition of the saved query ID_Bouquets, without sort direction
+        /* 2 */ QStringLiteral( // bouquet statement list: messages, captions and statements (? = bound value)
+            /*  0 */ "Das Bouquet konnte nicht gelöscht werden.;"
+            /*  1 */ "DELETE FROM Bouquets WHERE ID = ?;" // deletes bouquet (number)
+            /*  2 */ "Neues Bouquet;"
+            /*  3 */ "UPDATE Bouquets SET ID = -ID WHERE ID < 0;" // gives parked bouquets their new numbers
+            /*  4 */ "UPDATE Bouquets SET name = ?;" // with item 5: rename (name, number)
+            /*  5 */ " WHERE ID = ?;"
+            /*  6 */ "SELECT ID, name FROM Bouquets ORDER BY ID;" // all bouquets in number order
+            /*  7 */ "UPDATE Channel_Bouquets SET ID = -(ID + ?), Bouquet = Bouquet + ?;" // with item 8: parks entries first..last at -(ID + offset), bouquet + delta (offset, delta, first, last)
+            /*  8 */ " WHERE ID BETWEEN ? AND ?;"
+            /*  9 */ "UPDATE Channel_Bouquets SET ID = -ID WHERE ID < 0;" // gives parked entries their new IDs
+            /* 10 */ "Das Bouquet konnte nicht angelegt werden.;"
+            /* 11 */ "Export MyServices"),
+        /* 3 */ QStringLiteral("DELETE FROM Channel_Bouquets WHERE Bouquet = ?"), // deletes the entries of a bouquet (number)
+        /* 4 */ QStringLiteral("SELECT c.CNr AS ID, c.CNr, c.MyServices AS name, t.onid, c.service_id AS serviceID, t.id AS TID, "
+                               "(SELECT nullif(CAST(CAST(coalesce(s.position, s.SatcodxCode) AS INTEGER) AS TEXT), '0') FROM Satellites s WHERE s.Satellit = t.sat ORDER BY s.rowid LIMIT 1) AS sat_position, "
+                               "CAST(c.service_type AS INTEGER) AS serv, 5000 AS Bouquet "
+                               "FROM Channels c INNER JOIN Transponder t ON t.TNr = c.TNr "
+                               "WHERE c.MyServices <> '' AND NOT EXISTS (SELECT 1 FROM Channel_Bouquets cb WHERE cb.CNr = c.CNr) ORDER BY c.CNr"), // unassigned table: selected services in no bouquet
+        /* 5 */ QStringLiteral("SELECT ID, CNr, Bouquet, serviceID, name, onid, service AS serv, tsid AS TID, sat_position FROM Channel_Bouquets ORDER BY ID"), // entry table: all entries in ID order
+        /* 6 */ QStringLiteral("INSERT INTO Bouquets (ID, name) VALUES (?, ?)"), // bouquet insert (number, name)
+        /* 7 */ QStringLiteral("UPDATE Bouquets SET ID = -(ID + ?) WHERE ID BETWEEN ? AND ?"), // parks bouquets first..last at -(ID + offset) (offset, first, last); item 3 of text 2 takes them back
+        /* 8 */ QStringLiteral("UPDATE Channel_Bouquets SET Bouquet = Bouquet + 1 WHERE Bouquet >= ?"), // entries of the bouquets from a number on follow their bouquets one number up
+        /* 9 */ QStringLiteral("CREATE VIEW ID_Bouquets AS SELECT * FROM Channel_Bouquets ORDER BY ID "), // saved query ID_Bouquets, without sort direction
     };
 
     // Service window, bouquet window and bouquet lists
     g[TextTable::dbBouquet] = {
         /* 0 */ QStringLiteral("Die Datenbank wird beim Beenden gelöscht, mit allen Sendern, Bouquets und dem Titelkatalog. Kanalwerk wird dazu jetzt beendet. Beim nächsten Start wird eine neue, leere Datenbank angelegt.\n\nMöchten Sie fortfahren?"),
         /* 1 */ QStringLiteral("Datenbank löschen"),
-        /* 2 */ QStringLiteral(""), // bouquets with entries, per kind
-        /* 3 */ QStringLiteral(""), // highest entry ID
-        /* 4 */ QStringLiteral(""), // highest bouquet number
-        /* 5 */ QStringLiteral(""), // head of the entry query that finds the following entry
+        /* 2 */ QStringLiteral("SELECT b.ID AS Bouquet, b.name, cb.service AS serv FROM Bouquets b INNER JOIN Channel_Bouquets cb ON cb.Bouquet = b.ID GROUP BY b.ID, cb.service ORDER BY b.ID, cb.service"), // bouquets with entries, one row per bouquet and kind
+        /* 3 */ QStringLiteral("SELECT coalesce(max(ID), 0) AS ID FROM Channel_Bouquets"), // highest entry ID, 0 when there is none
+        /* 4 */ QStringLiteral("SELECT coalesce(max(ID), 0) AS ID FROM Bouquets"), // highest bouquet number, 0 when there is none
+        /* 5 */ QStringLiteral("SELECT ID, name FROM Channel_Bouquets WHERE Bouquet >"), // head of the entry query that finds the following entry; "=" or nothing, then " ? ORDER BY ID" follow
         /* 6 */ QStringLiteral(""), // service with its transponder and satellite, by CNr
         /* 7 */ QStringLiteral("Das Bouquet konnte nicht angelegt werden."),
         /* 8 */ QStringLiteral("Das Bouquet konnte nicht umbenannt werden."),
@@ -297,7 +313,7 @@ std::array<QStringList, TextTable::GroupCount> textTableContent()
         /* 11 */ QStringLiteral("Sender ohne Bouquet"),
         /* 12 */ QStringLiteral(""), // tail of the transponder list query
         /* 13 */ QStringLiteral("Dieses Bouquet enthält keine Sender."),
-        /* 14 */ QStringLiteral(""), // all bouquet entries in ID order
+        /* 14 */ QStringLiteral("SELECT ID, CNr, Bouquet, serviceID, name, tsid, onid, sat_position, service FROM Channel_Bouquets ORDER BY ID"), // all bouquet entries in ID order
     };
 
     // Alphabetical channel list
