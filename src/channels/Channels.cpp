@@ -1,17 +1,71 @@
 #include "Channels.h"
 
 #include "AppState.h"
+#include "BouquetLink.h"
+#include "Channellist.h"
 #include "Database.h"
 #include "Einstellungen.h"
+#include "HelpPage.h"
 #include "MenuBuilder.h"
+#include "Settings.h"
+#include "SettingsKeys.h"
 #include "TextTable.h"
 #include "WindowFlow.h"
+#include "ZapService.h"
+#include "frmAbout.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFile>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QStandardItemModel>
+#include <QStyle>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+const QString GeometryKey = QStringLiteral("ChannelsGeometry");
+const QString ColumnsKey = QStringLiteral("ChannelsColumns");
+constexpr int TwipsPerPixel = 15;
+
+// Selection names are at most 35 characters, as the column allows.
+class SelectionNameDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* line = qobject_cast<QLineEdit*>(editor))
+            line->setMaxLength(35);
+        return editor;
+    }
+};
+
+class BusyCursor
+{
+public:
+    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+QString caption(int item)
+{
+    return TextTable::item(TextTable::dbChannels, 23, item);
+}
+} // namespace
 
 Channels::Channels(QWidget* parent)
     : QMainWindow(parent)
@@ -19,23 +73,35 @@ Channels::Channels(QWidget* parent)
     setObjectName(QStringLiteral("Channels"));
     setWindowTitle(QStringLiteral("Transponder"));
     setAttribute(Qt::WA_DeleteOnClose);
+    CurrentSatellite.clear();
     buildMenus();
+    buildControls();
 
-    auto* hint = new QLabel(TextTable::text(TextTable::dbXML_Konvertieren, 6), this);
-    hint->setObjectName(QStringLiteral("Label3"));
-    hint->setAlignment(Qt::AlignCenter);
-    hint->setWordWrap(true);
-    setCentralWidget(hint);
-    resize(640, 3200 / 15);
+    const QStringList geometry = Settings::read(SettingsKeys::Local, GeometryKey).split(QLatin1Char(','));
+    resize(geometry.size() == 3 ? qMax(geometry.at(2).toInt(), 300) : 640, 3200 / TwipsPerPixel);
+    if (geometry.size() == 3)
+        move(geometry.at(0).toInt(), geometry.at(1).toInt());
 
     QString error;
-    if (!Database::openShared(AppState::DbPath, &error))
+    if (!Database::openShared(AppState::DbPath, &error)) {
         QMessageBox::critical(this, windowTitle(), TextTable::text(TextTable::dbChannels, 5) + QLatin1Char('\n') + error);
+        return;
+    }
+    requerySatellites();
+    CtlSwitch(false);
 }
 
 Channels::~Channels()
 {
     WindowFlow::channelsReleased();
+}
+
+Channels* Channels::instance()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* c = qobject_cast<Channels*>(w))
+            return c;
+    return nullptr;
 }
 
 QAction* Channels::menuAction(const QString& name) const
@@ -47,10 +113,13 @@ void Channels::buildMenus()
 {
     MenuBuilder m(menuBar(), TextTable::items(TextTable::dbChannels, 23));
     QMenu* file = m.menu(QStringLiteral("mnuDatei"), 12);
+    connect(file, &QMenu::aboutToShow, this, [this] { setMode(0); });
     QAction* services = m.action(file, QStringLiteral("mnuEditServices"), 13, true);
     services->setCheckable(true);
     services->setChecked(true);
-    m.action(file, QStringLiteral("mnuEditBouquets"), 14);
+    connect(m.action(file, QStringLiteral("mnuEditBouquets"), 14, true), &QAction::triggered, this,
+        &Channels::editBouquets);
+    // The recording window does not exist yet.
     m.action(file, QStringLiteral("mnuRecord"), 19);
     file->addSeparator();
     m.action(file, QStringLiteral("mnuImport"), 15);
@@ -65,14 +134,24 @@ void Channels::buildMenus()
     QAction* end = m.action(file, QStringLiteral("mnuDateiEnde"), 21, true);
     connect(end, &QAction::triggered, this, &QWidget::close);
 
-    QMenu* edit = m.menu(QStringLiteral("mnuBearbeiten"), 22);
-    m.action(edit, QStringLiteral("mnuSelAccept"), 23);
-    m.action(edit, QStringLiteral("mnuSelRemove"), 24);
-    m.action(edit, QStringLiteral("mnuTRem"), 25);
-    m.action(edit, QStringLiteral("mnuZap"), 26);
-    m.action(edit, QStringLiteral("mnuSortChannels"), 27);
+    m_editMenu = m.menu(QStringLiteral("mnuBearbeiten"), 22);
+    connect(m_editMenu, &QMenu::aboutToShow, this, &Channels::editMenuOpening);
+    QAction* accept = m.action(m_editMenu, QStringLiteral("mnuSelAccept"), 23);
+    accept->setShortcut(Qt::Key_Insert);
+    connect(accept, &QAction::triggered, this, [this] { acceptRow(currentRow()); });
+    QAction* remove = m.action(m_editMenu, QStringLiteral("mnuSelRemove"), 24);
+    remove->setShortcut(Qt::Key_Delete);
+    remove->setShortcutContext(Qt::WidgetShortcut); // the grid handles Delete itself
+    connect(remove, &QAction::triggered, this, [this] { removeRow(currentRow()); });
+    connect(m.action(m_editMenu, QStringLiteral("mnuTRem"), 25), &QAction::triggered, this,
+        &Channels::removeTransponder);
+    connect(m.action(m_editMenu, QStringLiteral("mnuZap"), 26), &QAction::triggered, this,
+        [this] { zapRow(currentRow()); });
+    connect(m.action(m_editMenu, QStringLiteral("mnuSortChannels"), 27), &QAction::triggered, this,
+        &Channels::openChannelList);
 
     QMenu* transfer = m.menu(QStringLiteral("mnuTransfer"), 29);
+    connect(transfer, &QMenu::aboutToShow, this, [this] { setMode(0); });
     m.action(transfer, QStringLiteral("mnuXferDBoxGet"), 30);
     m.action(transfer, QStringLiteral("mnuXferDBoxWrite"), 32);
     m.action(transfer, QStringLiteral("mnuTest"), 33);
@@ -81,8 +160,559 @@ void Channels::buildMenus()
         &Channels::openSettings);
 
     QMenu* help = m.menu(QStringLiteral("mnuHelp"), QStringLiteral("?"));
-    m.action(help, QStringLiteral("mnuHelpSystem"), 35);
-    m.action(help, QStringLiteral("mnuHelpInfo"), 37);
+    connect(m.action(help, QStringLiteral("mnuHelpSystem"), 35, true), &QAction::triggered, this,
+        [] { HelpPage::open(); });
+    connect(m.action(help, QStringLiteral("mnuHelpInfo"), 37, true), &QAction::triggered, this, [this] {
+        frmAbout about(this);
+        about.exec();
+    });
+}
+
+void Channels::buildControls()
+{
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+
+    auto* top = new QHBoxLayout;
+    auto* label1 = new QLabel(caption(11), central);
+    label1->setObjectName(QStringLiteral("Label1"));
+    m_typ = new QComboBox(central);
+    m_typ->setObjectName(QStringLiteral("Typfeld"));
+    for (const QString& entry : TextTable::items(TextTable::dbChannels, 19))
+        if (!entry.isEmpty())
+            m_typ->addItem(entry);
+    m_typ->setCurrentIndex(-1);
+    label1->setBuddy(m_typ);
+    auto* label2 = new QLabel(caption(10), central);
+    label2->setObjectName(QStringLiteral("Label2"));
+    m_sat = new QComboBox(central);
+    m_sat->setObjectName(QStringLiteral("Satfeld"));
+    m_sat->setMinimumContentsLength(24);
+    label2->setBuddy(m_sat);
+    top->addWidget(label1);
+    top->addWidget(m_typ);
+    top->addSpacing(12);
+    top->addWidget(label2);
+    top->addWidget(m_sat, 1);
+    layout->addLayout(top);
+    connect(m_typ, &QComboBox::activated, this, [this] { ReloadTransponders(true); });
+    connect(m_sat, &QComboBox::activated, this, [this] { ReloadTransponders(false); });
+
+    m_frame = new QGroupBox(QStringLiteral("Transponder"), central);
+    m_frame->setObjectName(QStringLiteral("Frame2"));
+    auto* frameLayout = new QHBoxLayout(m_frame);
+    m_navigator = new QWidget(m_frame);
+    m_navigator->setObjectName(QStringLiteral("Adodc2"));
+    auto* nav = new QHBoxLayout(m_navigator);
+    nav->setContentsMargins(0, 0, 0, 0);
+    nav->setSpacing(2);
+    const struct {
+        const char* name;
+        QStyle::StandardPixmap icon;
+    } buttons[] = {{"Adodc2First", QStyle::SP_MediaSkipBackward}, {"Adodc2Previous", QStyle::SP_MediaSeekBackward},
+        {"Adodc2Next", QStyle::SP_MediaSeekForward}, {"Adodc2Last", QStyle::SP_MediaSkipForward}};
+    QToolButton* navButtons[4] = {};
+    for (int i = 0; i < 4; ++i) {
+        navButtons[i] = new QToolButton(m_navigator);
+        navButtons[i]->setObjectName(QString::fromLatin1(buttons[i].name));
+        navButtons[i]->setIcon(style()->standardIcon(buttons[i].icon));
+        navButtons[i]->setAutoRaise(true);
+    }
+    auto* navCaption = new QLabel(QStringLiteral("Transp."), m_navigator);
+    nav->addWidget(navButtons[0]);
+    nav->addWidget(navButtons[1]);
+    nav->addWidget(navCaption, 1, Qt::AlignCenter);
+    nav->addWidget(navButtons[2]);
+    nav->addWidget(navButtons[3]);
+    connect(navButtons[0], &QToolButton::clicked, this, [this] { moveTo(0); });
+    connect(navButtons[1], &QToolButton::clicked, this, [this] { moveTo(qMax(m_position - 1, 0)); });
+    connect(navButtons[2], &QToolButton::clicked, this,
+        [this] { moveTo(qMin(m_position + 1, transponderCount() - 1)); });
+    connect(navButtons[3], &QToolButton::clicked, this, [this] { moveTo(transponderCount() - 1); });
+    frameLayout->addWidget(m_navigator, 1);
+    m_tid = new QLineEdit(m_frame);
+    m_tid->setObjectName(QStringLiteral("txtTID"));
+    m_nid = new QLineEdit(m_frame);
+    m_nid->setObjectName(QStringLiteral("txtNID"));
+    for (auto [box, text] : {std::pair{m_tid, "TID:"}, std::pair{m_nid, "NID:"}}) {
+        box->setReadOnly(true);
+        box->setMaximumWidth(70);
+        frameLayout->addWidget(new QLabel(QString::fromLatin1(text), m_frame));
+        frameLayout->addWidget(box);
+    }
+    layout->addWidget(m_frame);
+
+    m_grid = new QTableView(central);
+    m_grid->setObjectName(QStringLiteral("dgrChannels"));
+    m_model = new QStandardItemModel(0, ColumnCount, m_grid);
+    m_model->setHorizontalHeaderLabels({QStringLiteral("SID"), TextTable::item(TextTable::dbChannels, 1, 35),
+        TextTable::item(TextTable::dbChannels, 1, 36), QStringLiteral("NID"), QStringLiteral("Freq GHz"),
+        QStringLiteral("SR"), QStringLiteral("FEC"), QStringLiteral("Pol"), QStringLiteral("Type"),
+        QStringLiteral("CNr")});
+    m_grid->setModel(m_model);
+    m_grid->setItemDelegateForColumn(ColMyServices, new SelectionNameDelegate(m_grid));
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 6);
+    m_grid->installEventFilter(this);
+    m_grid->viewport()->installEventFilter(this);
+    connect(m_grid, &QWidget::customContextMenuRequested, this,
+        [this](const QPoint& pos) { m_editMenu->popup(m_grid->viewport()->mapToGlobal(pos)); });
+    connect(m_grid, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
+        if (m_mode != 0)
+            runModeAction(index.row());
+        updateSelRemove();
+    });
+    connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { updateSelRemove(); });
+    connect(m_model, &QStandardItemModel::itemChanged, this, [this](QStandardItem* item) {
+        if (!m_filling && item->column() == ColMyServices)
+            renamed(item->row());
+    });
+    connect(m_grid->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column, int, int) {
+        if (m_filling || (column != ColName && column != ColMyServices))
+            return;
+        Settings::write(SettingsKeys::Local, ColumnsKey,
+            QStringLiteral("%1,%2").arg(m_grid->columnWidth(ColName)).arg(m_grid->columnWidth(ColMyServices)));
+    });
+    layout->addWidget(m_grid, 1);
+
+    m_hint = new QLabel(TextTable::text(TextTable::dbXML_Konvertieren, 6), central);
+    m_hint->setObjectName(QStringLiteral("Label3"));
+    m_hint->setAlignment(Qt::AlignCenter);
+    m_hint->setWordWrap(true);
+    layout->addWidget(m_hint, 1);
+
+    m_picMode = new QWidget(central);
+    m_picMode->setObjectName(QStringLiteral("PicMode"));
+    auto* modes = new QHBoxLayout(m_picMode);
+    modes->setContentsMargins(0, 0, 0, 0);
+    const QStyle::StandardPixmap icons[4] = {
+        QStyle::SP_ArrowRight, QStyle::SP_DialogApplyButton, QStyle::SP_DialogDiscardButton, QStyle::SP_MediaPlay};
+    for (int i = 0; i < 4; ++i) {
+        auto* b = new QToolButton(m_picMode);
+        b->setObjectName(QStringLiteral("Option1(%1)").arg(i));
+        b->setCheckable(true);
+        b->setAutoExclusive(true);
+        b->setIcon(style()->standardIcon(icons[i]));
+        b->setIconSize(QSize(24, 24));
+        b->setToolTip(caption(i + 1));
+        connect(b, &QToolButton::clicked, this, [this, i] { setMode(i); });
+        modes->addWidget(b);
+        m_modeButtons[i] = b;
+    }
+    m_modeButtons[0]->setChecked(true);
+    modes->addStretch(1);
+    layout->addWidget(m_picMode);
+
+    m_line = new QLabel(caption(0), central);
+    m_line->setObjectName(QStringLiteral("Label4"));
+    m_line->setWordWrap(true);
+    layout->addWidget(m_line);
+
+    setCentralWidget(central);
+}
+
+void Channels::setMode(int mode)
+{
+    m_mode = mode;
+    if (m_modeButtons[mode] && !m_modeButtons[mode]->isChecked())
+        m_modeButtons[mode]->setChecked(true);
+}
+
+void Channels::CtlSwitch(bool visible)
+{
+    m_grid->setVisible(visible);
+    m_line->setVisible(visible);
+    m_picMode->setVisible(visible);
+    m_frame->setVisible(visible);
+    m_hint->setVisible(!visible);
+    m_editMenu->menuAction()->setVisible(visible);
+    resize(width(), (visible ? 6900 : 3200) / TwipsPerPixel);
+}
+
+void Channels::requerySatellites()
+{
+    QString error;
+    const QList<ServiceBrowserData::Satellite> satellites = ServiceBrowserData::satellites(&error);
+    if (!error.isEmpty())
+        QMessageBox::critical(this, windowTitle(), TextTable::text(TextTable::dbChannels, 5) + QLatin1Char('\n') + error);
+    const QString shown = m_sat->currentText();
+    m_sat->clear();
+    for (const ServiceBrowserData::Satellite& s : satellites)
+        m_sat->addItem(s.name, s.code);
+    m_sat->setCurrentIndex(m_sat->findText(shown));
+}
+
+void Channels::setBouquetsAvailable(bool available, const QString& hint)
+{
+    menuAction(QStringLiteral("mnuEditBouquets"))->setEnabled(available);
+    m_hint->setText(available ? TextTable::text(TextTable::dbXML_Konvertieren, 6) : hint);
+}
+
+void Channels::updateTitle()
+{
+    setWindowTitle(CurrentSatellite.isEmpty() ? QStringLiteral("Transponder")
+                                              : QStringLiteral("Transponder – ") + CurrentSatellite);
+}
+
+void Channels::ReloadTransponders(bool keep)
+{
+    if (m_sat->currentText().isEmpty())
+        return;
+    const auto warn = [this](const QString& error) {
+        QMessageBox::warning(
+            this, windowTitle(), TextTable::text(TextTable::dbChannels, 24) + QLatin1Char('\n') + error);
+    };
+    QString error;
+    const QString satellite = ServiceBrowserData::satelliteForComboText(m_sat->currentText(), &error);
+    if (!error.isEmpty())
+        warn(error);
+    if (satellite.isEmpty())
+        return;
+    CurrentSatellite = satellite;
+    updateTitle();
+    const int keptTransp = keep && m_position >= 0 ? m_transponders.at(m_position).transp.toInt() : 0;
+
+    const bool guard = m_guard;
+    m_guard = true;
+    m_transponders.clear();
+    m_position = -1;
+    error.clear();
+    m_transponders = ServiceBrowserData::transponders(CurrentSatellite, &error);
+    if (!error.isEmpty())
+        warn(error);
+    m_guard = guard;
+    if (!m_transponders.isEmpty())
+        moveTo(0);
+    if (keep) {
+        for (int i = 0; i < transponderCount(); ++i)
+            if (m_transponders.at(i).transp.toInt() == keptTransp) {
+                moveTo(i);
+                break;
+            }
+    }
+}
+
+void Channels::moveTo(int position)
+{
+    if (position < 0 || position >= transponderCount())
+        return;
+    m_position = position;
+    m_tid->setText(m_transponders.at(position).transp);
+    m_nid->setText(m_transponders.at(position).netId);
+    rebuildGrid();
+}
+
+ServiceBrowserData::TransponderKey Channels::currentKey() const
+{
+    if (m_position < 0)
+        return {};
+    return {m_transponders.at(m_position).transp, m_transponders.at(m_position).netId, CurrentSatellite};
+}
+
+void Channels::rebuildGrid()
+{
+    if (m_guard)
+        return;
+    if (m_typ->currentText().isEmpty() || m_sat->currentText().isEmpty()) {
+        CtlSwitch(false);
+        return;
+    }
+    if (m_position < 0)
+        return;
+    if (!Database::isSharedOpen())
+        Database::openShared(AppState::DbPath);
+    const ServiceBrowserData::TransponderKey key = currentKey();
+    QStringList errors;
+    QString error;
+
+    menuAction(QStringLiteral("mnuTRem"))->setEnabled(ServiceBrowserData::canRemoveTransponder(key, &error));
+    if (!error.isEmpty())
+        errors << error;
+    error.clear();
+    const QList<ServiceBrowserData::Service> services
+        = ServiceBrowserData::services(key, m_typ->currentIndex(), &error);
+    if (!error.isEmpty())
+        errors << error;
+
+    m_filling = true;
+    m_model->removeRows(0, m_model->rowCount());
+    for (const ServiceBrowserData::Service& s : services) {
+        QList<QStandardItem*> row;
+        for (int c = 0; c < ColumnCount; ++c) {
+            auto* item = new QStandardItem;
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            row << item;
+        }
+        row[ColSID]->setText(s.sid);
+        row[ColName]->setText(s.channel);
+        row[ColMyServices]->setText(s.myServices);
+        row[ColMyServices]->setFlags(row[ColMyServices]->flags() | Qt::ItemIsEditable);
+        row[ColNID]->setText(s.onid);
+        row[ColType]->setText(ServiceBrowserData::typeText(s.serviceType));
+        row[ColCNr]->setData(s.cnr, Qt::DisplayRole);
+        m_model->appendRow(row);
+    }
+    if (services.isEmpty()) {
+        QList<QStandardItem*> row;
+        for (int c = 0; c < ColumnCount; ++c) {
+            auto* item = new QStandardItem;
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            row << item;
+        }
+        m_model->appendRow(row);
+    }
+    m_grid->setCurrentIndex(m_model->index(0, ColName));
+    applyColumnWidths();
+    m_filling = false;
+
+    CtlSwitch(true);
+    updateSelRemove();
+    if (!errors.isEmpty())
+        QMessageBox::information(
+            this, windowTitle(), TextTable::text(TextTable::dbChannels, 3) + QLatin1Char('\n') + errors.join(QLatin1Char('\n')));
+}
+
+void Channels::applyColumnWidths()
+{
+    for (int c = 0; c < ColumnCount; ++c)
+        m_grid->setColumnHidden(c, c != ColName && c != ColMyServices);
+    const QStringList saved = Settings::read(SettingsKeys::Local, ColumnsKey).split(QLatin1Char(','));
+    const bool useSaved = saved.size() == 2 && saved.at(0).toInt() > 20 && saved.at(1).toInt() > 20;
+    const int standard = static_cast<int>(m_grid->viewport()->width() / 2.1);
+    m_grid->setColumnWidth(ColName, useSaved ? saved.at(0).toInt() : qMax(standard, 150));
+    m_grid->setColumnWidth(ColMyServices, useSaved ? saved.at(1).toInt() : qMax(standard, 150));
+}
+
+int Channels::currentRow() const
+{
+    const QModelIndex index = m_grid->currentIndex();
+    return index.isValid() ? index.row() : -1;
+}
+
+QString Channels::cell(int row, int column) const
+{
+    if (row < 0 || row >= m_model->rowCount())
+        return {};
+    return m_model->item(row, column)->text();
+}
+
+void Channels::setCell(int row, int column, const QString& value)
+{
+    const bool filling = m_filling;
+    m_filling = true;
+    m_model->item(row, column)->setText(value);
+    m_filling = filling;
+}
+
+bool Channels::isService(int row) const
+{
+    return !cell(row, ColCNr).isEmpty() && cell(row, ColCNr).toInt() != 0;
+}
+
+void Channels::runModeAction(int row)
+{
+    switch (m_mode) {
+    case 1:
+        acceptRow(row);
+        break;
+    case 2:
+        removeRow(row);
+        break;
+    case 3:
+        zapRow(row);
+        break;
+    default:
+        break;
+    }
+}
+
+void Channels::acceptRow(int row)
+{
+    if (!isService(row))
+        return;
+    QString error;
+    if (!ServiceBrowserData::accept(cell(row, ColCNr).toInt(), &error)) {
+        QMessageBox::information(this, windowTitle(), error);
+        return;
+    }
+    setCell(row, ColMyServices, cell(row, ColName));
+    Channellist::RefreshChannelList(cell(row, ColCNr).toInt());
+    updateSelRemove();
+}
+
+void Channels::removeRow(int row)
+{
+    if (!isService(row))
+        return;
+    QString error;
+    if (!ServiceBrowserData::remove(cell(row, ColCNr).toInt(), &error)) {
+        QMessageBox::information(this, windowTitle(), error);
+        return;
+    }
+    setCell(row, ColMyServices, QStringLiteral(""));
+    Channellist::RefreshChannelList(cell(row, ColCNr).toInt());
+    updateSelRemove();
+}
+
+void Channels::zapRow(int row)
+{
+    if (!isService(row) || m_position < 0)
+        return;
+    ZapService::Result result = ZapService::Result::Failed;
+    {
+        BusyCursor busy;
+        const int mode = cell(row, ColType).startsWith(QLatin1Char('R')) ? 2 : 1;
+        const QString tid = QString::number(m_transponders.at(m_position).transp.toInt(), 16).toUpper();
+        result = ZapService::zap(mode, tid, cell(row, ColNID).toInt(), cell(row, ColSID).toInt());
+    }
+    if (result == ZapService::Result::Failed)
+        QMessageBox::critical(this, windowTitle(), TextTable::text(TextTable::dbBouquet, 9));
+}
+
+void Channels::renamed(int row)
+{
+    if (!isService(row))
+        return;
+    const int cnr = cell(row, ColCNr).toInt();
+    QString error;
+    if (!ServiceBrowserData::rename(cnr, cell(row, ColMyServices), &error)) {
+        QMessageBox::warning(this, windowTitle(), TextTable::text(TextTable::dbChannels, 4) + QLatin1Char('\n') + error);
+        return;
+    }
+    Channellist::RefreshChannelList(cnr);
+    updateSelRemove();
+}
+
+void Channels::updateSelRemove()
+{
+    const int row = currentRow();
+    menuAction(QStringLiteral("mnuSelRemove"))->setEnabled(isService(row) && !cell(row, ColMyServices).isEmpty());
+    menuAction(QStringLiteral("mnuSelAccept"))->setEnabled(isService(row));
+}
+
+void Channels::editMenuOpening()
+{
+    const int row = currentRow();
+    const bool named = !cell(row, ColName).isEmpty() || !cell(row, ColMyServices).isEmpty();
+    menuAction(QStringLiteral("mnuZap"))->setEnabled(named);
+    menuAction(QStringLiteral("mnuSortChannels"))->setEnabled(named);
+    setMode(0);
+}
+
+void Channels::removeTransponder()
+{
+    if (m_position < 0)
+        return;
+    const int position = m_position;
+    QString error;
+    if (!ServiceBrowserData::removeTransponder(currentKey(), &error)) {
+        QMessageBox::warning(this, windowTitle(), TextTable::text(TextTable::dbChannels, 27) + QLatin1Char('\n') + error);
+        return;
+    }
+    m_transponders = ServiceBrowserData::transponders(CurrentSatellite, &error);
+    m_position = -1;
+    if (m_transponders.isEmpty()) {
+        m_model->removeRows(0, m_model->rowCount());
+        m_tid->clear();
+        m_nid->clear();
+        CtlSwitch(false);
+        return;
+    }
+    moveTo(qMin(position, transponderCount() - 1));
+}
+
+void Channels::openChannelList()
+{
+    const int row = currentRow();
+    if (!isService(row))
+        return;
+    const int mode = cell(row, ColType).startsWith(QLatin1Char('T')) ? 1 : 2;
+    Channellist::RequestedLeft = frameGeometry().x() + frameGeometry().width();
+    Channellist* list = Channellist::load();
+    list->hide();
+    list->pressMode(mode);
+    list->findCnr(cell(row, ColCNr).toInt());
+    list->show();
+}
+
+void Channels::editBouquets()
+{
+    hide();
+    const int row = currentRow();
+    if (!isService(row) || cell(row, ColName).isEmpty()) {
+        BouquetLink::ShowInBouquet(QString(), 0);
+        return;
+    }
+    const QString kind = cell(row, ColType).startsWith(QLatin1Char('T')) ? QStringLiteral("t") : QStringLiteral("r");
+    const int cnr = cell(row, ColCNr).toInt();
+    const auto entry = ServiceBrowserData::firstBouquetEntry(cnr);
+    if (entry)
+        BouquetLink::ShowInBouquet(QString::number(entry->bouquet) + kind, entry->id);
+    else
+        BouquetLink::ShowInBouquet(QStringLiteral("5000") + kind, cnr);
+}
+
+void Channels::ShowServiceInBrowser(int cnr)
+{
+    const auto location = ServiceBrowserData::locate(cnr);
+    if (!location)
+        return;
+    hide();
+    m_typ->setCurrentIndex(location->serviceType == QLatin1String("02") ? 0 : 1);
+    m_guard = true;
+    int index = m_sat->findText(location->satellite);
+    if (index < 0)
+        for (int i = 0; i < m_sat->count() && index < 0; ++i)
+            if (ServiceBrowserData::lastWord(m_sat->itemText(i)) == ServiceBrowserData::lastWord(location->satellite))
+                index = i;
+    m_sat->setCurrentIndex(index);
+    ReloadTransponders(true);
+    m_guard = false;
+    for (int i = 0; i < transponderCount(); ++i) {
+        if (m_transponders.at(i).transp == location->transp && m_transponders.at(i).netId == location->onid) {
+            moveTo(i);
+            for (int row = 0; row < m_model->rowCount(); ++row)
+                if (cell(row, ColSID) == location->serviceId) {
+                    m_grid->setCurrentIndex(m_model->index(row, ColName));
+                    m_grid->scrollTo(m_grid->currentIndex());
+                    break;
+                }
+            break;
+        }
+    }
+    show();
+}
+
+bool Channels::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_grid && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const int row = currentRow();
+        switch (key->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (m_mode != 0)
+                runModeAction(row);
+            return true;
+        case Qt::Key_Delete:
+            removeRow(row);
+            return true;
+        case Qt::Key_F2:
+            // The grid's own edit key then opens the selection name, the only editable column.
+            if (isService(row))
+                m_grid->setCurrentIndex(m_model->index(row, ColMyServices));
+            return !isService(row);
+        case Qt::Key_Menu:
+            m_editMenu->popup(m_grid->viewport()->mapToGlobal(m_grid->visualRect(m_grid->currentIndex()).center()));
+            return true;
+        default:
+            break;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void Channels::openSettings()
@@ -101,8 +731,22 @@ void Channels::clearDatabase()
     close();
 }
 
+void Channels::saveGeometrySettings() const
+{
+    Settings::write(SettingsKeys::Local, GeometryKey,
+        QStringLiteral("%1,%2,%3").arg(frameGeometry().x()).arg(frameGeometry().y()).arg(width()));
+}
+
+void Channels::hideEvent(QHideEvent* event)
+{
+    saveGeometrySettings();
+    QMainWindow::hideEvent(event);
+}
+
 void Channels::closeEvent(QCloseEvent* event)
 {
+    if (isVisible())
+        saveGeometrySettings();
     if (!AppState::AppClosing)
         WindowFlow::CloseAllWindows();
     event->accept();

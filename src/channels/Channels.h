@@ -1,22 +1,100 @@
 #pragma once
 
+#include "ServiceBrowserData.h"
+
 #include <QMainWindow>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QStandardItemModel;
+class QTableView;
+class QToolButton;
 
 // The service browser, the program's main window (caption "Transponder").
 class Channels : public QMainWindow
 {
     Q_OBJECT
 public:
+    // Columns of the service table.
+    enum Column { ColSID, ColName, ColMyServices, ColNID, ColFreq, ColSR, ColFEC, ColPol, ColType, ColCNr, ColumnCount };
+
     explicit Channels(QWidget* parent = nullptr);
     ~Channels() override;
 
+    // The loaded service browser, if any.
+    static Channels* instance();
+    // Satellite name of the satellite chosen in the combo; empty at start.
+    static inline QString CurrentSatellite;
+
     QAction* menuAction(const QString& name) const;
+
+    void CtlSwitch(bool visible);
+    void ShowServiceInBrowser(int cnr);
+    void ReloadTransponders(bool keep);
+    // Fills the satellite combo anew, e.g. after an import.
+    void requerySatellites();
+    // Set by the bouquet tree: without bouquets the edit-bouquets item is disabled and Label3 says so.
+    void setBouquetsAvailable(bool available, const QString& hint = QString());
+
+    int editMode() const { return m_mode; }
+    int transponderPosition() const { return m_position; }
+    int transponderCount() const { return static_cast<int>(m_transponders.size()); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildMenus();
+    void buildControls();
     void openSettings();
     void clearDatabase();
+    void setMode(int mode);
+
+    void moveTo(int position);
+    void rebuildGrid();
+    ServiceBrowserData::TransponderKey currentKey() const;
+    int currentRow() const;
+    QString cell(int row, int column) const;
+    void setCell(int row, int column, const QString& value);
+    bool isService(int row) const;
+
+    void runModeAction(int row);
+    void acceptRow(int row);
+    void removeRow(int row);
+    void zapRow(int row);
+    void renamed(int row);
+    void updateSelRemove();
+    void editMenuOpening();
+    void removeTransponder();
+    void openChannelList();
+    void editBouquets();
+    void applyColumnWidths();
+    void saveGeometrySettings() const;
+    void updateTitle();
+
+    QComboBox* m_typ = nullptr;
+    QComboBox* m_sat = nullptr;
+    QGroupBox* m_frame = nullptr;
+    QWidget* m_navigator = nullptr;
+    QLineEdit* m_tid = nullptr;
+    QLineEdit* m_nid = nullptr;
+    QTableView* m_grid = nullptr;
+    QStandardItemModel* m_model = nullptr;
+    QWidget* m_picMode = nullptr;
+    QToolButton* m_modeButtons[4] = {};
+    QLabel* m_hint = nullptr;
+    QLabel* m_line = nullptr;
+    QMenu* m_editMenu = nullptr;
+
+    QList<ServiceBrowserData::Transponder> m_transponders;
+    int m_position = -1;
+    bool m_guard = false;
+    bool m_filling = false;
+    int m_mode = 0;
+    bool m_columnsRestored = false;
 };

@@ -305,21 +305,21 @@ std::array<QStringList, TextTable::GroupCount> textTableContent()
         /* 3 */ QStringLiteral("SELECT coalesce(max(ID), 0) AS ID FROM Channel_Bouquets"), // highest entry ID, 0 when there is none
         /* 4 */ QStringLiteral("SELECT coalesce(max(ID), 0) AS ID FROM Bouquets"), // highest bouquet number, 0 when there is none
         /* 5 */ QStringLiteral("SELECT ID, name FROM Channel_Bouquets WHERE Bouquet >"), // head of the entry query that finds the following entry; "=" or nothing, then " ? ORDER BY ID" follow
-        /* 6 */ QStringLiteral(""), // service with its transponder and satellite, by CNr
+        /* 6 */ QStringLiteral("SELECT c.service_id, t.id AS ID, t.onid, t.sat, c.service_type FROM Channels c INNER JOIN Transponder t ON t.TNr = c.TNr WHERE c.CNr = "), // service with its transponder and satellite, by CNr
         /* 7 */ QStringLiteral("Das Bouquet konnte nicht angelegt werden."),
         /* 8 */ QStringLiteral("Das Bouquet konnte nicht umbenannt werden."),
         /* 9 */ QStringLiteral("Die DBox konnte nicht auf diesen Sender umgeschaltet werden. Bitte prüfen Sie, ob sie eingeschaltet und erreichbar ist."),
         /* 10 */ QStringLiteral("Der Sender konnte nicht verschoben werden."),
         /* 11 */ QStringLiteral("Sender ohne Bouquet"),
-        /* 12 */ QStringLiteral(""), // tail of the transponder list query
+        /* 12 */ QStringLiteral(" ORDER BY TNr"), // tail of the transponder list query
         /* 13 */ QStringLiteral("Dieses Bouquet enthält keine Sender."),
         /* 14 */ QStringLiteral("SELECT ID, CNr, Bouquet, serviceID, name, tsid, onid, sat_position, service FROM Channel_Bouquets ORDER BY ID"), // all bouquet entries in ID order
     };
 
     // Alphabetical channel list
     g[TextTable::dbChannellist] = {
-        /* 0 */ QStringLiteral(""), // head of the query for a service's bouquet entry
-        /* 1 */ QStringLiteral(""), // query of the channel list
+        /* 0 */ QStringLiteral("SELECT Bouquet, service AS Service, ID FROM Channel_Bouquets WHERE CNr = "), // head of the query for a service's bouquet entry
+        /* 1 */ QStringLiteral("SELECT * FROM (SELECT CASE WHEN c.MyServices <> '' THEN c.MyServices ELSE c.name END AS name, b.name AS Bname, c.CNr AS CNr, cb.Bouquet AS ID, c.service_type AS service_type FROM Channels c LEFT JOIN Channel_Bouquets cb ON cb.CNr = c.CNr LEFT JOIN Bouquets b ON b.ID = cb.Bouquet) ORDER BY name COLLATE NOCASE, ID"), // query of the channel list: one row per bouquet of a service
         /* 2 */ QStringLiteral("Senderliste (alphabetisch)"),
         /* 3 */ QStringLiteral("TV"),
         /* 4 */ QStringLiteral("Radio"),
@@ -330,7 +330,44 @@ std::array<QStringList, TextTable::GroupCount> textTableContent()
     // Service window (transponders and services), channel list, database connection
     g[TextTable::dbChannels] = {
         /* 0 */ QStringLiteral("Sender und Transponder"),
-        /* 1 */ QStringLiteral(""), // statement list of the service window; its items 0, 25 and 26 are the export window captions „Export MyServices“, „Export Bouquets“ and „Export Services“, items 35 and 36 the grid column titles „Sender“ and „Eigener Name“
+        /* 1 */ QStringLiteral( // statement list of the service window: items 0, 25, 26 export captions, 35, 36 grid column titles, the others pieces of statements (empty items unused)
+            /*  0 */ "Export MyServices;"
+            /*  1 */ ";"
+            /*  2 */ ";"
+            /*  3 */ ";"
+            /*  4 */ ";"
+            /*  5 */ ";"
+            /*  6 */ ";"
+            /*  7 */ ";"
+            /*  8 */ ";"
+            /*  9 */ ";"
+            /* 10 */ ";"
+            /* 11 */ ";"
+            /* 12 */ ";"
+            /* 13 */ " AND t.onid = ;"
+            /* 14 */ " AND t.sat = ;"
+            /* 15 */ " AND (c.MyServices <> '' OR c.CNr IN (SELECT CNr FROM Channel_Bouquets));"
+            /* 16 */ "SELECT t.TNr FROM Transponder t WHERE (t.id = ;"
+            /* 17 */ " AND CAST(c.service_type AS INTEGER) ;"
+            /* 18 */ " ORDER BY c.CNr;"
+            /* 19 */ ";"
+            /* 20 */ "UPDATE Channel_Bouquets SET name = ;"
+            /* 21 */ " WHERE CNr = ;"
+            /* 22 */ ";"
+            /* 23 */ " ORDER BY ID;"
+            /* 24 */ ";"
+            /* 25 */ "Export Bouquets;"
+            /* 26 */ "Export Services;"
+            /* 27 */ "DELETE FROM Transponder WHERE TNr IN (SELECT t.TNr FROM Transponder t WHERE t.id = ;"
+            /* 28 */ " AND t.onid = ;"
+            /* 29 */ " AND t.onid = ;"
+            /* 30 */ "UPDATE Channels SET MyServices = '' WHERE CNr = ;"
+            /* 31 */ "DELETE FROM Channel_Bouquets WHERE CNr = ;"
+            /* 32 */ "UPDATE Channels SET MyServices = name WHERE CNr = ;"
+            /* 33 */ ";"
+            /* 34 */ ";"
+            /* 35 */ "Sender;"
+            /* 36 */ "Eigener Name"),
         /* 2 */ QStringLiteral("Bitte wählen Sie zuerst einen Sender aus."),
         /* 3 */ QStringLiteral("Die Senderliste dieses Transponders konnte nicht vollständig angezeigt werden."),
         /* 4 */ QStringLiteral("Der neue Name konnte nicht gespeichert werden."),
@@ -338,16 +375,16 @@ std::array<QStringList, TextTable::GroupCount> textTableContent()
         /* 6 */ QStringLiteral("Die Datenbank konnte beim Beenden nicht komprimiert werden."),
         /* 7 */ QStringLiteral("Der Sender konnte nicht in die Auswahl übernommen werden."),
         /* 8 */ QStringLiteral("Der Sender konnte nicht aus der Auswahl entfernt werden."),
-        /* 9 */ QStringLiteral(""), // head of the service query
-        /* 10 */ QStringLiteral(""), // head of the service lookup by service id
+        /* 9 */ QStringLiteral("SELECT c.service_id, c.name AS Channel, c.MyServices, t.onid, c.service_type, c.CNr FROM Channels c INNER JOIN Transponder t ON t.TNr = c.TNr WHERE (t.id = "), // head of the service query
+        /* 10 */ QStringLiteral("UPDATE Channels SET MyServices = "), // head of the rename statement (the row's CNr names the service)
         /* 11 */ QStringLiteral("QSQLITE"), // database driver of the connection
-        /* 12 */ QStringLiteral(""), // satellite list
+        /* 12 */ QStringLiteral("SELECT SatcodxCode, Satellit FROM Satellites WHERE Diseqc <> '' ORDER BY Satellit"), // satellite list
         /* 13 */ QStringLiteral("Für diesen Satelliten sind keine Transponder vorhanden."),
         /* 14 */ QStringLiteral("Dieser Transponder enthält keine Sender des gewählten Typs."),
-        /* 15 */ QStringLiteral(""), // head of the query of a service's bouquet entry
+        /* 15 */ QStringLiteral("SELECT Bouquet, service AS Service, ID FROM Channel_Bouquets WHERE CNr = "), // head of the query of a service's bouquet entry
         /* 16 */ QStringLiteral(""), // head of the CNr lookup of a service
         /* 17 */ QStringLiteral("Der Sender steht in keinem Bouquet."),
-        /* 18 */ QStringLiteral(""), // head of the transponder list
+        /* 18 */ QStringLiteral("SELECT id AS Transp, onid AS NetID FROM Transponder WHERE sat = "), // head of the transponder list
         /* 19 */ QStringLiteral( // entries of the type filter
             /*  0 */ "Radio;"
             /*  1 */ "TV;"
@@ -399,7 +436,7 @@ std::array<QStringList, TextTable::GroupCount> textTableContent()
         /* 25 */ QStringLiteral("Die Satellitenliste konnte nicht geladen werden."),
         /* 26 */ QStringLiteral("Der Transponder enthält noch Sender Ihrer Auswahl und kann nicht gelöscht werden."),
         /* 27 */ QStringLiteral("Der Transponder konnte nicht gelöscht werden."),
-        /* 28 */ QStringLiteral(""), // head of the first transponder removal statement
+        /* 28 */ QStringLiteral("DELETE FROM Channels WHERE TNr IN (SELECT t.TNr FROM Transponder t WHERE t.id = "), // head of the first transponder removal statement
     };
 
     // Transfer window, zapit import, favourites file of the MP3 library

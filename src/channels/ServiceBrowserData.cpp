@@ -1,0 +1,224 @@
+#include "ServiceBrowserData.h"
+
+#include "Database.h"
+#include "TextTable.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace {
+QString stmt(int item)
+{
+    return TextTable::item(TextTable::dbChannels, 1, item);
+}
+
+QString text(TextTable::Group group, int entry)
+{
+    return TextTable::text(group, entry);
+}
+
+const QString Placeholder = QStringLiteral("?");
+
+bool run(QSqlQuery& q, const QString& sql, const QVariantList& values, QString* error)
+{
+    q.setForwardOnly(true);
+    if (!q.prepare(sql)) {
+        if (error)
+            *error = q.lastError().text();
+        return false;
+    }
+    for (const QVariant& v : values)
+        q.addBindValue(v);
+    if (!q.exec()) {
+        if (error)
+            *error = q.lastError().text();
+        return false;
+    }
+    return true;
+}
+
+// Condition C: the current transponder of the current satellite, closed by ")".
+QString conditionC()
+{
+    return Placeholder + stmt(13) + Placeholder + stmt(14) + Placeholder + QStringLiteral(")");
+}
+
+QVariantList keyValues(const ServiceBrowserData::TransponderKey& key)
+{
+    return {key.transp, key.netId, key.satellite};
+}
+
+int typeOf(const QString& serviceType)
+{
+    bool ok = false;
+    const int n = serviceType.trimmed().toInt(&ok, 16);
+    return ok ? n : 0;
+}
+} // namespace
+
+QList<ServiceBrowserData::Satellite> ServiceBrowserData::satellites(QString* error)
+{
+    QList<Satellite> result;
+    QSqlQuery q(Database::shared());
+    if (!run(q, text(TextTable::dbChannels, 12), {}, error))
+        return result;
+    while (q.next())
+        result.append({q.value(0).toString(), q.value(1).toString()});
+    return result;
+}
+
+QString ServiceBrowserData::satelliteForComboText(const QString& comboText, QString* error)
+{
+    const QString p = lastWord(comboText);
+    if (p.isEmpty())
+        return {};
+    QSqlQuery q(Database::shared());
+    if (!run(q, QStringLiteral("SELECT Satellit FROM Satellites WHERE Satellit LIKE '%' || ? AND Diseqc <> ''"), {p},
+            error))
+        return {};
+    return q.next() ? q.value(0).toString() : QString();
+}
+
+QList<ServiceBrowserData::Transponder> ServiceBrowserData::transponders(const QString& satellite, QString* error)
+{
+    QList<Transponder> result;
+    QSqlQuery q(Database::shared());
+    const QString sql = text(TextTable::dbChannels, 18) + Placeholder + text(TextTable::dbBouquet, 12);
+    if (!run(q, sql, {satellite}, error))
+        return result;
+    while (q.next())
+        result.append({q.value(QStringLiteral("Transp")).toString(), q.value(QStringLiteral("NetID")).toString()});
+    return result;
+}
+
+QList<ServiceBrowserData::Service> ServiceBrowserData::services(
+    const TransponderKey& key, int typeFilter, QString* error)
+{
+    static const QStringList operators{QStringLiteral("=2"), QStringLiteral("IN(1,4)"), QStringLiteral("IN(1,2,4)")};
+    QList<Service> result;
+    const QString op = operators.value(typeFilter);
+    if (op.isEmpty())
+        return result;
+    QSqlQuery q(Database::shared());
+    const QString sql = text(TextTable::dbChannels, 9) + conditionC() + stmt(17) + op + stmt(18);
+    if (!run(q, sql, keyValues(key), error))
+        return result;
+    while (q.next()) {
+        Service s;
+        s.sid = q.value(QStringLiteral("service_id")).toString();
+        s.channel = q.value(QStringLiteral("Channel")).toString();
+        s.myServices = q.value(QStringLiteral("MyServices")).toString();
+        s.onid = q.value(QStringLiteral("onid")).toString();
+        s.serviceType = q.value(QStringLiteral("service_type")).toString();
+        s.cnr = q.value(QStringLiteral("CNr")).toInt();
+        result.append(s);
+    }
+    return result;
+}
+
+bool ServiceBrowserData::canRemoveTransponder(const TransponderKey& key, QString* error)
+{
+    QSqlQuery a(Database::shared());
+    if (!run(a, stmt(16) + conditionC(), keyValues(key), error) || !a.next())
+        return false;
+    QSqlQuery b(Database::shared());
+    if (!run(b, text(TextTable::dbChannels, 9) + conditionC() + stmt(15), keyValues(key), error))
+        return false;
+    return !b.next();
+}
+
+bool ServiceBrowserData::removeTransponder(const TransponderKey& key, QString* error)
+{
+    // Both statements also name the satellite, so that an equal id and onid elsewhere stays.
+    const QString tail = stmt(14) + Placeholder + QStringLiteral(")");
+    QSqlQuery q(Database::shared());
+    if (!run(q, text(TextTable::dbChannels, 28) + Placeholder + stmt(29) + Placeholder + tail, keyValues(key), error))
+        return false;
+    return run(q, stmt(27) + Placeholder + stmt(28) + Placeholder + tail, keyValues(key), error);
+}
+
+bool ServiceBrowserData::accept(int cnr, QString* error)
+{
+    QSqlQuery q(Database::shared());
+    return run(q, stmt(32) + Placeholder, {cnr}, error);
+}
+
+bool ServiceBrowserData::remove(int cnr, QString* error)
+{
+    QSqlQuery q(Database::shared());
+    return run(q, stmt(30) + Placeholder, {cnr}, error) && run(q, stmt(31) + Placeholder, {cnr}, error);
+}
+
+bool ServiceBrowserData::rename(int cnr, const QString& name, QString* error)
+{
+    const QVariantList values{name.isNull() ? QStringLiteral("") : name, cnr};
+    QSqlQuery q(Database::shared());
+    return run(q, text(TextTable::dbChannels, 10) + Placeholder + stmt(21) + Placeholder, values, error)
+        && run(q, stmt(20) + Placeholder + stmt(21) + Placeholder, values, error);
+}
+
+std::optional<ServiceBrowserData::Location> ServiceBrowserData::locate(int cnr, QString* error)
+{
+    QSqlQuery q(Database::shared());
+    if (!run(q, text(TextTable::dbBouquet, 6) + Placeholder, {cnr}, error) || !q.next())
+        return std::nullopt;
+    return Location{q.value(QStringLiteral("service_id")).toString(), q.value(QStringLiteral("ID")).toString(),
+        q.value(QStringLiteral("onid")).toString(), q.value(QStringLiteral("sat")).toString(),
+        q.value(QStringLiteral("service_type")).toString()};
+}
+
+std::optional<ServiceBrowserData::BouquetEntry> ServiceBrowserData::firstBouquetEntry(int cnr, QString* error)
+{
+    QSqlQuery q(Database::shared());
+    if (!run(q, text(TextTable::dbChannels, 15) + Placeholder + stmt(23), {cnr}, error) || !q.next())
+        return std::nullopt;
+    return BouquetEntry{q.value(QStringLiteral("Bouquet")).toInt(), q.value(QStringLiteral("Service")).toInt(),
+        q.value(QStringLiteral("ID")).toInt()};
+}
+
+QList<ServiceBrowserData::ListRow> ServiceBrowserData::channelList(QString* error)
+{
+    QList<ListRow> result;
+    QSqlQuery q(Database::shared());
+    if (!run(q, text(TextTable::dbChannellist, 1), {}, error))
+        return result;
+    while (q.next()) {
+        ListRow r;
+        r.name = q.value(QStringLiteral("name")).toString();
+        r.bouquetName = q.value(QStringLiteral("Bname")).toString();
+        r.cnr = q.value(QStringLiteral("CNr")).toInt();
+        r.bouquet = q.value(QStringLiteral("ID")).isNull() ? 0 : q.value(QStringLiteral("ID")).toInt();
+        r.serviceType = q.value(QStringLiteral("service_type")).toString();
+        result.append(r);
+    }
+    return result;
+}
+
+std::optional<ServiceBrowserData::BouquetEntry> ServiceBrowserData::entryInBouquet(
+    int cnr, int bouquet, QString* error)
+{
+    QSqlQuery q(Database::shared());
+    const QString sql = text(TextTable::dbChannellist, 0) + Placeholder + QStringLiteral(" AND Bouquet=") + Placeholder;
+    if (!run(q, sql, {cnr, bouquet}, error) || !q.next())
+        return std::nullopt;
+    return BouquetEntry{q.value(QStringLiteral("Bouquet")).toInt(), q.value(QStringLiteral("Service")).toInt(),
+        q.value(QStringLiteral("ID")).toInt()};
+}
+
+QString ServiceBrowserData::typeText(const QString& serviceType)
+{
+    return typeOf(serviceType) == 2 ? QStringLiteral("R-DIG") : QStringLiteral("TV-DIG");
+}
+
+bool ServiceBrowserData::isRadioType(const QString& serviceType)
+{
+    return serviceType == QLatin1String("02");
+}
+
+QString ServiceBrowserData::lastWord(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    const qsizetype blank = trimmed.lastIndexOf(QLatin1Char(' '));
+    return blank < 0 ? trimmed : trimmed.mid(blank + 1);
+}

@@ -1,0 +1,265 @@
+#include "AppState.h"
+#include "Channellist.h"
+#include "Channels.h"
+#include "ChannelsFixture.h"
+#include "Database.h"
+#include "MessageBoxResponder.h"
+#include "TestEnvironment.h"
+#include "TextTable.h"
+
+#include <QAbstractItemModel>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlQuery>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+
+// The service browser and the channel list, driven through their widgets over the real zapit files.
+class TestChannels : public QObject
+{
+    Q_OBJECT
+private:
+    std::unique_ptr<TestEnvironment> m_env;
+    QPointer<Channels> m_window;
+
+    template <typename T> T* child(QWidget* w, const QString& name)
+    {
+        T* c = w->findChild<T*>(name);
+        if (!c)
+            qFatal("no child %s", qPrintable(name));
+        return c;
+    }
+    QTableView* grid() { return child<QTableView>(m_window, QStringLiteral("dgrChannels")); }
+    QString gridText(int row, int column) { return grid()->model()->index(row, column).data().toString(); }
+
+    // Chooses a combo entry with the keyboard, as a user does.
+    void choose(const QString& comboName, const QString& text)
+    {
+        auto* combo = child<QComboBox>(m_window, comboName);
+        QTest::keyClick(combo, Qt::Key_Home);
+        while (combo->currentText() != text && combo->currentIndex() < combo->count() - 1)
+            QTest::keyClick(combo, Qt::Key_Down);
+        QCOMPARE(combo->currentText(), text);
+    }
+    void nav(const char* button) { QTest::mouseClick(child<QToolButton>(m_window, QString::fromLatin1(button)), Qt::LeftButton); }
+    void clickRow(int row, int column = Channels::ColName)
+    {
+        const QRect r = grid()->visualRect(grid()->model()->index(row, column));
+        QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, r.center());
+    }
+    QString dbValue(const QString& sql, const QVariant& value)
+    {
+        QSqlQuery q(Database::shared());
+        q.prepare(sql);
+        q.addBindValue(value);
+        q.exec();
+        return q.next() ? q.value(0).toString() : QStringLiteral("<none>");
+    }
+    void openTv()
+    {
+        choose(QStringLiteral("Typfeld"), QStringLiteral("TV"));
+        choose(QStringLiteral("Satfeld"), QStringLiteral("Astra 28.2E"));
+    }
+
+private slots:
+    void init()
+    {
+        m_env = std::make_unique<TestEnvironment>();
+        QVERIFY(Database::CreateDatabase(AppState::DbPath));
+        QVERIFY(Database::openShared(AppState::DbPath));
+        QVERIFY(ChannelsFixture::importReal());
+        AppState::AppClosing = true; // closing the window alone must not end the test process' run state
+        m_window = new Channels;
+        m_window->show();
+    }
+    void cleanup()
+    {
+        if (Channellist* list = Channellist::instance())
+            delete list;
+        delete m_window.data();
+        Database::closeShared();
+        AppState::AppClosing = false;
+        m_env.reset();
+    }
+
+    void gridHiddenUntilTypeAndSatelliteChosen()
+    {
+        QVERIFY(!grid()->isVisible());
+        QVERIFY(child<QLabel>(m_window, QStringLiteral("Label3"))->isVisible());
+        openTv();
+        QVERIFY(grid()->isVisible());
+        QVERIFY(m_window->windowTitle().contains(QStringLiteral("Astra 28.2E")));
+    }
+
+    void navigatorFillsGrid_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("tid");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("first");
+        QTest::newRow("TV first") << QStringLiteral("TV") << QStringList{} << QStringLiteral("2002") << 1 << QStringLiteral("Sky Anytime 4");
+        QTest::newRow("TV next next") << QStringLiteral("TV") << QStringList{QStringLiteral("Adodc2Next"), QStringLiteral("Adodc2Next")} << QStringLiteral("2007") << 14 << QStringLiteral("VICELAND");
+        QTest::newRow("TV last") << QStringLiteral("TV") << QStringList{QStringLiteral("Adodc2Last")} << QStringLiteral("2116") << 17 << QStringLiteral("Food Network");
+        QTest::newRow("TV last previous") << QStringLiteral("TV") << QStringList{QStringLiteral("Adodc2Last"), QStringLiteral("Adodc2Previous")} << QStringLiteral("2112") << -1 << QStringLiteral("");
+        QTest::newRow("radio second") << QStringLiteral("Radio") << QStringList{QStringLiteral("Adodc2Next")} << QStringLiteral("2004") << 1 << QStringLiteral("EPG Background Audio.");
+        QTest::newRow("radio and TV back to first")
+            << QStringLiteral("Radio und TV") << QStringList{QStringLiteral("Adodc2Next"), QStringLiteral("Adodc2First")} << QStringLiteral("2002") << 1 << QStringLiteral("Sky Anytime 4");
+    }
+    void navigatorFillsGrid()
+    {
+        QFETCH(QString, type);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, tid);
+        QFETCH(int, rows);
+        QFETCH(QString, first);
+        choose(QStringLiteral("Typfeld"), type);
+        choose(QStringLiteral("Satfeld"), QStringLiteral("Astra 28.2E"));
+        for (const QString& s : steps)
+            nav(qPrintable(s));
+        QCOMPARE(child<QLineEdit>(m_window, QStringLiteral("txtTID"))->text(), tid);
+        QCOMPARE(child<QLineEdit>(m_window, QStringLiteral("txtNID"))->text(), QStringLiteral("2"));
+        if (rows >= 0)
+            QCOMPARE(grid()->model()->rowCount(), rows);
+        if (!first.isEmpty())
+            QCOMPARE(gridText(0, Channels::ColName), first);
+        for (int c = 0; c < Channels::ColumnCount; ++c)
+            QCOMPARE(grid()->isColumnHidden(c), c != Channels::ColName && c != Channels::ColMyServices);
+    }
+
+    void transponderWithoutServicesOfTypeShowsOneEmptyRow()
+    {
+        openTv();
+        nav("Adodc2Next"); // 2004 holds only a radio service
+        QCOMPARE(grid()->model()->rowCount(), 1);
+        QCOMPARE(gridText(0, Channels::ColName), QString());
+        m_window->findChild<QMenu*>(QStringLiteral("mnuBearbeiten"))->aboutToShow();
+        QVERIFY(!m_window->menuAction(QStringLiteral("mnuZap"))->isEnabled());
+        QVERIFY(!m_window->menuAction(QStringLiteral("mnuSortChannels"))->isEnabled());
+        nav("Adodc2Previous");
+        m_window->findChild<QMenu*>(QStringLiteral("mnuBearbeiten"))->aboutToShow();
+        QVERIFY(m_window->menuAction(QStringLiteral("mnuZap"))->isEnabled());
+    }
+
+    void acceptTwiceAndRemoveThroughModes()
+    {
+        openTv();
+        nav("Adodc2Next");
+        nav("Adodc2Next");
+        const int cnr = gridText(1, Channels::ColCNr).toInt();
+        QTest::mouseClick(child<QToolButton>(m_window, QStringLiteral("Option1(2)")), Qt::LeftButton);
+        clickRow(1);
+        QCOMPARE(gridText(1, Channels::ColMyServices), QString());
+        QCOMPARE(dbValue(QStringLiteral("SELECT MyServices FROM Channels WHERE CNr = ?"), cnr), QString());
+        QVERIFY(!m_window->menuAction(QStringLiteral("mnuSelRemove"))->isEnabled());
+        QTest::mouseClick(child<QToolButton>(m_window, QStringLiteral("Option1(1)")), Qt::LeftButton);
+        clickRow(1);
+        clickRow(1);
+        QCOMPARE(gridText(1, Channels::ColMyServices), QStringLiteral("GINXeSportsTV"));
+        QCOMPARE(dbValue(QStringLiteral("SELECT MyServices FROM Channels WHERE CNr = ?"), cnr), QStringLiteral("GINXeSportsTV"));
+        // Keyboard: Delete removes the current row, Enter accepts it again in accept mode.
+        QTest::keyClick(grid(), Qt::Key_Delete);
+        QCOMPARE(dbValue(QStringLiteral("SELECT MyServices FROM Channels WHERE CNr = ?"), cnr), QString());
+        QTest::keyClick(grid(), Qt::Key_Return);
+        QCOMPARE(gridText(1, Channels::ColMyServices), QStringLiteral("GINXeSportsTV"));
+    }
+
+    void renameReachesEveryBouquetEntry()
+    {
+        openTv();
+        nav("Adodc2Next");
+        nav("Adodc2Next");
+        const int cnr = gridText(0, Channels::ColCNr).toInt();
+        QVERIFY(dbValue(QStringLiteral("SELECT count(*) FROM Channel_Bouquets WHERE CNr = ?"), cnr).toInt() > 0);
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window));
+        grid()->setFocus();
+        QTest::keyClick(grid(), Qt::Key_Home, Qt::ControlModifier);
+        QVERIFY(grid()->model()->flags(grid()->model()->index(0, Channels::ColMyServices)) & Qt::ItemIsEditable);
+        QTest::keyClick(grid(), Qt::Key_F2);
+        auto* editor = grid()->viewport()->findChild<QLineEdit*>();
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, QStringLiteral("Vice's Welt"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents(); // the delegate commits on Return through a queued call
+        QCOMPARE(gridText(0, Channels::ColMyServices), QStringLiteral("Vice's Welt"));
+        QCOMPARE(dbValue(QStringLiteral("SELECT MyServices FROM Channels WHERE CNr = ?"), cnr), QStringLiteral("Vice's Welt"));
+        QCOMPARE(dbValue(QStringLiteral("SELECT count(*) FROM Channel_Bouquets WHERE CNr = ? AND name <> 'Vice''s Welt'"), cnr),
+            QStringLiteral("0"));
+        QCOMPARE(gridText(0, Channels::ColName), QStringLiteral("VICELAND")); // the receiver's name stays
+    }
+
+    void removeTransponderEnabledOnlyWithoutSelectedServices()
+    {
+        openTv();
+        nav("Adodc2Last");
+        QVERIFY(!m_window->menuAction(QStringLiteral("mnuTRem"))->isEnabled());
+        const QString lastTid = child<QLineEdit>(m_window, QStringLiteral("txtTID"))->text();
+        // Take every service of the transponder out of the selection (and its bouquets).
+        QTest::mouseClick(child<QToolButton>(m_window, QStringLiteral("Option1(2)")), Qt::LeftButton);
+        for (int row = 0; row < grid()->model()->rowCount(); ++row)
+            clickRow(row);
+        nav("Adodc2First");
+        nav("Adodc2Last");
+        QVERIFY(m_window->menuAction(QStringLiteral("mnuTRem"))->isEnabled());
+        const int before = m_window->transponderCount();
+        MessageBoxResponder responder;
+        m_window->menuAction(QStringLiteral("mnuTRem"))->trigger();
+        QVERIFY2(responder.texts().isEmpty(), qPrintable(responder.texts().join(QLatin1Char('|'))));
+        QCOMPARE(m_window->transponderCount(), before - 1);
+        QCOMPARE(m_window->transponderPosition(), before - 2);
+        QCOMPARE(child<QLineEdit>(m_window, QStringLiteral("txtTID"))->text(), QStringLiteral("2112"));
+        QCOMPARE(dbValue(QStringLiteral("SELECT count(*) FROM Transponder WHERE id = ?"), lastTid), QStringLiteral("0"));
+    }
+
+    void channelListLettersAndRadioSwitch()
+    {
+        openTv();
+        nav("Adodc2Next");
+        nav("Adodc2Next");
+        clickRow(0);
+        m_window->findChild<QMenu*>(QStringLiteral("mnuBearbeiten"))->aboutToShow();
+        m_window->menuAction(QStringLiteral("mnuSortChannels"))->trigger();
+        Channellist* list = Channellist::instance();
+        QVERIFY(list && list->isVisible());
+        auto* alph = child<QTableView>(list, QStringLiteral("dgrAlph"));
+        QCOMPARE(alph->currentIndex().data().toString(), QStringLiteral("VICELAND"));
+        QVERIFY(child<QRadioButton>(list, QStringLiteral("ModServ(1)"))->isChecked());
+        QTest::mouseClick(child<QPushButton>(list, QStringLiteral("Letter(25)")), Qt::LeftButton);
+        QVERIFY2(alph->currentIndex().data().toString().startsWith(QLatin1Char('Z')), qPrintable(alph->currentIndex().data().toString()));
+        QTest::mouseClick(child<QPushButton>(list, QStringLiteral("Letter(2)")), Qt::LeftButton);
+        QVERIFY(alph->currentIndex().data().toString().toLower() >= QStringLiteral("c"));
+        QVERIFY(alph->model()->index(alph->currentIndex().row() - 1, 0).data().toString().toLower() < QStringLiteral("c"));
+        QTest::mouseClick(child<QRadioButton>(list, QStringLiteral("ModServ(2)")), Qt::LeftButton);
+        QSqlQuery q(Database::shared());
+        q.exec(QStringLiteral("SELECT count(*) FROM Channels c LEFT JOIN Channel_Bouquets cb ON cb.CNr = c.CNr WHERE c.service_type = '02'"));
+        q.next();
+        QCOMPARE(alph->model()->rowCount(), q.value(0).toInt());
+        // Choosing a radio service shows it in the browser.
+        const QString name = alph->model()->index(0, 0).data().toString();
+        QTest::mouseClick(alph->viewport(), Qt::LeftButton, {}, alph->visualRect(alph->model()->index(0, 0)).center());
+        QCOMPARE(child<QComboBox>(m_window, QStringLiteral("Typfeld"))->currentIndex(), 0);
+        QCOMPARE(gridText(grid()->currentIndex().row(), Channels::ColMyServices), name);
+    }
+
+    void channelListKeptOnScreen()
+    {
+        Channellist::RequestedLeft = 100000;
+        Channellist* list = Channellist::load();
+        list->show();
+        const QRect screen = list->screen()->availableGeometry();
+        QCOMPARE(list->frameGeometry().right(), screen.right());
+        Channellist::RequestedLeft = 0;
+    }
+};
+
+QTEST_MAIN(TestChannels)
+#include "test_Channels.moc"
