@@ -82,6 +82,7 @@ bool ZapitImport::ImportZapitFiles(int mode, const QString& chosenFile, const QS
     } else {
         m_db.rollback();
     }
+    m_insertTransponder.reset();
     m_transponders.clear();
     m_services.clear();
     return completed;
@@ -266,8 +267,11 @@ int ZapitImport::addTransponder(const ZapitXml::Element& network, const ZapitXml
         inversion = QStringLiteral("0");
     const QVariant id = hexOrNull(transponder, QStringLiteral("id"));
     const QVariant onid = hexOrNull(transponder, QStringLiteral("onid"));
-    QSqlQuery insert(m_db);
-    insert.prepare(ZapitSql::InsertTransponder);
+    if (!m_insertTransponder) {
+        m_insertTransponder = std::make_unique<QSqlQuery>(m_db);
+        m_insertTransponder->prepare(ZapitSql::InsertTransponder);
+    }
+    QSqlQuery& insert = *m_insertTransponder;
     insert.addBindValue(tnr);
     insert.addBindValue(network.attributeAt(0));
     insert.addBindValue(id);

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 // The zapit import job: reads the receiver's files (or one chosen file) into the channel tables.
 // It runs in one transaction; where the job ends early, every change is rolled back.
 class ZapitImport
@@ -61,4 +63,5 @@ private:
     int m_nextCNr = 1;  // S
     QHash<QPair<QString, QString>, int> m_transponders; // (id, onid) -> TNr
     QHash<QPair<QString, int>, int> m_services;          // (service_id, TNr) -> CNr
+    std::unique_ptr<QSqlQuery> m_insertTransponder;
 };
