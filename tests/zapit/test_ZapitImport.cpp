@@ -207,6 +207,31 @@ private slots:
         QVERIFY(!QFile::exists(AppState::AppFolder + QStringLiteral("/bouquets.xml.tmp")));
     }
 
+    void servicesFileKeepsBouquets()
+    {
+        importFixtureServices();
+        RecordingReporter first;
+        QVERIFY(import(ZapitImport::BouquetsFile, fixture(QStringLiteral("bouquets.xml")), &first));
+        const QStringList bouquets = rows(QStringLiteral("SELECT * FROM Bouquets"));
+
+        // A services file without the ffff service and with "Das Erste" first.
+        const QString file = m_env->path() + QStringLiteral("/fewer.xml");
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?><zapit><sat name=\"Astra 19.2E\" diseqc=\"1\">"
+                  "<transponder id=\"03f9\" onid=\"0001\" frequency=\"11836000\" inversion=\"1\" symbol_rate=\"27500000\" "
+                  "fec_inner=\"3\" polarization=\"1\"><channel service_id=\"6dca\" name=\"Das Erste HD\" service_type=\"1\"/>"
+                  "</transponder></sat></zapit>");
+        out.close();
+        RecordingReporter reporter;
+        QVERIFY(import(ZapitImport::ServicesFile, file, &reporter));
+        QCOMPARE(reporter.messages, QStringList());
+        QCOMPARE(rows(QStringLiteral("SELECT * FROM Bouquets")), bouquets);
+        // The entry follows its renumbered service and its name; the entry of the vanished service goes.
+        QCOMPARE(rows(QStringLiteral("SELECT ID, CNr, name FROM Channel_Bouquets ORDER BY ID")),
+            QStringList({QStringLiteral("1|1|Das Erste HD")}));
+    }
+
     void myServicesFileMode()
     {
         importFixtureServices();
