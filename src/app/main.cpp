@@ -3,6 +3,7 @@
 #include "Bouquets.h"
 #include "Channels.h"
 #include "CommandLine.h"
+#include "ReceiverWindowCommands.h"
 #include "TextTable.h"
 #include "WindowFlow.h"
 #include "frmSplash.h"
@@ -92,6 +93,8 @@ int main(int argc, char* argv[])
         return 1;
     }
     TextTable::Schrift();
+    // Receiver messages, the connection window and the transfer window's telnet jobs.
+    ReceiverWindowCommands::install();
     installSignalHandlers(app);
 
     QPointer<Channels> channels;

@@ -14,7 +14,7 @@
 
 namespace {
 constexpr long ConnectTimeoutMs = 1800;
-// The spec'd client has no overall limit; a web server that accepts and never answers must
+// The control client has no overall limit of its own; a web server that accepts and never answers must
 // not hang the program forever.
 constexpr long TransferTimeoutS = 30;
 

@@ -67,7 +67,14 @@ bool ReceiverCommands::getFromReceiver(int source, ZapitReporter& reporter)
         reporter.message(ZapitReporter::Icon::Critical, error);
         return false;
     }
-    const QString folder = AppState::AppFolder + QLatin1Char('/');
+    if (!download(AppState::AppFolder))
+        return false;
+    return ImportStarter::run(source, QString(), reporter, AppState::AppFolder);
+}
+
+bool ReceiverCommands::download(const QString& tmpFolder)
+{
+    const QString folder = tmpFolder + QLatin1Char('/');
     const QString zapit = login(SettingsKeys::Pfad);
     const QString config = login(SettingsKeys::CnfDir);
     if (!FtpTransfer(folder + QStringLiteral("services.xml"), zapit + QStringLiteral("services.xml"), FtpMode::Get))
@@ -77,10 +84,10 @@ bool ReceiverCommands::getFromReceiver(int source, ZapitReporter& reporter)
     // The satellite and cable lists are optional on the receiver.
     FtpTransfer(folder + QStringLiteral("satellites.xml"), config + QStringLiteral("satellites.xml"), FtpMode::Get);
     FtpTransfer(folder + QStringLiteral("cables.xml"), config + QStringLiteral("cables.xml"), FtpMode::Get);
-    return ImportStarter::run(source, QString(), reporter, AppState::AppFolder);
+    return true;
 }
 
-bool ReceiverCommands::writeToReceiver(ZapitReporter& reporter)
+bool ReceiverCommands::writeToReceiver(ZapitReporter& reporter, bool waitForTelnet)
 {
     QString error;
     if (!ImportStarter::ensureDatabase(&error)) {
@@ -112,7 +119,7 @@ bool ReceiverCommands::writeToReceiver(ZapitReporter& reporter)
     ZapitExport exporter(reporter);
     const bool ok = exporter.ExportZapit(ZapitExport::Receiver, QString(), steps);
     // Headless callers wait for the chmod conversation to end before they go.
-    if (telnetStarted && QCoreApplication::instance()) {
+    if (waitForTelnet && telnetStarted && QCoreApplication::instance()) {
         while (telnetJobRunning())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
     }
@@ -127,6 +134,33 @@ bool ReceiverCommands::testConnection()
         return false;
     }
     return TestConnection(address, 4);
+}
+
+bool ReceiverCommands::info(QString* text)
+{
+    const QString base = QStringLiteral("http://") + login(SettingsKeys::IP);
+    if (!HttpRequest(base + QStringLiteral("/control/info?httpdversion"), HttpKind::Version))
+        return false;
+    if (!HttpRequest(base + QStringLiteral("/control/getmode"), HttpKind::Mode)) {
+        err() << "Fehler: Die DBox hat ihren Modus nicht gemeldet." << Qt::endl;
+        return false;
+    }
+    if (!HttpRequest(base + QStringLiteral("/control/zapto"), HttpKind::ShortText)) {
+        err() << "Fehler: Die DBox hat ihren aktuellen Sender nicht gemeldet." << Qt::endl;
+        return false;
+    }
+    const QString id = ReceiverState::ReplyText.trimmed();
+    QString name;
+    if (HttpRequest(base + QStringLiteral("/control/channellist"), HttpKind::WholeText)) {
+        for (const QString& line : ReceiverState::ReplyText.split(QLatin1Char('\n'))) {
+            if (line.section(QLatin1Char(' '), 0, 0) == id)
+                name = line.section(QLatin1Char(' '), 1).trimmed();
+        }
+    }
+    *text = QStringLiteral("Webserver-Version: ") + QString::number(ReceiverState::HttpdVersion)
+        + QStringLiteral("\nModus: ") + (ReceiverState::ReceiverMode == 2 ? QStringLiteral("Radio") : QStringLiteral("TV"))
+        + QStringLiteral("\nSender: ") + id + QLatin1Char(' ') + name + QLatin1Char('\n');
+    return true;
 }
 
 int ReceiverCommands::runCommandLine(const QStringList& args)
@@ -145,29 +179,10 @@ int ReceiverCommands::runCommandLine(const QStringList& args)
     if (verb == QLatin1String("test"))
         return testConnection() ? 0 : 1;
     if (verb == QLatin1String("info")) {
-        const QString base = QStringLiteral("http://") + address;
-        QTextStream out(stdout);
-        if (!HttpRequest(base + QStringLiteral("/control/info?httpdversion"), HttpKind::Version))
+        QString text;
+        if (!info(&text))
             return 1;
-        if (!HttpRequest(base + QStringLiteral("/control/getmode"), HttpKind::Mode)) {
-            err() << "Fehler: Die DBox hat ihren Modus nicht gemeldet." << Qt::endl;
-            return 1;
-        }
-        if (!HttpRequest(base + QStringLiteral("/control/zapto"), HttpKind::ShortText)) {
-            err() << "Fehler: Die DBox hat ihren aktuellen Sender nicht gemeldet." << Qt::endl;
-            return 1;
-        }
-        const QString id = ReceiverState::ReplyText.trimmed();
-        QString name;
-        if (HttpRequest(base + QStringLiteral("/control/channellist"), HttpKind::WholeText)) {
-            for (const QString& line : ReceiverState::ReplyText.split(QLatin1Char('\n'))) {
-                if (line.section(QLatin1Char(' '), 0, 0) == id)
-                    name = line.section(QLatin1Char(' '), 1).trimmed();
-            }
-        }
-        out << "Webserver-Version: " << ReceiverState::HttpdVersion << Qt::endl
-            << "Modus: " << (ReceiverState::ReceiverMode == 2 ? "Radio" : "TV") << Qt::endl
-            << "Sender: " << id << ' ' << name << Qt::endl;
+        QTextStream(stdout) << text;
         return 0;
     }
     if (verb == QLatin1String("get")) {

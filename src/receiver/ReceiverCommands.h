@@ -12,10 +12,17 @@ public:
     // StartImport for source 1 (services) or 2 (bouquets): downloads into the data folder, then
     // the question and the import. True when the import completed.
     static bool getFromReceiver(int source, ZapitReporter& reporter);
-    // ExportZapit target 0: probe, write, upload, chmod over telnet.
-    static bool writeToReceiver(ZapitReporter& reporter);
+    // The download of getFromReceiver: services.xml and bouquets.xml (required), satellites.xml and
+    // cables.xml (optional) as ".tmp" files into `folder`. False when the import must not go on.
+    static bool download(const QString& folder);
+    // ExportZapit target 0: probe, write, upload, chmod over telnet. With `waitForTelnet` it returns
+    // only when the chmod conversation is over (the command line); the windows let it run on.
+    static bool writeToReceiver(ZapitReporter& reporter, bool waitForTelnet = true);
     // TestConnection mode 4.
     static bool testConnection();
+    // Web-server version, mode and current channel (id and name) as three German lines; false with
+    // a message on stderr when the receiver does not tell.
+    static bool info(QString* text);
 
     // `kanalwerk receiver get|put|test|info`; the exit status.
     static int runCommandLine(const QStringList& args);

@@ -10,25 +10,43 @@
 namespace {
 // At most one telnet job at a time; a mode 1 job may outlive its TestConnection call.
 QPointer<TelnetJob> g_running;
+TelnetJobLauncher g_launcher;
+} // namespace
+
+void setTelnetJobLauncher(TelnetJobLauncher launcher)
+{
+    g_launcher = std::move(launcher);
+}
+
+TelnetJob* startTelnetJob(QObject* parent)
+{
+    auto* job = new TelnetJob(parent);
+    g_running = job;
+    QObject::connect(job, &TelnetJob::finished, job, &QObject::deleteLater);
+    job->start();
+    return job;
 }
 
 bool TestConnection(const QString& address, int mode)
 {
     if (g_running) {
         // A previous mode 1 conversation is still going: it ends with the new job.
+        // The job and the hidden window that holds it go together.
+        QObject* holder = g_running->parent() ? g_running->parent() : g_running.data();
         g_running->disconnect();
-        g_running->deleteLater();
+        holder->deleteLater();
     }
     ReceiverState::JobText = QStringLiteral("CHMOD") + address + QString::number(mode);
     ReceiverState::TelnetResult.clear();
     ReceiverUi::current().setBusy(true);
 
-    auto* job = new TelnetJob;
-    g_running = job;
+    g_running = nullptr;
+    if (g_launcher)
+        g_launcher();
+    if (!g_running)
+        startTelnetJob(nullptr);
     QEventLoop loop;
-    QObject::connect(job, &TelnetJob::resultKnown, &loop, &QEventLoop::quit);
-    QObject::connect(job, &TelnetJob::finished, job, &QObject::deleteLater);
-    job->start();
+    QObject::connect(g_running.data(), &TelnetJob::resultKnown, &loop, &QEventLoop::quit);
     if (ReceiverState::TelnetResult.isEmpty())
         loop.exec();
 

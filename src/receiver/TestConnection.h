@@ -2,6 +2,11 @@
 
 #include <QString>
 
+#include <functional>
+
+class QObject;
+class TelnetJob;
+
 // Checks that the receiver answers on the telnet port, letting events run while it waits.
 // Mode 1: log in and make the uploaded files writable (goes on after the first data);
 // mode 3: silent check; mode 4: as 3, then the connection window in any case.
@@ -10,3 +15,10 @@ bool TestConnection(const QString& address, int mode);
 
 // True while a telnet job (a mode 1 conversation after TestConnection returned) still runs.
 bool telnetJobRunning();
+
+// Where a telnet job runs: on its own by default; the windows install a launcher that loads the
+// hidden transfer window, which calls startTelnetJob with itself as parent.
+using TelnetJobLauncher = std::function<void()>;
+void setTelnetJobLauncher(TelnetJobLauncher launcher);
+// Creates and starts the job named by ReceiverState::JobText; it deletes itself when it ends.
+TelnetJob* startTelnetJob(QObject* parent);
