@@ -45,7 +45,8 @@ bool writeServices(const QString& path, int services)
     const int perTransponder = 10;
     for (int t = 0; t < services / perTransponder; ++t) {
         out << "\t\t<transponder id=\"" << hex4(t + 1) << "\" onid=\"0001\" frequency=\"" << 10700000 + t
-            << "\" inversion=\"2\" symbol_rate=\"27500000\" fec_inner=\"3\" polarization=\"" << (t % 2) << "\">\n";
+            << "\" inversion=\"2\" symbol_rate=\"27500000\" fec_inner=\"3\" polarization=\"" << (t % 2)
+            << "\">\n";
         for (int s = 0; s < perTransponder; ++s) {
             const int id = t * perTransponder + s + 1;
             out << "\t\t\t<channel service_id=\"" << hex4(id) << "\" name=\"Sender Nr. " << id
@@ -67,7 +68,8 @@ bool writeBouquets(const QString& path, int entries, int services)
     out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<zapit>\n";
     const int perBouquet = 100;
     for (int b = 0; b < entries / perBouquet; ++b) {
-        out << "<Bouquet type=\"0\" bouquet_id=\"" << hex4(b) << "\" name=\"Bouquet " << b + 1 << "\" hidden=\"0\" locked=\"0\">\n";
+        out << "<Bouquet type=\"0\" bouquet_id=\"" << hex4(b) << "\" name=\"Bouquet " << b + 1
+            << "\" hidden=\"0\" locked=\"0\">\n";
         for (int e = 0; e < perBouquet; ++e) {
             const int id = (b * perBouquet + e) % services + 1;
             out << "\t<channel serviceID=\"" << hex4(id) << "\" name=\"x\" tsid=\"" << hex4((id - 1) / 10 + 1)
@@ -114,29 +116,40 @@ int main(int argc, char* argv[])
 
     timer.start();
     const bool servicesOk = ZapitImport(reporter).ImportZapitFiles(ZapitImport::ServicesFile, servicesFile);
-    std::printf("import services file (mode 1)   %8.3f s  %s\n", seconds(timer), servicesOk ? "ok" : "FAILED");
+    std::printf(
+        "import services file (mode 1)   %8.3f s  %s\n", seconds(timer), servicesOk ? "ok" : "FAILED");
 
     timer.start();
     const bool bouquetsOk = ZapitImport(reporter).ImportZapitFiles(ZapitImport::BouquetsFile, bouquetsFile);
-    std::printf("import bouquets file (mode 0)   %8.3f s  %s\n", seconds(timer), bouquetsOk ? "ok" : "FAILED");
+    std::printf(
+        "import bouquets file (mode 0)   %8.3f s  %s\n", seconds(timer), bouquetsOk ? "ok" : "FAILED");
 
     QFile::copy(servicesFile, AppState::AppFolder + QStringLiteral("/services.xml.tmp"));
     QFile::copy(bouquetsFile, AppState::AppFolder + QStringLiteral("/bouquets.xml.tmp"));
     timer.start();
     const bool receiverOk = ZapitImport(reporter).ImportZapitFiles(ZapitImport::ReceiverReplaceBouquets);
-    std::printf("import both from receiver (6)   %8.3f s  %s\n", seconds(timer), receiverOk ? "ok" : "FAILED");
+    std::printf(
+        "import both from receiver (6)   %8.3f s  %s\n", seconds(timer), receiverOk ? "ok" : "FAILED");
 
     ZapitFormat::current().flags = ZapitFormat::Inversion | ZapitFormat::Tsid | ZapitFormat::Sat;
     timer.start();
-    const bool exportServices = ZapitExport(reporter).ExportZapit(ZapitExport::ServicesFile, dir.filePath(QStringLiteral("out-services.xml")));
-    std::printf("export services (plain)         %8.3f s  %s\n", seconds(timer), exportServices ? "ok" : "FAILED");
+    const bool exportServices = ZapitExport(reporter).ExportZapit(
+        ZapitExport::ServicesFile, dir.filePath(QStringLiteral("out-services.xml")));
+    std::printf(
+        "export services (plain)         %8.3f s  %s\n", seconds(timer), exportServices ? "ok" : "FAILED");
 
     timer.start();
-    const bool exportBouquets = ZapitExport(reporter).ExportZapit(ZapitExport::BouquetsFile, dir.filePath(QStringLiteral("out-bouquets.xml")));
-    std::printf("export bouquets                 %8.3f s  %s\n", seconds(timer), exportBouquets ? "ok" : "FAILED");
+    const bool exportBouquets = ZapitExport(reporter).ExportZapit(
+        ZapitExport::BouquetsFile, dir.filePath(QStringLiteral("out-bouquets.xml")));
+    std::printf(
+        "export bouquets                 %8.3f s  %s\n", seconds(timer), exportBouquets ? "ok" : "FAILED");
 
     QFile exported(dir.filePath(QStringLiteral("out-services.xml")));
-    std::printf("exported services file: %lld bytes; messages: %d\n", static_cast<long long>(exported.size()), reporter.messages);
+    std::printf("exported services file: %lld bytes; messages: %d\n", static_cast<long long>(exported.size()),
+        reporter.messages);
     Database::closeShared();
-    return servicesOk && bouquetsOk && receiverOk && exportServices && exportBouquets && reporter.messages == 0 ? 0 : 1;
+    return servicesOk && bouquetsOk && receiverOk && exportServices && exportBouquets
+            && reporter.messages == 0
+        ? 0
+        : 1;
 }

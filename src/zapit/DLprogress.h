@@ -20,7 +20,8 @@ class DLprogress : public QDialog, public ZapitReporter
 {
     Q_OBJECT
 public:
-    // Called when the window loads with a job text starting with `prefix`; the job closes the window when done.
+    // Called when the window loads with a job text starting with `prefix`; the job closes the window when
+    // done.
     using JobStarter = std::function<void(DLprogress& window)>;
     static void registerJob(const QString& prefix, JobStarter starter);
 

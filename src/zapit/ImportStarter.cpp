@@ -37,15 +37,16 @@ int ImportStarter::decideMode(int source, ZapitReporter& reporter)
     if (fromReceiver || source == BouquetsFile) {
         ZapitReporter::Answer answer = ZapitReporter::Answer::Yes;
         if (hasData)
-            answer = reporter.ask(ZapitReporter::Icon::Warning, texts.value(1) + (fromReceiver ? texts.value(0) : QString()),
-                texts.value(3));
-        if (answer == ZapitReporter::Answer::Cancel || (!fromReceiver && answer == ZapitReporter::Answer::No)) {
+            answer = reporter.ask(ZapitReporter::Icon::Warning,
+                texts.value(1) + (fromReceiver ? texts.value(0) : QString()), texts.value(3));
+        if (answer == ZapitReporter::Answer::Cancel
+            || (!fromReceiver && answer == ZapitReporter::Answer::No)) {
             reporter.message(ZapitReporter::Icon::Critical, texts.value(4));
             return -1;
         }
         if (fromReceiver)
             return answer == ZapitReporter::Answer::Yes ? ZapitImport::ReceiverReplaceBouquets
-                                                         : ZapitImport::ReceiverKeepBouquets;
+                                                        : ZapitImport::ReceiverKeepBouquets;
     }
     return source - 3;
 }

@@ -7,10 +7,14 @@ namespace {
 QMessageBox::Icon boxIcon(ZapitReporter::Icon icon)
 {
     switch (icon) {
-    case ZapitReporter::Icon::Information: return QMessageBox::Information;
-    case ZapitReporter::Icon::Question: return QMessageBox::Question;
-    case ZapitReporter::Icon::Warning: return QMessageBox::Warning;
-    case ZapitReporter::Icon::Critical: break;
+    case ZapitReporter::Icon::Information:
+        return QMessageBox::Information;
+    case ZapitReporter::Icon::Question:
+        return QMessageBox::Question;
+    case ZapitReporter::Icon::Warning:
+        return QMessageBox::Warning;
+    case ZapitReporter::Icon::Critical:
+        break;
     }
     return QMessageBox::Critical;
 }
@@ -33,7 +37,8 @@ void MessageBoxReporter::message(Icon icon, const QString& text)
     box.exec();
 }
 
-ZapitReporter::Answer MessageBoxReporter::ask(Icon icon, const QString& text, const QString& title, bool okCancel)
+ZapitReporter::Answer MessageBoxReporter::ask(
+    Icon icon, const QString& text, const QString& title, bool okCancel)
 {
     const QMessageBox::StandardButtons buttons = okCancel
         ? QMessageBox::Ok | QMessageBox::Cancel
@@ -43,8 +48,11 @@ ZapitReporter::Answer MessageBoxReporter::ask(Icon icon, const QString& text, co
     box.setDefaultButton(okCancel ? QMessageBox::Cancel : QMessageBox::No);
     switch (box.exec()) {
     case QMessageBox::Yes:
-    case QMessageBox::Ok: return Answer::Yes;
-    case QMessageBox::No: return Answer::No;
-    default: return Answer::Cancel;
+    case QMessageBox::Ok:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    default:
+        return Answer::Cancel;
     }
 }

@@ -23,7 +23,8 @@ bool StartImport(int source, QWidget* owner, const QString& file, const QString&
 {
     const QString folder = tmpFolder.isEmpty() ? AppState::AppFolder : tmpFolder;
     MessageBoxReporter boxes(owner);
-    const bool fromReceiver = source == ImportStarter::ReceiverServices || source == ImportStarter::ReceiverBouquets;
+    const bool fromReceiver
+        = source == ImportStarter::ReceiverServices || source == ImportStarter::ReceiverBouquets;
     if (fromReceiver) {
         QString error;
         if (!ImportStarter::ensureDatabase(&error)) {

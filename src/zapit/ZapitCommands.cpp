@@ -34,7 +34,9 @@ public:
     void message(Icon, const QString& text) override { err() << text << Qt::endl; }
     Answer ask(Icon, const QString& text, const QString& title, bool) override
     {
-        const char* const answer = m_answer == Answer::Yes ? "Ja" : m_answer == Answer::No ? "Nein" : "Abbrechen";
+        const char* const answer = m_answer == Answer::Yes ? "Ja"
+            : m_answer == Answer::No                       ? "Nein"
+                                                           : "Abbrechen";
         err() << title << ": " << text << Qt::endl << "→ " << answer << Qt::endl;
         return m_answer;
     }
@@ -131,7 +133,8 @@ int ZapitCommands::runExport(const QStringList& args)
         if (formatDir.isEmpty())
             return usage(synopsis);
     }
-    const QStringList targets = {QStringLiteral("bouquets"), QStringLiteral("services"), QStringLiteral("myservices")};
+    const QStringList targets
+        = {QStringLiteral("bouquets"), QStringLiteral("services"), QStringLiteral("myservices")};
     const int target = static_cast<int>(targets.indexOf(rest.value(0))) + 1;
     if (rest.size() != 2 || target < 1)
         return usage(synopsis);

@@ -29,7 +29,8 @@ public:
     }
     void attr(const char* name, const QString& value)
     {
-        m_open += QLatin1Char(' ') + QLatin1String(name) + QLatin1String("=\"") + escape(value) + QLatin1Char('"');
+        m_open += QLatin1Char(' ') + QLatin1String(name) + QLatin1String("=\"") + escape(value)
+            + QLatin1Char('"');
     }
     QString open() const { return m_open + QLatin1Char('>'); }
     QString empty() const { return m_open + QLatin1String("/>"); }
@@ -41,14 +42,29 @@ public:
         out.reserve(value.size());
         for (const QChar c : value) {
             switch (c.unicode()) {
-            case '&': out += QLatin1String("&amp;"); break;
-            case '<': out += QLatin1String("&lt;"); break;
-            case '>': out += QLatin1String("&gt;"); break;
-            case '"': out += QLatin1String("&quot;"); break;
-            case '\t': out += QLatin1String("&#9;"); break;
-            case '\n': out += QLatin1String("&#10;"); break;
-            case '\r': out += QLatin1String("&#13;"); break;
-            default: out += c;
+            case '&':
+                out += QLatin1String("&amp;");
+                break;
+            case '<':
+                out += QLatin1String("&lt;");
+                break;
+            case '>':
+                out += QLatin1String("&gt;");
+                break;
+            case '"':
+                out += QLatin1String("&quot;");
+                break;
+            case '\t':
+                out += QLatin1String("&#9;");
+                break;
+            case '\n':
+                out += QLatin1String("&#10;");
+                break;
+            case '\r':
+                out += QLatin1String("&#13;");
+                break;
+            default:
+                out += c;
             }
         }
         return out;
@@ -59,7 +75,8 @@ private:
     QString m_open;
 };
 
-struct Service {
+struct Service
+{
     QString serviceId, name, myServices, serviceType, channelNr;
 };
 
@@ -82,7 +99,8 @@ bool ZapitExport::ExportZapit(int target, const QString& path, const ReceiverSte
             return false;
         const ZapitFormat format = ZapitFormat::current();
         const QString services = AppState::AppFolder + QStringLiteral("/Temp0001.xml");
-        if (!writeServices(services, format.has(ZapitFormat::MyServices) ? Form::MyServices : Form::Plain, format))
+        if (!writeServices(
+                services, format.has(ZapitFormat::MyServices) ? Form::MyServices : Form::Plain, format))
             return false;
         if (steps.upload) {
             const bool uploaded = steps.upload(services, QStringLiteral("services.xml"));
@@ -116,8 +134,8 @@ bool ZapitExport::writeServices(const QString& path, Form form, const ZapitForma
     if (cancelled)
         *cancelled = false;
     QSqlDatabase db = Database::shared();
-    const ZapitReporter::Answer answer =
-        m_reporter.ask(ZapitReporter::Icon::Question, texts.value(0), texts.value(1));
+    const ZapitReporter::Answer answer
+        = m_reporter.ask(ZapitReporter::Icon::Question, texts.value(0), texts.value(1));
     if (answer == ZapitReporter::Answer::Cancel) {
         if (cancelled)
             *cancelled = true;
@@ -167,7 +185,8 @@ bool ZapitExport::writeServices(const QString& path, Form form, const ZapitForma
             return false;
         }
         if (!transponders.next()) {
-            m_reporter.message(ZapitReporter::Icon::Critical, TextTable::text(TextTable::dbXML_Konvertieren, 7));
+            m_reporter.message(
+                ZapitReporter::Icon::Critical, TextTable::text(TextTable::dbXML_Konvertieren, 7));
             return false;
         }
         Element network(cable ? "cable" : "sat");
@@ -181,7 +200,8 @@ bool ZapitExport::writeServices(const QString& path, Form form, const ZapitForma
         do {
             Element transponder("transponder");
             transponder.attr("id", ZapitConvert::hex4(transponders.value(QStringLiteral("id")).toString()));
-            transponder.attr("onid", ZapitConvert::hex4(transponders.value(QStringLiteral("onid")).toString()));
+            transponder.attr(
+                "onid", ZapitConvert::hex4(transponders.value(QStringLiteral("onid")).toString()));
             transponder.attr("frequency", transponders.value(QStringLiteral("frequency")).toString());
             if (format.has(ZapitFormat::Inversion))
                 transponder.attr("inversion", transponders.value(QStringLiteral("inversion")).toString());
@@ -190,7 +210,8 @@ bool ZapitExport::writeServices(const QString& path, Form form, const ZapitForma
             if (cable)
                 transponder.attr("modulation", transponders.value(QStringLiteral("modulation")).toString());
             else
-                transponder.attr("polarization", transponders.value(QStringLiteral("polarization")).toString());
+                transponder.attr(
+                    "polarization", transponders.value(QStringLiteral("polarization")).toString());
             bool transponderWritten = false;
             for (const Service& s : byTransponder.value(transponders.value(QStringLiteral("TNr")).toInt())) {
                 const char* action = nullptr;
@@ -200,8 +221,7 @@ bool ZapitExport::writeServices(const QString& path, Form form, const ZapitForma
                 else if (s.myServices.isEmpty()) {
                     action = "remove";
                     write = myServicesForm;
-                }
-                else if (s.myServices != s.name)
+                } else if (s.myServices != s.name)
                     action = "replace";
                 else
                     write = !myServicesForm;
@@ -272,7 +292,8 @@ bool ZapitExport::writeBouquets(const QString& path, const ZapitFormat& format)
         bouquet.attr("hidden", bouquets.value(2).toBool() ? QStringLiteral("1") : QStringLiteral("0"));
         bouquet.attr("locked", bouquets.value(3).toBool() ? QStringLiteral("1") : QStringLiteral("0"));
         const QStringList channels = byBouquet.value(bouquets.value(0).toInt());
-        body += channels.isEmpty() ? bouquet.empty() : bouquet.open() + channels.join(QString()) + bouquet.close();
+        body += channels.isEmpty() ? bouquet.empty()
+                                   : bouquet.open() + channels.join(QString()) + bouquet.close();
     }
     body += QStringLiteral("</ZAPIT>");
     return save(path, body, format.encoding);

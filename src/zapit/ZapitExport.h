@@ -11,14 +11,25 @@
 class ZapitExport
 {
 public:
-    enum Target { Receiver = 0, BouquetsFile = 1, ServicesFile = 2, MyServicesFile = 3 };
-    enum class Form { Plain, MyServices };
+    enum Target
+    {
+        Receiver = 0,
+        BouquetsFile = 1,
+        ServicesFile = 2,
+        MyServicesFile = 3
+    };
+    enum class Form
+    {
+        Plain,
+        MyServices
+    };
 
     // What target 0 needs of the receiver transfer; without them target 0 only writes the local files.
-    struct ReceiverSteps {
-        std::function<bool()> probe;                                   // fills ZapitFormat::current()
+    struct ReceiverSteps
+    {
+        std::function<bool()> probe; // fills ZapitFormat::current()
         std::function<bool(const QString& localPath, const QString& remoteName)> upload;
-        std::function<void(bool lastUploadSucceeded)> makeWritable;    // the telnet permission job
+        std::function<void(bool lastUploadSucceeded)> makeWritable; // the telnet permission job
     };
 
     explicit ZapitExport(ZapitReporter& reporter);

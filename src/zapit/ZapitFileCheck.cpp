@@ -8,10 +8,14 @@
 int ZapitFileCheck::Result::source() const
 {
     switch (kind) {
-    case Kind::Bouquets: return 3;
-    case Kind::Services: return 4;
-    case Kind::MyServices: return 5;
-    case Kind::Unknown: break;
+    case Kind::Bouquets:
+        return 3;
+    case Kind::Services:
+        return 4;
+    case Kind::MyServices:
+        return 5;
+    case Kind::Unknown:
+        break;
     }
     return 0;
 }
@@ -21,7 +25,8 @@ ZapitFileCheck::Result ZapitFileCheck::check(const QString& head)
     Result result;
     static const char* const setA[] = {"name=", "<channel", "serviceID=", "hidden=", "onid="};
     static const char* const setB[] = {"name=", "<transponder", "id=", "onid=", "symbol_rate"};
-    const auto has = [&head](const char* word) { return head.contains(QLatin1String(word), Qt::CaseInsensitive); };
+    const auto has
+        = [&head](const char* word) { return head.contains(QLatin1String(word), Qt::CaseInsensitive); };
     if (has("<Bouquet"))
         result.kind = Kind::Bouquets;
     else if (has("action="))
@@ -32,7 +37,8 @@ ZapitFileCheck::Result ZapitFileCheck::check(const QString& head)
         return result;
     for (const char* word : (result.kind == Kind::Bouquets ? setA : setB)) {
         if (!has(word)) {
-            result.missingKeyword = QString::fromLatin1(word).remove(QLatin1Char('<')).remove(QLatin1Char('='));
+            result.missingKeyword
+                = QString::fromLatin1(word).remove(QLatin1Char('<')).remove(QLatin1Char('='));
             break;
         }
     }

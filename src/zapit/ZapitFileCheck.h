@@ -6,9 +6,16 @@
 class ZapitFileCheck
 {
 public:
-    enum class Kind { Unknown, Bouquets, Services, MyServices };
+    enum class Kind
+    {
+        Unknown,
+        Bouquets,
+        Services,
+        MyServices
+    };
 
-    struct Result {
+    struct Result
+    {
         Kind kind = Kind::Unknown;
         QString missingKeyword; // without "<" and "=", empty when all are there
         // The import source of the kind: 3 bouquets, 4 services, 5 myservices; 0 unknown.

@@ -7,7 +7,8 @@
 class ZapitFormat
 {
 public:
-    enum Flag {
+    enum Flag
+    {
         Position = 1,
         Inversion = 2,
         ChannelNr = 4,

@@ -92,7 +92,8 @@ void ZapitImport::referenceFiles()
 {
     m_reporter.setDetail(QStringLiteral("Services"));
     for (const bool cable : {false, true}) {
-        const QString path = tmpFile(cable ? QStringLiteral("cables.xml.tmp") : QStringLiteral("satellites.xml.tmp"));
+        const QString path
+            = tmpFile(cable ? QStringLiteral("cables.xml.tmp") : QStringLiteral("satellites.xml.tmp"));
         if (!QFile::exists(path))
             continue;
         execText(cable ? ZapitSql::DeleteCables : ZapitSql::DeleteSatellites);
@@ -183,7 +184,8 @@ bool ZapitImport::services()
     for (const ZapitXml::Element* network : networks) {
         const SatelliteResult satellite = updateSatellite(*network, cable);
         if (satellite == SatelliteResult::Unknown) {
-            m_reporter.message(ZapitReporter::Icon::Warning, m_texts.value(6) + QLatin1Char('\n') + network->attributeAt(0));
+            m_reporter.message(
+                ZapitReporter::Icon::Warning, m_texts.value(6) + QLatin1Char('\n') + network->attributeAt(0));
             return false;
         }
         for (const ZapitXml::Element& transponder : network->children) {
@@ -291,7 +293,8 @@ bool ZapitImport::myServices()
 {
     if (m_mode == MyServicesFile && !loadRecordsets())
         return true;
-    const QString path = m_mode == MyServicesFile ? m_chosenFile : tmpFile(QStringLiteral("myservices.xml.tmp"));
+    const QString path
+        = m_mode == MyServicesFile ? m_chosenFile : tmpFile(QStringLiteral("myservices.xml.tmp"));
     if (!QFile::exists(path))
         return true;
     m_reporter.setDetail(QStringLiteral("MyServices"));
@@ -313,7 +316,8 @@ bool ZapitImport::myServices()
     update.prepare(ZapitSql::UpdateMyServices);
     for (const ZapitXml::Element* network : elements(doc, "sat")) {
         if (updateSatellite(*network, false) == SatelliteResult::Unknown) {
-            m_reporter.message(ZapitReporter::Icon::Warning, m_texts.value(6) + QLatin1Char('\n') + network->attributeAt(0));
+            m_reporter.message(
+                ZapitReporter::Icon::Warning, m_texts.value(6) + QLatin1Char('\n') + network->attributeAt(0));
             return false;
         }
         for (const ZapitXml::Element& transponder : network->children) {
@@ -324,11 +328,13 @@ bool ZapitImport::myServices()
                 tnr = addTransponder(*network, transponder);
             for (const ZapitXml::Element& channel : transponder.children) {
                 m_reporter.setProgressValue(entry++);
-                const QString serviceId = ZapitConvert::hexToDecimal(channel.attribute(QStringLiteral("service_id")));
+                const QString serviceId
+                    = ZapitConvert::hexToDecimal(channel.attribute(QStringLiteral("service_id")));
                 const QString name = channel.attribute(QStringLiteral("name")).left(35);
                 const QString serviceType = channel.attribute(QStringLiteral("service_type")).right(4);
                 const QString channelNr = channel.attribute(QStringLiteral("channel_nr")).right(1);
-                const bool removed = channel.attribute(QStringLiteral("action")).left(3) == QLatin1String("rem");
+                const bool removed
+                    = channel.attribute(QStringLiteral("action")).left(3) == QLatin1String("rem");
                 const QString myServices = removed ? QStringLiteral("") : name;
                 const int existing = m_services.value({serviceId, tnr}, 0);
                 if (existing == 0) {
@@ -364,7 +370,8 @@ bool ZapitImport::bouquets()
         return true;
     }
 
-    struct Service {
+    struct Service
+    {
         int cnr;
         QString myServices;
         qint64 type;
@@ -377,8 +384,9 @@ bool ZapitImport::bouquets()
     while (services.next()) {
         const QPair<QString, QString> key{services.value(1).toString(), services.value(4).toString()};
         if (!lookup.contains(key))
-            lookup.insert(key, {services.value(0).toInt(), services.value(2).toString(),
-                                   ZapitConvert::numberOf(services.value(3).toString())});
+            lookup.insert(key,
+                {services.value(0).toInt(), services.value(2).toString(),
+                    ZapitConvert::numberOf(services.value(3).toString())});
     }
     if (lookup.isEmpty()) {
         m_reporter.message(ZapitReporter::Icon::Critical, m_texts.value(11));
@@ -474,16 +482,17 @@ bool ZapitImport::execText(const QString& sql)
 
 void ZapitImport::stepFailed(const QSqlQuery& query)
 {
-    m_reporter.message(ZapitReporter::Icon::Critical, m_texts.value(1) + QLatin1Char('\n') + query.lastError().text());
+    m_reporter.message(
+        ZapitReporter::Icon::Critical, m_texts.value(1) + QLatin1Char('\n') + query.lastError().text());
 }
 
 void ZapitImport::parseFailed(const ZapitXml::ParseError& error)
 {
     const QChar nl = QLatin1Char('\n');
     m_reporter.message(ZapitReporter::Icon::Warning,
-        m_texts.value(1) + error.reason + nl + m_texts.value(2) + QString::number(error.line) + nl + m_texts.value(3)
-            + QString::number(error.column) + nl + m_texts.value(4) + error.sourceText + nl + m_texts.value(5)
-            + error.url);
+        m_texts.value(1) + error.reason + nl + m_texts.value(2) + QString::number(error.line) + nl
+            + m_texts.value(3) + QString::number(error.column) + nl + m_texts.value(4) + error.sourceText + nl
+            + m_texts.value(5) + error.url);
 }
 
 QString ZapitImport::tmpFile(const QString& name) const

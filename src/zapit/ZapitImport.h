@@ -17,7 +17,8 @@
 class ZapitImport
 {
 public:
-    enum Mode {
+    enum Mode
+    {
         BouquetsFile = 0,
         ServicesFile = 1,
         MyServicesFile = 2,
@@ -30,7 +31,8 @@ public:
     // Runs the job for `mode`. `chosenFile` is the file picked on the computer (modes 0, 1, 2);
     // `tmpFolder` holds the downloaded ".tmp" files (default: the data folder).
     // Returns true when the job ran to its end and its changes were kept.
-    bool ImportZapitFiles(int mode, const QString& chosenFile = QString(), const QString& tmpFolder = QString());
+    bool ImportZapitFiles(
+        int mode, const QString& chosenFile = QString(), const QString& tmpFolder = QString());
 
 private:
     void referenceFiles();
@@ -41,7 +43,12 @@ private:
 
     bool loadRecordsets();
     // Finds the satellite row of a sat (or cable) element and writes its position and diseqc.
-    enum class SatelliteResult { Found, Unknown, Failed };
+    enum class SatelliteResult
+    {
+        Found,
+        Unknown,
+        Failed
+    };
     SatelliteResult updateSatellite(const ZapitXml::Element& network, bool cable);
     int addTransponder(const ZapitXml::Element& network, const ZapitXml::Element& transponder);
 
@@ -59,9 +66,9 @@ private:
     QString m_chosenFile;
     QString m_tmpFolder;
 
-    int m_lastTNr = 0;  // T
-    int m_nextCNr = 1;  // S
+    int m_lastTNr = 0; // T
+    int m_nextCNr = 1; // S
     QHash<QPair<QString, QString>, int> m_transponders; // (id, onid) -> TNr
-    QHash<QPair<QString, int>, int> m_services;          // (service_id, TNr) -> CNr
+    QHash<QPair<QString, int>, int> m_services; // (service_id, TNr) -> CNr
     std::unique_ptr<QSqlQuery> m_insertTransponder;
 };

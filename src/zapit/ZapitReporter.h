@@ -6,8 +6,19 @@
 class ZapitReporter
 {
 public:
-    enum class Icon { Information, Question, Warning, Critical };
-    enum class Answer { Yes, No, Cancel };
+    enum class Icon
+    {
+        Information,
+        Question,
+        Warning,
+        Critical
+    };
+    enum class Answer
+    {
+        Yes,
+        No,
+        Cancel
+    };
 
     virtual ~ZapitReporter() = default;
 

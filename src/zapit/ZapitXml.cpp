@@ -81,10 +81,12 @@ bool ZapitXml::load(const QString& path, ParseError* error)
         error->column = column;
         const QList<QByteArray> lines = data.split('\n');
         if (line > 0 && line <= lines.size())
-            error->sourceText = QString::fromUtf8(lines.at(line - 1)).remove(QLatin1Char('\t')).remove(QLatin1Char('\r'));
+            error->sourceText
+                = QString::fromUtf8(lines.at(line - 1)).remove(QLatin1Char('\t')).remove(QLatin1Char('\r'));
         else
             error->sourceText.clear();
-        error->url = QString::fromUtf8(QUrl::fromLocalFile(path).toEncoded()).replace(QLatin1String("%20"), QLatin1String(" "));
+        error->url = QString::fromUtf8(QUrl::fromLocalFile(path).toEncoded())
+                         .replace(QLatin1String("%20"), QLatin1String(" "));
     }
     return false;
 }

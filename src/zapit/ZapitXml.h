@@ -11,7 +11,8 @@
 class ZapitXml
 {
 public:
-    struct Element {
+    struct Element
+    {
         QString name;
         QList<QPair<QString, QString>> attributes;
         std::vector<Element> children;
@@ -21,7 +22,8 @@ public:
         QString attributeAt(int index) const; // "" when missing
     };
 
-    struct ParseError {
+    struct ParseError
+    {
         QString reason;
         qint64 line = 0;
         qint64 column = 0;

@@ -183,7 +183,8 @@ void frmExtern::importFile(const QString& path)
     QString error;
     const ZapitFileCheck::Result result = ZapitFileCheck::checkFile(path, &error);
     if (!result.ok()) {
-        boxes.message(ZapitReporter::Icon::Critical, error.isEmpty() ? ZapitFileCheck::refusal(result) : error);
+        boxes.message(
+            ZapitReporter::Icon::Critical, error.isEmpty() ? ZapitFileCheck::refusal(result) : error);
         reject();
         return;
     }
@@ -198,7 +199,8 @@ void frmExtern::exportFile()
     const QString path = m_folder + QLatin1Char('/') + exportName(m_xmlFile->text());
     MessageBoxReporter boxes(this);
     if (QFileInfo::exists(path)
-        && boxes.ask(ZapitReporter::Icon::Warning, texts.value(1), windowTitle(), true) != ZapitReporter::Answer::Yes)
+        && boxes.ask(ZapitReporter::Icon::Warning, texts.value(1), windowTitle(), true)
+            != ZapitReporter::Answer::Yes)
         return;
     ZapitExport exporter(boxes);
     exporter.ExportZapit(m_tag.toInt(), path);

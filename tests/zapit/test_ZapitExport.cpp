@@ -32,7 +32,8 @@ private:
         QVERIFY(placeTmp(fixture(QStringLiteral("satellites.xml")), QStringLiteral("satellites.xml")));
         importOrFail(ZapitImport::ServicesFile, fixture(QStringLiteral("services.xml")));
         importOrFail(ZapitImport::MyServicesFile, fixture(QStringLiteral("myservices.xml")));
-        QVERIFY(QSqlQuery(Database::shared()).exec(QStringLiteral("UPDATE Channels SET name = '' WHERE CNr = 5")));
+        QVERIFY(QSqlQuery(Database::shared())
+                    .exec(QStringLiteral("UPDATE Channels SET name = '' WHERE CNr = 5")));
     }
 
     static QByteArray readAll(const QString& path)
@@ -45,7 +46,8 @@ private:
 
     static ZapitFormat probeOf(const QString& services, const QString& bouquets)
     {
-        return ZapitFormat::fromProbe(readAll(real(services)).left(1024), false, readAll(real(bouquets)).left(1024), true);
+        return ZapitFormat::fromProbe(
+            readAll(real(services)).left(1024), false, readAll(real(bouquets)).left(1024), true);
     }
 
 private slots:
@@ -72,10 +74,15 @@ private slots:
         QTest::addColumn<bool>("bouquetsFound");
         QTest::addColumn<int>("flags");
         QTest::addColumn<QString>("encoding");
-        QTest::newRow("old sat") << QByteArray("<?xml version=\"1.0\" encoding=\"iso-8859-1\"?><zapit><sat name=\"a\" diseqc=\"0\" position=\"192\"><transponder inversion=\"1\"")
-                                 << true << QByteArray("<Bouquet><channel serviceID=\"1\" sat=\"192\"") << true << (1 | 2 | 8 | 64) << "iso-8859-1";
-        QTest::newRow("cable, no bouquets") << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?><zapit><cable name=\"x\"><transponder channel_nr=\"1\"")
-                                            << false << QByteArray() << false << (4 | 16 | 32 | 128) << "UTF-8";
+        QTest::newRow("old sat") << QByteArray(
+            "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?><zapit><sat name=\"a\" diseqc=\"0\" "
+            "position=\"192\"><transponder inversion=\"1\"")
+                                 << true << QByteArray("<Bouquet><channel serviceID=\"1\" sat=\"192\"")
+                                 << true << (1 | 2 | 8 | 64) << "iso-8859-1";
+        QTest::newRow("cable, no bouquets")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?><zapit><cable name=\"x\"><transponder "
+                          "channel_nr=\"1\"")
+            << false << QByteArray() << false << (4 | 16 | 32 | 128) << "UTF-8";
     }
 
     void probeFlags()
@@ -97,26 +104,37 @@ private slots:
         QTest::addColumn<int>("flags");
         QTest::addColumn<QString>("expected");
         const QString head = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><zapit>");
-        QTest::newRow("plain, no probe")
-            << 2 << 0
-            << head + QStringLiteral(
-                   "<sat name=\"Astra 19.2E\" diseqc=\"2\">"
-                   "<transponder id=\"0001\" onid=\"0085\" frequency=\"12188000\" symbol_rate=\"27500000\" fec_inner=\"3\" polarization=\"0\">"
-                   "<channel service_id=\"ffff\" name=\"Ein sehr langer Sendername mit vier\" service_type=\"0001\"/>"
-                   "<channel service_id=\"0002\" name=\"Südwest HD\" service_type=\"01\"/></transponder>"
-                   "<transponder id=\"0444\" onid=\"0001\" frequency=\"12000000\" symbol_rate=\"27500000\" fec_inner=\"3\" polarization=\"0\">"
-                   "<channel service_id=\"0200\" name=\"Zugabe\" service_type=\"2\"/></transponder></sat></zapit>");
-        QTest::newRow("myservices, position inversion channel_nr")
-            << 3 << (1 | 2 | 4)
-            << head + QStringLiteral(
-                   "<sat name=\"Astra 19.2E\" diseqc=\"2\" position=\"192\">"
-                   "<transponder id=\"0001\" onid=\"0085\" frequency=\"12188000\" inversion=\"0\" symbol_rate=\"27500000\" fec_inner=\"3\" polarization=\"0\">"
-                   "<channel action=\"replace\" name=\"Südwest HD\" service_id=\"0002\" service_type=\"01\" channel_nr=\"0\"/></transponder>"
-                   "<transponder id=\"03f9\" onid=\"0001\" frequency=\"11836000\" inversion=\"1\" symbol_rate=\"27500000\" fec_inner=\"3\" polarization=\"1\">"
-                   "<channel action=\"remove\" name=\"Das Erste\" service_id=\"6dca\" service_type=\"1\" channel_nr=\"0\"/>"
-                   "<channel action=\"remove\" name=\"Neu entfernt\" service_id=\"0100\" service_type=\"1\" channel_nr=\"0\"/></transponder>"
-                   "<transponder id=\"0444\" onid=\"0001\" frequency=\"12000000\" inversion=\"0\" symbol_rate=\"27500000\" fec_inner=\"3\" polarization=\"0\">"
-                   "<channel action=\"add\" name=\"Zugabe\" service_id=\"0200\" service_type=\"2\" channel_nr=\"5\"/></transponder></sat></zapit>");
+        QTest::newRow("plain, no probe") << 2 << 0
+                                         << head
+                + QStringLiteral(
+                    "<sat name=\"Astra 19.2E\" diseqc=\"2\">"
+                    "<transponder id=\"0001\" onid=\"0085\" frequency=\"12188000\" symbol_rate=\"27500000\" "
+                    "fec_inner=\"3\" polarization=\"0\">"
+                    "<channel service_id=\"ffff\" name=\"Ein sehr langer Sendername mit vier\" "
+                    "service_type=\"0001\"/>"
+                    "<channel service_id=\"0002\" name=\"Südwest HD\" service_type=\"01\"/></transponder>"
+                    "<transponder id=\"0444\" onid=\"0001\" frequency=\"12000000\" symbol_rate=\"27500000\" "
+                    "fec_inner=\"3\" polarization=\"0\">"
+                    "<channel service_id=\"0200\" name=\"Zugabe\" "
+                    "service_type=\"2\"/></transponder></sat></zapit>");
+        QTest::newRow("myservices, position inversion channel_nr") << 3 << (1 | 2 | 4)
+                                                                   << head
+                + QStringLiteral(
+                    "<sat name=\"Astra 19.2E\" diseqc=\"2\" position=\"192\">"
+                    "<transponder id=\"0001\" onid=\"0085\" frequency=\"12188000\" inversion=\"0\" "
+                    "symbol_rate=\"27500000\" fec_inner=\"3\" polarization=\"0\">"
+                    "<channel action=\"replace\" name=\"Südwest HD\" service_id=\"0002\" service_type=\"01\" "
+                    "channel_nr=\"0\"/></transponder>"
+                    "<transponder id=\"03f9\" onid=\"0001\" frequency=\"11836000\" inversion=\"1\" "
+                    "symbol_rate=\"27500000\" fec_inner=\"3\" polarization=\"1\">"
+                    "<channel action=\"remove\" name=\"Das Erste\" service_id=\"6dca\" service_type=\"1\" "
+                    "channel_nr=\"0\"/>"
+                    "<channel action=\"remove\" name=\"Neu entfernt\" service_id=\"0100\" service_type=\"1\" "
+                    "channel_nr=\"0\"/></transponder>"
+                    "<transponder id=\"0444\" onid=\"0001\" frequency=\"12000000\" inversion=\"0\" "
+                    "symbol_rate=\"27500000\" fec_inner=\"3\" polarization=\"0\">"
+                    "<channel action=\"add\" name=\"Zugabe\" service_id=\"0200\" service_type=\"2\" "
+                    "channel_nr=\"5\"/></transponder></sat></zapit>");
     }
 
     void servicesForms()
@@ -140,7 +158,9 @@ private slots:
         QTest::addColumn<QString>("first");
         QTest::newRow("no probe") << 0 << "<channel serviceID=\"6dca\" name=\"Das Erste\" onid=\"0001\"/>";
         QTest::newRow("tsid, sat_position and sat")
-            << (16 | 32 | 64) << "<channel serviceID=\"6dca\" name=\"Das Erste\" tsid=\"03f9\" onid=\"0001\" sat_position=\"192\" sat=\"192\"/>";
+            << (16 | 32 | 64)
+            << "<channel serviceID=\"6dca\" name=\"Das Erste\" tsid=\"03f9\" onid=\"0001\" "
+               "sat_position=\"192\" sat=\"192\"/>";
     }
 
     void bouquetsForm()
@@ -156,10 +176,11 @@ private slots:
         QVERIFY(exporter.ExportZapit(ZapitExport::BouquetsFile, out("b.xml")));
         const QString text = QString::fromUtf8(readAll(out("b.xml")));
         QVERIFY2(text.startsWith(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><ZAPIT>"
-                                                 "<Bouquet name=\"Favoriten\" hidden=\"0\" locked=\"1\">")
+                                                "<Bouquet name=\"Favoriten\" hidden=\"0\" locked=\"1\">")
                      + first),
             qPrintable(text));
-        QVERIFY(text.endsWith(QStringLiteral("</Bouquet><Bouquet name=\"Versteckt\" hidden=\"1\" locked=\"0\"/></ZAPIT>")));
+        QVERIFY(text.endsWith(
+            QStringLiteral("</Bouquet><Bouquet name=\"Versteckt\" hidden=\"1\" locked=\"0\"/></ZAPIT>")));
         QCOMPARE(reporter.questions, QStringList()); // the bouquets export asks nothing
     }
 
@@ -167,16 +188,18 @@ private slots:
     {
         QVERIFY(placeTmp(real(QStringLiteral("commando-services-c.xml")), QStringLiteral("services.xml")));
         importOrFail(ZapitImport::ReceiverReplaceBouquets, QString());
-        ZapitFormat::current() = probeOf(QStringLiteral("commando-services-c.xml"), QStringLiteral("commando-bouquets-c.xml"));
+        ZapitFormat::current()
+            = probeOf(QStringLiteral("commando-services-c.xml"), QStringLiteral("commando-bouquets-c.xml"));
         QCOMPARE(ZapitFormat::current().flags, 2 | 16 | 128);
         RecordingReporter reporter(ZapitReporter::Answer::No);
         ZapitExport exporter(reporter);
         QVERIFY(exporter.ExportZapit(ZapitExport::ServicesFile, out("c.xml")));
         const QString text = QString::fromUtf8(readAll(out("c.xml")));
-        QVERIFY2(text.startsWith(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><zapit><cable name=\"CableUK MyLocal\">"
-                                                 "<transponder id=\"0012\" onid=\"f020\" frequency=\"459000000\" inversion=\"2\" "
-                                                 "symbol_rate=\"6952000\" fec_inner=\"3\" modulation=\"5\">"
-                                                 "<channel service_id=\"0709\" name=\"Sky Action\" service_type=\"01\"/>")),
+        QVERIFY2(text.startsWith(QStringLiteral(
+                     "<?xml version=\"1.0\" encoding=\"UTF-8\"?><zapit><cable name=\"CableUK MyLocal\">"
+                     "<transponder id=\"0012\" onid=\"f020\" frequency=\"459000000\" inversion=\"2\" "
+                     "symbol_rate=\"6952000\" fec_inner=\"3\" modulation=\"5\">"
+                     "<channel service_id=\"0709\" name=\"Sky Action\" service_type=\"01\"/>")),
             qPrintable(text.left(400)));
         QVERIFY(!text.contains(QLatin1String("diseqc")) && !text.contains(QLatin1String("polarization")));
     }
@@ -184,7 +207,8 @@ private slots:
     void receiverEncoding()
     {
         fixtureServices();
-        QVERIFY(QSqlQuery(Database::shared()).exec(QStringLiteral("UPDATE Channels SET MyServices = 'Ωmega' WHERE CNr = 1")));
+        QVERIFY(QSqlQuery(Database::shared())
+                    .exec(QStringLiteral("UPDATE Channels SET MyServices = 'Ωmega' WHERE CNr = 1")));
         ZapitFormat format;
         format.encoding = QStringLiteral("ISO-8859-1");
         RecordingReporter reporter(ZapitReporter::Answer::No);
@@ -192,12 +216,15 @@ private slots:
         QVERIFY(exporter.writeServices(out("latin1.xml"), ZapitExport::Form::Plain, format));
         const QByteArray bytes = readAll(out("latin1.xml"));
         QVERIFY(bytes.startsWith("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><zapit>"));
-        QVERIFY(bytes.contains("name=\"S\xfc" "dwest HD\""));
+        QVERIFY(bytes.contains("name=\"S\xfc"
+                               "dwest HD\""));
         QVERIFY(bytes.contains("name=\"&#937;mega\""));
         // The file reads back as what was written.
         importOrFail(ZapitImport::ServicesFile, out("latin1.xml"));
-        QCOMPARE(value(QStringLiteral("SELECT name FROM Channels WHERE service_id = '65535'")), QStringLiteral("Ωmega"));
-        QCOMPARE(value(QStringLiteral("SELECT name FROM Channels WHERE service_id = '2'")), QStringLiteral("Südwest HD"));
+        QCOMPARE(value(QStringLiteral("SELECT name FROM Channels WHERE service_id = '65535'")),
+            QStringLiteral("Ωmega"));
+        QCOMPARE(value(QStringLiteral("SELECT name FROM Channels WHERE service_id = '2'")),
+            QStringLiteral("Südwest HD"));
     }
 
     void questionYesAndCancel()
@@ -238,7 +265,9 @@ private slots:
         steps.makeWritable = [&writable](bool ok) { writable = ok; };
         RecordingReporter reporter(ZapitReporter::Answer::No);
         QVERIFY(ZapitExport(reporter).ExportZapit(ZapitExport::Receiver, QString(), steps));
-        QCOMPARE(uploads, QStringList({QStringLiteral("Temp0001.xml>services.xml"), QStringLiteral("bouquets.xml>bouquets.xml")}));
+        QCOMPARE(uploads,
+            QStringList(
+                {QStringLiteral("Temp0001.xml>services.xml"), QStringLiteral("bouquets.xml>bouquets.xml")}));
         QVERIFY(writable);
         QVERIFY(!QFile::exists(AppState::AppFolder + QStringLiteral("/Temp0001.xml")));
         QVERIFY(!QFile::exists(AppState::AppFolder + QStringLiteral("/bouquets.xml")));
@@ -248,27 +277,33 @@ private slots:
     {
         QTest::addColumn<QString>("services");
         QTest::addColumn<QString>("bouquets");
-        QTest::newRow("satellite") << "commando-services.xml" << "commando-bouquets.xml";
-        QTest::newRow("cable") << "commando-services-c.xml" << "commando-bouquets-c.xml";
+        QTest::newRow("satellite") << "commando-services.xml"
+                                   << "commando-bouquets.xml";
+        QTest::newRow("cable") << "commando-services-c.xml"
+                               << "commando-bouquets-c.xml";
     }
 
     void roundTrip()
     {
         QFETCH(QString, services);
         QFETCH(QString, bouquets);
-        QVERIFY(placeTmp(real(QStringLiteral("tuxbox_apps-satellites.xml")), QStringLiteral("satellites.xml")));
+        QVERIFY(
+            placeTmp(real(QStringLiteral("tuxbox_apps-satellites.xml")), QStringLiteral("satellites.xml")));
         QVERIFY(placeTmp(real(QStringLiteral("tuxbox_apps-cables.xml")), QStringLiteral("cables.xml")));
         QVERIFY(placeTmp(real(services), QStringLiteral("services.xml")));
         QVERIFY(placeTmp(real(bouquets), QStringLiteral("bouquets.xml")));
         importOrFail(ZapitImport::ReceiverReplaceBouquets, QString());
-        const auto tables = [] {
-            return QStringList() << rows(QStringLiteral("SELECT * FROM Satellites ORDER BY rowid"))
-                                 << rows(QStringLiteral("SELECT * FROM Transponder ORDER BY TNr"))
-                                 << rows(QStringLiteral("SELECT * FROM Channels ORDER BY CNr"))
-                                 << rows(QStringLiteral("SELECT * FROM Bouquets ORDER BY ID"))
-                                 << rows(QStringLiteral("SELECT CNr, Bouquet, serviceID, name, tsid, onid, sat_position, service "
-                                                        "FROM Channel_Bouquets ORDER BY ID"));
-        };
+        const auto tables
+            = [] {
+                  return QStringList()
+                      << rows(QStringLiteral("SELECT * FROM Satellites ORDER BY rowid"))
+                      << rows(QStringLiteral("SELECT * FROM Transponder ORDER BY TNr"))
+                      << rows(QStringLiteral("SELECT * FROM Channels ORDER BY CNr"))
+                      << rows(QStringLiteral("SELECT * FROM Bouquets ORDER BY ID"))
+                      << rows(QStringLiteral(
+                             "SELECT CNr, Bouquet, serviceID, name, tsid, onid, sat_position, service "
+                             "FROM Channel_Bouquets ORDER BY ID"));
+              };
         const QStringList before = tables();
 
         ZapitFormat::current() = probeOf(services, bouquets);

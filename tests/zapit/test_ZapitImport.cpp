@@ -65,27 +65,69 @@ private slots:
         QTest::addColumn<QString>("function");
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("hex 0001") << "hex" << "0001" << "1";
-        QTest::newRow("hex ffff") << "hex" << "ffff" << "65535";
-        QTest::newRow("hex FFFF") << "hex" << "FFFF" << "65535";
-        QTest::newRow("hex empty") << "hex" << "" << "0";
-        QTest::newRow("hex 12345") << "hex" << "12345" << "74565";
-        QTest::newRow("number") << "number" << "  -12abc" << "-12";
-        QTest::newRow("number plus") << "number" << "+7" << "7";
-        QTest::newRow("number none") << "number" << "abc" << "0";
-        QTest::newRow("number empty") << "number" << "" << "0";
-        QTest::newRow("bool 0") << "bool" << "0" << "false";
-        QTest::newRow("bool 1") << "bool" << "1" << "true";
-        QTest::newRow("bool 2") << "bool" << "2" << "true";
-        QTest::newRow("bool True") << "bool" << "True" << "true";
-        QTest::newRow("bool fAlSe") << "bool" << "fAlSe" << "false";
-        QTest::newRow("hex4 1") << "hex4" << "1" << "0001";
-        QTest::newRow("hex4 65535") << "hex4" << "65535" << "ffff";
-        QTest::newRow("hex4 above") << "hex4" << "74565" << "2345";
-        QTest::newRow("code 192") << "code" << "192" << "0192";
-        QTest::newRow("code -300") << "code" << "-300" << "3300";
-        QTest::newRow("key") << "key" << "Astra 1A, Sirius 5.0E" << "5.0E";
-        QTest::newRow("key no blank") << "key" << "Hotbird" << "Hotbird";
+        QTest::newRow("hex 0001") << "hex"
+                                  << "0001"
+                                  << "1";
+        QTest::newRow("hex ffff") << "hex"
+                                  << "ffff"
+                                  << "65535";
+        QTest::newRow("hex FFFF") << "hex"
+                                  << "FFFF"
+                                  << "65535";
+        QTest::newRow("hex empty") << "hex"
+                                   << ""
+                                   << "0";
+        QTest::newRow("hex 12345") << "hex"
+                                   << "12345"
+                                   << "74565";
+        QTest::newRow("number") << "number"
+                                << "  -12abc"
+                                << "-12";
+        QTest::newRow("number plus") << "number"
+                                     << "+7"
+                                     << "7";
+        QTest::newRow("number none") << "number"
+                                     << "abc"
+                                     << "0";
+        QTest::newRow("number empty") << "number"
+                                      << ""
+                                      << "0";
+        QTest::newRow("bool 0") << "bool"
+                                << "0"
+                                << "false";
+        QTest::newRow("bool 1") << "bool"
+                                << "1"
+                                << "true";
+        QTest::newRow("bool 2") << "bool"
+                                << "2"
+                                << "true";
+        QTest::newRow("bool True") << "bool"
+                                   << "True"
+                                   << "true";
+        QTest::newRow("bool fAlSe") << "bool"
+                                    << "fAlSe"
+                                    << "false";
+        QTest::newRow("hex4 1") << "hex4"
+                                << "1"
+                                << "0001";
+        QTest::newRow("hex4 65535") << "hex4"
+                                    << "65535"
+                                    << "ffff";
+        QTest::newRow("hex4 above") << "hex4"
+                                    << "74565"
+                                    << "2345";
+        QTest::newRow("code 192") << "code"
+                                  << "192"
+                                  << "0192";
+        QTest::newRow("code -300") << "code"
+                                   << "-300"
+                                   << "3300";
+        QTest::newRow("key") << "key"
+                             << "Astra 1A, Sirius 5.0E"
+                             << "5.0E";
+        QTest::newRow("key no blank") << "key"
+                                      << "Hotbird"
+                                      << "Hotbird";
     }
 
     void conversions()
@@ -113,12 +155,17 @@ private slots:
     void servicesFileMode()
     {
         importFixtureServices();
-        QCOMPARE(rows(QStringLiteral("SELECT SatcodxCode, Satellit, Diseqc, position FROM Satellites ORDER BY rowid")),
-            QStringList({QStringLiteral("3300|HispaSat/PAS 30.0W|NULL|NULL"), QStringLiteral("0192|Astra 19.2E|1|192")}));
-        QCOMPARE(rows(QStringLiteral("SELECT TNr, sat, id, onid, inversion, polarization, modulation FROM Transponder")),
-            QStringList({QStringLiteral("1|Astra 19.2E|1|133|0|0|NULL"), QStringLiteral("2|Astra 19.2E|1017|1|1|1|NULL")}));
+        QCOMPARE(rows(QStringLiteral(
+                     "SELECT SatcodxCode, Satellit, Diseqc, position FROM Satellites ORDER BY rowid")),
+            QStringList({QStringLiteral("3300|HispaSat/PAS 30.0W|NULL|NULL"),
+                QStringLiteral("0192|Astra 19.2E|1|192")}));
+        QCOMPARE(rows(QStringLiteral(
+                     "SELECT TNr, sat, id, onid, inversion, polarization, modulation FROM Transponder")),
+            QStringList({QStringLiteral("1|Astra 19.2E|1|133|0|0|NULL"),
+                QStringLiteral("2|Astra 19.2E|1017|1|1|1|NULL")}));
         QCOMPARE(rows(QStringLiteral("SELECT * FROM Channels ORDER BY CNr")),
-            QStringList({QStringLiteral("1|1|65535|Ein sehr langer Sendername mit vier|Ein sehr langer Sendername mit vier|0001|2"),
+            QStringList({QStringLiteral("1|1|65535|Ein sehr langer Sendername mit vier|Ein sehr langer "
+                                        "Sendername mit vier|0001|2"),
                 QStringLiteral("2|1|2|Südwest 'Rheinland'|Südwest 'Rheinland'|01|NULL"),
                 QStringLiteral("3|2|28106|Das Erste|Das Erste|1|NULL")}));
         // The downloaded reference file is gone, the picked file stays.
@@ -130,15 +177,18 @@ private slots:
     {
         QTest::addColumn<QString>("services");
         QTest::addColumn<QString>("bouquets");
-        QTest::newRow("satellite") << "commando-services.xml" << "commando-bouquets.xml";
-        QTest::newRow("cable") << "commando-services-c.xml" << "commando-bouquets-c.xml";
+        QTest::newRow("satellite") << "commando-services.xml"
+                                   << "commando-bouquets.xml";
+        QTest::newRow("cable") << "commando-services-c.xml"
+                               << "commando-bouquets-c.xml";
     }
 
     void realReceiverFiles()
     {
         QFETCH(QString, services);
         QFETCH(QString, bouquets);
-        QVERIFY(placeTmp(real(QStringLiteral("tuxbox_apps-satellites.xml")), QStringLiteral("satellites.xml")));
+        QVERIFY(
+            placeTmp(real(QStringLiteral("tuxbox_apps-satellites.xml")), QStringLiteral("satellites.xml")));
         QVERIFY(placeTmp(real(QStringLiteral("tuxbox_apps-cables.xml")), QStringLiteral("cables.xml")));
         QVERIFY(placeTmp(real(services), QStringLiteral("services.xml")));
         QVERIFY(placeTmp(real(bouquets), QStringLiteral("bouquets.xml")));
@@ -150,20 +200,25 @@ private slots:
             countElements(real(services), QStringLiteral("channel")));
         QCOMPARE(value(QStringLiteral("SELECT count(*) FROM Transponder")).toInt(),
             countElements(real(services), QStringLiteral("transponder")));
-        QCOMPARE(value(QStringLiteral("SELECT count(*) FROM Satellites WHERE SatcodxCode <> '0'")).toInt(), 31);
-        QVERIFY(value(QStringLiteral("SELECT count(*) FROM Satellites WHERE SatcodxCode = '0'")).toInt() >= 10);
+        QCOMPARE(
+            value(QStringLiteral("SELECT count(*) FROM Satellites WHERE SatcodxCode <> '0'")).toInt(), 31);
+        QVERIFY(
+            value(QStringLiteral("SELECT count(*) FROM Satellites WHERE SatcodxCode = '0'")).toInt() >= 10);
         QCOMPARE(value(QStringLiteral("SELECT count(*) FROM Bouquets")).toInt(),
             countElements(real(bouquets), QStringLiteral("Bouquet")));
         // Every kept entry points at its service; missing services were dropped.
         const int entries = value(QStringLiteral("SELECT count(*) FROM Channel_Bouquets")).toInt();
         QVERIFY(entries > 0 && entries <= countElements(real(bouquets), QStringLiteral("channel")));
-        QCOMPARE(value(QStringLiteral("SELECT count(*) FROM Channel_Bouquets b JOIN Channels c ON c.CNr = b.CNr "
-                                      "JOIN Transponder t ON t.TNr = c.TNr WHERE c.service_id = b.serviceID "
-                                      "AND t.onid = b.onid AND b.name = c.MyServices")).toInt(),
+        QCOMPARE(
+            value(QStringLiteral("SELECT count(*) FROM Channel_Bouquets b JOIN Channels c ON c.CNr = b.CNr "
+                                 "JOIN Transponder t ON t.TNr = c.TNr WHERE c.service_id = b.serviceID "
+                                 "AND t.onid = b.onid AND b.name = c.MyServices"))
+                .toInt(),
             entries);
         QCOMPARE(value(QStringLiteral("SELECT count(*) FROM Bouquets WHERE hidden")).toInt(), 1);
         for (const char* name : {"satellites", "cables", "services", "bouquets"})
-            QVERIFY(!QFile::exists(AppState::AppFolder + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".xml.tmp")));
+            QVERIFY(!QFile::exists(
+                AppState::AppFolder + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".xml.tmp")));
     }
 
     void bouquetsFileMode()
@@ -203,7 +258,8 @@ private slots:
         QCOMPARE(reporter.messages, QStringList());
         QCOMPARE(rows(QStringLiteral("SELECT * FROM Bouquets")), bouquets);
         QCOMPARE(rows(QStringLiteral("SELECT ID, CNr, name FROM Channel_Bouquets ORDER BY ID")),
-            QStringList({QStringLiteral("1|3|Erstes"), QStringLiteral("3|1|Ein sehr langer Sendername mit vier")}));
+            QStringList(
+                {QStringLiteral("1|3|Erstes"), QStringLiteral("3|1|Ein sehr langer Sendername mit vier")}));
         QVERIFY(!QFile::exists(AppState::AppFolder + QStringLiteral("/bouquets.xml.tmp")));
     }
 
@@ -219,8 +275,10 @@ private slots:
         QFile out(file);
         QVERIFY(out.open(QIODevice::WriteOnly));
         out.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?><zapit><sat name=\"Astra 19.2E\" diseqc=\"1\">"
-                  "<transponder id=\"03f9\" onid=\"0001\" frequency=\"11836000\" inversion=\"1\" symbol_rate=\"27500000\" "
-                  "fec_inner=\"3\" polarization=\"1\"><channel service_id=\"6dca\" name=\"Das Erste HD\" service_type=\"1\"/>"
+                  "<transponder id=\"03f9\" onid=\"0001\" frequency=\"11836000\" inversion=\"1\" "
+                  "symbol_rate=\"27500000\" "
+                  "fec_inner=\"3\" polarization=\"1\"><channel service_id=\"6dca\" name=\"Das Erste HD\" "
+                  "service_type=\"1\"/>"
                   "</transponder></sat></zapit>");
         out.close();
         RecordingReporter reporter;
@@ -239,14 +297,18 @@ private slots:
         QVERIFY(import(ZapitImport::MyServicesFile, fixture(QStringLiteral("myservices.xml")), &reporter));
         QCOMPARE(reporter.messages, QStringList());
         QCOMPARE(rows(QStringLiteral("SELECT * FROM Channels ORDER BY CNr")),
-            QStringList({QStringLiteral("1|1|65535|Ein sehr langer Sendername mit vier|Ein sehr langer Sendername mit vier|0001|2"),
+            QStringList({QStringLiteral("1|1|65535|Ein sehr langer Sendername mit vier|Ein sehr langer "
+                                        "Sendername mit vier|0001|2"),
                 QStringLiteral("2|1|2|Südwest 'Rheinland'|Südwest HD|01|NULL"),
-                QStringLiteral("3|2|28106|Das Erste||1|NULL"),     // removed: name kept
-                QStringLiteral("4|2|256|Neu entfernt||1|NULL"),    // removed, not known yet
-                QStringLiteral("5|3|512|Zugabe|Zugabe|2|5")}));    // added on a new transponder
-        QCOMPARE(value(QStringLiteral("SELECT TNr || '|' || id || '|' || onid || '|' || inversion FROM Transponder WHERE TNr = 3")),
+                QStringLiteral("3|2|28106|Das Erste||1|NULL"), // removed: name kept
+                QStringLiteral("4|2|256|Neu entfernt||1|NULL"), // removed, not known yet
+                QStringLiteral("5|3|512|Zugabe|Zugabe|2|5")})); // added on a new transponder
+        QCOMPARE(
+            value(QStringLiteral(
+                "SELECT TNr || '|' || id || '|' || onid || '|' || inversion FROM Transponder WHERE TNr = 3")),
             QStringLiteral("3|1092|1|0"));
-        QCOMPARE(value(QStringLiteral("SELECT Diseqc FROM Satellites WHERE Satellit = 'Astra 19.2E'")), QStringLiteral("2"));
+        QCOMPARE(value(QStringLiteral("SELECT Diseqc FROM Satellites WHERE Satellit = 'Astra 19.2E'")),
+            QStringLiteral("2"));
     }
 
     void failureLeavesDatabase_data()
@@ -256,12 +318,17 @@ private slots:
         QTest::addColumn<QString>("bouquets");
         QTest::addColumn<QString>("expected");
         const QString parse = TextTable::item(TextTable::dbDLprogress, 0, 1);
-        QTest::newRow("broken services file") << 1 << "broken-services.xml" << "" << parse;
-        QTest::newRow("broken services from receiver") << 6 << "broken-services.xml" << "bouquets.xml" << parse;
-        QTest::newRow("broken bouquets from receiver") << 6 << "services.xml" << "broken-bouquets.xml" << parse;
-        QTest::newRow("broken bouquets file") << 0 << "" << "broken-bouquets.xml" << parse;
-        QTest::newRow("unknown satellite") << 1 << "../../../../shared/testdata/zapit-real/commando-services.xml" << ""
-                                           << TextTable::item(TextTable::dbDLprogress, 0, 6);
+        QTest::newRow("broken services file") << 1 << "broken-services.xml"
+                                              << "" << parse;
+        QTest::newRow("broken services from receiver") << 6 << "broken-services.xml"
+                                                       << "bouquets.xml" << parse;
+        QTest::newRow("broken bouquets from receiver") << 6 << "services.xml"
+                                                       << "broken-bouquets.xml" << parse;
+        QTest::newRow("broken bouquets file") << 0 << ""
+                                              << "broken-bouquets.xml" << parse;
+        QTest::newRow("unknown satellite")
+            << 1 << "../../../../shared/testdata/zapit-real/commando-services.xml"
+            << "" << TextTable::item(TextTable::dbDLprogress, 0, 6);
     }
 
     void failureLeavesDatabase()
@@ -282,8 +349,10 @@ private slots:
             QVERIFY(placeTmp(fixture(QStringLiteral("satellites.xml")), QStringLiteral("satellites.xml")));
         } else {
             chosen = fixture(mode == 0 ? bouquets : services);
-            // Without the reference files the seed satellites are the lookup: "Astra 28.2E" is not among them.
-            QSqlQuery(Database::shared()).exec(QStringLiteral("DELETE FROM Satellites WHERE Satellit LIKE '%28.2E'"));
+            // Without the reference files the seed satellites are the lookup: "Astra 28.2E" is not among
+            // them.
+            QSqlQuery(Database::shared())
+                .exec(QStringLiteral("DELETE FROM Satellites WHERE Satellit LIKE '%28.2E'"));
         }
         const QStringList reference = dump();
         RecordingReporter reporter;
@@ -293,19 +362,22 @@ private slots:
         QCOMPARE(dump(), mode == 6 ? before : reference);
         if (expected.contains(QLatin1String("Fehler"))) {
             QVERIFY(reporter.messages.first().contains(TextTable::item(TextTable::dbDLprogress, 0, 2)));
-            QVERIFY(reporter.messages.first().contains(mode == 6 ? QStringLiteral(".xml.tmp") : QStringLiteral("/broken-")));
+            QVERIFY(reporter.messages.first().contains(
+                mode == 6 ? QStringLiteral(".xml.tmp") : QStringLiteral("/broken-")));
         }
     }
 
     void parseMessageParts()
     {
         RecordingReporter reporter;
-        QVERIFY(!import(ZapitImport::ServicesFile, fixture(QStringLiteral("broken-services.xml")), &reporter));
+        QVERIFY(
+            !import(ZapitImport::ServicesFile, fixture(QStringLiteral("broken-services.xml")), &reporter));
         const QStringList lines = reporter.messages.value(0).split(QLatin1Char('\n'));
         QCOMPARE(lines.size(), 5);
         QCOMPARE(lines.at(1), QStringLiteral("Zeile: 5"));
         QVERIFY(lines.at(2).startsWith(QStringLiteral("Spalte: ")));
-        QCOMPARE(lines.at(3), QStringLiteral("Text: <channel service_id=\"0001\" name=\"kaputt service_type=\"1\"/>"));
+        QCOMPARE(lines.at(3),
+            QStringLiteral("Text: <channel service_id=\"0001\" name=\"kaputt service_type=\"1\"/>"));
         QVERIFY(lines.at(4).startsWith(QStringLiteral("Datei: file://")));
         QCOMPARE(reporter.icons.value(0), ZapitReporter::Icon::Warning);
     }
@@ -315,16 +387,22 @@ private slots:
         QTest::addColumn<QString>("head");
         QTest::addColumn<int>("source");
         QTest::addColumn<QString>("missing");
-        QTest::newRow("bouquets") << "<ZAPIT><Bouquet NAME=\"a\" hidden=\"0\"><channel serviceID=\"1\" onid=\"2\"" << 3 << "";
-        QTest::newRow("bouquets without hidden") << "<Bouquet name=\"a\"><channel serviceID=\"1\" onid=\"2\"" << 3 << "hidden";
-        QTest::newRow("myservices") << "<sat name=\"x\"><transponder id=\"1\" onid=\"2\" symbol_rate=\"3\"><channel action=\"add\""
-                                    << 5 << "";
-        QTest::newRow("services") << "<sat name=\"x\"><transponder id=\"1\" onid=\"2\" symbol_rate=\"3\">" << 4 << "";
-        QTest::newRow("services without onid") << "<sat name=\"x\"><transponder id=\"1\" symbol_rate=\"3\">" << 4 << "onid";
+        QTest::newRow("bouquets")
+            << "<ZAPIT><Bouquet NAME=\"a\" hidden=\"0\"><channel serviceID=\"1\" onid=\"2\"" << 3 << "";
+        QTest::newRow("bouquets without hidden")
+            << "<Bouquet name=\"a\"><channel serviceID=\"1\" onid=\"2\"" << 3 << "hidden";
+        QTest::newRow("myservices")
+            << "<sat name=\"x\"><transponder id=\"1\" onid=\"2\" symbol_rate=\"3\"><channel action=\"add\""
+            << 5 << "";
+        QTest::newRow("services") << "<sat name=\"x\"><transponder id=\"1\" onid=\"2\" symbol_rate=\"3\">"
+                                  << 4 << "";
+        QTest::newRow("services without onid")
+            << "<sat name=\"x\"><transponder id=\"1\" symbol_rate=\"3\">" << 4 << "onid";
         QTest::newRow("unknown") << "<html><body>" << 0 << "";
-        QTest::newRow("late keyword") << QStringLiteral("<Bouquet name=\"a\" hidden=\"0\"><channel serviceID=\"1\"")
+        QTest::newRow("late keyword")
+            << QStringLiteral("<Bouquet name=\"a\" hidden=\"0\"><channel serviceID=\"1\"")
                 + QString(400, QLatin1Char(' ')) + QStringLiteral("onid=")
-                                      << 3 << "onid";
+            << 3 << "onid";
     }
 
     void fileKind()

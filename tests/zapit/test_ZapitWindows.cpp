@@ -47,7 +47,8 @@ private:
     {
         RecordingReporter reporter;
         QVERIFY(placeTmp(fixture(QStringLiteral("satellites.xml")), QStringLiteral("satellites.xml")));
-        QVERIFY(ZapitImport(reporter).ImportZapitFiles(ZapitImport::ServicesFile, fixture(QStringLiteral("services.xml"))));
+        QVERIFY(ZapitImport(reporter).ImportZapitFiles(
+            ZapitImport::ServicesFile, fixture(QStringLiteral("services.xml"))));
     }
 
     // Opens the file window on the test folder, types a name and presses CmdOpen.
@@ -119,9 +120,10 @@ private slots:
         QTest::addColumn<QString>("expected");
         const QStringList texts = TextTable::items(TextTable::dbfrmExtern, 0);
         QTest::newRow("no zapit file") << QByteArray("<html><body>Hallo</body></html>") << texts.value(0);
-        QTest::newRow("bouquets without hidden")
-            << QByteArray("<ZAPIT><Bouquet name=\"a\" locked=\"0\"><channel serviceID=\"1\" onid=\"2\"/></Bouquet></ZAPIT>")
-            << texts.value(5) + QStringLiteral("hidden") + texts.value(6);
+        QTest::newRow("bouquets without hidden") << QByteArray(
+            "<ZAPIT><Bouquet name=\"a\" locked=\"0\"><channel serviceID=\"1\" onid=\"2\"/></Bouquet></ZAPIT>")
+                                                 << texts.value(5) + QStringLiteral("hidden")
+                + texts.value(6);
     }
 
     void refusals()
@@ -158,10 +160,14 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("written");
-        QTest::newRow("list.txt") << "list.txt" << "list.xml";
-        QTest::newRow("abc") << "abc" << "abc.xml";
-        QTest::newRow("services.xml") << "services.xml" << "services.xml";
-        QTest::newRow("short") << "ab" << "ab.xml";
+        QTest::newRow("list.txt") << "list.txt"
+                                  << "list.xml";
+        QTest::newRow("abc") << "abc"
+                             << "abc.xml";
+        QTest::newRow("services.xml") << "services.xml"
+                                      << "services.xml";
+        QTest::newRow("short") << "ab"
+                               << "ab.xml";
     }
 
     void exportNames()
@@ -189,14 +195,16 @@ private slots:
         }
         MessageBoxResponder responder(QMessageBox::Ok);
         frmExtern window(QStringLiteral("2"));
-        QCOMPARE(window.findChild<QPushButton*>(QStringLiteral("CmdOpen"))->text(), TextTable::item(TextTable::dbfrmExtern, 0, 7));
+        QCOMPARE(window.findChild<QPushButton*>(QStringLiteral("CmdOpen"))->text(),
+            TextTable::item(TextTable::dbfrmExtern, 0, 7));
         openWith(window, QStringLiteral("list.txt"));
         // The overwrite question, then the export's own question (answered with No: the selection stays).
         QCOMPARE(responder.texts().value(0), question);
         QVERIFY(!window.isVisible());
         QFile written(target);
         QVERIFY(written.open(QIODevice::ReadOnly));
-        QVERIFY(written.readAll().startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?><zapit><sat name=\"Astra 19.2E\""));
+        QVERIFY(written.readAll().startsWith(
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?><zapit><sat name=\"Astra 19.2E\""));
     }
 
     void transferWindowJobs()
@@ -211,7 +219,8 @@ private slots:
         for (const char* name : {"ProgLbl", "XFile"})
             QVERIFY(window.findChild<QLabel*>(QLatin1String(name))->font().bold());
         QVERIFY(window.findChild<QProgressBar*>(QStringLiteral("ProgBar")));
-        QCOMPARE(window.findChild<QPushButton*>(QStringLiteral("Cmd_Abort"))->text(), TextTable::item(TextTable::dbDLprogress, 0, 10));
+        QCOMPARE(window.findChild<QPushButton*>(QStringLiteral("Cmd_Abort"))->text(),
+            TextTable::item(TextTable::dbDLprogress, 0, 10));
         QCOMPARE(window.exec(), int(QDialog::Accepted));
         QVERIFY(!window.importCompleted());
     }
