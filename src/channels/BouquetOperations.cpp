@@ -21,11 +21,7 @@ QString bouquetsText(int entry)
 
 // Statements of the order bookkeeping that have no stored text of their own.
 const auto CountBouquets = QStringLiteral("SELECT count(*), coalesce(min(ID), 1), coalesce(max(ID), 0) FROM Bouquets");
-// Entry count and range, and how many entries stand after an entry of a later bouquet (runs out of order).
-const auto CountEntries = QStringLiteral(
-    "SELECT count(*), coalesce(min(ID), 1), coalesce(max(ID), 0), "
-    "(SELECT count(*) FROM (SELECT Bouquet < lag(Bouquet) OVER (ORDER BY ID) AS back FROM Channel_Bouquets) WHERE back) "
-    "FROM Channel_Bouquets");
+const auto CountEntries = QStringLiteral("SELECT count(*), coalesce(min(ID), 1), coalesce(max(ID), 0) FROM Channel_Bouquets");
 const auto BouquetRankOf = QStringLiteral("SELECT count(*) FROM Bouquets WHERE ID <= ?");
 const auto EntryRankOf = QStringLiteral(
     "SELECT count(*) FROM Channel_Bouquets WHERE Bouquet < ? OR (Bouquet = ? AND ID <= ?)");
@@ -45,6 +41,9 @@ const auto MoveRuns = QStringLiteral(
     "coalesce(sum(Bouquet = ?), 0), min(CASE WHEN Bouquet <> ? THEN ID END), "
     "max(CASE WHEN Bouquet <> ? THEN ID END), coalesce(sum(Bouquet <> ?), 0) "
     "FROM Channel_Bouquets WHERE Bouquet BETWEEN ? AND ?");
+// Shifts without parking; succeeds only when SQLite happens to visit the rows in a collision-free order.
+const auto ShiftEntriesDirectly = QStringLiteral(
+    "UPDATE Channel_Bouquets SET ID = ID + ?, Bouquet = Bouquet + ? WHERE ID BETWEEN ? AND ?");
 const auto ChangeEntryBouquets = QStringLiteral(
     "UPDATE Channel_Bouquets SET Bouquet = Bouquet + ? WHERE ID BETWEEN ? AND ?");
 const auto DropBouquetView = QStringLiteral("DROP VIEW IF EXISTS ID_Bouquets");
@@ -103,8 +102,10 @@ bool BouquetOperations::select(const QString& sql, const QVariantList& values, Q
         return refuse(query.lastError().text());
     for (const QVariant& value : values)
         query.addBindValue(value);
-    if (!query.exec())
+    if (!query.exec()) {
+        m_constraintFailed = query.lastError().nativeErrorCode().toInt() % 256 == 19; // SQLITE_CONSTRAINT and its extended codes
         return refuse(query.lastError().text());
+    }
     if (!rows)
         return true;
     rows->clear();
@@ -163,7 +164,7 @@ bool BouquetOperations::closeGaps(const QList<int*>& bouquetNumbers, const QList
     if (!selectOne(CountEntries, {}, &row))
         return false;
     m_entryCount = row.value(0).toInt();
-    if (m_entryCount != row.value(2).toInt() || row.value(1).toInt() != 1 || row.value(3).toInt() != 0) {
+    if (m_entryCount != row.value(2).toInt() || row.value(1).toInt() != 1) {
         // The new ID of an entry is its place in (bouquet, old ID) order.
         for (int* id : entryIds) {
             QVariantList entry, rank;
@@ -188,6 +189,15 @@ bool BouquetOperations::shiftEntries(int offset, int delta, int first, int last)
         return true;
     if (offset == 0)
         return exec(ChangeEntryBouquets, {delta, first, last});
+    // A long block is first shifted in one pass: half the work of parking. A failed statement undoes
+    // itself, so on a key collision the parking pass below still starts from the same rows.
+    if (last - first >= 16) {
+        m_constraintFailed = false;
+        if (exec(ShiftEntriesDirectly, {offset, delta, first, last}))
+            return true;
+        if (!m_constraintFailed)
+            return false;
+    }
     m_entriesParked = true;
     return exec(statement(7) + statement(8), {offset, delta, first, last});
 }

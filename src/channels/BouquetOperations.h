@@ -77,4 +77,5 @@ private:
     int m_bouquetCount = 0;
     int m_entryCount = 0;
     bool m_entriesParked = false;
+    bool m_constraintFailed = false;
 };
