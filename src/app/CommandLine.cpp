@@ -6,7 +6,6 @@
 #include "ReceiverCommands.h"
 #include "TextTable.h"
 #include "ZapitCommands.h"
-#include "ZapitCommands.h"
 
 #include <QFile>
 #include <QTextStream>
@@ -99,12 +98,6 @@ const std::vector<CommandLine::Command>& CommandLine::commands()
     static const std::vector<Command> list = {
         {QStringLiteral("db"), QStringLiteral("db create|compact|clear|path"),
             QStringLiteral("Datenbank anlegen, komprimieren, löschen oder ihren Pfad zeigen"), runDb},
-        {QStringLiteral("import"), QStringLiteral("import FILE [--replace-bouquets] | import --dir DIR [--keep-bouquets]"),
-            QStringLiteral("zapit-Datei (Bouquets, Sender, MyServices) oder eine Kopie der DBox-Dateien einlesen"),
-            ZapitCommands::runImport},
-        {QStringLiteral("export"), QStringLiteral("export bouquets|services|myservices FILE [--format-from DIR]"),
-            QStringLiteral("Bouquets oder Sender als zapit-Datei schreiben (Format wie die DBox-Dateien in DIR)"),
-            ZapitCommands::runExport},
         {QStringLiteral("import"), QStringLiteral("import FILE [--replace-bouquets] | import --dir DIR [--keep-bouquets]"),
             QStringLiteral("zapit-Datei (Bouquets, Sender, MyServices) oder eine Kopie der DBox-Dateien einlesen"),
             ZapitCommands::runImport},
