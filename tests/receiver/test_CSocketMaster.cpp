@@ -62,7 +62,7 @@ private slots:
         QCOMPARE(socket.RemotePort(), long(server.serverPort()));
         QCOMPARE(socket.LocalIP(), QStringLiteral("127.0.0.1"));
         QVERIFY(socket.LocalPort() > 0);
-        QVERIFY(server.waitForNewConnection(5000) || server.hasPendingConnections());
+        QVERIFY(server.hasPendingConnections() || server.waitForNewConnection(5000));
         QVERIFY(!socket.CloseSck());
         QCOMPARE(socket.State(), long(CSocketMaster::sckClosed));
         QCOMPARE(socket.SocketHandle(), -1L);

@@ -1,0 +1,244 @@
+#include "ConnectionDiagnosis.h"
+#include "Database.h"
+#include "MessageBoxResponder.h"
+#include "ReceiverLogin.h"
+#include "ReceiverState.h"
+#include "ReceiverWindowCommands.h"
+#include "Simulator.h"
+#include "TestEnvironment.h"
+#include "TextTable.h"
+#include "WidgetReceiverUi.h"
+#include "cPing.h"
+#include "frmConnectErr.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QToolButton>
+#include <QtTest>
+
+// The connection window through its widgets, the widget messages, and the windows' receiver
+// commands against the simulator.
+class TestFrmConnectErr : public QObject
+{
+    Q_OBJECT
+
+    TestEnvironment m_env;
+
+    static QString item(int index) { return TextTable::item(TextTable::dbInternet_Prozeduren, 5, index); }
+    template<typename T> static T* child(QWidget& window, const char* name)
+    {
+        return window.findChild<T*>(QLatin1String(name));
+    }
+
+    // Closes every connection window that shows, after noting its headline and diagnosis.
+    struct ConnectionWindowCloser : QObject
+    {
+        QStringList headlines;
+        QStringList diagnoses;
+        QTimer timer;
+        ConnectionWindowCloser()
+        {
+            connect(&timer, &QTimer::timeout, this, [this] {
+                auto* window = qobject_cast<frmConnectErr*>(QApplication::activeModalWidget());
+                if (!window || !window->isVisible())
+                    return;
+                headlines << window->findChild<QLabel*>(QStringLiteral("Label1"))->text();
+                window->findChild<QToolButton*>(QStringLiteral("CmdHelp"))->click();
+                diagnoses << window->findChild<QPlainTextEdit*>(QStringLiteral("MssgBox"))->toPlainText();
+                window->findChild<QPushButton*>(QStringLiteral("CancelButton"))->click();
+            });
+            timer.start(20);
+        }
+    };
+
+private slots:
+    void init() { ReceiverState::reset(); }
+
+    void loads_data()
+    {
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<int>("headline");
+        QTest::addColumn<int>("image");
+        QTest::newRow("OK") << QStringLiteral("OK") << 3 << 1;
+        QTest::newRow("Err") << QStringLiteral("Err") << 0 << 2;
+        QTest::newRow("not finished") << QString() << 4 << 2;
+    }
+    void loads()
+    {
+        QFETCH(QString, result);
+        QFETCH(int, headline);
+        QFETCH(int, image);
+        ReceiverState::TelnetResult = result;
+        frmConnectErr window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.height(), frmConnectErr::FoldedHeight / 15);
+        QCOMPARE(window.windowTitle(), item(5));
+        QCOMPARE(child<QLabel>(window, "Label1")->text(), item(headline));
+        QCOMPARE(child<QLabel>(window, "Picture1")->pixmap().toImage(), frmConnectErr::image(image).pixmap(32, 32).toImage());
+        QVERIFY(frmConnectErr::image(1).pixmap(32, 32).toImage() != frmConnectErr::image(2).pixmap(32, 32).toImage());
+        QCOMPARE(child<QLabel>(window, "Label3")->text(), item(1));
+        auto* cancel = child<QPushButton>(window, "CancelButton");
+        QCOMPARE(cancel->text(), item(2));
+        QCOMPARE(cancel->y(), frmConnectErr::CancelTopFolded / 15);
+        auto* help = child<QToolButton>(window, "CmdHelp");
+        QVERIFY(help->isVisible());
+        QCOMPARE(help->toolTip(), item(6));
+        QVERIFY(child<QWidget>(window, "Label2"));
+        // The diagnosis and the ping button lie below the fold.
+        QVERIFY(child<QWidget>(window, "MssgBox")->y() >= window.height());
+        QCOMPARE(child<QPushButton>(window, "CmdPingDBox")->text(), QStringLiteral("Ping DBox"));
+        QVERIFY(window.ping());
+        QCOMPARE(window.ping()->pingTimeout(), 1000L);
+        cancel->click();
+        QVERIFY(!window.isVisible());
+    }
+
+    void unfoldsDiagnosis_data()
+    {
+        QTest::addColumn<int>("linkState");
+        QTest::addColumn<QString>("port");
+        QTest::newRow("ftp") << 10 << QStringLiteral("Port: 21 (FTP)");
+        QTest::newRow("telnet") << 6 << QStringLiteral("Port: 23 (Telnet)");
+    }
+    void unfoldsDiagnosis()
+    {
+        QFETCH(int, linkState);
+        QFETCH(QString, port);
+        useReceiver(QStringLiteral("127.0.0.1"), QStringLiteral("s3cret"));
+        ReceiverState::TelnetResult = QStringLiteral("Err");
+        ReceiverState::LinkState = linkState;
+        frmConnectErr window;
+        window.show();
+        auto* help = child<QToolButton>(window, "CmdHelp");
+        QTest::mouseClick(help, Qt::LeftButton);
+        QCOMPARE(window.height(), frmConnectErr::UnfoldedHeight / 15);
+        QVERIFY(!help->isVisible());
+        QCOMPARE(child<QPushButton>(window, "CancelButton")->y(), frmConnectErr::CancelTopUnfolded / 15);
+        const QStringList lines = child<QPlainTextEdit>(window, "MssgBox")->toPlainText().split(QLatin1Char('\n'));
+        QCOMPARE(lines, ConnectionDiagnosis::lines());
+        QCOMPARE(lines.value(2), port);
+        QCOMPARE(lines.value(4), QStringLiteral("Password: '******'"));
+        QCOMPARE(lines.value(5), QStringLiteral("Status: ") + ConnectionDiagnosis::statusText(linkState));
+        QVERIFY(child<QWidget>(window, "CmdPingDBox")->isVisible());
+    }
+
+    void pingsFromTheWindow()
+    {
+        useReceiver(QStringLiteral("127.0.0.1"));
+        frmConnectErr window;
+        window.show();
+        child<QToolButton>(window, "CmdHelp")->click();
+        QTest::mouseClick(child<QPushButton>(window, "CmdPingDBox"), Qt::LeftButton);
+        const QStringList lines = child<QPlainTextEdit>(window, "MssgBox")->toPlainText().split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines.value(0), QStringLiteral("IP Address: 127.0.0.1"));
+        QVERIFY(lines.value(1).startsWith(QLatin1String("Roundtrip time (Milliseconds): ")));
+        QCOMPARE(lines.value(2), QStringLiteral("Ping Status: success"));
+        QVERIFY(!QApplication::overrideCursor());
+    }
+
+    void messageIcons_data()
+    {
+        QTest::addColumn<int>("icon");
+        QTest::addColumn<int>("boxIcon");
+        QTest::newRow("stop") << int(ReceiverUi::Icon::Stop) << int(QMessageBox::Critical);
+        QTest::newRow("warning") << int(ReceiverUi::Icon::Warning) << int(QMessageBox::Warning);
+        QTest::newRow("information") << int(ReceiverUi::Icon::Information) << int(QMessageBox::Information);
+        QTest::newRow("question") << int(ReceiverUi::Icon::Question) << int(QMessageBox::Question);
+    }
+    void messageIcons()
+    {
+        QFETCH(int, icon);
+        QFETCH(int, boxIcon);
+        WidgetReceiverUi ui;
+        MessageBoxResponder responder;
+        ui.setBusy(true);
+        ui.message(ReceiverUi::Icon(icon), QStringLiteral("Text"));
+        QCOMPARE(responder.texts(), QStringList{QStringLiteral("Text")});
+        QCOMPARE(int(responder.icons().value(0)), boxIcon);
+        // The job's wait cursor comes back after the box.
+        QVERIFY(QApplication::overrideCursor());
+        QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        ui.setBusy(false);
+        QVERIFY(!QApplication::overrideCursor());
+    }
+
+    void connectionWindowFromTheUi()
+    {
+        WidgetReceiverUi ui;
+        ConnectionWindowCloser closer;
+        ReceiverState::TelnetResult = QStringLiteral("OK");
+        ui.showConnectionWindow();
+        QCOMPARE(closer.headlines, QStringList{item(3)});
+    }
+
+    void testConnectionFromAWindow_data()
+    {
+        QTest::addColumn<bool>("simulator");
+        QTest::addColumn<bool>("answered");
+        QTest::addColumn<int>("headline");
+        QTest::addColumn<int>("linkState");
+        QTest::newRow("receiver answers") << true << true << 3 << 7;
+        QTest::newRow("nobody listens") << false << false << 0 << 9;
+    }
+    void testConnectionFromAWindow()
+    {
+        QFETCH(bool, simulator);
+        QFETCH(bool, answered);
+        QFETCH(int, headline);
+        QFETCH(int, linkState);
+        const QString address = simulator ? QStringLiteral("127.0.5.91") : QStringLiteral("127.0.5.92");
+        Simulator sim;
+        if (simulator)
+            QVERIFY(sim.start(address));
+        useReceiver(address);
+        ReceiverWindowCommands::install();
+        ConnectionWindowCloser closer;
+        QWidget owner;
+        QCOMPARE(ReceiverWindowCommands::testConnection(&owner), answered);
+        ReceiverWindowCommands::uninstall();
+        QCOMPARE(closer.headlines, QStringList{item(headline)});
+        QVERIFY(closer.diagnoses.value(0).endsWith(QStringLiteral("Status: ") + ConnectionDiagnosis::statusText(linkState)));
+        QVERIFY(!QApplication::overrideCursor());
+        // The hidden transfer window has gone with its job.
+        auto transferWindows = [] {
+            int n = 0;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                n += w->objectName() == QLatin1String("DLprogress") ? 1 : 0;
+            return n;
+        };
+        QTRY_COMPARE(transferWindows(), 0);
+        if (simulator)
+            QCOMPARE(sim.log(QStringLiteral("telnet"), QStringLiteral("connect")).size(), 1);
+    }
+
+    void getAndWriteFromAWindow()
+    {
+        const QString address = QStringLiteral("127.0.5.93");
+        Simulator sim;
+        QVERIFY(sim.start(address));
+        useReceiver(address);
+        ReceiverWindowCommands::install();
+        MessageBoxResponder responder(QMessageBox::No);
+        QWidget owner;
+        QVERIFY(ReceiverWindowCommands::getFromReceiver(&owner, 1));
+        QSqlQuery count(Database::shared());
+        QVERIFY(count.exec(QStringLiteral("SELECT COUNT(*) FROM Channels")) && count.next());
+        QCOMPARE(count.value(0).toInt(), 42);
+
+        QVERIFY(ReceiverWindowCommands::writeToReceiver(&owner));
+        // The chmod conversation goes on in the hidden transfer window and ends with its message.
+        const QString done = TextTable::text(TextTable::dbDLprogress, 7);
+        QTRY_VERIFY_WITH_TIMEOUT(responder.texts().contains(done), 10000);
+        ReceiverWindowCommands::uninstall();
+        QCOMPARE(sim.log(QStringLiteral("ftp"), QStringLiteral("upload")).size(), 2);
+        QCOMPARE(sim.log(QStringLiteral("telnet"), QStringLiteral("command")).size(), 2);
+        Database::closeShared();
+    }
+};
+
+QTEST_MAIN(TestFrmConnectErr)
+#include "test_frmConnectErr.moc"
