@@ -45,6 +45,30 @@ ZapitFileCheck::Result ZapitFileCheck::check(const QString& head)
     return result;
 }
 
+QString ZapitFileCheck::head(const QString& text)
+{
+    // The 400 characters start after the prolog: receivers write a long comment before the first element.
+    qsizetype at = 0;
+    while (at < text.size()) {
+        while (at < text.size() && text.at(at).isSpace())
+            ++at;
+        const QStringView rest = QStringView(text).mid(at);
+        qsizetype end = -1;
+        if (rest.startsWith(QLatin1String("<?")))
+            end = text.indexOf(QLatin1String("?>"), at) + 2;
+        else if (rest.startsWith(QLatin1String("<!--")))
+            end = text.indexOf(QLatin1String("-->"), at) + 3;
+        else if (rest.startsWith(QLatin1String("<!DOCTYPE")))
+            end = text.indexOf(QLatin1Char('>'), at) + 1;
+        else
+            break;
+        if (end <= at)
+            break;
+        at = end;
+    }
+    return text.mid(at, 400);
+}
+
 ZapitFileCheck::Result ZapitFileCheck::checkFile(const QString& path, QString* error)
 {
     QFile file(path);
@@ -53,13 +77,13 @@ ZapitFileCheck::Result ZapitFileCheck::checkFile(const QString& path, QString* e
             *error = file.errorString();
         return Result();
     }
-    // 400 characters: at most 1600 bytes of UTF-8; Latin-1 bytes that are not UTF-8 still read as text.
-    const QByteArray bytes = file.read(1600);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    // Enough bytes for the prolog and 400 characters; Latin-1 bytes that are not UTF-8 still read as text.
+    const QByteArray bytes = file.read(16384);
+    QStringDecoder utf8(QStringDecoder::Utf8); // stateful: a sequence cut at the end is no error
     QString text = utf8.decode(bytes);
     if (utf8.hasError())
         text = QString::fromLatin1(bytes);
-    return check(text.left(400));
+    return check(head(text));
 }
 
 QString ZapitFileCheck::refusal(const Result& result)

@@ -24,6 +24,8 @@ public:
     };
 
     static Result check(const QString& head);
+    // The first 400 characters of a file's text after its XML declaration and leading comments.
+    static QString head(const QString& text);
     static Result checkFile(const QString& path, QString* error = nullptr);
     // The refusal text of frmExtern for a failed check (items 0, or 5 + keyword + 6 of dbfrmExtern).
     static QString refusal(const Result& result);

@@ -89,6 +89,30 @@ private slots:
         QCOMPARE(count("Bouquets"), QStringLiteral("2"));
     }
 
+    void realFiles_data()
+    {
+        QTest::addColumn<QString>("services");
+        QTest::addColumn<QString>("bouquets");
+        QTest::addColumn<QString>("channels");
+        QTest::newRow("satellite") << "commando-services.xml"
+                                   << "commando-bouquets.xml"
+                                   << "678";
+        QTest::newRow("cable") << "commando-services-c.xml"
+                               << "commando-bouquets-c.xml"
+                               << "438";
+    }
+
+    void realFiles()
+    {
+        QFETCH(QString, services);
+        QFETCH(QString, bouquets);
+        QFETCH(QString, channels);
+        QCOMPARE(ZapitCommands::runImport({real(services)}), 0);
+        QCOMPARE(count("Channels"), channels);
+        QCOMPARE(ZapitCommands::runImport({real(bouquets), QStringLiteral("--replace-bouquets")}), 0);
+        QVERIFY(count("Channel_Bouquets").toInt() > 0);
+    }
+
     void refusalsAndUsage_data()
     {
         QTest::addColumn<QStringList>("args");

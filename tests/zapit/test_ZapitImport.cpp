@@ -46,7 +46,7 @@ private slots:
     {
         m_env = std::make_unique<TestEnvironment>();
         const QByteArray test = QTest::currentTestFunction();
-        if (test == "conversions" || test == "fileKind")
+        if (test == "conversions" || test == "fileKind" || test == "realFileKinds")
             return; // plain functions, no database
         QString error;
         QVERIFY2(Database::CreateDatabase(AppState::DbPath, &error), qPrintable(error));
@@ -419,6 +419,30 @@ private slots:
         else if (!missing.isEmpty())
             QCOMPARE(ZapitFileCheck::refusal(result), texts.value(5) + missing + texts.value(6));
         QCOMPARE(result.ok(), source != 0 && missing.isEmpty());
+    }
+
+    void realFileKinds_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("source");
+        QTest::newRow("services with a long comment") << real(QStringLiteral("commando-services.xml")) << 4;
+        QTest::newRow("cable services") << real(QStringLiteral("commando-services-c.xml")) << 4;
+        QTest::newRow("bouquets") << real(QStringLiteral("commando-bouquets.xml")) << 3;
+        QTest::newRow("cable bouquets") << real(QStringLiteral("commando-bouquets-c.xml")) << 3;
+        QTest::newRow("myservices") << fixture(QStringLiteral("myservices.xml")) << 5;
+        QTest::newRow("latin-1 services") << fixture(QStringLiteral("services.xml")) << 4;
+        QTest::newRow("satellites: taken for services, lacks their keywords")
+            << real(QStringLiteral("tuxbox_apps-satellites.xml")) << -4;
+    }
+
+    void realFileKinds()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, source);
+        // A negative source: that kind, refused for a missing keyword.
+        const ZapitFileCheck::Result result = ZapitFileCheck::checkFile(file);
+        QCOMPARE(result.source(), qAbs(source));
+        QCOMPARE(result.ok(), source > 0);
     }
 
     void startDecision_data()
