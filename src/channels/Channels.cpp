@@ -2,17 +2,20 @@
 
 #include "AppState.h"
 #include "BouquetLink.h"
+#include "ChannelDataNotifier.h"
 #include "Channellist.h"
 #include "Database.h"
 #include "Einstellungen.h"
 #include "HelpPage.h"
 #include "MenuBuilder.h"
+#include "ReceiverWindowCommands.h"
 #include "Settings.h"
 #include "SettingsKeys.h"
 #include "TextTable.h"
 #include "WindowFlow.h"
 #include "ZapService.h"
 #include "frmAbout.h"
+#include "frmExtern.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -43,7 +46,8 @@ class SelectionNameDelegate : public QStyledItemDelegate
 {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    QWidget* createEditor(
+        QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
         if (auto* line = qobject_cast<QLineEdit*>(editor))
@@ -84,11 +88,14 @@ Channels::Channels(QWidget* parent)
 
     QString error;
     if (!Database::openShared(AppState::DbPath, &error)) {
-        QMessageBox::critical(this, windowTitle(), TextTable::text(TextTable::dbChannels, 5) + QLatin1Char('\n') + error);
+        QMessageBox::critical(
+            this, windowTitle(), TextTable::text(TextTable::dbChannels, 5) + QLatin1Char('\n') + error);
         return;
     }
     requerySatellites();
     CtlSwitch(false);
+    connect(
+        ChannelDataNotifier::instance(), &ChannelDataNotifier::changed, this, &Channels::channelDataChanged);
 }
 
 Channels::~Channels()
@@ -122,14 +129,29 @@ void Channels::buildMenus()
     // The recording window does not exist yet.
     m.action(file, QStringLiteral("mnuRecord"), 19);
     file->addSeparator();
-    m.action(file, QStringLiteral("mnuImport"), 15);
+    connect(m.action(file, QStringLiteral("mnuImport"), 15, true), &QAction::triggered, this,
+        [this] { frmExtern::showImport(this); });
     QMenu* exportMenu = m.submenu(file, QStringLiteral("mnuExport"), 16);
-    exportMenu->menuAction()->setEnabled(false);
-    m.action(exportMenu, QStringLiteral("mnuExpBouqets"), 17);
-    m.action(exportMenu, QStringLiteral("mnuExpServices"), 18);
-    m.action(exportMenu, QStringLiteral("mnuExpMyservices"), 38);
+    // Export targets 1 bouquets, 2 services, 3 myservices; the file window's caption is an item of the
+    // statement list.
+    const struct
+    {
+        const char* name;
+        int captionItem;
+        int target;
+        int statementItem;
+    } exports[]
+        = {{"mnuExpBouqets", 17, 1, 25}, {"mnuExpServices", 18, 2, 26}, {"mnuExpMyservices", 38, 3, 0}};
+    for (const auto& e : exports) {
+        connect(m.action(exportMenu, QString::fromLatin1(e.name), e.captionItem, true), &QAction::triggered,
+            this, [this, e] {
+                frmExtern::showExport(
+                    this, e.target, TextTable::item(TextTable::dbChannels, 1, e.statementItem));
+            });
+    }
     file->addSeparator();
-    connect(m.action(file, QStringLiteral("mnuDbClr"), 20, true), &QAction::triggered, this, &Channels::clearDatabase);
+    connect(m.action(file, QStringLiteral("mnuDbClr"), 20, true), &QAction::triggered, this,
+        &Channels::clearDatabase);
     file->addSeparator();
     QAction* end = m.action(file, QStringLiteral("mnuDateiEnde"), 21, true);
     connect(end, &QAction::triggered, this, &QWidget::close);
@@ -152,9 +174,18 @@ void Channels::buildMenus()
 
     QMenu* transfer = m.menu(QStringLiteral("mnuTransfer"), 29);
     connect(transfer, &QMenu::aboutToShow, this, [this] { setMode(0); });
-    m.action(transfer, QStringLiteral("mnuXferDBoxGet"), 30);
-    m.action(transfer, QStringLiteral("mnuXferDBoxWrite"), 32);
-    m.action(transfer, QStringLiteral("mnuTest"), 33);
+    connect(
+        m.action(transfer, QStringLiteral("mnuXferDBoxGet"), 30, true), &QAction::triggered, this, [this] {
+            BusyCursor busy;
+            ReceiverWindowCommands::getFromReceiver(this, 1);
+        });
+    connect(
+        m.action(transfer, QStringLiteral("mnuXferDBoxWrite"), 32, true), &QAction::triggered, this, [this] {
+            BusyCursor busy;
+            ReceiverWindowCommands::writeToReceiver(this);
+        });
+    connect(m.action(transfer, QStringLiteral("mnuTest"), 33, true), &QAction::triggered, this,
+        [this] { ReceiverWindowCommands::testConnection(this); });
     transfer->addSeparator();
     connect(m.action(transfer, QStringLiteral("mnuEinstellungen"), 34, true), &QAction::triggered, this,
         &Channels::openSettings);
@@ -206,11 +237,13 @@ void Channels::buildControls()
     auto* nav = new QHBoxLayout(m_navigator);
     nav->setContentsMargins(0, 0, 0, 0);
     nav->setSpacing(2);
-    const struct {
+    const struct
+    {
         const char* name;
         QStyle::StandardPixmap icon;
-    } buttons[] = {{"Adodc2First", QStyle::SP_MediaSkipBackward}, {"Adodc2Previous", QStyle::SP_MediaSeekBackward},
-        {"Adodc2Next", QStyle::SP_MediaSeekForward}, {"Adodc2Last", QStyle::SP_MediaSkipForward}};
+    } buttons[]
+        = {{"Adodc2First", QStyle::SP_MediaSkipBackward}, {"Adodc2Previous", QStyle::SP_MediaSeekBackward},
+            {"Adodc2Next", QStyle::SP_MediaSeekForward}, {"Adodc2Last", QStyle::SP_MediaSkipForward}};
     QToolButton* navButtons[4] = {};
     for (int i = 0; i < 4; ++i) {
         navButtons[i] = new QToolButton(m_navigator);
@@ -265,7 +298,8 @@ void Channels::buildControls()
             runModeAction(index.row());
         updateSelRemove();
     });
-    connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { updateSelRemove(); });
+    connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+        [this] { updateSelRemove(); });
     connect(m_model, &QStandardItemModel::itemChanged, this, [this](QStandardItem* item) {
         if (!m_filling && item->column() == ColMyServices)
             renamed(item->row());
@@ -274,7 +308,9 @@ void Channels::buildControls()
         if (m_filling || (column != ColName && column != ColMyServices))
             return;
         Settings::write(SettingsKeys::Local, ColumnsKey,
-            QStringLiteral("%1,%2").arg(m_grid->columnWidth(ColName)).arg(m_grid->columnWidth(ColMyServices)));
+            QStringLiteral("%1,%2")
+                .arg(m_grid->columnWidth(ColName))
+                .arg(m_grid->columnWidth(ColMyServices)));
     });
     layout->addWidget(m_grid, 1);
 
@@ -288,8 +324,8 @@ void Channels::buildControls()
     m_picMode->setObjectName(QStringLiteral("PicMode"));
     auto* modes = new QHBoxLayout(m_picMode);
     modes->setContentsMargins(0, 0, 0, 0);
-    const QStyle::StandardPixmap icons[4] = {
-        QStyle::SP_ArrowRight, QStyle::SP_DialogApplyButton, QStyle::SP_DialogDiscardButton, QStyle::SP_MediaPlay};
+    const QStyle::StandardPixmap icons[4] = {QStyle::SP_ArrowRight, QStyle::SP_DialogApplyButton,
+        QStyle::SP_DialogDiscardButton, QStyle::SP_MediaPlay};
     for (int i = 0; i < 4; ++i) {
         auto* b = new QToolButton(m_picMode);
         b->setObjectName(QStringLiteral("Option1(%1)").arg(i));
@@ -337,12 +373,43 @@ void Channels::requerySatellites()
     QString error;
     const QList<ServiceBrowserData::Satellite> satellites = ServiceBrowserData::satellites(&error);
     if (!error.isEmpty())
-        QMessageBox::critical(this, windowTitle(), TextTable::text(TextTable::dbChannels, 5) + QLatin1Char('\n') + error);
+        QMessageBox::critical(
+            this, windowTitle(), TextTable::text(TextTable::dbChannels, 5) + QLatin1Char('\n') + error);
     const QString shown = m_sat->currentText();
     m_sat->clear();
     for (const ServiceBrowserData::Satellite& s : satellites)
         m_sat->addItem(s.name, s.code);
     m_sat->setCurrentIndex(m_sat->findText(shown));
+}
+
+void Channels::channelDataChanged()
+{
+    // The import leaves the satellite list on its first row, chosen through its SatcodxCode; the
+    // transponder list follows the combo as if the user had chosen it.
+    requerySatellites();
+    const int first = m_sat->count() > 0 ? m_sat->findData(m_sat->itemData(0)) : -1;
+    m_sat->setCurrentIndex(first);
+    if (first >= 0)
+        ReloadTransponders(false);
+    else
+        CurrentSatellite.clear();
+    if (first < 0 || transponderCount() == 0) {
+        // The rows shown before the import name services that no longer exist.
+        m_transponders.clear();
+        m_position = -1;
+        m_model->removeRows(0, m_model->rowCount());
+        m_tid->clear();
+        m_nid->clear();
+        CtlSwitch(false);
+    }
+    updateTitle();
+    if (Channellist* list = Channellist::instance())
+        list->requery();
+    // The import enables the edit-bouquets item again after the bouquet tree has been loaded, which may
+    // have disabled it: queued, so that it follows every other receiver of the notification.
+    QMetaObject::invokeMethod(
+        this, [this] { menuAction(QStringLiteral("mnuEditBouquets"))->setEnabled(true); },
+        Qt::QueuedConnection);
 }
 
 void Channels::setBouquetsAvailable(bool available, const QString& hint)
@@ -471,8 +538,8 @@ void Channels::rebuildGrid()
     CtlSwitch(true);
     updateSelRemove();
     if (!errors.isEmpty())
-        QMessageBox::information(
-            this, windowTitle(), TextTable::text(TextTable::dbChannels, 3) + QLatin1Char('\n') + errors.join(QLatin1Char('\n')));
+        QMessageBox::information(this, windowTitle(),
+            TextTable::text(TextTable::dbChannels, 3) + QLatin1Char('\n') + errors.join(QLatin1Char('\n')));
 }
 
 void Channels::applyColumnWidths()
@@ -579,7 +646,8 @@ void Channels::renamed(int row)
     const int cnr = cell(row, ColCNr).toInt();
     QString error;
     if (!ServiceBrowserData::rename(cnr, cell(row, ColMyServices), &error)) {
-        QMessageBox::warning(this, windowTitle(), TextTable::text(TextTable::dbChannels, 4) + QLatin1Char('\n') + error);
+        QMessageBox::warning(
+            this, windowTitle(), TextTable::text(TextTable::dbChannels, 4) + QLatin1Char('\n') + error);
         return;
     }
     Channellist::RefreshChannelList(cnr);
@@ -589,7 +657,8 @@ void Channels::renamed(int row)
 void Channels::updateSelRemove()
 {
     const int row = currentRow();
-    menuAction(QStringLiteral("mnuSelRemove"))->setEnabled(isService(row) && !cell(row, ColMyServices).isEmpty());
+    menuAction(QStringLiteral("mnuSelRemove"))
+        ->setEnabled(isService(row) && !cell(row, ColMyServices).isEmpty());
     menuAction(QStringLiteral("mnuSelAccept"))->setEnabled(isService(row));
 }
 
@@ -609,7 +678,8 @@ void Channels::removeTransponder()
     const int position = m_position;
     QString error;
     if (!ServiceBrowserData::removeTransponder(currentKey(), &error)) {
-        QMessageBox::warning(this, windowTitle(), TextTable::text(TextTable::dbChannels, 27) + QLatin1Char('\n') + error);
+        QMessageBox::warning(
+            this, windowTitle(), TextTable::text(TextTable::dbChannels, 27) + QLatin1Char('\n') + error);
         return;
     }
     m_transponders = ServiceBrowserData::transponders(CurrentSatellite, &error);
@@ -646,7 +716,8 @@ void Channels::editBouquets()
         BouquetLink::ShowInBouquet(QString(), 0);
         return;
     }
-    const QString kind = cell(row, ColType).startsWith(QLatin1Char('T')) ? QStringLiteral("t") : QStringLiteral("r");
+    const QString kind
+        = cell(row, ColType).startsWith(QLatin1Char('T')) ? QStringLiteral("t") : QStringLiteral("r");
     const int cnr = cell(row, ColCNr).toInt();
     const auto entry = ServiceBrowserData::firstBouquetEntry(cnr);
     if (entry)
@@ -666,7 +737,8 @@ void Channels::ShowServiceInBrowser(int cnr)
     int index = m_sat->findText(location->satellite);
     if (index < 0)
         for (int i = 0; i < m_sat->count() && index < 0; ++i)
-            if (ServiceBrowserData::lastWord(m_sat->itemText(i)) == ServiceBrowserData::lastWord(location->satellite))
+            if (ServiceBrowserData::lastWord(m_sat->itemText(i))
+                == ServiceBrowserData::lastWord(location->satellite))
                 index = i;
     m_sat->setCurrentIndex(index);
     ReloadTransponders(true);
@@ -706,7 +778,8 @@ bool Channels::eventFilter(QObject* watched, QEvent* event)
                 m_grid->setCurrentIndex(m_model->index(row, ColMyServices));
             return !isService(row);
         case Qt::Key_Menu:
-            m_editMenu->popup(m_grid->viewport()->mapToGlobal(m_grid->visualRect(m_grid->currentIndex()).center()));
+            m_editMenu->popup(
+                m_grid->viewport()->mapToGlobal(m_grid->visualRect(m_grid->currentIndex()).center()));
             return true;
         default:
             break;

@@ -19,7 +19,20 @@ class Channels : public QMainWindow
     Q_OBJECT
 public:
     // Columns of the service table.
-    enum Column { ColSID, ColName, ColMyServices, ColNID, ColFreq, ColSR, ColFEC, ColPol, ColType, ColCNr, ColumnCount };
+    enum Column
+    {
+        ColSID,
+        ColName,
+        ColMyServices,
+        ColNID,
+        ColFreq,
+        ColSR,
+        ColFEC,
+        ColPol,
+        ColType,
+        ColCNr,
+        ColumnCount
+    };
 
     explicit Channels(QWidget* parent = nullptr);
     ~Channels() override;
@@ -53,6 +66,7 @@ private:
     void buildControls();
     void openSettings();
     void clearDatabase();
+    void channelDataChanged();
     void setMode(int mode);
 
     void moveTo(int position);

@@ -1,0 +1,357 @@
+#include "AppState.h"
+#include "ChannelDataNotifier.h"
+#include "Channels.h"
+#include "ChannelsFixture.h"
+#include "Database.h"
+#include "MessageBoxResponder.h"
+#include "ReceiverState.h"
+#include "ReceiverWindowCommands.h"
+#include "TestEnvironment.h"
+#include "TextTable.h"
+#include "frmExtern.h"
+
+#include "../receiver/ReceiverLogin.h"
+#include "../receiver/Simulator.h"
+
+#include <QAbstractItemModel>
+#include <QComboBox>
+#include <QDomDocument>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <functional>
+
+// The service browser's receiver, import and export commands: zap, get from the receiver (simulator on
+// loopback addresses of this test only), the file window for import and export, the refresh after an import.
+class TestChannelsReceiver : public QObject
+{
+    Q_OBJECT
+private:
+    std::unique_ptr<TestEnvironment> m_env;
+    QPointer<Channels> m_window;
+
+    static QString realFile(const char* name)
+    {
+        return QStringLiteral(KANALWERK_TESTDATA_DIR "/zapit-real/") + QLatin1String(name);
+    }
+
+    template <typename T> T* child(QWidget* w, const QString& name)
+    {
+        T* c = w->findChild<T*>(name);
+        if (!c)
+            qFatal("no child %s", qPrintable(name));
+        return c;
+    }
+    QTableView* grid() { return child<QTableView>(m_window, QStringLiteral("dgrChannels")); }
+    QString gridText(int row, int column) { return grid()->model()->index(row, column).data().toString(); }
+    void choose(const QString& comboName, const QString& text)
+    {
+        auto* combo = child<QComboBox>(m_window, comboName);
+        QTest::keyClick(combo, Qt::Key_Home);
+        while (combo->currentText() != text && combo->currentIndex() < combo->count() - 1)
+            QTest::keyClick(combo, Qt::Key_Down);
+        QCOMPARE(combo->currentText(), text);
+    }
+    void nav(const char* button)
+    {
+        QTest::mouseClick(child<QToolButton>(m_window, QString::fromLatin1(button)), Qt::LeftButton);
+    }
+    void clickRow(int row)
+    {
+        const QRect r = grid()->visualRect(grid()->model()->index(row, Channels::ColName));
+        QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, r.center());
+    }
+    static QString dbValue(const QString& sql)
+    {
+        QSqlQuery q(Database::shared());
+        q.exec(sql);
+        return q.next() ? q.value(0).toString() : QStringLiteral("<none>");
+    }
+    static void screenshot(QWidget* window, const char* name)
+    {
+        const QString dir = qEnvironmentVariable("KANALWERK_SCREENSHOT_DIR");
+        if (!dir.isEmpty() && window)
+            window->grab().save(dir + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
+    }
+
+    // Runs `act` once on the first modal file window that opens while the watcher lives.
+    class FileWindowWatcher
+    {
+    public:
+        explicit FileWindowWatcher(std::function<void(frmExtern*)> act)
+            : m_act(std::move(act))
+        {
+            QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] {
+                auto* window = qobject_cast<frmExtern*>(QApplication::activeModalWidget());
+                if (!window || m_seen)
+                    return;
+                m_seen = true;
+                title = window->windowTitle();
+                tag = window->tag();
+                m_act(window);
+            });
+            m_timer.start(10);
+        }
+        QString title;
+        QString tag;
+
+    private:
+        std::function<void(frmExtern*)> m_act;
+        bool m_seen = false;
+        QTimer m_timer;
+    };
+
+    // The services of one transponder of the simulator's sample file, in file order.
+    static QStringList sampleNames(const QString& tid, bool radio)
+    {
+        QDomDocument doc;
+        QFile file(QStringLiteral(
+            KANALWERK_SOURCE_DIR "/tools/dbox-sim/sample/var/tuxbox/config/zapit/services.xml"));
+        if (!file.open(QIODevice::ReadOnly) || !doc.setContent(&file))
+            return {};
+        QStringList names;
+        for (QDomElement sat = doc.documentElement().firstChildElement(QStringLiteral("sat")); !sat.isNull();
+             sat = sat.nextSiblingElement(QStringLiteral("sat")))
+            for (QDomElement tp = sat.firstChildElement(); !tp.isNull(); tp = tp.nextSiblingElement())
+                if (tp.attribute(QStringLiteral("id")) == tid)
+                    for (QDomElement ch = tp.firstChildElement(); !ch.isNull(); ch = ch.nextSiblingElement())
+                        if ((ch.attribute(QStringLiteral("service_type")).toInt(nullptr, 16) == 2) == radio)
+                            names << ch.attribute(QStringLiteral("name")).left(35);
+        return names;
+    }
+
+private slots:
+    void initTestCase() { ReceiverWindowCommands::install(); }
+    void cleanupTestCase() { ReceiverWindowCommands::uninstall(); }
+
+    void init()
+    {
+        m_env = std::make_unique<TestEnvironment>();
+        // No test may reach a real receiver: the address is a loopback one before any window exists.
+        useReceiver(QStringLiteral("127.0.0.171"));
+        ReceiverState::reset();
+        QVERIFY(Database::CreateDatabase(AppState::DbPath));
+        QVERIFY(Database::openShared(AppState::DbPath));
+        QVERIFY(ChannelsFixture::importReal());
+        AppState::AppClosing = true;
+        m_window = new Channels;
+        m_window->show();
+    }
+    void cleanup()
+    {
+        delete m_window.data();
+        Database::closeShared();
+        AppState::AppClosing = false;
+        m_env.reset();
+    }
+
+    void menuItemsEnabled()
+    {
+        for (const char* name : {"mnuImport", "mnuExport", "mnuExpBouqets", "mnuExpServices",
+                 "mnuExpMyservices", "mnuXferDBoxGet", "mnuXferDBoxWrite", "mnuTest"})
+            QVERIFY2(m_window->menuAction(QString::fromLatin1(name))->isEnabled(), name);
+        QVERIFY(!m_window->menuAction(QStringLiteral("mnuRecord"))->isEnabled());
+    }
+
+    void zapRequestsUrls_data()
+    {
+        QTest::addColumn<int>("version");
+        QTest::addColumn<QString>("address");
+        QTest::newRow("version 2") << 2 << QStringLiteral("127.0.0.171");
+        QTest::newRow("version 3") << 3 << QStringLiteral("127.0.0.172");
+    }
+    void zapRequestsUrls()
+    {
+        QFETCH(int, version);
+        QFETCH(QString, address);
+        useReceiver(address);
+        Simulator sim;
+        QVERIFY(sim.start(address,
+            {QStringLiteral("--httpd-version"), QString::number(version), QStringLiteral("--setmode-delay"),
+                QStringLiteral("0"), QStringLiteral("--mode"), QStringLiteral("tv"),
+                QStringLiteral("--services"), realFile("commando-services.xml"), QStringLiteral("--bouquets"),
+                realFile("commando-bouquets.xml"), QStringLiteral("--satellites"),
+                realFile("tuxbox_apps-satellites.xml"), QStringLiteral("--cables"),
+                realFile("tuxbox_apps-cables.xml")}));
+        MessageBoxResponder responder;
+
+        // A radio service while the receiver is in TV mode, then a TV service.
+        choose(QStringLiteral("Typfeld"), QStringLiteral("Radio"));
+        choose(QStringLiteral("Satfeld"), QStringLiteral("Astra 28.2E"));
+        nav("Adodc2Next");
+        QCOMPARE(gridText(0, Channels::ColType), QStringLiteral("R-DIG"));
+        const int radioSid = gridText(0, Channels::ColSID).toInt();
+        const int radioOnid = gridText(0, Channels::ColNID).toInt();
+        const int radioTid = child<QLineEdit>(m_window, QStringLiteral("txtTID"))->text().toInt();
+        QTest::mouseClick(child<QToolButton>(m_window, QStringLiteral("Option1(3)")), Qt::LeftButton);
+        clickRow(0);
+
+        choose(QStringLiteral("Typfeld"), QStringLiteral("TV"));
+        nav("Adodc2First");
+        QCOMPARE(m_window->editMode(), 3);
+        const int tvSid = gridText(0, Channels::ColSID).toInt();
+        const int tvOnid = gridText(0, Channels::ColNID).toInt();
+        const int tvTid = child<QLineEdit>(m_window, QStringLiteral("txtTID"))->text().toInt();
+        clickRow(0);
+        QCOMPARE(responder.texts(), QStringList());
+
+        const auto id = [version](int tid, int onid, int sid) -> QString {
+            if (version == 2)
+                return QString::number(onid * 65536 + sid);
+            return QString::number(tid, 16).toUpper()
+                + QStringLiteral("%1").arg(onid, 4, 16, QLatin1Char('0'))
+                + QStringLiteral("%1").arg(sid, 4, 16, QLatin1Char('0'));
+        };
+        QStringList targets;
+        QStringList bodies;
+        for (const QJsonObject& r : sim.log(QStringLiteral("http"), QStringLiteral("request"))) {
+            targets << r.value(QStringLiteral("target")).toString();
+            bodies << r.value(QStringLiteral("body")).toString().trimmed();
+        }
+        const QStringList expected = {QStringLiteral("/control/info?httpdversion"),
+            QStringLiteral("/control/getmode"), QStringLiteral("/control/setmode?radio"),
+            QStringLiteral("/control/zapto?") + id(radioTid, radioOnid, radioSid),
+            QStringLiteral("/control/setmode?tv"),
+            QStringLiteral("/control/zapto?") + id(tvTid, tvOnid, tvSid)};
+        QCOMPARE(targets, expected);
+        QCOMPARE(bodies.value(0), QString::number(version));
+        QCOMPARE(bodies.value(1), QStringLiteral("tv"));
+        // The receiver knows both channel ids.
+        QCOMPARE(bodies.value(3), QStringLiteral("ok"));
+        QCOMPARE(bodies.value(5), QStringLiteral("ok"));
+        QCOMPARE(ReceiverState::ReceiverMode, 1);
+    }
+
+    void getFromReceiverShowsItsServices()
+    {
+        const QString address = QStringLiteral("127.0.0.173");
+        useReceiver(address);
+        Simulator sim;
+        QVERIFY(sim.start(address, {QStringLiteral("--setmode-delay"), QStringLiteral("0")}));
+        choose(QStringLiteral("Typfeld"), QStringLiteral("TV"));
+        choose(QStringLiteral("Satfeld"), QStringLiteral("Astra 28.2E"));
+        // The database holds channel data already: the question about the bouquets is answered Yes.
+        MessageBoxResponder responder(QMessageBox::Yes);
+        m_window->findChild<QMenu*>(QStringLiteral("mnuTransfer"))->aboutToShow();
+        m_window->menuAction(QStringLiteral("mnuXferDBoxGet"))->trigger();
+        QCoreApplication::processEvents();
+        QCOMPARE(responder.texts().size(), 1);
+        QCOMPARE(responder.texts().value(0),
+            TextTable::item(TextTable::dbXML_Konvertieren, 2, 1)
+                + TextTable::item(TextTable::dbXML_Konvertieren, 2, 0));
+        QVERIFY(!QApplication::overrideCursor());
+        QCOMPARE(sim.log(QStringLiteral("ftp"), QStringLiteral("download")).size(), 4);
+
+        // The browser shows the receiver's first satellite and its first transponder's TV services.
+        QCOMPARE(dbValue(QStringLiteral("SELECT count(*) FROM Channels")), QStringLiteral("42"));
+        QCOMPARE(child<QComboBox>(m_window, QStringLiteral("Satfeld"))->currentText(),
+            QStringLiteral("Astra 19.2E"));
+        QVERIFY(m_window->windowTitle().contains(QStringLiteral("Astra 19.2E")));
+        QCOMPARE(child<QLineEdit>(m_window, QStringLiteral("txtTID"))->text(), QString::number(0x044d));
+        QVERIFY(grid()->isVisible());
+        const QStringList names = sampleNames(QStringLiteral("044d"), false);
+        QVERIFY(!names.isEmpty());
+        QStringList shown;
+        for (int row = 0; row < grid()->model()->rowCount(); ++row)
+            shown << gridText(row, Channels::ColName);
+        QCOMPARE(shown, names);
+        QVERIFY(m_window->menuAction(QStringLiteral("mnuEditBouquets"))->isEnabled());
+        clickRow(2);
+        screenshot(m_window, "Channels-after-get");
+    }
+
+    void importThroughFileWindowRefreshes()
+    {
+        QVERIFY(QFile::copy(
+            realFile("commando-services-c.xml"), AppState::AppFolder + QStringLiteral("/kabel.xml")));
+        choose(QStringLiteral("Typfeld"), QStringLiteral("TV"));
+        choose(QStringLiteral("Satfeld"), QStringLiteral("Astra 28.2E"));
+        MessageBoxResponder responder(QMessageBox::Yes);
+        FileWindowWatcher watcher([](frmExtern* window) {
+            window->setFolder(AppState::AppFolder);
+            window->findChild<QLineEdit*>(QStringLiteral("XMLFile"))->setText(QStringLiteral("kabel.xml"));
+            window->findChild<QPushButton*>(QStringLiteral("CmdOpen"))->click();
+        });
+        m_window->menuAction(QStringLiteral("mnuImport"))->trigger();
+        QCoreApplication::processEvents();
+        QCOMPARE(watcher.title, QStringLiteral("Import"));
+        QCOMPARE(watcher.tag, QStringLiteral("I"));
+        QCOMPARE(responder.texts(), QStringList());
+        QCOMPARE(dbValue(QStringLiteral("SELECT count(*) FROM Transponder WHERE sat <> 'CableUK MyLocal'")),
+            QStringLiteral("0"));
+        // The list's first satellite is chosen; it has no transponders left, so the grid of the old data
+        // goes.
+        auto* sat = child<QComboBox>(m_window, QStringLiteral("Satfeld"));
+        QCOMPARE(sat->currentIndex(), 0);
+        QCOMPARE(Channels::CurrentSatellite, sat->currentText());
+        QCOMPARE(m_window->transponderCount(), 0);
+        QVERIFY(!grid()->isVisible());
+        QCOMPARE(grid()->model()->rowCount(), 0);
+        QVERIFY(m_window->menuAction(QStringLiteral("mnuEditBouquets"))->isEnabled());
+        // The imported cable network is in the list and shows its services.
+        choose(QStringLiteral("Satfeld"), QStringLiteral("CableUK MyLocal"));
+        QVERIFY(grid()->isVisible());
+        QCOMPARE(child<QLineEdit>(m_window, QStringLiteral("txtTID"))->text(), QStringLiteral("18"));
+        QCOMPARE(gridText(0, Channels::ColName), QStringLiteral("Sky Action"));
+    }
+
+    void exportMenusOpenFileWindow_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<int>("captionItem");
+        QTest::newRow("bouquets") << QStringLiteral("mnuExpBouqets") << QStringLiteral("1") << 25;
+        QTest::newRow("services") << QStringLiteral("mnuExpServices") << QStringLiteral("2") << 26;
+        QTest::newRow("myservices") << QStringLiteral("mnuExpMyservices") << QStringLiteral("3") << 0;
+    }
+    void exportMenusOpenFileWindow()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, tag);
+        QFETCH(int, captionItem);
+        // Services exports ask whether services outside every bouquet leave the selection: No.
+        MessageBoxResponder responder(QMessageBox::No);
+        FileWindowWatcher watcher([](frmExtern* window) {
+            window->setFolder(AppState::AppFolder);
+            window->findChild<QLineEdit*>(QStringLiteral("XMLFile"))->setText(QStringLiteral("ausgabe"));
+            window->findChild<QPushButton*>(QStringLiteral("CmdOpen"))->click();
+        });
+        m_window->menuAction(action)->trigger();
+        QCOMPARE(watcher.tag, tag);
+        QCOMPARE(watcher.title, TextTable::item(TextTable::dbChannels, 1, captionItem));
+        QVERIFY(watcher.title.startsWith(QStringLiteral("Export ")));
+        QVERIFY2(responder.texts().size() == (tag == QLatin1String("1") ? 0 : 1),
+            qPrintable(responder.texts().join(QLatin1Char('|'))));
+        QFile written(AppState::AppFolder + QStringLiteral("/ausgabe.xml"));
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        // Bouquets and services are all written; myservices only lists changes, of which there are none.
+        const QByteArray content = written.readAll();
+        QVERIFY(content.startsWith("<?xml"));
+        if (tag != QLatin1String("3"))
+            QVERIFY(content.contains(tag == QLatin1String("1") ? "<Bouquet" : "<transponder"));
+    }
+
+    void importNotificationEnablesEditBouquets()
+    {
+        m_window->setBouquetsAvailable(false, QStringLiteral("keine Bouquets"));
+        choose(QStringLiteral("Typfeld"), QStringLiteral("TV"));
+        choose(QStringLiteral("Satfeld"), QStringLiteral("Astra 28.2E"));
+        nav("Adodc2Last");
+        ChannelDataNotifier::instance()->notifyChanged();
+        QCoreApplication::processEvents();
+        QVERIFY(m_window->menuAction(QStringLiteral("mnuEditBouquets"))->isEnabled());
+        auto* sat = child<QComboBox>(m_window, QStringLiteral("Satfeld"));
+        QCOMPARE(sat->currentIndex(), 0);
+        QCOMPARE(m_window->transponderPosition(), Channels::CurrentSatellite.isEmpty() ? -1 : 0);
+    }
+};
+
+QTEST_MAIN(TestChannelsReceiver)
+#include "test_ChannelsReceiver.moc"
