@@ -267,6 +267,35 @@ private slots:
         screenshot(m_window, "Channels-after-get");
     }
 
+    void getRealFilesFromReceiver()
+    {
+        const QString address = QStringLiteral("127.0.0.174");
+        useReceiver(address);
+        Simulator sim;
+        QVERIFY(sim.start(address,
+            {QStringLiteral("--setmode-delay"), QStringLiteral("0"), QStringLiteral("--services"),
+                realFile("commando-services.xml"), QStringLiteral("--bouquets"),
+                realFile("commando-bouquets.xml"), QStringLiteral("--satellites"),
+                realFile("tuxbox_apps-satellites.xml"), QStringLiteral("--cables"),
+                realFile("tuxbox_apps-cables.xml")}));
+        QVERIFY(QSqlQuery(Database::shared()).exec(QStringLiteral("DELETE FROM Channels")));
+        choose(QStringLiteral("Typfeld"), QStringLiteral("TV"));
+        MessageBoxResponder responder(QMessageBox::Yes);
+        m_window->menuAction(QStringLiteral("mnuXferDBoxGet"))->trigger();
+        QCoreApplication::processEvents();
+        QVERIFY2(responder.texts().size() <= 1, qPrintable(responder.texts().join(QLatin1Char('|'))));
+        QFile services(realFile("commando-services.xml"));
+        QVERIFY(services.open(QIODevice::ReadOnly));
+        QCOMPARE(dbValue(QStringLiteral("SELECT count(*) FROM Channels")).toInt(),
+            services.readAll().count("<channel "));
+        QCOMPARE(Channels::CurrentSatellite, QStringLiteral("Astra 28.2E"));
+        QCOMPARE(child<QLineEdit>(m_window, QStringLiteral("txtTID"))->text(), QStringLiteral("2002"));
+        nav("Adodc2Next");
+        nav("Adodc2Next");
+        QCOMPARE(gridText(0, Channels::ColName), QStringLiteral("VICELAND"));
+        screenshot(m_window, "Channels-real-after-get");
+    }
+
     void importThroughFileWindowRefreshes()
     {
         QVERIFY(QFile::copy(
