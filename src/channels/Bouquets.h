@@ -1,21 +1,97 @@
 #pragma once
 
-#include <QMainWindow>
+#include "SubBouquet.h"
 
-// The bouquet window (caption "Bouquets"): the tree of TV and radio bouquets.
+#include <QMainWindow>
+#include <QPointer>
+
+class QMenu;
+class QMouseEvent;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+// The bouquet window (caption "Bouquets"): the tree of TV and radio bouquets, from which the user
+// creates, renames, deletes and reorders bouquets and opens their list windows.
 class Bouquets : public QMainWindow
 {
     Q_OBJECT
 public:
+    enum Role { KeyRole = Qt::UserRole, TagRole, ImageRole };
+
     explicit Bouquets(QWidget* parent = nullptr);
+    ~Bouquets() override;
+
+    static Bouquets* instance();
 
     QAction* menuAction(const QString& name) const;
+    QTreeWidget* tree() const { return m_tree; }
+    QTreeWidgetItem* node(const QString& key) const;
+    bool hideEmpty() const;
+
+    void LoadBouquetTree();
+    void GetChannels(const QString& text, const QString& listKey);
+    void ShowInBouquet(const QString& listKey, int id);
+    void CloseBouquetLists();
+    // After entries changed: node images, nodes that appear or vanish under hide-empty.
+    void entriesChanged();
+    void setNodeImage(QTreeWidgetItem* node, int image);
+
+    void newBouquet();
+    void renameBouquet();
+    void deleteBouquet();
+    void showChannelList();
+    void editServices();
+
+    // A list drag over the tree and its drop there (the list window holding the mouse forwards them).
+    void listDragOver(const QPoint& globalPos);
+    bool listDrop(const QPoint& globalPos);
+    void clearDropHighlight();
+
+    SubBouquet* lastListWindow() const { return m_lastList; }
+    void forgetListWindow(SubBouquet* window);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildMenus();
     void openSettings();
     void clearDatabase();
+    void setHideEmpty(bool hide);
+    void editMenuOpening();
+
+    QTreeWidgetItem* addNode(QTreeWidgetItem* parent, const QString& key, const QString& text, int image,
+        const QString& tag, int index = -1);
+    void clickNode(QTreeWidgetItem* node);
+    void cancelPendingNew();
+    void labelEditEnded(int hint);
+    void mousePressed(QMouseEvent* event);
+    void mouseMoved(QMouseEvent* event);
+    void mouseReleased(QMouseEvent* event);
+    void treeDragOver(const QPoint& pos);
+    void bouquetDrop();
+    void rootExpanded(QTreeWidgetItem* root);
+    void selectNode(const QString& key);
+    void setHighlight(QTreeWidgetItem* node);
+    void showError(const QString& text, int extraItem = -1);
+
+    QTreeWidget* m_tree = nullptr;
+    QMenu* m_editMenu = nullptr;
+    bool m_ctrl = false;
+    // Pressed node: key, number (the current position while dragging) and previous sibling at the press.
+    QString m_pressedKey;
+    int m_position = 0;
+    QString m_pressedPrevious;
+    bool m_treeDrag = false;
+    bool m_pendingNew = false;
+    QString m_pendingKey;
+    int m_lastCode = -1;
+    int m_lastY = 0;
+    int m_direction = 0;
+    QString m_navigation; // pending navigation: list key + "l"
+    QPointer<SubBouquet> m_lastList;
+    int m_cascadeLeft = 0;
+    QTreeWidgetItem* m_highlight = nullptr;
+    bool m_editing = false;
 };

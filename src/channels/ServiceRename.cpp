@@ -1,0 +1,54 @@
+#include "ServiceRename.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+bool run(QSqlQuery& query, const QString& sql, const QVariantList& values, QString* error)
+{
+    query.prepare(sql);
+    for (const QVariant& value : values)
+        query.addBindValue(value);
+    if (query.exec())
+        return true;
+    if (error)
+        *error = query.lastError().text();
+    return false;
+}
+} // namespace
+
+bool ServiceRename::rename(int id, bool unassigned, const QString& name, int* cnr, QString* error, QSqlDatabase db)
+{
+    if (name.trimmed().isEmpty()) {
+        if (error)
+            *error = QStringLiteral("Ein Sender braucht einen Namen.");
+        return false;
+    }
+    QSqlQuery query(db);
+    int service = id;
+    if (!unassigned) {
+        if (!run(query, QStringLiteral("SELECT CNr FROM Channel_Bouquets WHERE ID = ?"), {id}, error))
+            return false;
+        if (!query.next()) {
+            if (error)
+                *error = QStringLiteral("Einen Bouquet-Eintrag mit der Nummer %1 gibt es nicht.").arg(id);
+            return false;
+        }
+        service = query.value(0).toInt();
+    }
+    // Both names change together or not at all.
+    if (!run(query, QStringLiteral("SAVEPOINT service_rename"), {}, error))
+        return false;
+    if (!run(query, QStringLiteral("UPDATE Channel_Bouquets SET name = ? WHERE CNr = ?"), {name, service}, error)
+        || !run(query, QStringLiteral("UPDATE Channels SET MyServices = ? WHERE CNr = ?"), {name, service}, error)) {
+        QSqlQuery undo(db);
+        undo.exec(QStringLiteral("ROLLBACK TO service_rename"));
+        undo.exec(QStringLiteral("RELEASE service_rename"));
+        return false;
+    }
+    if (!run(query, QStringLiteral("RELEASE service_rename"), {}, error))
+        return false;
+    if (cnr)
+        *cnr = service;
+    return true;
+}

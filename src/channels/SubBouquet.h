@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+class Bouquets;
+class QListWidget;
+class QListWidgetItem;
+class QMouseEvent;
+
+// A bouquet list window: the TV or radio services of one bouquet, or the services in no bouquet,
+// in their stored order; services are reordered and moved between lists by dragging them.
+class SubBouquet : public QWidget
+{
+    Q_OBJECT
+public:
+    enum Role { KeyRole = Qt::UserRole, TagRole, ImageRole };
+
+    explicit SubBouquet(Bouquets* tree);
+    ~SubBouquet() override;
+
+    // Every open list window, the oldest first.
+    static QList<SubBouquet*> openWindows();
+    static SubBouquet* findByKey(const QString& listKey);
+    // The leading number of an item key ("12l") or a node key ("12t").
+    static int keyNumber(const QString& key);
+
+    QString listKey() const { return m_listKey; }
+    void setListKey(const QString& key) { m_listKey = key; }
+    bool isUnassigned() const;
+    QListWidget* list() const { return m_list; }
+
+    QListWidgetItem* itemByTag(int tag) const;
+    QListWidgetItem* placeholder() const;
+    // Fills the list from the tables; closes the window when its bouquet list became empty under hide-empty.
+    void RefillBouquetList();
+    // Requeries and refills every open list window and brings the tree and the channel list up to date.
+    static void RefreshBouquetLists();
+    // The drag cleanup: without a mouse button the dragged item is shown normally again.
+    static void dragCleanup(Qt::MouseButtons buttons);
+
+    // Drag events forwarded from whichever widget holds the mouse.
+    void dragOver(const QPoint& globalPos);
+    void dropAt(const QPoint& globalPos);
+
+    // Keyboard and popup commands on the selected or pressed entry.
+    bool moveSelected(int step);
+    bool removeEntry(const QString& listKey, int id);
+    void zapPressed();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void mousePressed(QMouseEvent* event);
+    void mouseMoved(QMouseEvent* event);
+    void mouseReleased(QMouseEvent* event);
+    void itemRenamed(QListWidgetItem* item);
+    void setDimmed(QListWidgetItem* item, bool dimmed);
+    void setHighlight(QListWidgetItem* item);
+    void leaveHovered(const QString& newKey);
+    void swapItems(QListWidgetItem* a, QListWidgetItem* b);
+    QListWidgetItem* addItem(const QString& text, const QString& key, int tag, int row = -1);
+    void refreshAfterMove(int sourceOldIndex, const QString& sourceKey, int newId);
+
+    QPointer<Bouquets> m_tree;
+    QListWidget* m_list = nullptr;
+    QString m_listKey;
+    QListWidgetItem* m_highlight = nullptr;
+    int m_programmatic = 0;
+    bool m_closed = false;
+};
