@@ -568,6 +568,11 @@ void Bouquets::mousePressed(QMouseEvent* event)
         const int index = parent->indexOfChild(n);
         m_pressedPrevious = index > 0 ? keyOf(parent->child(index - 1)) : QString();
     }
+    // A press on a root's expand sign is left to the tree, which opens or closes the branch itself.
+    if (isRoot(n) && pos.x() < m_tree->visualItemRect(n).x()) {
+        CloseBouquetLists();
+        return;
+    }
     if (n)
         clickNode(n);
 }

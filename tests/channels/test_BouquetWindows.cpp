@@ -1,6 +1,8 @@
 #include "BouquetFixture.h"
 #include "BouquetOperations.h"
+#include "BouquetLink.h"
 #include "Bouquets.h"
+#include "Channellist.h"
 #include "Database.h"
 #include "ListKey.h"
 #include "MessageBoxResponder.h"
@@ -69,7 +71,8 @@ private:
     }
 
     // Presses on a list item, moves through the given points (widget, point) and releases at the last one.
-    static void dragItem(SubBouquet* from, int row, const QList<std::pair<QWidget*, std::function<QPoint()>>>& path)
+    static void dragItem(SubBouquet* from, int row, const QList<std::pair<QWidget*, std::function<QPoint()>>>& path,
+        const std::function<void()>& beforeRelease = {})
     {
         QWidget* holder = from->list()->viewport();
         QTest::mousePress(holder, Qt::LeftButton, {}, itemPoint(from, row));
@@ -78,6 +81,8 @@ private:
             last = across(holder, widget, point());
             QTest::mouseMove(holder, last);
         }
+        if (beforeRelease)
+            beforeRelease();
         QTest::mouseRelease(holder, Qt::LeftButton, {}, last);
     }
 
@@ -137,11 +142,11 @@ private:
     }
 
 private slots:
-    void init()
+    // The real receiver files are imported once; every test starts from a copy of that database.
+    void initTestCase()
     {
         m_env = std::make_unique<TestEnvironment>();
-        m_template = m_env->path() + QStringLiteral("/template.mdb");
-        QVERIFY(freshDatabase(m_template));
+        QVERIFY(freshDatabase(m_env->path() + QStringLiteral("/schema.mdb")));
         const QString real = QStringLiteral(KANALWERK_TESTDATA_DIR "/zapit-real/");
         for (const auto& [source, name] : {std::pair{QStringLiteral("tuxbox_apps-satellites.xml"), QStringLiteral("satellites.xml")},
                  std::pair{QStringLiteral("commando-services.xml"), QStringLiteral("services.xml")},
@@ -158,7 +163,16 @@ private slots:
         QVERIFY2(BouquetOperations().MoveBouquet(1, 1, &error), qPrintable(error));
         QCOMPARE(orderRuleViolation(), QString());
         QCOMPARE(number(QStringLiteral("SELECT count(*) FROM Bouquets")), 28);
+        Database::closeShared();
+        m_template = m_env->path() + QStringLiteral("/imported.mdb");
+        QVERIFY(QFile::copy(AppState::DbPath, m_template));
+    }
 
+    void cleanupTestCase() { m_env.reset(); }
+
+    void init()
+    {
+        QVERIFY(freshDatabase(m_template));
         m_window = new Bouquets;
         m_window->move(0, 0);
         m_window->show();
@@ -174,7 +188,6 @@ private slots:
         delete m_window;
         AppState::AppClosing = false;
         Database::closeShared();
-        m_env.reset();
     }
 
     void treeShowsRootsAndUnassignedNodes_data()
@@ -456,7 +469,18 @@ private slots:
         dragItem(from, 0,
             {{to->list()->viewport(), [to] { return itemPoint(to, 0); }},
                 {to->list()->viewport(), [to] { return itemPoint(to, 1); }},
-                {to->list()->viewport(), [to] { return itemPoint(to, 2); }}});
+                {to->list()->viewport(), [to] { return itemPoint(to, 2); }}},
+            [&] {
+                // Mid-drag: a placeholder travels through the foreign list, the entry is dimmed in its own.
+                QListWidgetItem* placeholder = to->placeholder();
+                QVERIFY(placeholder);
+                QCOMPARE(to->list()->row(placeholder), 2);
+                QCOMPARE(placeholder->text(), from->list()->item(0)->text());
+                QVERIFY(from->list()->item(0)->foreground() != QBrush());
+                const QString dir = QStringLiteral(KANALWERK_BINARY_DIR "/screenshots");
+                QDir().mkpath(dir);
+                to->grab().save(dir + QStringLiteral("/list-placeholder.png"));
+            });
         targetCnrs.insert(2, moving);
         QCOMPARE(entryCnrs(7, 1), targetCnrs);
         QCOMPARE(entryCnrs(source, 1), sourceCnrs);
@@ -602,12 +626,26 @@ private slots:
         QCOMPARE(number(QStringLiteral("SELECT count(*) FROM Channel_Bouquets WHERE CNr = ? AND name <> 'Gottes Wort'"), {cnrs.first()}), 0);
     }
 
+    void channelListFollowsPressedEntry()
+    {
+        SubBouquet* list = openList(QStringLiteral("26r"));
+        QTest::mouseClick(list->list()->viewport(), Qt::LeftButton, {}, itemPoint(list, 4));
+        const int cnr = entryCnrs(26, 2).at(4);
+        tree()->setCurrentItem(m_window->node(QStringLiteral("26r")));
+        m_window->menuAction(QStringLiteral("mnuSortChannels"))->trigger();
+        Channellist* channels = Channellist::instance();
+        QVERIFY(channels && channels->isVisible());
+        QCOMPARE(channels->currentCnr(), cnr);
+        QCOMPARE(Channellist::RequestedLeft, list->frameGeometry().right() + 1);
+        delete channels;
+    }
+
     void showInBouquetOpensListAtEntry()
     {
         tree()->collapseAll();
         const QList<QVariantList> entry = rows(QStringLiteral("SELECT ID FROM Channel_Bouquets WHERE Bouquet = 26 ORDER BY ID LIMIT 1 OFFSET 30"));
         const int id = entry.value(0).value(0).toInt();
-        m_window->ShowInBouquet(QStringLiteral("26r"), id);
+        BouquetLink::ShowInBouquet(QStringLiteral("26r"), id); // as the service windows call it
         QVERIFY(m_window->node(QStringLiteral("a2"))->isExpanded());
         QVERIFY(!m_window->node(QStringLiteral("a3"))->isExpanded());
         SubBouquet* list = SubBouquet::findByKey(QStringLiteral("26r"));
