@@ -167,16 +167,15 @@ private slots:
         QVERIFY(!QFile::exists(AppState::DbPath));
     }
 
-    void otherMenuItemsDisabledUntilBuilt()
+    void recordCommandDisabledWithoutRecorder()
     {
         Settings::write(SettingsKeys::Local, SettingsKeys::Version, AppState::Version);
         bool notice = true;
         startProgram(&notice);
-        for (const char* name : {"mnuEinstellungen", "mnuDateiEnde", "mnuDbClr"})
+        for (const char* name : {"mnuEinstellungen", "mnuDateiEnde", "mnuDbClr", "mnuXferDBoxGet", "mnuImport"})
             QVERIFY2(m_channels->menuAction(QString::fromLatin1(name))->isEnabled(), name);
-        QVERIFY(!m_channels->menuAction(QStringLiteral("mnuXferDBoxGet"))->isEnabled());
-        QVERIFY(!m_bouquets->menuAction(QStringLiteral("mnu_bouq_new"))->isEnabled());
-        QVERIFY(m_bouquets->menuAction(QStringLiteral("mnuEinstellungen"))->isEnabled());
+        QVERIFY(!m_channels->menuAction(QStringLiteral("mnuRecord"))->isEnabled());
+        QVERIFY(!m_bouquets->menuAction(QStringLiteral("mnuRecord"))->isEnabled());
     }
 };
 

@@ -149,7 +149,8 @@ private slots:
         QVERIFY(sim.start(address, {QStringLiteral("--fault"), QStringLiteral("drop:ftp:%1").arg(firstDownloadBytes)}));
         RecordingUi ui;
         QCOMPARE(ReceiverCommands::runCommandLine({QStringLiteral("get")}), 1);
-        QCOMPARE(sim.log(QStringLiteral("ftp"), QStringLiteral("download")).size(), 1);
+        // The simulator logs a download once its data connection has wound down.
+        QTRY_COMPARE(sim.log(QStringLiteral("ftp"), QStringLiteral("download")).size(), 1);
         QCOMPARE(ui.icons.value(0), ReceiverUi::Icon::Stop);
         QVERIFY(Database::openShared(AppState::DbPath));
         QCOMPARE(channelRows(), before);
