@@ -436,13 +436,6 @@ void Bouquets::GetChannels(const QString& text, const QString& listKey)
     window->move(left, top);
     window->setListKey(listKey);
     window->setWindowTitle(text);
-    QList<BouquetRow> rows;
-    QString error;
-    if (!BouquetTables().listRows(key, &rows, &error)) {
-        window->close();
-        QMessageBox::critical(this, windowTitle(), error);
-        return;
-    }
     window->list()->clear();
     window->RefillBouquetList();
     window->show();
@@ -534,11 +527,7 @@ void Bouquets::mousePressed(QMouseEvent* event)
 {
     const QPoint pos = event->position().toPoint();
     QTreeWidgetItem* n = m_tree->itemAt(pos);
-    m_ctrl = m_ctrl || (event->modifiers() & Qt::ControlModifier);
-    if (event->modifiers() & Qt::ControlModifier)
-        m_ctrl = true;
-    else if (event->modifiers() == Qt::NoModifier)
-        m_ctrl = false;
+    m_ctrl = event->modifiers() & Qt::ControlModifier;
     if (event->button() == Qt::RightButton) {
         if (n && !isRoot(n)) {
             m_tree->setCurrentItem(n);
@@ -690,6 +679,7 @@ void Bouquets::bouquetDrop()
     m_pressedKey = QString::number(t) + kind;
     selectNode(m_pressedKey);
     setHighlight(node(m_pressedKey));
+    Channellist::RefreshChannelList(0);
 }
 
 // ---- service drops on the tree ----
@@ -858,6 +848,7 @@ void Bouquets::labelEditEnded(int hint)
         }
         m_pressedKey = QString::number(number) + kind;
         selectNode(m_pressedKey);
+        Channellist::RefreshChannelList(0);
         return;
     }
     if (hint == QAbstractItemDelegate::RevertModelCache || !isBouquetNode(n))

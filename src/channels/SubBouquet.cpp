@@ -497,7 +497,14 @@ void SubBouquet::refreshAfterMove(int sourceOldIndex, const QString& targetKey, 
 {
     QPointer<SubBouquet> sourceWindow = qobject_cast<SubBouquet*>(ListDragState::source.window);
     RefreshBouquetLists();
-    Channellist::RefreshChannelList(0);
+    // The channel list goes to the moved service.
+    int cnr = 0;
+    QList<BouquetRow> rows;
+    BouquetTables().listRows(ListKey::parse(targetKey), &rows);
+    for (const BouquetRow& row : std::as_const(rows))
+        if (row.id == newId)
+            cnr = row.cnr;
+    Channellist::RefreshChannelList(cnr);
     if (sourceWindow && sourceWindow->m_list->count() > 0)
         sourceWindow->m_list->scrollToItem(
             sourceWindow->m_list->item(std::min(sourceOldIndex + 1, sourceWindow->m_list->count() - 1)));

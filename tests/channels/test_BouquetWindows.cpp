@@ -12,7 +12,10 @@
 #include "ZapitImport.h"
 #include "frmSub.h"
 
+#include "../receiver/ReceiverLogin.h"
+#include "../receiver/Simulator.h"
 #include "../zapit/RecordingReporter.h"
+#include "ReceiverState.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -33,6 +36,7 @@ private:
     std::unique_ptr<TestEnvironment> m_env;
     QPointer<Bouquets> m_window;
     QString m_template;
+    static inline const QString ZapAddress = QStringLiteral("127.0.0.181");
 
     QTreeWidget* tree() const { return m_window->tree(); }
 
@@ -146,6 +150,8 @@ private slots:
     void initTestCase()
     {
         m_env = std::make_unique<TestEnvironment>();
+        // No test may reach a real receiver.
+        useReceiver(ZapAddress);
         QVERIFY(freshDatabase(m_env->path() + QStringLiteral("/schema.mdb")));
         const QString real = QStringLiteral(KANALWERK_TESTDATA_DIR "/zapit-real/");
         for (const auto& [source, name] : {std::pair{QStringLiteral("tuxbox_apps-satellites.xml"), QStringLiteral("satellites.xml")},
@@ -638,6 +644,35 @@ private slots:
         QCOMPARE(channels->currentCnr(), cnr);
         QCOMPARE(Channellist::RequestedLeft, list->frameGeometry().right() + 1);
         delete channels;
+    }
+
+    // The popup's zap switches a receiver in TV mode to radio first (web server version 3).
+    void zapFromPopup()
+    {
+        ReceiverState::reset();
+        Simulator sim;
+        const QString real = QStringLiteral(KANALWERK_TESTDATA_DIR "/zapit-real/");
+        QVERIFY(sim.start(ZapAddress,
+            {QStringLiteral("--httpd-version"), QStringLiteral("3"), QStringLiteral("--setmode-delay"), QStringLiteral("0"),
+                QStringLiteral("--mode"), QStringLiteral("tv"), QStringLiteral("--services"), real + QStringLiteral("commando-services.xml"),
+                QStringLiteral("--bouquets"), real + QStringLiteral("commando-bouquets.xml")}));
+        MessageBoxResponder responder;
+        SubBouquet* list = openList(QStringLiteral("26r"));
+        QTest::mouseClick(list->list()->viewport(), Qt::RightButton, {}, itemPoint(list, 0));
+        frmSub::instance()->mnuBearb()->hide();
+        frmSub::instance()->mnuZap()->trigger();
+        const QVariantList entry = rows(QStringLiteral("SELECT tsid, onid, serviceID FROM Channel_Bouquets WHERE Bouquet = 26 ORDER BY ID LIMIT 1")).value(0);
+        const QString id = QString::number(entry.value(0).toInt(), 16).toUpper()
+            + QStringLiteral("%1").arg(entry.value(1).toInt(), 4, 16, QLatin1Char('0'))
+            + QStringLiteral("%1").arg(entry.value(2).toInt(), 4, 16, QLatin1Char('0'));
+        QStringList targets;
+        for (const QJsonObject& r : sim.log(QStringLiteral("http"), QStringLiteral("request")))
+            targets << r.value(QStringLiteral("target")).toString();
+        QCOMPARE(targets,
+            QStringList({QStringLiteral("/control/info?httpdversion"), QStringLiteral("/control/getmode"),
+                QStringLiteral("/control/setmode?radio"), QStringLiteral("/control/zapto?") + id}));
+        QCOMPARE(responder.texts(), QStringList());
+        QCOMPARE(ReceiverState::ReceiverMode, 2);
     }
 
     void showInBouquetOpensListAtEntry()
