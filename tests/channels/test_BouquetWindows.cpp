@@ -227,6 +227,10 @@ private slots:
         QCOMPARE(radioInTv ? radioInTv->data(0, Bouquets::ImageRole).toInt() : 0, radioImageOfTvBranch);
         QCOMPARE(m_window->node(QStringLiteral("2t"))->text(0), QStringLiteral("Entertainment"));
         QCOMPARE(m_window->node(QStringLiteral("2t"))->data(0, Bouquets::TagRole).toString(), QStringLiteral("TV"));
+        const QString dir = QStringLiteral(KANALWERK_BINARY_DIR "/screenshots");
+        QDir().mkpath(dir);
+        tree()->scrollToItem(m_window->node(QStringLiteral("a2")));
+        QVERIFY(m_window->grab().save(dir + QStringLiteral("/bouquet-tree-%1.png").arg(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(0x20), QLatin1Char(0x2d)))));
     }
 
     void clickOpensListsAndCtrlCascades()
