@@ -229,12 +229,8 @@ void Bouquets::openSettings()
 
 void Bouquets::clearDatabase()
 {
-    const auto answer = QMessageBox::question(this, TextTable::text(TextTable::dbBouquet, 1),
-        TextTable::text(TextTable::dbBouquet, 0), QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-    if (answer != QMessageBox::Yes || !QFile::exists(AppState::DbPath))
-        return;
-    AppState::DeleteDbOnExit = true;
-    close();
+    if (WindowFlow::askClearDatabase(this))
+        close();
 }
 
 void Bouquets::closeEvent(QCloseEvent* event)

@@ -2,6 +2,9 @@
 
 #include "AppState.h"
 #include "Database.h"
+#include "TextTable.h"
+
+#include <QFile>
 
 #include <QApplication>
 #include <QMessageBox>
@@ -61,4 +64,14 @@ void WindowFlow::channelsReleased()
         reportFinishError(error);
     else
         QMessageBox::critical(nullptr, QStringLiteral("Kanalwerk"), error);
+}
+
+bool WindowFlow::askClearDatabase(QWidget* window)
+{
+    const auto answer = QMessageBox::question(window, TextTable::text(TextTable::dbBouquet, 1),
+        TextTable::text(TextTable::dbBouquet, 0), QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer != QMessageBox::Yes || !QFile::exists(AppState::DbPath))
+        return false;
+    AppState::DeleteDbOnExit = true;
+    return true;
 }

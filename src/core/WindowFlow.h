@@ -13,6 +13,10 @@ public:
     // Closes the shared tables and connection and unloads every window. Never reports anything.
     static void CloseAllWindows();
 
+    // The clear-database command of both main windows: asks, and on Yes marks dbox.mdb for deletion at
+    // the end of the run. True when the caller should now close its window.
+    static bool askClearDatabase(QWidget* window);
+
     // Run when the service window is finally released: compacts or deletes dbox.mdb.
     static void channelsReleased();
 
