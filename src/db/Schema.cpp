@@ -27,6 +27,13 @@ QString int32(const QString& name, bool nullable = false)
         .arg(name, nullable ? QString() : QStringLiteral(" NOT NULL"));
 }
 
+// An entry key that is not SQLite's row id: renumbering entries then rewrites only the key index,
+// not every row and its three other indexes.
+QString int32Key(const QString& name)
+{
+    return QStringLiteral("\"%1\" INT NOT NULL CHECK (\"%1\" BETWEEN -2147483648 AND 2147483647)").arg(name);
+}
+
 // Jet Yes/No fields are never null and start as No.
 QString boolean(const QString& name)
 {
@@ -75,7 +82,7 @@ QStringList Schema::creationStatements()
         index(QStringLiteral("NameIndex"), bouquets, q(QStringLiteral("name"))),
 
         table(channelBouquets,
-            {int32(QStringLiteral("ID")), int32(QStringLiteral("CNr")), int32(QStringLiteral("Bouquet")),
+            {int32Key(QStringLiteral("ID")), int32(QStringLiteral("CNr")), int32(QStringLiteral("Bouquet")),
                 text(QStringLiteral("serviceID"), 5), text(QStringLiteral("name"), 35, false, true),
                 text(QStringLiteral("tsid"), 5, true), text(QStringLiteral("onid"), 5),
                 text(QStringLiteral("sat_position"), 5, true), int32(QStringLiteral("service")),
