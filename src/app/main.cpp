@@ -10,6 +10,9 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <QPointer>
 #include <QSocketNotifier>
 #include <QTextStream>
@@ -86,6 +89,12 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(AppState::Version);
     QApplication::setDesktopFileName(QStringLiteral("kanalwerk"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/kanalwerk/kanalwerk.svg")));
+
+    // The interface is German throughout, so Qt's own buttons and dialogs speak German as well.
+    QTranslator qtTranslator;
+    if (qtTranslator.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"), QStringLiteral("_"),
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTranslator);
 
     QString error;
     if (!AppState::initialise(&error)) {

@@ -193,7 +193,7 @@ void Bouquets::buildMenus()
     connect(show, &QAction::triggered, this, [this] { setHideEmpty(false); });
 
     QMenu* help = m.menu(QStringLiteral("mnuHelp"), QStringLiteral("?"));
-    connect(m.action(help, QStringLiteral("mnuHelpSystem"), 24, true), &QAction::triggered, this, [] { HelpPage::open(); });
+    connect(m.action(help, QStringLiteral("mnuHelpSystem"), 24, true), &QAction::triggered, this, [this] { HelpPage::openOrExplain(this); });
     connect(m.action(help, QStringLiteral("mnuHelpInfo"), 25, true), &QAction::triggered, this, [this] {
         frmAbout about(this);
         about.exec();

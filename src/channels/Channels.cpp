@@ -192,7 +192,7 @@ void Channels::buildMenus()
 
     QMenu* help = m.menu(QStringLiteral("mnuHelp"), QStringLiteral("?"));
     connect(m.action(help, QStringLiteral("mnuHelpSystem"), 35, true), &QAction::triggered, this,
-        [] { HelpPage::open(); });
+        [this] { HelpPage::openOrExplain(this); });
     connect(m.action(help, QStringLiteral("mnuHelpInfo"), 37, true), &QAction::triggered, this, [this] {
         frmAbout about(this);
         about.exec();

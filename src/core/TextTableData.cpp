@@ -648,7 +648,7 @@ std::array<QStringList, TextTable::GroupCount> textTableContent()
 
     // Bouquet data operations
     g[TextTable::dbmBouquet] = {
-        /* 0 */ QStringLiteral("Es gibt noch keine Bouquets. Holen Sie die Kanallisten über „Übertragung“ → „Von der DBox holen“ oder importieren Sie eine Bouquet-Datei."),
+        /* 0 */ QStringLiteral("Die Datenbank enthält noch keine Bouquets. Holen Sie die Kanallisten über „Übertragung“ → „Von der DBox holen“ oder lesen Sie sie über „Datei“ → „Importieren“ ein."),
     };
 
     // MP3 folder window

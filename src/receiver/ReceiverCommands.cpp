@@ -199,6 +199,10 @@ int ReceiverCommands::runCommandLine(const QStringList& args)
         Database::closeShared();
         return ok ? 0 : 1;
     }
-    err() << "Unbekannter Befehl: receiver " << verb << Qt::endl;
+    if (verb.isEmpty())
+        err() << "Aufruf: kanalwerk receiver get [--keep-bouquets]|put|test|info" << Qt::endl;
+    else
+        err() << "Unbekannter Befehl: receiver " << verb
+              << "\nAufruf: kanalwerk receiver get [--keep-bouquets]|put|test|info" << Qt::endl;
     return 2;
 }

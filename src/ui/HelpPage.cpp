@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QUrl>
 
 QString HelpPage::path()
@@ -25,4 +26,14 @@ bool HelpPage::open()
 {
     const QString page = path();
     return !page.isEmpty() && QDesktopServices::openUrl(QUrl::fromLocalFile(page));
+}
+
+void HelpPage::openOrExplain(QWidget* parent)
+{
+    if (open())
+        return;
+    const QString page = path();
+    QMessageBox::information(parent, QStringLiteral("Kanalwerk"),
+        page.isEmpty() ? QStringLiteral("Die Hilfeseite %1 wurde nicht gefunden.").arg(TextTable::text(TextTable::dbfrmAbout, 4))
+                       : QStringLiteral("Die Hilfeseite konnte nicht im Browser geöffnet werden. Sie liegt hier:\n%1").arg(page));
 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QWidget;
+
 // Finds and opens the program's help page with the desktop's browser.
 class HelpPage
 {
@@ -9,4 +11,6 @@ public:
     // The installed page beside the program, else the one in the source tree.
     static QString path();
     static bool open();
+    // Opens the page; where that fails, tells the user where the page lies.
+    static void openOrExplain(QWidget* parent);
 };
