@@ -39,6 +39,9 @@
 namespace {
 const QString GeometryKey = QStringLiteral("ChannelsGeometry");
 const QString ColumnsKey = QStringLiteral("ChannelsColumns");
+// The type and satellite last shown, so that the next start opens where the user left off.
+const QString TypeKey = QStringLiteral("ChannelsType");
+const QString SatelliteKey = QStringLiteral("ChannelsSatellite");
 constexpr int TwipsPerPixel = 15;
 
 // Selection names are at most 35 characters, as the column allows.
@@ -96,6 +99,19 @@ Channels::Channels(QWidget* parent)
     CtlSwitch(false);
     connect(
         ChannelDataNotifier::instance(), &ChannelDataNotifier::changed, this, &Channels::channelDataChanged);
+    restoreLastChoice();
+}
+
+void Channels::restoreLastChoice()
+{
+    bool ok = false;
+    const int type = Settings::read(SettingsKeys::Local, TypeKey).toInt(&ok);
+    const int satellite = m_sat->findText(Settings::read(SettingsKeys::Local, SatelliteKey));
+    if (!ok || type < 0 || type >= m_typ->count() || satellite < 0)
+        return;
+    m_typ->setCurrentIndex(type);
+    m_sat->setCurrentIndex(satellite);
+    ReloadTransponders(false);
 }
 
 Channels::~Channels()
@@ -802,6 +818,10 @@ void Channels::clearDatabase()
 
 void Channels::saveGeometrySettings() const
 {
+    if (m_typ->currentIndex() >= 0 && !m_sat->currentText().isEmpty()) {
+        Settings::write(SettingsKeys::Local, TypeKey, QString::number(m_typ->currentIndex()));
+        Settings::write(SettingsKeys::Local, SatelliteKey, m_sat->currentText());
+    }
     Settings::write(SettingsKeys::Local, GeometryKey,
         QStringLiteral("%1,%2,%3").arg(frameGeometry().x()).arg(frameGeometry().y()).arg(width()));
 }

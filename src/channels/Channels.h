@@ -88,6 +88,7 @@ private:
     void openChannelList();
     void editBouquets();
     void applyColumnWidths();
+    void restoreLastChoice();
     void saveGeometrySettings() const;
     void updateTitle();
 

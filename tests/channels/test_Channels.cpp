@@ -98,6 +98,21 @@ private slots:
         QVERIFY(m_window->windowTitle().contains(QStringLiteral("Astra 28.2E")));
     }
 
+    void nextStartOpensLastTypeAndSatellite()
+    {
+        openTv();
+        const QString tid = child<QLineEdit>(m_window, QStringLiteral("txtTID"))->text();
+        m_window->hide(); // hiding (or closing) remembers the choice
+        delete m_window.data();
+        Database::openShared(AppState::DbPath);
+        m_window = new Channels;
+        m_window->show();
+        QCOMPARE(child<QComboBox>(m_window, QStringLiteral("Typfeld"))->currentText(), QStringLiteral("TV"));
+        QCOMPARE(child<QComboBox>(m_window, QStringLiteral("Satfeld"))->currentText(), QStringLiteral("Astra 28.2E"));
+        QVERIFY(grid()->isVisible());
+        QCOMPARE(child<QLineEdit>(m_window, QStringLiteral("txtTID"))->text(), tid);
+    }
+
     void navigatorFillsGrid_data()
     {
         QTest::addColumn<QString>("type");
