@@ -879,6 +879,12 @@ void Bouquets::deleteBouquet()
     if (!isBouquetNode(n))
         return;
     const int number = keyNumber(keyOf(n));
+    // A bouquet is gone for good once deleted: ask first, with No as the safe default.
+    const auto answer = QMessageBox::question(this, windowTitle(),
+        QStringLiteral("Soll das Bouquet „%1“ mit allen seinen Sendern gelöscht werden?").arg(n->text(0)),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer != QMessageBox::Yes)
+        return;
     QString error;
     bool ok = false;
     {

@@ -363,6 +363,15 @@ private slots:
         QPointer<SubBouquet> guard(list);
         tree()->setCurrentItem(m_window->node(QString::number(bouquet) + QLatin1Char('t')));
         openEditMenu();
+        {
+            // Declining the question keeps everything.
+            MessageBoxResponder responder(QMessageBox::No);
+            m_window->menuAction(QStringLiteral("mnu_bouq_del"))->trigger();
+            QCOMPARE(responder.texts().size(), 1);
+            QVERIFY(responder.texts().first().contains(name));
+            QCOMPARE(number(QStringLiteral("SELECT count(*) FROM Channel_Bouquets")), entries);
+        }
+        MessageBoxResponder responder(QMessageBox::Yes);
         m_window->menuAction(QStringLiteral("mnu_bouq_del"))->trigger();
         QCOMPARE(bouquetNames(), expected);
         QCOMPARE(number(QStringLiteral("SELECT count(*) FROM Channel_Bouquets")), entries - own);
