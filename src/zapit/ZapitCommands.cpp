@@ -106,7 +106,7 @@ int ZapitCommands::runImport(const QStringList& args)
     QString error;
     const ZapitFileCheck::Result kind = ZapitFileCheck::checkFile(file, &error);
     if (!error.isEmpty()) {
-        err() << file << ": " << error << Qt::endl;
+        err() << error << Qt::endl; // names the file itself
         return 1;
     }
     if (!kind.ok()) {
@@ -143,7 +143,7 @@ int ZapitCommands::runExport(const QStringList& args)
         QFile services(formatDir + QStringLiteral("/services.xml"));
         QFile bouquets(formatDir + QStringLiteral("/bouquets.xml"));
         if (!services.open(QIODevice::ReadOnly)) {
-            err() << services.fileName() << ": " << services.errorString() << Qt::endl;
+            err() << ZapitFileCheck::readError(services.fileName(), services.errorString()) << Qt::endl;
             return 1;
         }
         const bool haveBouquets = bouquets.open(QIODevice::ReadOnly);

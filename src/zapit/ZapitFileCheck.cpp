@@ -3,6 +3,7 @@
 #include "TextTable.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 
 int ZapitFileCheck::Result::source() const
@@ -74,7 +75,7 @@ ZapitFileCheck::Result ZapitFileCheck::checkFile(const QString& path, QString* e
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         if (error)
-            *error = file.errorString();
+            *error = readError(path, file.errorString());
         return Result();
     }
     // Enough bytes for the prolog and 400 characters; Latin-1 bytes that are not UTF-8 still read as text.
@@ -84,6 +85,20 @@ ZapitFileCheck::Result ZapitFileCheck::checkFile(const QString& path, QString* e
     if (utf8.hasError())
         text = QString::fromLatin1(bytes);
     return check(head(text));
+}
+
+QString ZapitFileCheck::readError(const QString& path, const QString& reason)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return QStringLiteral("Die Datei %1 gibt es nicht.").arg(path);
+    if (info.isDir())
+        return QStringLiteral("%1 ist ein Ordner, keine Datei.").arg(path);
+    if (!info.isReadable())
+        return QStringLiteral("Keine Berechtigung, die Datei %1 zu lesen.").arg(path);
+    if (reason.isEmpty())
+        return QStringLiteral("Die Datei %1 kann nicht gelesen werden.").arg(path);
+    return QStringLiteral("Die Datei %1 kann nicht gelesen werden: %2").arg(path, reason);
 }
 
 QString ZapitFileCheck::refusal(const Result& result)

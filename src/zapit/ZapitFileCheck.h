@@ -26,7 +26,10 @@ public:
     static Result check(const QString& head);
     // The first 400 characters of a file's text after its XML declaration and leading comments.
     static QString head(const QString& text);
+    // `error` gets the German readError text when the file cannot be opened.
     static Result checkFile(const QString& path, QString* error = nullptr);
+    // Why a file cannot be read, in German: missing, a folder, no permission, or another reason.
+    static QString readError(const QString& path, const QString& reason = QString());
     // The refusal text of frmExtern for a failed check (items 0, or 5 + keyword + 6 of dbfrmExtern).
     static QString refusal(const Result& result);
 };

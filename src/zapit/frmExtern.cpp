@@ -18,8 +18,39 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QSortFilterProxyModel>
 #include <QStorageInfo>
 #include <QTreeView>
+
+namespace {
+// QFileSystemModel also lists a folder it was once asked for (a former current folder) among its parent's
+// files, whatever its filter says; the file list shows files only. The folders on the way to the list's
+// root stay, or the root could not be shown.
+class FilesOnly : public QSortFilterProxyModel
+{
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+    void setFolder(const QString& folder)
+    {
+        m_folder = folder;
+        invalidateFilter();
+    }
+
+protected:
+    bool filterAcceptsRow(int row, const QModelIndex& parent) const override
+    {
+        const auto* files = static_cast<const QFileSystemModel*>(sourceModel());
+        const QModelIndex index = files->index(row, 0, parent);
+        if (!files->isDir(index))
+            return true;
+        const QString path = files->filePath(index);
+        return path == QLatin1String("/") || m_folder == path || m_folder.startsWith(path + QLatin1Char('/'));
+    }
+
+private:
+    QString m_folder;
+};
+} // namespace
 
 frmExtern::frmExtern(const QString& tag, QWidget* parent)
     : QDialog(parent)
@@ -44,6 +75,10 @@ frmExtern::frmExtern(const QString& tag, QWidget* parent)
             m_driveXML->addItem(volume.rootPath(), volume.rootPath());
     if (m_driveXML->findData(QStringLiteral("/")) < 0)
         m_driveXML->insertItem(0, QStringLiteral("/"), QStringLiteral("/"));
+    // The box shows the whole current folder, not only its drive; it is picked from, not typed into.
+    m_driveXML->setEditable(true);
+    m_driveXML->lineEdit()->setReadOnly(true);
+    m_driveXML->setInsertPolicy(QComboBox::NoInsert);
 
     m_dirs = new QFileSystemModel(this);
     m_dirs->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
@@ -59,9 +94,11 @@ frmExtern::frmExtern(const QString& tag, QWidget* parent)
     m_files->setFilter(QDir::Files);
     m_files->setNameFilters({QStringLiteral("*.xml")});
     m_files->setNameFilterDisables(false);
+    m_fileList = new FilesOnly(this);
+    m_fileList->setSourceModel(m_files);
     m_fileXML = new QListView(this);
     m_fileXML->setObjectName(QStringLiteral("FileXML"));
-    m_fileXML->setModel(m_files);
+    m_fileXML->setModel(m_fileList);
 
     m_xmlFile = new QLineEdit(this);
     m_xmlFile->setObjectName(QStringLiteral("XMLFile"));
@@ -101,6 +138,13 @@ frmExtern::frmExtern(const QString& tag, QWidget* parent)
         m_dirXML->setCurrentIndex(index);
         m_dirXML->scrollTo(index);
     });
+    // Folders listed later above the current one must not push it out of sight.
+    const auto keepInView = [this] {
+        if (m_dirXML->currentIndex().isValid())
+            m_dirXML->scrollTo(m_dirXML->currentIndex());
+    };
+    connect(m_dirs, &QFileSystemModel::rowsInserted, this, keepInView);
+    connect(m_dirs, &QFileSystemModel::layoutChanged, this, keepInView);
     connect(m_fileXML, &QListView::clicked, this, &frmExtern::fileClicked);
     connect(m_xmlFile, &QLineEdit::textChanged, this, &frmExtern::nameEdited);
     connect(m_cmdOpen, &QPushButton::clicked, this, &frmExtern::cmdOpenClicked);
@@ -125,17 +169,22 @@ void frmExtern::showExport(QWidget* owner, int target, const QString& caption)
 void frmExtern::setFolder(const QString& path)
 {
     m_folder = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    // index() makes the nodes of the path at once; the tree opens down to the folder without waiting for
+    // the background listing of the folders above it.
     const QModelIndex index = m_dirs->index(m_folder);
+    for (QModelIndex up = index.parent(); up.isValid(); up = up.parent())
+        m_dirXML->expand(up);
     m_dirXML->setCurrentIndex(index);
     m_dirXML->scrollTo(index);
-    m_fileXML->setRootIndex(m_files->setRootPath(m_folder));
+    static_cast<FilesOnly*>(m_fileList)->setFolder(m_folder);
+    m_fileXML->setRootIndex(m_fileList->mapFromSource(m_files->setRootPath(m_folder)));
     const QString drive = QStorageInfo(m_folder).rootPath();
     m_driveFolders.insert(drive, m_folder);
     const int driveIndex = m_driveXML->findData(drive);
-    if (driveIndex >= 0 && driveIndex != m_driveXML->currentIndex()) {
-        const QSignalBlocker block(m_driveXML);
+    const QSignalBlocker block(m_driveXML);
+    if (driveIndex >= 0 && driveIndex != m_driveXML->currentIndex())
         m_driveXML->setCurrentIndex(driveIndex);
-    }
+    m_driveXML->setEditText(m_folder);
 }
 
 void frmExtern::driveChanged(int index)
@@ -146,7 +195,7 @@ void frmExtern::driveChanged(int index)
 
 void frmExtern::fileClicked()
 {
-    m_xmlFile->setText(m_files->fileName(m_fileXML->currentIndex()));
+    m_xmlFile->setText(m_files->fileName(m_fileList->mapToSource(m_fileXML->currentIndex())));
     m_cmdOpen->setEnabled(true);
 }
 
@@ -154,10 +203,18 @@ void frmExtern::nameEdited(const QString& text)
 {
     m_cmdOpen->setEnabled(!text.isEmpty());
     if (text.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive)) {
-        const QModelIndex index = m_files->index(m_folder + QLatin1Char('/') + text);
+        const QString path = typedPath(text);
+        if (QFileInfo(path).absolutePath() != m_folder)
+            return;
+        const QModelIndex index = m_fileList->mapFromSource(m_files->index(path));
         if (index.isValid())
             m_fileXML->setCurrentIndex(index);
     }
+}
+
+QString frmExtern::typedPath(const QString& text) const
+{
+    return QDir::cleanPath(QDir(m_folder).filePath(text));
 }
 
 QString frmExtern::exportName(const QString& text)
@@ -172,7 +229,7 @@ void frmExtern::cmdOpenClicked()
     if (m_xmlFile->text().isEmpty())
         return;
     if (m_tag == QLatin1String("I"))
-        importFile(m_folder + QLatin1Char('/') + m_xmlFile->text());
+        importFile(typedPath(m_xmlFile->text()));
     else
         exportFile();
 }
@@ -182,9 +239,14 @@ void frmExtern::importFile(const QString& path)
     MessageBoxReporter boxes(this);
     QString error;
     const ZapitFileCheck::Result result = ZapitFileCheck::checkFile(path, &error);
+    if (!error.isEmpty()) {
+        // A name that does not lead to a readable file: the window stays for another name.
+        boxes.message(ZapitReporter::Icon::Critical, error);
+        m_xmlFile->setFocus();
+        return;
+    }
     if (!result.ok()) {
-        boxes.message(
-            ZapitReporter::Icon::Critical, error.isEmpty() ? ZapitFileCheck::refusal(result) : error);
+        boxes.message(ZapitReporter::Icon::Critical, ZapitFileCheck::refusal(result));
         reject();
         return;
     }
@@ -196,7 +258,7 @@ void frmExtern::importFile(const QString& path)
 void frmExtern::exportFile()
 {
     const QStringList texts = TextTable::items(TextTable::dbfrmExtern, 0);
-    const QString path = m_folder + QLatin1Char('/') + exportName(m_xmlFile->text());
+    const QString path = typedPath(exportName(m_xmlFile->text()));
     MessageBoxReporter boxes(this);
     if (QFileInfo::exists(path)
         && boxes.ask(ZapitReporter::Icon::Warning, texts.value(1), windowTitle(), true)

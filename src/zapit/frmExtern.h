@@ -9,6 +9,7 @@ class QLabel;
 class QLineEdit;
 class QListView;
 class QPushButton;
+class QSortFilterProxyModel;
 class QTreeView;
 
 // The file window: picks a zapit file on the computer to import (Tag "I"), or names the file an export
@@ -26,6 +27,8 @@ public:
     QString tag() const { return m_tag; }
     QString folder() const { return m_folder; }
     void setFolder(const QString& path);
+    // The file a typed name means: an absolute path as it is, anything else relative to the folder.
+    QString typedPath(const QString& text) const;
     // The export's file name rule: list.txt gives list.xml, abc gives abc.xml.
     static QString exportName(const QString& text);
 
@@ -50,4 +53,5 @@ private:
     QPushButton* m_cmdCancel = nullptr;
     QFileSystemModel* m_dirs = nullptr;
     QFileSystemModel* m_files = nullptr;
+    QSortFilterProxyModel* m_fileList = nullptr; // m_files without folders
 };

@@ -5,7 +5,11 @@
 #include "ZapitTestSupport.h"
 
 #include <QCryptographicHash>
+#include <QTemporaryFile>
 #include <QTest>
+
+#include <cstdio>
+#include <unistd.h>
 
 using namespace ZapitTestSupport;
 
@@ -132,6 +136,24 @@ private slots:
         QFETCH(QStringList, args);
         QFETCH(int, status);
         QCOMPARE(ZapitCommands::runImport(args), status);
+    }
+
+    // What the command prints on stderr about a file it cannot read: German, naming the file.
+    void unreadableFileMessage()
+    {
+        QTemporaryFile capture;
+        QVERIFY(capture.open());
+        std::fflush(stderr);
+        const int saved = dup(STDERR_FILENO);
+        QVERIFY(saved >= 0 && dup2(capture.handle(), STDERR_FILENO) >= 0);
+        const int status = ZapitCommands::runImport({QStringLiteral("/nonexistent/services.xml")});
+        std::fflush(stderr);
+        dup2(saved, STDERR_FILENO);
+        close(saved);
+        QCOMPARE(status, 1);
+        capture.seek(0);
+        QCOMPARE(QString::fromUtf8(capture.readAll()),
+            QStringLiteral("Die Datei /nonexistent/services.xml gibt es nicht.\n"));
     }
 
     void exportAndImportAgain()

@@ -9,12 +9,19 @@
 #include "ZapitTestSupport.h"
 #include "frmExtern.h"
 
+#include <QComboBox>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStorageInfo>
 #include <QTest>
+#include <QTreeView>
+
+#include <unistd.h>
 
 using namespace ZapitTestSupport;
 
@@ -154,6 +161,104 @@ private slots:
         const QStringList question = TextTable::items(TextTable::dbXML_Konvertieren, 2);
         QCOMPARE(responder.texts(), QStringList({question.value(1), question.value(4)}));
         QCOMPARE(dump(), before);
+    }
+
+    // A typed path is used as it is (absolute) or from the window's folder (relative).
+    void typedPaths_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("absolute") << QStringLiteral("%1/anderswo/b.xml");
+        QTest::newRow("relative") << QStringLiteral("../anderswo/b.xml");
+    }
+
+    void typedPaths()
+    {
+        QFETCH(QString, typed);
+        importFixtureServices();
+        const QString elsewhere = m_env->path() + QStringLiteral("/anderswo");
+        QVERIFY(QDir().mkpath(elsewhere));
+        QVERIFY(QFile::copy(fixture(QStringLiteral("bouquets.xml")), elsewhere + QStringLiteral("/b.xml")));
+        MessageBoxResponder responder(QMessageBox::No);
+        frmExtern window(QStringLiteral("I"));
+        openWith(window, typed.contains(QLatin1String("%1")) ? typed.arg(m_env->path()) : typed);
+        const QStringList question = TextTable::items(TextTable::dbXML_Konvertieren, 2);
+        QCOMPARE(responder.texts(), QStringList({question.value(1), question.value(4)}));
+    }
+
+    // A name that leads to no readable file: a German message, and the window stays for another name.
+    void unreadableFile_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("missing") << QStringLiteral("fehlt.xml")
+                                 << QStringLiteral("Die Datei %1/fehlt.xml gibt es nicht.");
+        QTest::newRow("missing, absolute")
+            << QStringLiteral("%1/fehlt.xml") << QStringLiteral("Die Datei %1/fehlt.xml gibt es nicht.");
+        QTest::newRow("folder") << QStringLiteral("ordner")
+                                << QStringLiteral("%1/ordner ist ein Ordner, keine Datei.");
+        QTest::newRow("no permission") << QStringLiteral(
+            "geheim.xml") << QStringLiteral("Keine Berechtigung, die Datei %1/geheim.xml zu lesen.");
+    }
+
+    void unreadableFile()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, expected);
+        if (typed == QLatin1String("geheim.xml")) {
+            if (geteuid() == 0)
+                QSKIP("root reads every file");
+            const QString secret = copyFixture(QStringLiteral("bouquets.xml"), typed);
+            QVERIFY(QFile::setPermissions(secret, QFileDevice::WriteOwner));
+        }
+        QVERIFY(QDir().mkpath(m_files + QStringLiteral("/ordner")));
+        const QStringList before = dump();
+        MessageBoxResponder responder;
+        frmExtern window(QStringLiteral("I"));
+        openWith(window, typed.contains(QLatin1String("%1")) ? typed.arg(m_files) : typed);
+        QCOMPARE(responder.texts(), QStringList(expected.arg(m_files)));
+        QCOMPARE(responder.icons().value(0), QMessageBox::Critical);
+        QVERIFY(window.isVisible());
+        QVERIFY(window.findChild<QPushButton*>(QStringLiteral("CmdOpen"))->isEnabled());
+        QCOMPARE(dump(), before);
+    }
+
+    // The window opens on the data folder: the folder tree open down to it, its drive, its files.
+    void startFolder()
+    {
+        frmExtern window(QStringLiteral("I"));
+        const QString folder = QDir::cleanPath(AppState::AppFolder);
+        QCOMPARE(window.folder(), folder);
+        auto* dirXML = window.findChild<QTreeView*>(QStringLiteral("DirXML"));
+        const QModelIndex current = dirXML->currentIndex();
+        QCOMPARE(current.data(QFileSystemModel::FilePathRole).toString(), folder);
+        for (QModelIndex up = current.parent(); up.isValid(); up = up.parent())
+            QVERIFY2(dirXML->isExpanded(up), qPrintable(up.data(QFileSystemModel::FilePathRole).toString()));
+        auto* driveXML = window.findChild<QComboBox*>(QStringLiteral("DriveXML"));
+        QCOMPARE(driveXML->currentData().toString(), QStorageInfo(folder).rootPath());
+        QCOMPARE(driveXML->currentText(), folder);
+        QCOMPARE(window.findChild<QListView*>(QStringLiteral("FileXML"))
+                     ->rootIndex()
+                     .data(QFileSystemModel::FilePathRole)
+                     .toString(),
+            folder);
+    }
+
+    // Back from the data folder to its parent: the file list shows the XML files there, not the folders.
+    void fileListFilesOnly()
+    {
+        QVERIFY(!copyFixture(QStringLiteral("bouquets.xml"), QStringLiteral("../b.xml")).isEmpty());
+        frmExtern window(QStringLiteral("I"));
+        window.show();
+        window.setFolder(m_env->path());
+        auto* fileXML = window.findChild<QListView*>(QStringLiteral("FileXML"));
+        const auto names = [fileXML] {
+            QStringList out;
+            for (int row = 0; row < fileXML->model()->rowCount(fileXML->rootIndex()); ++row)
+                out << fileXML->model()->index(row, 0, fileXML->rootIndex()).data().toString();
+            return out;
+        };
+        QTRY_VERIFY(names().contains(QStringLiteral("b.xml"))); // the list fills in the background
+        QCOMPARE(names(), QStringList(QStringLiteral("b.xml"))); // not the folders "data" and "files"
     }
 
     void exportNames_data()
