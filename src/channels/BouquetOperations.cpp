@@ -97,12 +97,7 @@ bool BouquetOperations::select(const QString& sql, const QVariantList& values, Q
     if (m_statements == m_failingStatement)
         return refuse(QStringLiteral("Eingeschleuster Fehler bei Anweisung %1").arg(m_statements));
     QSqlQuery query(m_db);
-    query.setForwardOnly(true);
-    if (!query.prepare(sql))
-        return refuse(query.lastError().text());
-    for (const QVariant& value : values)
-        query.addBindValue(value);
-    if (!query.exec()) {
+    if (!Database::exec(query, sql, values)) {
         m_constraintFailed = query.lastError().nativeErrorCode().toInt() % 256 == 19; // SQLITE_CONSTRAINT and its extended codes
         return refuse(query.lastError().text());
     }

@@ -23,13 +23,8 @@ BouquetTables::BouquetTables(QSqlDatabase db)
 bool BouquetTables::readRows(const QString& sql, const QVariantList& values, QList<BouquetRow>* rows, QString* error) const
 {
     QSqlQuery query(m_db);
-    query.setForwardOnly(true);
-    if (!query.prepare(sql))
-        return fail(query, error);
-    for (const QVariant& value : values)
-        query.addBindValue(value);
-    if (!query.exec())
-        return fail(query, error);
+    if (!Database::exec(query, sql, values, error))
+        return false;
     const QSqlRecord record = query.record();
     const int id = record.indexOf(QStringLiteral("ID"));
     const int cnr = record.indexOf(QStringLiteral("CNr"));

@@ -22,20 +22,7 @@ const QString Placeholder = QStringLiteral("?");
 
 bool run(QSqlQuery& q, const QString& sql, const QVariantList& values, QString* error)
 {
-    q.setForwardOnly(true);
-    if (!q.prepare(sql)) {
-        if (error)
-            *error = q.lastError().text();
-        return false;
-    }
-    for (const QVariant& v : values)
-        q.addBindValue(v);
-    if (!q.exec()) {
-        if (error)
-            *error = q.lastError().text();
-        return false;
-    }
-    return true;
+    return Database::exec(q, sql, values, error);
 }
 
 // Condition C: the current transponder of the current satellite, closed by ")".

@@ -1,19 +1,14 @@
 #include "ServiceRename.h"
 
+#include "Database.h"
+
 #include <QSqlError>
 #include <QSqlQuery>
 
 namespace {
 bool run(QSqlQuery& query, const QString& sql, const QVariantList& values, QString* error)
 {
-    query.prepare(sql);
-    for (const QVariant& value : values)
-        query.addBindValue(value);
-    if (query.exec())
-        return true;
-    if (error)
-        *error = query.lastError().text();
-    return false;
+    return Database::exec(query, sql, values, error);
 }
 } // namespace
 

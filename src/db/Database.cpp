@@ -18,7 +18,7 @@ const QString CreateConnection = QStringLiteral("kanalwerk-create");
 const QString UpgradeConnection = QStringLiteral("kanalwerk-upgrade");
 const QString CompactConnection = QStringLiteral("kanalwerk-compact");
 
-bool exec(QSqlDatabase& db, const QString& sql, QString* error)
+bool runStatement(QSqlDatabase& db, const QString& sql, QString* error)
 {
     QSqlQuery query(db);
     if (query.exec(sql))
@@ -48,6 +48,20 @@ QSqlDatabase Database::openConnection(const QString& path, const QString& name, 
     return db;
 }
 
+bool Database::exec(QSqlQuery& query, const QString& sql, const QVariantList& values, QString* error)
+{
+    query.setForwardOnly(true);
+    bool ok = query.prepare(sql);
+    if (ok) {
+        for (const QVariant& value : values)
+            query.addBindValue(value);
+        ok = query.exec();
+    }
+    if (!ok && error)
+        *error = query.lastError().text();
+    return ok;
+}
+
 void Database::closeConnection(const QString& name)
 {
     {
@@ -69,7 +83,7 @@ bool Database::CreateDatabase(const QString& path, QString* error)
             // Each step commits on its own, so that whatever was created before an error stays.
             const QStringList statements = Schema::creationStatements();
             for (const QString& sql : statements) {
-                if (!(ok = exec(db, sql, &reason)))
+                if (!(ok = runStatement(db, sql, &reason)))
                     break;
             }
         }

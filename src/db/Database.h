@@ -2,6 +2,9 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QVariantList>
+
+class QSqlQuery;
 
 // Creation, upgrade, the shared connection and the end-of-run step of dbox.mdb.
 class Database
@@ -23,6 +26,9 @@ public:
     // Deletes the file when asked to, otherwise compacts it into "Temp.mdb" and renames that over it.
     static bool FinishDatabase(
         const QString& appFolder, const QString& dbPath, bool deleteOnExit, QString* error = nullptr);
+
+    // Prepares sql on the query (forward only), binds values in order and runs it; the error text on failure.
+    static bool exec(QSqlQuery& query, const QString& sql, const QVariantList& values, QString* error = nullptr);
 
     // Opens a private connection to a file; the caller removes it with closeConnection().
     static QSqlDatabase openConnection(const QString& path, const QString& name, QString* error = nullptr);
