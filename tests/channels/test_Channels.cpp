@@ -2,6 +2,7 @@
 #include "Channellist.h"
 #include "Channels.h"
 #include "ChannelsFixture.h"
+#include "ChannelsWindowDriver.h"
 #include "Database.h"
 #include "MessageBoxResponder.h"
 #include "TestEnvironment.h"
@@ -22,38 +23,12 @@
 #include <QToolButton>
 
 // The service browser and the channel list, driven through their widgets over the real zapit files.
-class TestChannels : public QObject
+class TestChannels : public ChannelsWindowDriver
 {
     Q_OBJECT
 private:
     std::unique_ptr<TestEnvironment> m_env;
-    QPointer<Channels> m_window;
 
-    template <typename T> T* child(QWidget* w, const QString& name)
-    {
-        T* c = w->findChild<T*>(name);
-        if (!c)
-            qFatal("no child %s", qPrintable(name));
-        return c;
-    }
-    QTableView* grid() { return child<QTableView>(m_window, QStringLiteral("dgrChannels")); }
-    QString gridText(int row, int column) { return grid()->model()->index(row, column).data().toString(); }
-
-    // Chooses a combo entry with the keyboard, as a user does.
-    void choose(const QString& comboName, const QString& text)
-    {
-        auto* combo = child<QComboBox>(m_window, comboName);
-        QTest::keyClick(combo, Qt::Key_Home);
-        while (combo->currentText() != text && combo->currentIndex() < combo->count() - 1)
-            QTest::keyClick(combo, Qt::Key_Down);
-        QCOMPARE(combo->currentText(), text);
-    }
-    void nav(const char* button) { QTest::mouseClick(child<QToolButton>(m_window, QString::fromLatin1(button)), Qt::LeftButton); }
-    void clickRow(int row, int column = Channels::ColName)
-    {
-        const QRect r = grid()->visualRect(grid()->model()->index(row, column));
-        QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, r.center());
-    }
     QString dbValue(const QString& sql, const QVariant& value)
     {
         QSqlQuery q(Database::shared());

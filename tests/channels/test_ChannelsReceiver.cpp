@@ -1,3 +1,4 @@
+#include "ChannelsWindowDriver.h"
 #include "AppState.h"
 #include "ChannelDataNotifier.h"
 #include "Channels.h"
@@ -30,44 +31,17 @@
 
 // The service browser's receiver, import and export commands: zap, get from the receiver (simulator on
 // loopback addresses of this test only), the file window for import and export, the refresh after an import.
-class TestChannelsReceiver : public QObject
+class TestChannelsReceiver : public ChannelsWindowDriver
 {
     Q_OBJECT
 private:
     std::unique_ptr<TestEnvironment> m_env;
-    QPointer<Channels> m_window;
 
     static QString realFile(const char* name)
     {
         return QStringLiteral(KANALWERK_TESTDATA_DIR "/zapit-real/") + QLatin1String(name);
     }
 
-    template <typename T> T* child(QWidget* w, const QString& name)
-    {
-        T* c = w->findChild<T*>(name);
-        if (!c)
-            qFatal("no child %s", qPrintable(name));
-        return c;
-    }
-    QTableView* grid() { return child<QTableView>(m_window, QStringLiteral("dgrChannels")); }
-    QString gridText(int row, int column) { return grid()->model()->index(row, column).data().toString(); }
-    void choose(const QString& comboName, const QString& text)
-    {
-        auto* combo = child<QComboBox>(m_window, comboName);
-        QTest::keyClick(combo, Qt::Key_Home);
-        while (combo->currentText() != text && combo->currentIndex() < combo->count() - 1)
-            QTest::keyClick(combo, Qt::Key_Down);
-        QCOMPARE(combo->currentText(), text);
-    }
-    void nav(const char* button)
-    {
-        QTest::mouseClick(child<QToolButton>(m_window, QString::fromLatin1(button)), Qt::LeftButton);
-    }
-    void clickRow(int row)
-    {
-        const QRect r = grid()->visualRect(grid()->model()->index(row, Channels::ColName));
-        QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, r.center());
-    }
     static QString dbValue(const QString& sql)
     {
         QSqlQuery q(Database::shared());

@@ -29,6 +29,15 @@ inline bool placeTmp(const QString& source, const QString& receiverName)
     return QFile::copy(source, target);
 }
 
+// Places a real receiver's four files as a download from it leaves them.
+inline bool placeRealReceiverFiles(const QString& services, const QString& bouquets)
+{
+    return placeTmp(real(QStringLiteral("tuxbox_apps-satellites.xml")), QStringLiteral("satellites.xml"))
+        && placeTmp(real(QStringLiteral("tuxbox_apps-cables.xml")), QStringLiteral("cables.xml"))
+        && placeTmp(real(services), QStringLiteral("services.xml"))
+        && placeTmp(real(bouquets), QStringLiteral("bouquets.xml"));
+}
+
 inline QStringList rows(const QString& sql)
 {
     QStringList out;

@@ -287,11 +287,7 @@ private slots:
     {
         QFETCH(QString, services);
         QFETCH(QString, bouquets);
-        QVERIFY(
-            placeTmp(real(QStringLiteral("tuxbox_apps-satellites.xml")), QStringLiteral("satellites.xml")));
-        QVERIFY(placeTmp(real(QStringLiteral("tuxbox_apps-cables.xml")), QStringLiteral("cables.xml")));
-        QVERIFY(placeTmp(real(services), QStringLiteral("services.xml")));
-        QVERIFY(placeTmp(real(bouquets), QStringLiteral("bouquets.xml")));
+        QVERIFY(placeRealReceiverFiles(services, bouquets));
         importOrFail(ZapitImport::ReceiverReplaceBouquets, QString());
         const auto tables
             = [] {

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "Channels.h"
+
+#include <QAbstractItemModel>
+#include <QComboBox>
+#include <QPointer>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+
+// Drives the service browser through its widgets, as a user does; the base of its GUI tests.
+class ChannelsWindowDriver : public QObject
+{
+protected:
+    QPointer<Channels> m_window;
+
+    template <typename T> T* child(QWidget* w, const QString& name)
+    {
+        T* c = w->findChild<T*>(name);
+        if (!c)
+            qFatal("no child %s", qPrintable(name));
+        return c;
+    }
+    QTableView* grid() { return child<QTableView>(m_window, QStringLiteral("dgrChannels")); }
+    QString gridText(int row, int column) { return grid()->model()->index(row, column).data().toString(); }
+
+    // Chooses a combo entry with the keyboard.
+    void choose(const QString& comboName, const QString& text)
+    {
+        auto* combo = child<QComboBox>(m_window, comboName);
+        QTest::keyClick(combo, Qt::Key_Home);
+        while (combo->currentText() != text && combo->currentIndex() < combo->count() - 1)
+            QTest::keyClick(combo, Qt::Key_Down);
+        QCOMPARE(combo->currentText(), text);
+    }
+    void nav(const char* button)
+    {
+        QTest::mouseClick(child<QToolButton>(m_window, QString::fromLatin1(button)), Qt::LeftButton);
+    }
+    void clickRow(int row, int column = Channels::ColName)
+    {
+        const QRect r = grid()->visualRect(grid()->model()->index(row, column));
+        QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, r.center());
+    }
+};
