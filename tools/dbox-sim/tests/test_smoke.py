@@ -22,7 +22,7 @@ with warnings.catch_warnings():
 HERE = os.path.dirname(os.path.realpath(__file__))
 SIM = os.path.join(HERE, "..", "dbox-sim")
 REPO = os.path.realpath(os.path.join(HERE, "..", "..", ".."))
-REAL = os.path.join(REPO, "..", "shared", "testdata", "zapit-real")
+REAL = os.path.join(REPO, "tests", "data", "zapit-real")
 ADDRESS = "127.0.0.201"
 START = 1000000000  # receiver clock, stopped
 
