@@ -28,21 +28,26 @@ bool exec(const QString& sql, const QVariantList& values = {})
 void fill(int bouquets, int perBouquet)
 {
     exec(QStringLiteral("BEGIN"));
-    exec(QStringLiteral("INSERT INTO Transponder (TNr, sat, id, onid, frequency, inversion, symbol_rate, fec_inner) "
-                        "VALUES (1, 'Astra 19.2E', '1079', '1', '11836000', '0', '27500000', '3')"));
+    exec(QStringLiteral(
+        "INSERT INTO Transponder (TNr, sat, id, onid, frequency, inversion, symbol_rate, fec_inner) "
+        "VALUES (1, 'Astra 19.2E', '1079', '1', '11836000', '0', '27500000', '3')"));
     const int services = 3000;
     for (int c = 1; c <= services; ++c) {
-        exec(QStringLiteral("INSERT INTO Channels (CNr, TNr, service_id, name, MyServices, service_type) VALUES (?, 1, ?, ?, ?, '01')"),
+        exec(QStringLiteral("INSERT INTO Channels (CNr, TNr, service_id, name, MyServices, service_type) "
+                            "VALUES (?, 1, ?, ?, ?, '01')"),
             {c, QString::number(c), QStringLiteral("Sender %1").arg(c), QStringLiteral("Sender %1").arg(c)});
     }
     int id = 0;
     for (int b = 1; b <= bouquets; ++b) {
-        exec(QStringLiteral("INSERT INTO Bouquets (ID, name) VALUES (?, ?)"), {b, QStringLiteral("Bouquet %1").arg(b)});
+        exec(QStringLiteral("INSERT INTO Bouquets (ID, name) VALUES (?, ?)"),
+            {b, QStringLiteral("Bouquet %1").arg(b)});
         for (int i = 0; i < perBouquet; ++i) {
             const int cnr = 1 + (id % services);
-            exec(QStringLiteral("INSERT INTO Channel_Bouquets (ID, CNr, Bouquet, serviceID, name, tsid, onid, sat_position, service) "
+            exec(QStringLiteral("INSERT INTO Channel_Bouquets (ID, CNr, Bouquet, serviceID, name, tsid, "
+                                "onid, sat_position, service) "
                                 "VALUES (?, ?, ?, ?, ?, '1079', '1', '192', ?)"),
-                {++id, cnr, b, QString::number(cnr), QStringLiteral("Sender %1").arg(cnr), i % 5 == 4 ? 2 : 1});
+                {++id, cnr, b, QString::number(cnr), QStringLiteral("Sender %1").arg(cnr),
+                    i % 5 == 4 ? 2 : 1});
         }
     }
     exec(QStringLiteral("COMMIT"));
@@ -80,14 +85,17 @@ int main(int argc, char** argv)
         return 1;
     }
     fill(bouquets, perBouquet);
-    std::printf("%d bouquets, %d entries, %s\n", bouquets, bouquets * perBouquet, qPrintable(AppState::DbPath));
+    std::printf(
+        "%d bouquets, %d entries, %s\n", bouquets, bouquets * perBouquet, qPrintable(AppState::DbPath));
 
     BouquetOperations operations;
     QString error;
     measure("MoveBouquet first -> last, then back", 10, [&](int i) {
-        return i % 2 == 0 ? operations.MoveBouquet(1, bouquets, &error) : operations.MoveBouquet(bouquets, 1, &error);
+        return i % 2 == 0 ? operations.MoveBouquet(1, bouquets, &error)
+                          : operations.MoveBouquet(bouquets, 1, &error);
     });
-    measure("MoveBouquet middle -> neighbour", 10, [&](int) { return operations.MoveBouquet(150, 151, &error); });
+    measure(
+        "MoveBouquet middle -> neighbour", 10, [&](int) { return operations.MoveBouquet(150, 151, &error); });
     measure("MoveBouquetEntry first bouquet -> last and back", 10, [&](int i) {
         const int entries = bouquets * perBouquet;
         DragSource source;
@@ -104,8 +112,10 @@ int main(int argc, char** argv)
         source.listKey = QStringLiteral("1t");
         return operations.RemoveBouquetEntry(source, &error);
     });
-    measure("InsertBouquet at place 1", 5, [&](int) { return operations.InsertBouquet(QStringLiteral("Neu"), 1, nullptr, &error); });
-    measure("DeleteBouquet first (moved to the end first)", 10, [&](int) { return operations.DeleteBouquet(1, &error); });
+    measure("InsertBouquet at place 1", 5,
+        [&](int) { return operations.InsertBouquet(QStringLiteral("Neu"), 1, nullptr, &error); });
+    measure("DeleteBouquet first (moved to the end first)", 10,
+        [&](int) { return operations.DeleteBouquet(1, &error); });
     measure("DeleteBouquet last (no move)", 5, [&](int) {
         BouquetTables::Counters counters;
         return BouquetTables().counters(&counters, &error)

@@ -98,15 +98,21 @@ const std::vector<CommandLine::Command>& CommandLine::commands()
     static const std::vector<Command> list = {
         {QStringLiteral("db"), QStringLiteral("db create|compact|clear|path"),
             QStringLiteral("Datenbank anlegen, komprimieren, löschen oder ihren Pfad zeigen"), runDb},
-        {QStringLiteral("import"), QStringLiteral("import FILE [--replace-bouquets] | import --dir DIR [--keep-bouquets]"),
-            QStringLiteral("zapit-Datei (Bouquets, Sender, MyServices) oder eine Kopie der DBox-Dateien einlesen"),
+        {QStringLiteral("import"),
+            QStringLiteral("import FILE [--replace-bouquets] | import --dir DIR [--keep-bouquets]"),
+            QStringLiteral(
+                "zapit-Datei (Bouquets, Sender, MyServices) oder eine Kopie der DBox-Dateien einlesen"),
             ZapitCommands::runImport},
-        {QStringLiteral("export"), QStringLiteral("export bouquets|services|myservices FILE [--format-from DIR]"),
-            QStringLiteral("Bouquets oder Sender als zapit-Datei schreiben (Format wie die DBox-Dateien in DIR)"),
+        {QStringLiteral("export"),
+            QStringLiteral("export bouquets|services|myservices FILE [--format-from DIR]"),
+            QStringLiteral(
+                "Bouquets oder Sender als zapit-Datei schreiben (Format wie die DBox-Dateien in DIR)"),
             ZapitCommands::runExport},
-        {QStringLiteral("bouquets"), BouquetCommands::synopsis(), BouquetCommands::description(), runBouquets},
+        {QStringLiteral("bouquets"), BouquetCommands::synopsis(), BouquetCommands::description(),
+            runBouquets},
         {QStringLiteral("receiver"), QStringLiteral("receiver get [--keep-bouquets]|put|test|info"),
-            QStringLiteral("Senderlisten von der DBox holen oder zu ihr schreiben, Verbindung testen, Status zeigen"),
+            QStringLiteral(
+                "Senderlisten von der DBox holen oder zu ihr schreiben, Verbindung testen, Status zeigen"),
             ReceiverCommands::runCommandLine},
     };
     return list;
@@ -114,18 +120,17 @@ const std::vector<CommandLine::Command>& CommandLine::commands()
 
 QString CommandLine::usage()
 {
-    QString text = QStringLiteral(
-        "Aufruf: kanalwerk [BEFEHL [ARGUMENTE]]\n"
-        "Ohne Befehl startet das Programm mit seinen Fenstern.\n\n"
-        "Optionen:\n"
-        "  --help       diese Hilfe zeigen\n"
-        "  --version    Programmversion zeigen\n\n"
-        "Befehle:\n");
+    QString text = QStringLiteral("Aufruf: kanalwerk [BEFEHL [ARGUMENTE]]\n"
+                                  "Ohne Befehl startet das Programm mit seinen Fenstern.\n\n"
+                                  "Optionen:\n"
+                                  "  --help       diese Hilfe zeigen\n"
+                                  "  --version    Programmversion zeigen\n\n"
+                                  "Befehle:\n");
     for (const Command& command : commands())
         text += QStringLiteral("  %1\n      %2\n").arg(command.synopsis, command.description);
-    text += QStringLiteral(
-        "\nDatenordner: $KANALWERK_HOME, sonst ~/.local/share/kanalwerk\n"
-        "Einstellungen: $XDG_CONFIG_HOME/kanalwerk/kanalwerk.conf (sonst ~/.config/kanalwerk/kanalwerk.conf)\n");
+    text += QStringLiteral("\nDatenordner: $KANALWERK_HOME, sonst ~/.local/share/kanalwerk\n"
+                           "Einstellungen: $XDG_CONFIG_HOME/kanalwerk/kanalwerk.conf (sonst "
+                           "~/.config/kanalwerk/kanalwerk.conf)\n");
     return text;
 }
 

@@ -10,9 +10,10 @@
 class CommandLine
 {
 public:
-    struct Command {
+    struct Command
+    {
         QString name;
-        QString synopsis;    // e.g. "import FILE [--replace-bouquets]"
+        QString synopsis; // e.g. "import FILE [--replace-bouquets]"
         QString description; // one line, German
         std::function<int(const QStringList& args)> run;
     };

@@ -29,7 +29,8 @@ QString BouquetCommands::synopsis()
 
 QString BouquetCommands::description()
 {
-    return QStringLiteral("Bouquets auflisten (Nummer, Name, TV- und Radio-Einträge), anlegen, umbenennen, verschieben, löschen");
+    return QStringLiteral("Bouquets auflisten (Nummer, Name, TV- und Radio-Einträge), anlegen, umbenennen, "
+                          "verschieben, löschen");
 }
 
 bool BouquetCommands::validArguments(const QStringList& args, QString* error)
@@ -66,8 +67,8 @@ int BouquetCommands::run(const QStringList& args, QTextStream& out, QTextStream&
             return 1;
         }
         for (const BouquetTables::Summary& bouquet : list) {
-            out << bouquet.number << '\t' << bouquet.name << '\t' << bouquet.tvEntries << '\t' << bouquet.radioEntries
-                << '\n';
+            out << bouquet.number << '\t' << bouquet.name << '\t' << bouquet.tvEntries << '\t'
+                << bouquet.radioEntries << '\n';
         }
         out.flush();
         return 0;

@@ -10,7 +10,8 @@
 namespace BouquetImages {
 inline QIcon icon(int index)
 {
-    static const struct {
+    static const struct
+    {
         QColor fill;
         QChar letter;
     } looks[] = {{Qt::gray, QLatin1Char(' ')}, {QColor(0x3a, 0x6e, 0xa5), QLatin1Char('D')},

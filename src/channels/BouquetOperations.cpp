@@ -20,14 +20,17 @@ QString bouquetsText(int entry)
 }
 
 // Statements of the order bookkeeping that have no stored text of their own.
-const auto CountBouquets = QStringLiteral("SELECT count(*), coalesce(min(ID), 1), coalesce(max(ID), 0) FROM Bouquets");
-const auto CountEntries = QStringLiteral("SELECT count(*), coalesce(min(ID), 1), coalesce(max(ID), 0) FROM Channel_Bouquets");
+const auto CountBouquets
+    = QStringLiteral("SELECT count(*), coalesce(min(ID), 1), coalesce(max(ID), 0) FROM Bouquets");
+const auto CountEntries
+    = QStringLiteral("SELECT count(*), coalesce(min(ID), 1), coalesce(max(ID), 0) FROM Channel_Bouquets");
 const auto BouquetRankOf = QStringLiteral("SELECT count(*) FROM Bouquets WHERE ID <= ?");
-const auto EntryRankOf = QStringLiteral(
-    "SELECT count(*) FROM Channel_Bouquets WHERE Bouquet < ? OR (Bouquet = ? AND ID <= ?)");
-const auto RenumberEntryBouquets = QStringLiteral(
-    "UPDATE Channel_Bouquets SET Bouquet = m.n "
-    "FROM (SELECT ID, row_number() OVER (ORDER BY ID) AS n FROM Bouquets) AS m WHERE m.ID = Channel_Bouquets.Bouquet");
+const auto EntryRankOf
+    = QStringLiteral("SELECT count(*) FROM Channel_Bouquets WHERE Bouquet < ? OR (Bouquet = ? AND ID <= ?)");
+const auto RenumberEntryBouquets
+    = QStringLiteral("UPDATE Channel_Bouquets SET Bouquet = m.n "
+                     "FROM (SELECT ID, row_number() OVER (ORDER BY ID) AS n FROM Bouquets) AS m WHERE m.ID = "
+                     "Channel_Bouquets.Bouquet");
 const auto ParkRenumberedBouquets = QStringLiteral(
     "UPDATE Bouquets SET ID = -m.n "
     "FROM (SELECT ID, row_number() OVER (ORDER BY ID) AS n FROM Bouquets) AS m WHERE m.ID = Bouquets.ID");
@@ -36,21 +39,21 @@ const auto ParkRenumberedEntries = QStringLiteral(
     "FROM (SELECT ID, row_number() OVER (ORDER BY Bouquet, ID) AS n FROM Channel_Bouquets) AS m "
     "WHERE m.ID = Channel_Bouquets.ID");
 // One scan: first, last and count of the moved bouquet's entries and of the other bouquets' in the range.
-const auto MoveRuns = QStringLiteral(
-    "SELECT min(CASE WHEN Bouquet = ? THEN ID END), max(CASE WHEN Bouquet = ? THEN ID END), "
-    "coalesce(sum(Bouquet = ?), 0), min(CASE WHEN Bouquet <> ? THEN ID END), "
-    "max(CASE WHEN Bouquet <> ? THEN ID END), coalesce(sum(Bouquet <> ?), 0) "
-    "FROM Channel_Bouquets WHERE Bouquet BETWEEN ? AND ?");
+const auto MoveRuns
+    = QStringLiteral("SELECT min(CASE WHEN Bouquet = ? THEN ID END), max(CASE WHEN Bouquet = ? THEN ID END), "
+                     "coalesce(sum(Bouquet = ?), 0), min(CASE WHEN Bouquet <> ? THEN ID END), "
+                     "max(CASE WHEN Bouquet <> ? THEN ID END), coalesce(sum(Bouquet <> ?), 0) "
+                     "FROM Channel_Bouquets WHERE Bouquet BETWEEN ? AND ?");
 // Shifts without parking; succeeds only when SQLite happens to visit the rows in a collision-free order.
 const auto ShiftEntriesDirectly = QStringLiteral(
     "UPDATE Channel_Bouquets SET ID = ID + ?, Bouquet = Bouquet + ? WHERE ID BETWEEN ? AND ?");
-const auto ChangeEntryBouquets = QStringLiteral(
-    "UPDATE Channel_Bouquets SET Bouquet = Bouquet + ? WHERE ID BETWEEN ? AND ?");
+const auto ChangeEntryBouquets
+    = QStringLiteral("UPDATE Channel_Bouquets SET Bouquet = Bouquet + ? WHERE ID BETWEEN ? AND ?");
 const auto DropBouquetView = QStringLiteral("DROP VIEW IF EXISTS ID_Bouquets");
 const auto EntryBouquet = QStringLiteral("SELECT Bouquet FROM Channel_Bouquets WHERE ID = ?");
-const auto NeighbourBouquets = QStringLiteral(
-    "SELECT max(CASE WHEN ID = ? THEN Bouquet END), max(CASE WHEN ID = ? THEN Bouquet END) "
-    "FROM Channel_Bouquets WHERE ID IN (?, ?)");
+const auto NeighbourBouquets
+    = QStringLiteral("SELECT max(CASE WHEN ID = ? THEN Bouquet END), max(CASE WHEN ID = ? THEN Bouquet END) "
+                     "FROM Channel_Bouquets WHERE ID IN (?, ?)");
 const auto InsertEntry = QStringLiteral(
     "INSERT INTO Channel_Bouquets (ID, CNr, Bouquet, serviceID, name, tsid, onid, sat_position, service) "
     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
@@ -67,7 +70,8 @@ bool checkName(const QString& name, QString* message)
     if (name.trimmed().isEmpty())
         *message = QStringLiteral("Ein Bouquet braucht einen Namen.");
     else if (name.size() > MaxNameLength)
-        *message = QStringLiteral("Der Name eines Bouquets darf höchstens %1 Zeichen lang sein.").arg(MaxNameLength);
+        *message = QStringLiteral("Der Name eines Bouquets darf höchstens %1 Zeichen lang sein.")
+                       .arg(MaxNameLength);
     else
         return true;
     return false;
@@ -98,7 +102,8 @@ bool BouquetOperations::select(const QString& sql, const QVariantList& values, Q
         return refuse(QStringLiteral("Eingeschleuster Fehler bei Anweisung %1").arg(m_statements));
     QSqlQuery query(m_db);
     if (!Database::exec(query, sql, values)) {
-        m_constraintFailed = query.lastError().nativeErrorCode().toInt() % 256 == 19; // SQLITE_CONSTRAINT and its extended codes
+        m_constraintFailed = query.lastError().nativeErrorCode().toInt() % 256
+            == 19; // SQLITE_CONSTRAINT and its extended codes
         return refuse(query.lastError().text());
     }
     if (!rows)
@@ -216,11 +221,13 @@ bool BouquetOperations::InsertBouquet(const QString& name, int position, int* nu
                 return false;
             const int last = m_bouquetCount + 1;
             if (last >= ListKey::Unassigned)
-                return refuse(QStringLiteral("Es sind schon %1 Bouquets angelegt; mehr sind nicht möglich.").arg(m_bouquetCount));
+                return refuse(QStringLiteral("Es sind schon %1 Bouquets angelegt; mehr sind nicht möglich.")
+                                  .arg(m_bouquetCount));
             const int place = (position < 1 || position > last) ? last : position;
             if (place < last) {
                 // Bouquets from the place on move one number up, then their entries follow.
-                if (!exec(bouquetsText(7), {1, place, last - 1}) || !exec(statement(3)) || !exec(bouquetsText(8), {place}))
+                if (!exec(bouquetsText(7), {1, place, last - 1}) || !exec(statement(3))
+                    || !exec(bouquetsText(8), {place}))
                     return false;
             }
             if (!exec(bouquetsText(6), {place, name}))
@@ -265,12 +272,15 @@ bool BouquetOperations::moveBouquetSteps(int s, int t)
     QVariantList runs;
     if (!selectOne(MoveRuns, {s, s, s, s, s, s, low, high}, &runs))
         return false;
-    const int movedFirst = runs.value(0).toInt(), movedLast = runs.value(1).toInt(), moved = runs.value(2).toInt();
-    const int othersFirst = runs.value(3).toInt(), othersLast = runs.value(4).toInt(), others = runs.value(5).toInt();
+    const int movedFirst = runs.value(0).toInt(), movedLast = runs.value(1).toInt(),
+              moved = runs.value(2).toInt();
+    const int othersFirst = runs.value(3).toInt(), othersLast = runs.value(4).toInt(),
+              others = runs.value(5).toInt();
 
     // Bouquet numbers: park s at -t, move the others one place towards s, take all back.
     if (!exec(bouquetsText(7), {t - s, s, s})
-        || !exec(bouquetsText(7), {step, towardsEnd ? s + 1 : t, towardsEnd ? t : s - 1}) || !exec(statement(3)))
+        || !exec(bouquetsText(7), {step, towardsEnd ? s + 1 : t, towardsEnd ? t : s - 1})
+        || !exec(statement(3)))
         return false;
 
     // Entries: the runs of the bouquets between s and t form one block with the run of s at one end;
@@ -326,7 +336,8 @@ bool BouquetOperations::MoveBouquetEntry(
             if (!from.isValid())
                 return refuse(QStringLiteral("Die Liste „%1“ gibt es nicht.").arg(source.listKey));
             if (!to.isValid() || to.isUnassigned())
-                return refuse(QStringLiteral("Die Liste „%1“ gehört zu keinem Bouquet.").arg(reference.listKey));
+                return refuse(
+                    QStringLiteral("Die Liste „%1“ gehört zu keinem Bouquet.").arg(reference.listKey));
 
             int target = to.number();
             int sourceId = source.id;
@@ -339,30 +350,34 @@ bool BouquetOperations::MoveBouquetEntry(
             if (!closeGaps({&target}, ids))
                 return false;
             if (target < 1 || target > m_bouquetCount)
-                return refuse(QStringLiteral("Ein Bouquet mit der Nummer %1 gibt es nicht.").arg(to.number()));
+                return refuse(
+                    QStringLiteral("Ein Bouquet mit der Nummer %1 gibt es nicht.").arg(to.number()));
 
             QVariantList row;
             int sourceBouquet = 0;
             if (from.isUnassigned()) {
                 // A service in no bouquet gets its entry at the end first, then moves like any entry.
-                if (!selectOne(QStringLiteral("SELECT CNr, serviceID, onid, serv, TID, sat_position, name FROM (")
+                if (!selectOne(
+                        QStringLiteral("SELECT CNr, serviceID, onid, serv, TID, sat_position, name FROM (")
                             + bouquetsText(4) + QStringLiteral(") WHERE CNr = ?"),
                         {source.id}, &row))
                     return false;
                 if (row.isEmpty())
-                    return refuse(QStringLiteral("Der Sender „%1“ steht schon in einem Bouquet.").arg(source.text));
+                    return refuse(
+                        QStringLiteral("Der Sender „%1“ steht schon in einem Bouquet.").arg(source.text));
                 sourceId = ++m_entryCount;
                 sourceBouquet = target;
                 const QString name = source.text.isNull() ? row.value(6).toString() : source.text;
                 if (!exec(InsertEntry,
-                        {sourceId, row.value(0), target, row.value(1), name, row.value(4), row.value(2), row.value(5),
-                            row.value(3)}))
+                        {sourceId, row.value(0), target, row.value(1), name, row.value(4), row.value(2),
+                            row.value(5), row.value(3)}))
                     return false;
             } else {
                 if (!selectOne(EntryBouquet, {sourceId}, &row))
                     return false;
                 if (row.isEmpty())
-                    return refuse(QStringLiteral("Einen Bouquet-Eintrag mit der Nummer %1 gibt es nicht.").arg(source.id));
+                    return refuse(QStringLiteral("Einen Bouquet-Eintrag mit der Nummer %1 gibt es nicht.")
+                                      .arg(source.id));
                 sourceBouquet = row.value(0).toInt();
             }
 
@@ -371,7 +386,8 @@ bool BouquetOperations::MoveBouquetEntry(
                 if (!selectOne(EntryBouquet, {referenceId}, &row))
                     return false;
                 if (row.isEmpty())
-                    return refuse(QStringLiteral("Einen Bouquet-Eintrag mit der Nummer %1 gibt es nicht.").arg(reference.id));
+                    return refuse(QStringLiteral("Einen Bouquet-Eintrag mit der Nummer %1 gibt es nicht.")
+                                      .arg(reference.id));
                 if (referenceId == sourceId)
                     place = sourceId;
                 else if (sourceId < referenceId)
@@ -395,7 +411,8 @@ bool BouquetOperations::MoveBouquetEntry(
                 return false;
             const QVariant before = row.value(0), after = row.value(1);
             if ((!before.isNull() && before.toInt() > target) || (!after.isNull() && after.toInt() < target))
-                return refuse(QStringLiteral("An dieser Stelle würde der Sender die Reihenfolge der Bouquets stören."));
+                return refuse(
+                    QStringLiteral("An dieser Stelle würde der Sender die Reihenfolge der Bouquets stören."));
             if (entryId)
                 *entryId = place;
             return true;
@@ -417,7 +434,8 @@ bool BouquetOperations::RemoveBouquetEntry(const DragSource& source, QString* er
             if (!selectOne(EntryBouquet, {id}, &row))
                 return false;
             if (row.isEmpty())
-                return refuse(QStringLiteral("Einen Bouquet-Eintrag mit der Nummer %1 gibt es nicht.").arg(source.id));
+                return refuse(
+                    QStringLiteral("Einen Bouquet-Eintrag mit der Nummer %1 gibt es nicht.").arg(source.id));
             return exec(DeleteEntry, {id}) && shiftEntries(-1, 0, id + 1, m_entryCount) && unparkEntries();
         },
         error);
@@ -434,7 +452,8 @@ bool BouquetOperations::FindFollowingEntry(const QString& listKey, DropReference
         return false;
     }
     // A TV list starts before every entry of its bouquet, a radio list after them.
-    const QString sql = TextTable::text(TextTable::dbBouquet, 5) + (key.kind() == ListKey::Tv ? QStringLiteral("=") : QString())
+    const QString sql = TextTable::text(TextTable::dbBouquet, 5)
+        + (key.kind() == ListKey::Tv ? QStringLiteral("=") : QString())
         + QStringLiteral(" ? ORDER BY ID LIMIT 1");
     QVariantList row;
     if (!selectOne(sql, {key.number()}, &row)) {

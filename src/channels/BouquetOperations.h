@@ -66,7 +66,8 @@ private:
     // translated from the old numbering to the new one.
     bool closeGaps(const QList<int*>& bouquetNumbers, const QList<int*>& entryIds);
     bool moveBouquetSteps(int from, int to);
-    // Changes the IDs first..last by `offset` (parking them at the negative new ID) and their bouquet by `delta`.
+    // Changes the IDs first..last by `offset` (parking them at the negative new ID) and their bouquet by
+    // `delta`.
     bool shiftEntries(int offset, int delta, int first, int last);
     bool unparkEntries();
 

@@ -20,7 +20,8 @@ BouquetTables::BouquetTables(QSqlDatabase db)
 {
 }
 
-bool BouquetTables::readRows(const QString& sql, const QVariantList& values, QList<BouquetRow>* rows, QString* error) const
+bool BouquetTables::readRows(
+    const QString& sql, const QVariantList& values, QList<BouquetRow>* rows, QString* error) const
 {
     QSqlQuery query(m_db);
     if (!Database::exec(query, sql, values, error))
@@ -105,11 +106,13 @@ bool BouquetTables::summaries(QList<Summary>* list, QString* error) const
     query.setForwardOnly(true);
     if (!query.exec(QStringLiteral(
             "SELECT b.ID, b.name, coalesce(c.tv, 0), coalesce(c.radio, 0) FROM Bouquets b LEFT JOIN "
-            "(SELECT Bouquet, sum(service = 1) AS tv, sum(service = 2) AS radio FROM Channel_Bouquets GROUP BY Bouquet) c "
+            "(SELECT Bouquet, sum(service = 1) AS tv, sum(service = 2) AS radio FROM Channel_Bouquets GROUP "
+            "BY Bouquet) c "
             "ON c.Bouquet = b.ID ORDER BY b.ID")))
         return fail(query, error);
     list->clear();
     while (query.next())
-        list->append({query.value(0).toInt(), query.value(1).toString(), query.value(2).toInt(), query.value(3).toInt()});
+        list->append({query.value(0).toInt(), query.value(1).toString(), query.value(2).toInt(),
+            query.value(3).toInt()});
     return true;
 }

@@ -12,12 +12,14 @@
 class BouquetTables
 {
 public:
-    struct Counters {
-        int nextEntryId = 1;       // highest entry ID + 1; 1 when there is no entry
+    struct Counters
+    {
+        int nextEntryId = 1; // highest entry ID + 1; 1 when there is no entry
         int nextBouquetNumber = 1; // highest bouquet number + 1; 1 when there is no bouquet
     };
 
-    struct Summary {
+    struct Summary
+    {
         int number = 0;
         QString name;
         int tvEntries = 0;
@@ -41,7 +43,8 @@ public:
     bool summaries(QList<Summary>* list, QString* error = nullptr) const;
 
 private:
-    bool readRows(const QString& sql, const QVariantList& values, QList<BouquetRow>* rows, QString* error) const;
+    bool readRows(
+        const QString& sql, const QVariantList& values, QList<BouquetRow>* rows, QString* error) const;
 
     QSqlDatabase m_db;
 };

@@ -61,14 +61,16 @@ QString statementItem(int item)
     return TextTable::item(TextTable::dbBouquets, 2, item);
 }
 
-struct BusyCursor {
+struct BusyCursor
+{
     BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
     ~BusyCursor() { QApplication::restoreOverrideCursor(); }
 };
 } // namespace
 
 Bouquets::Bouquets(QWidget* parent)
-    : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : QMainWindow(
+        parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("Bouquets"));
     setWindowTitle(QStringLiteral("Bouquets"));
@@ -138,7 +140,8 @@ void Bouquets::buildMenus()
 {
     MenuBuilder m(menuBar(), TextTable::items(TextTable::dbBouquets, 0));
     QMenu* file = m.menu(QStringLiteral("mnuDatei"), 0);
-    connect(m.action(file, QStringLiteral("mnuEditServices"), 1, true), &QAction::triggered, this, &Bouquets::editServices);
+    connect(m.action(file, QStringLiteral("mnuEditServices"), 1, true), &QAction::triggered, this,
+        &Bouquets::editServices);
     QAction* bouquets = m.action(file, QStringLiteral("mnuEditBouquets"), 2, true);
     bouquets->setCheckable(true);
     bouquets->setChecked(true);
@@ -156,27 +159,34 @@ void Bouquets::buildMenus()
     connect(m.action(exportMenu, QStringLiteral("mnuExpMyservices"), 27, true), &QAction::triggered, this,
         [this] { frmExtern::showExport(this, 3, statementItem(11)); });
     file->addSeparator();
-    connect(m.action(file, QStringLiteral("mnuDbClr"), 8, true), &QAction::triggered, this, &Bouquets::clearDatabase);
+    connect(m.action(file, QStringLiteral("mnuDbClr"), 8, true), &QAction::triggered, this,
+        &Bouquets::clearDatabase);
     file->addSeparator();
-    connect(m.action(file, QStringLiteral("mnuDateiEnde"), 9, true), &QAction::triggered, this, &QWidget::close);
+    connect(
+        m.action(file, QStringLiteral("mnuDateiEnde"), 9, true), &QAction::triggered, this, &QWidget::close);
 
     m_editMenu = m.menu(QStringLiteral("mnuBearbeiten"), 10);
     connect(m_editMenu, &QMenu::aboutToShow, this, &Bouquets::editMenuOpening);
-    connect(m.action(m_editMenu, QStringLiteral("mnu_bouq_new"), 11, true), &QAction::triggered, this, &Bouquets::newBouquet);
-    connect(m.action(m_editMenu, QStringLiteral("mnu_bouq_ren"), 12), &QAction::triggered, this, &Bouquets::renameBouquet);
-    connect(m.action(m_editMenu, QStringLiteral("mnu_bouq_del"), 13), &QAction::triggered, this, &Bouquets::deleteBouquet);
+    connect(m.action(m_editMenu, QStringLiteral("mnu_bouq_new"), 11, true), &QAction::triggered, this,
+        &Bouquets::newBouquet);
+    connect(m.action(m_editMenu, QStringLiteral("mnu_bouq_ren"), 12), &QAction::triggered, this,
+        &Bouquets::renameBouquet);
+    connect(m.action(m_editMenu, QStringLiteral("mnu_bouq_del"), 13), &QAction::triggered, this,
+        &Bouquets::deleteBouquet);
     connect(m.action(m_editMenu, QStringLiteral("mnuSortChannels"), 14, true), &QAction::triggered, this,
         &Bouquets::showChannelList);
 
     QMenu* transfer = m.menu(QStringLiteral("mnuTransfer"), 15);
-    connect(m.action(transfer, QStringLiteral("mnuXferDBoxGet"), 16, true), &QAction::triggered, this, [this] {
-        BusyCursor busy;
-        ReceiverWindowCommands::getFromReceiver(this, 2);
-    });
-    connect(m.action(transfer, QStringLiteral("mnuXferDBoxWrite"), 18, true), &QAction::triggered, this, [this] {
-        BusyCursor busy;
-        ReceiverWindowCommands::writeToReceiver(this);
-    });
+    connect(
+        m.action(transfer, QStringLiteral("mnuXferDBoxGet"), 16, true), &QAction::triggered, this, [this] {
+            BusyCursor busy;
+            ReceiverWindowCommands::getFromReceiver(this, 2);
+        });
+    connect(
+        m.action(transfer, QStringLiteral("mnuXferDBoxWrite"), 18, true), &QAction::triggered, this, [this] {
+            BusyCursor busy;
+            ReceiverWindowCommands::writeToReceiver(this);
+        });
     connect(m.action(transfer, QStringLiteral("mnuTest"), 19, true), &QAction::triggered, this,
         [this] { ReceiverWindowCommands::testConnection(this); });
     transfer->addSeparator();
@@ -193,7 +203,8 @@ void Bouquets::buildMenus()
     connect(show, &QAction::triggered, this, [this] { setHideEmpty(false); });
 
     QMenu* help = m.menu(QStringLiteral("mnuHelp"), QStringLiteral("?"));
-    connect(m.action(help, QStringLiteral("mnuHelpSystem"), 24, true), &QAction::triggered, this, [this] { HelpPage::openOrExplain(this); });
+    connect(m.action(help, QStringLiteral("mnuHelpSystem"), 24, true), &QAction::triggered, this,
+        [this] { HelpPage::openOrExplain(this); });
     connect(m.action(help, QStringLiteral("mnuHelpInfo"), 25, true), &QAction::triggered, this, [this] {
         frmAbout about(this);
         about.exec();
@@ -272,8 +283,8 @@ void Bouquets::setNodeImage(QTreeWidgetItem* node, int image)
     node->setIcon(0, BouquetImages::icon(image));
 }
 
-QTreeWidgetItem* Bouquets::addNode(
-    QTreeWidgetItem* parent, const QString& key, const QString& text, int image, const QString& tag, int index)
+QTreeWidgetItem* Bouquets::addNode(QTreeWidgetItem* parent, const QString& key, const QString& text,
+    int image, const QString& tag, int index)
 {
     auto* node = new QTreeWidgetItem(QStringList{text});
     node->setData(0, KeyRole, key);
@@ -297,8 +308,9 @@ void Bouquets::LoadBouquetTree()
     }
     m_highlight = nullptr;
     m_tree->clear();
-    QTreeWidgetItem* roots[2] = {addNode(nullptr, TvRoot, QStringLiteral("TV-Bouquets"), 1, QStringLiteral("NoList")),
-        addNode(nullptr, RadioRoot, QStringLiteral("Radio-Bouquets"), 1, QStringLiteral("NoList"))};
+    QTreeWidgetItem* roots[2]
+        = {addNode(nullptr, TvRoot, QStringLiteral("TV-Bouquets"), 1, QStringLiteral("NoList")),
+            addNode(nullptr, RadioRoot, QStringLiteral("Radio-Bouquets"), 1, QStringLiteral("NoList"))};
 
     QList<BouquetTables::Summary> summaries;
     if (!BouquetTables().summaries(&summaries))
@@ -324,7 +336,8 @@ void Bouquets::LoadBouquetTree()
     }
     for (int kind = 0; kind < 2; ++kind)
         addNode(roots[kind], QStringLiteral("5000") + (kind == 0 ? QLatin1Char('t') : QLatin1Char('r')),
-            TextTable::text(TextTable::dbBouquet, 11), 5, kind == 0 ? QStringLiteral("TV") : QStringLiteral("Radio"));
+            TextTable::text(TextTable::dbBouquet, 11), 5,
+            kind == 0 ? QStringLiteral("TV") : QStringLiteral("Radio"));
     if (tvOpen)
         roots[0]->setExpanded(true);
     if (radioOpen)
@@ -732,7 +745,8 @@ bool Bouquets::listDrop(const QPoint& globalPos)
     SubBouquet::RefreshBouquetLists();
     Channellist::RefreshChannelList(0);
     if (!ok)
-        QMessageBox::warning(this, windowTitle(), TextTable::text(TextTable::dbBouquet, 10) + QLatin1Char('\n') + error);
+        QMessageBox::warning(
+            this, windowTitle(), TextTable::text(TextTable::dbBouquet, 10) + QLatin1Char('\n') + error);
     return true;
 }
 

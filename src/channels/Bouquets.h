@@ -16,7 +16,12 @@ class Bouquets : public QMainWindow
 {
     Q_OBJECT
 public:
-    enum Role { KeyRole = Qt::UserRole, TagRole, ImageRole };
+    enum Role
+    {
+        KeyRole = Qt::UserRole,
+        TagRole,
+        ImageRole
+    };
 
     explicit Bouquets(QWidget* parent = nullptr);
     ~Bouquets() override;

@@ -87,17 +87,20 @@ Channellist::Channellist(QWidget* parent)
     m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 6);
     m_grid->horizontalHeader()->setStretchLastSection(true);
     m_grid->installEventFilter(this);
-    connect(m_grid, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) { rowChosen(index.row()); });
+    connect(m_grid, &QAbstractItemView::clicked, this,
+        [this](const QModelIndex& index) { rowChosen(index.row()); });
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
         [this](const QModelIndex& current) { rowMoved(current.isValid() ? current.row() : -1); });
-    connect(m_grid->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column, int, int size) {
-        if (column == 0 && isVisible())
-            Settings::write(SettingsKeys::Local, ColumnsKey, QString::number(size));
-    });
+    connect(
+        m_grid->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column, int, int size) {
+            if (column == 0 && isVisible())
+                Settings::write(SettingsKeys::Local, ColumnsKey, QString::number(size));
+        });
     layout->addWidget(m_grid, 1);
 
     const QStringList size = Settings::read(SettingsKeys::Local, SizeKey).split(QLatin1Char(','));
-    resize(size.size() == 2 ? qMax(size.at(0).toInt(), 280) : 420, size.size() == 2 ? qMax(size.at(1).toInt(), 200) : 460);
+    resize(size.size() == 2 ? qMax(size.at(0).toInt(), 280) : 420,
+        size.size() == 2 ? qMax(size.at(1).toInt(), 200) : 460);
     const int nameWidth = Settings::read(SettingsKeys::Local, ColumnsKey).toInt();
     m_grid->setColumnWidth(0, nameWidth > 20 ? nameWidth : 230);
 
@@ -231,7 +234,8 @@ void Channellist::rowChosen(int row)
         return;
     }
     BouquetLink::ShowInBouquet(
-        QString::number(entry->bouquet) + (entry->kind == 2 ? QStringLiteral("r") : QStringLiteral("t")), entry->id);
+        QString::number(entry->bouquet) + (entry->kind == 2 ? QStringLiteral("r") : QStringLiteral("t")),
+        entry->id);
 }
 
 void Channellist::showEvent(QShowEvent* event)

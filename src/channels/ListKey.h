@@ -8,7 +8,12 @@ class ListKey
 {
 public:
     static constexpr int Unassigned = 5000;
-    enum Kind { Invalid = 0, Tv = 1, Radio = 2 };
+    enum Kind
+    {
+        Invalid = 0,
+        Tv = 1,
+        Radio = 2
+    };
 
     ListKey() = default;
     ListKey(int number, Kind kind);

@@ -15,10 +15,7 @@ public:
     {
     }
 
-    QMenu* menu(const QString& name, int captionItem)
-    {
-        return menu(name, m_captions.value(captionItem));
-    }
+    QMenu* menu(const QString& name, int captionItem) { return menu(name, m_captions.value(captionItem)); }
 
     QMenu* menu(const QString& name, const QString& caption)
     {

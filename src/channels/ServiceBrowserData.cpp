@@ -61,13 +61,15 @@ QString ServiceBrowserData::satelliteForComboText(const QString& comboText, QStr
     if (p.isEmpty())
         return {};
     QSqlQuery q(Database::shared());
-    if (!run(q, QStringLiteral("SELECT Satellit FROM Satellites WHERE Satellit LIKE '%' || ? AND Diseqc <> ''"), {p},
-            error))
+    if (!run(q,
+            QStringLiteral("SELECT Satellit FROM Satellites WHERE Satellit LIKE '%' || ? AND Diseqc <> ''"),
+            {p}, error))
         return {};
     return q.next() ? q.value(0).toString() : QString();
 }
 
-QList<ServiceBrowserData::Transponder> ServiceBrowserData::transponders(const QString& satellite, QString* error)
+QList<ServiceBrowserData::Transponder> ServiceBrowserData::transponders(
+    const QString& satellite, QString* error)
 {
     QList<Transponder> result;
     QSqlQuery q(Database::shared());
@@ -75,14 +77,16 @@ QList<ServiceBrowserData::Transponder> ServiceBrowserData::transponders(const QS
     if (!run(q, sql, {satellite}, error))
         return result;
     while (q.next())
-        result.append({q.value(QStringLiteral("Transp")).toString(), q.value(QStringLiteral("NetID")).toString()});
+        result.append(
+            {q.value(QStringLiteral("Transp")).toString(), q.value(QStringLiteral("NetID")).toString()});
     return result;
 }
 
 QList<ServiceBrowserData::Service> ServiceBrowserData::services(
     const TransponderKey& key, int typeFilter, QString* error)
 {
-    static const QStringList operators{QStringLiteral("=2"), QStringLiteral("IN(1,4)"), QStringLiteral("IN(1,2,4)")};
+    static const QStringList operators{
+        QStringLiteral("=2"), QStringLiteral("IN(1,4)"), QStringLiteral("IN(1,2,4)")};
     QList<Service> result;
     const QString op = operators.value(typeFilter);
     if (op.isEmpty())
@@ -120,7 +124,8 @@ bool ServiceBrowserData::removeTransponder(const TransponderKey& key, QString* e
     // Both statements also name the satellite, so that an equal id and onid elsewhere stays.
     const QString tail = stmt(14) + Placeholder + QStringLiteral(")");
     QSqlQuery q(Database::shared());
-    if (!run(q, text(TextTable::dbChannels, 28) + Placeholder + stmt(29) + Placeholder + tail, keyValues(key), error))
+    if (!run(q, text(TextTable::dbChannels, 28) + Placeholder + stmt(29) + Placeholder + tail, keyValues(key),
+            error))
         return false;
     return run(q, stmt(27) + Placeholder + stmt(28) + Placeholder + tail, keyValues(key), error);
 }
@@ -150,9 +155,9 @@ std::optional<ServiceBrowserData::Location> ServiceBrowserData::locate(int cnr, 
     QSqlQuery q(Database::shared());
     if (!run(q, text(TextTable::dbBouquet, 6) + Placeholder, {cnr}, error) || !q.next())
         return std::nullopt;
-    return Location{q.value(QStringLiteral("service_id")).toString(), q.value(QStringLiteral("ID")).toString(),
-        q.value(QStringLiteral("onid")).toString(), q.value(QStringLiteral("sat")).toString(),
-        q.value(QStringLiteral("service_type")).toString()};
+    return Location{q.value(QStringLiteral("service_id")).toString(),
+        q.value(QStringLiteral("ID")).toString(), q.value(QStringLiteral("onid")).toString(),
+        q.value(QStringLiteral("sat")).toString(), q.value(QStringLiteral("service_type")).toString()};
 }
 
 std::optional<ServiceBrowserData::BouquetEntry> ServiceBrowserData::firstBouquetEntry(int cnr, QString* error)
@@ -160,8 +165,8 @@ std::optional<ServiceBrowserData::BouquetEntry> ServiceBrowserData::firstBouquet
     QSqlQuery q(Database::shared());
     if (!run(q, text(TextTable::dbChannels, 15) + Placeholder + stmt(23), {cnr}, error) || !q.next())
         return std::nullopt;
-    return BouquetEntry{q.value(QStringLiteral("Bouquet")).toInt(), q.value(QStringLiteral("Service")).toInt(),
-        q.value(QStringLiteral("ID")).toInt()};
+    return BouquetEntry{q.value(QStringLiteral("Bouquet")).toInt(),
+        q.value(QStringLiteral("Service")).toInt(), q.value(QStringLiteral("ID")).toInt()};
 }
 
 QList<ServiceBrowserData::ListRow> ServiceBrowserData::channelList(QString* error)
@@ -186,11 +191,12 @@ std::optional<ServiceBrowserData::BouquetEntry> ServiceBrowserData::entryInBouqu
     int cnr, int bouquet, QString* error)
 {
     QSqlQuery q(Database::shared());
-    const QString sql = text(TextTable::dbChannellist, 0) + Placeholder + QStringLiteral(" AND Bouquet=") + Placeholder;
+    const QString sql
+        = text(TextTable::dbChannellist, 0) + Placeholder + QStringLiteral(" AND Bouquet=") + Placeholder;
     if (!run(q, sql, {cnr, bouquet}, error) || !q.next())
         return std::nullopt;
-    return BouquetEntry{q.value(QStringLiteral("Bouquet")).toInt(), q.value(QStringLiteral("Service")).toInt(),
-        q.value(QStringLiteral("ID")).toInt()};
+    return BouquetEntry{q.value(QStringLiteral("Bouquet")).toInt(),
+        q.value(QStringLiteral("Service")).toInt(), q.value(QStringLiteral("ID")).toInt()};
 }
 
 QString ServiceBrowserData::typeText(const QString& serviceType)

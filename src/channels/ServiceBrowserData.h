@@ -9,25 +9,29 @@
 class ServiceBrowserData
 {
 public:
-    struct Satellite {
+    struct Satellite
+    {
         QString code; // SatcodxCode
         QString name; // Satellit
     };
 
     // One row of the transponder navigator, decimal text as stored.
-    struct Transponder {
+    struct Transponder
+    {
         QString transp; // Transponder.id
-        QString netId;  // Transponder.onid
+        QString netId; // Transponder.onid
     };
 
     // The current transponder of the current satellite (condition C).
-    struct TransponderKey {
+    struct TransponderKey
+    {
         QString transp;
         QString netId;
         QString satellite;
     };
 
-    struct Service {
+    struct Service
+    {
         QString sid;
         QString channel;
         QString myServices;
@@ -37,7 +41,8 @@ public:
     };
 
     // Where a service lives, for showing it in the browser.
-    struct Location {
+    struct Location
+    {
         QString serviceId;
         QString transp;
         QString onid;
@@ -46,14 +51,16 @@ public:
     };
 
     // A service's entry in a bouquet.
-    struct BouquetEntry {
+    struct BouquetEntry
+    {
         int bouquet = 0;
         int kind = 0; // Channel_Bouquets.service
         int id = 0;
     };
 
     // One row of the alphabetical channel list.
-    struct ListRow {
+    struct ListRow
+    {
         QString name;
         QString bouquetName;
         int cnr = 0;
@@ -61,10 +68,16 @@ public:
         QString serviceType;
     };
 
-    enum TypeFilter { Radio = 0, Tv = 1, RadioAndTv = 2 };
+    enum TypeFilter
+    {
+        Radio = 0,
+        Tv = 1,
+        RadioAndTv = 2
+    };
 
     static QList<Satellite> satellites(QString* error = nullptr);
-    // The satellite with a transponder list whose name ends in the last word of the combo text; empty when none.
+    // The satellite with a transponder list whose name ends in the last word of the combo text; empty when
+    // none.
     static QString satelliteForComboText(const QString& comboText, QString* error = nullptr);
     static QList<Transponder> transponders(const QString& satellite, QString* error = nullptr);
     static QList<Service> services(const TransponderKey& key, int typeFilter, QString* error = nullptr);

@@ -12,7 +12,8 @@ bool run(QSqlQuery& query, const QString& sql, const QVariantList& values, QStri
 }
 } // namespace
 
-bool ServiceRename::rename(int id, bool unassigned, const QString& name, int* cnr, QString* error, QSqlDatabase db)
+bool ServiceRename::rename(
+    int id, bool unassigned, const QString& name, int* cnr, QString* error, QSqlDatabase db)
 {
     if (name.trimmed().isEmpty()) {
         if (error)
@@ -34,8 +35,10 @@ bool ServiceRename::rename(int id, bool unassigned, const QString& name, int* cn
     // Both names change together or not at all.
     if (!run(query, QStringLiteral("SAVEPOINT service_rename"), {}, error))
         return false;
-    if (!run(query, QStringLiteral("UPDATE Channel_Bouquets SET name = ? WHERE CNr = ?"), {name, service}, error)
-        || !run(query, QStringLiteral("UPDATE Channels SET MyServices = ? WHERE CNr = ?"), {name, service}, error)) {
+    if (!run(query, QStringLiteral("UPDATE Channel_Bouquets SET name = ? WHERE CNr = ?"), {name, service},
+            error)
+        || !run(query, QStringLiteral("UPDATE Channels SET MyServices = ? WHERE CNr = ?"), {name, service},
+            error)) {
         QSqlQuery undo(db);
         undo.exec(QStringLiteral("ROLLBACK TO service_rename"));
         undo.exec(QStringLiteral("RELEASE service_rename"));

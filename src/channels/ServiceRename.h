@@ -10,6 +10,6 @@ class ServiceRename
 {
 public:
     // `id` is the entry ID, or the service's CNr when `unassigned`. `cnr` receives the service's CNr.
-    static bool rename(int id, bool unassigned, const QString& name, int* cnr = nullptr, QString* error = nullptr,
-        QSqlDatabase db = Database::shared());
+    static bool rename(int id, bool unassigned, const QString& name, int* cnr = nullptr,
+        QString* error = nullptr, QSqlDatabase db = Database::shared());
 };

@@ -264,7 +264,8 @@ bool SubBouquet::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_list && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (key->modifiers() == Qt::ControlModifier && (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)) {
+        if (key->modifiers() == Qt::ControlModifier
+            && (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)) {
             moveSelected(key->key() == Qt::Key_Up ? -1 : 1);
             return true;
         }
@@ -283,7 +284,8 @@ bool SubBouquet::eventFilter(QObject* watched, QEvent* event)
         return false;
     case QEvent::MouseMove: {
         auto* mouse = static_cast<QMouseEvent*>(event);
-        if ((mouse->buttons() & Qt::LeftButton) && ListDragState::pressed && ListDragState::pressedWindow == this) {
+        if ((mouse->buttons() & Qt::LeftButton) && ListDragState::pressed
+            && ListDragState::pressedWindow == this) {
             mouseMoved(mouse);
             return true;
         }
@@ -457,7 +459,8 @@ void SubBouquet::dropAt(const QPoint& globalPos)
         }
     } else {
         int n = m_list->count();
-        if (n > 0 && sourceWindow == this && m_list->item(n - 1)->data(TagRole).toString() == QString::number(source.id))
+        if (n > 0 && sourceWindow == this
+            && m_list->item(n - 1)->data(TagRole).toString() == QString::number(source.id))
             --n;
         if (n <= 0) {
             QString error;
@@ -486,8 +489,8 @@ void SubBouquet::dropAt(const QPoint& globalPos)
     QString error;
     if (!BouquetOperations().MoveBouquetEntry(source, reference, placement, &newId, &error)) {
         RefreshBouquetLists();
-        QMessageBox::warning(this, windowTitle(),
-            TextTable::text(TextTable::dbBouquet, 10) + QLatin1Char('\n') + error);
+        QMessageBox::warning(
+            this, windowTitle(), TextTable::text(TextTable::dbBouquet, 10) + QLatin1Char('\n') + error);
         return;
     }
     refreshAfterMove(source.index, m_listKey, newId);
@@ -543,7 +546,8 @@ bool SubBouquet::moveSelected(int step)
     int newId = 0;
     QString error;
     if (!BouquetOperations().MoveBouquetEntry(source, reference, step > 0 ? 1 : -1, &newId, &error)) {
-        QMessageBox::warning(this, windowTitle(), TextTable::text(TextTable::dbBouquet, 10) + QLatin1Char('\n') + error);
+        QMessageBox::warning(
+            this, windowTitle(), TextTable::text(TextTable::dbBouquet, 10) + QLatin1Char('\n') + error);
         return false;
     }
     ListDragState::source = source;
@@ -590,7 +594,8 @@ void SubBouquet::zapPressed()
             continue;
         QApplication::setOverrideCursor(Qt::WaitCursor);
         const QString tid = QString::number(row.tid.toLongLong(), 16).toUpper();
-        const ZapService::Result result = ZapService::zap(row.serv, tid, row.onid.toInt(), row.serviceID.toInt());
+        const ZapService::Result result
+            = ZapService::zap(row.serv, tid, row.onid.toInt(), row.serviceID.toInt());
         QApplication::restoreOverrideCursor();
         if (result == ZapService::Result::Failed)
             QMessageBox::critical(this, windowTitle(), TextTable::text(TextTable::dbBouquet, 9));
@@ -606,7 +611,8 @@ void SubBouquet::itemRenamed(QListWidgetItem* item)
     QString error;
     if (!ServiceRename::rename(id, isUnassigned(), name, &cnr, &error)) {
         QMetaObject::invokeMethod(
-            this, [this, error] {
+            this,
+            [this, error] {
                 RefreshBouquetLists();
                 QMessageBox::critical(this, windowTitle(), error);
             },
@@ -615,7 +621,8 @@ void SubBouquet::itemRenamed(QListWidgetItem* item)
     }
     // The list is refilled after the editor has let go of the item.
     QMetaObject::invokeMethod(
-        this, [cnr] {
+        this,
+        [cnr] {
             RefreshBouquetLists();
             Channellist::RefreshChannelList(cnr);
         },

@@ -14,7 +14,12 @@ class SubBouquet : public QWidget
 {
     Q_OBJECT
 public:
-    enum Role { KeyRole = Qt::UserRole, TagRole, ImageRole };
+    enum Role
+    {
+        KeyRole = Qt::UserRole,
+        TagRole,
+        ImageRole
+    };
 
     explicit SubBouquet(Bouquets* tree);
     ~SubBouquet() override;

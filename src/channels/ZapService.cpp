@@ -32,7 +32,8 @@ ZapService::Result ZapService::zap(int mode, const QString& tid, int onid, int s
         && !HttpRequest(url(QStringLiteral("/control/info?httpdversion")), HttpKind::Version))
         return Result::VersionFailed;
     const QString id = channelId(ReceiverState::HttpdVersion, tid, onid, sid);
-    if (ReceiverState::ReceiverMode == 0 && !HttpRequest(url(QStringLiteral("/control/getmode")), HttpKind::Mode))
+    if (ReceiverState::ReceiverMode == 0
+        && !HttpRequest(url(QStringLiteral("/control/getmode")), HttpKind::Mode))
         return Result::Failed;
     if (mode != ReceiverState::ReceiverMode) {
         const QString wanted = mode == 2 ? QStringLiteral("radio") : QStringLiteral("tv");

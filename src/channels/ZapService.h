@@ -6,10 +6,11 @@
 class ZapService
 {
 public:
-    enum class Result {
+    enum class Result
+    {
         Done,
         VersionFailed, // the version request failed; the control client has shown its own message
-        Failed,        // mode query, mode switch or zap failed; the caller shows text 9 of dbBouquet
+        Failed, // mode query, mode switch or zap failed; the caller shows text 9 of dbBouquet
     };
 
     // mode 1 TV, 2 radio; tid the transport stream id in upper-case hexadecimal; onid and sid numbers.

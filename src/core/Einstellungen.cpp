@@ -123,10 +123,12 @@ bool Einstellungen::isValidAddressPart(const QString& text)
 void Einstellungen::load()
 {
     using namespace SettingsKeys;
-    const QStringList parts = QString(Settings::read(Login, IP, DefaultIP) + QLatin1Char('.')).split(QLatin1Char('.'));
+    const QStringList parts
+        = QString(Settings::read(Login, IP, DefaultIP) + QLatin1Char('.')).split(QLatin1Char('.'));
     if (parts.size() < 5) {
         QMessageBox::critical(this, windowTitle(),
-            QStringLiteral("Die gespeicherte IP-Adresse „%1“ ist unvollständig.").arg(Settings::read(Login, IP)));
+            QStringLiteral("Die gespeicherte IP-Adresse „%1“ ist unvollständig.")
+                .arg(Settings::read(Login, IP)));
         return;
     }
     for (int i = 0; i < 4; ++i)

@@ -37,11 +37,10 @@ int TextTable::entryCount(Group group)
 
 QString TextTable::groupName(Group group)
 {
-    static const char* const names[GroupCount] = {
-        "dbAufnahme", "dbBouquets",      "dbBouquet", "dbChannellist", "dbChannels",
-        "dbDLprogress", "dbEinstellungen", "dbfrmAbout", "dbfrmDevices", "dbfrmExtern",
-        "dbfrmSub", "dbfrmVBLame", "dbfrmWaveEdit", "dbmBouquet", "dbmp3Ordner",
-        "dbInit", "dbInternet_Prozeduren", "dbLibrary", "dbSoftwareUL", "dbXML_Konvertieren"};
+    static const char* const names[GroupCount] = {"dbAufnahme", "dbBouquets", "dbBouquet", "dbChannellist",
+        "dbChannels", "dbDLprogress", "dbEinstellungen", "dbfrmAbout", "dbfrmDevices", "dbfrmExtern",
+        "dbfrmSub", "dbfrmVBLame", "dbfrmWaveEdit", "dbmBouquet", "dbmp3Ordner", "dbInit",
+        "dbInternet_Prozeduren", "dbLibrary", "dbSoftwareUL", "dbXML_Konvertieren"};
     return QString::fromLatin1(names[group]);
 }
 

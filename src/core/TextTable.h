@@ -10,7 +10,8 @@
 class TextTable
 {
 public:
-    enum Group {
+    enum Group
+    {
         dbAufnahme,
         dbBouquets,
         dbBouquet,

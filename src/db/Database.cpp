@@ -94,8 +94,9 @@ bool Database::CreateDatabase(const QString& path, QString* error)
                     quoted << QLatin1Char('"') + column + QLatin1Char('"');
                     marks << QStringLiteral("?");
                 }
-                const QString sql = QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
-                                        .arg(seed.table, quoted.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+                const QString sql
+                    = QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
+                          .arg(seed.table, quoted.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
                 db.transaction();
                 QSqlQuery insert(db);
                 insert.prepare(sql);
@@ -161,7 +162,8 @@ void Database::closeShared()
         closeConnection(SharedConnectionName);
 }
 
-bool Database::FinishDatabase(const QString& appFolder, const QString& dbPath, bool deleteOnExit, QString* error)
+bool Database::FinishDatabase(
+    const QString& appFolder, const QString& dbPath, bool deleteOnExit, QString* error)
 {
     auto fail = [&](const QString& reason) {
         if (error)

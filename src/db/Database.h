@@ -28,7 +28,8 @@ public:
         const QString& appFolder, const QString& dbPath, bool deleteOnExit, QString* error = nullptr);
 
     // Prepares sql on the query (forward only), binds values in order and runs it; the error text on failure.
-    static bool exec(QSqlQuery& query, const QString& sql, const QVariantList& values, QString* error = nullptr);
+    static bool exec(
+        QSqlQuery& query, const QString& sql, const QVariantList& values, QString* error = nullptr);
 
     // Opens a private connection to a file; the caller removes it with closeConnection().
     static QSqlDatabase openConnection(const QString& path, const QString& name, QString* error = nullptr);

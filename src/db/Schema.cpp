@@ -47,12 +47,14 @@ QString primaryKey(const QString& column)
 
 QString autoKey(const QString& name)
 {
-    return QStringLiteral("\"%1\" INTEGER NOT NULL CONSTRAINT \"Primärschlüssel\" PRIMARY KEY AUTOINCREMENT").arg(name);
+    return QStringLiteral("\"%1\" INTEGER NOT NULL CONSTRAINT \"Primärschlüssel\" PRIMARY KEY AUTOINCREMENT")
+        .arg(name);
 }
 
 QString table(const QString& name, const QStringList& parts)
 {
-    return QStringLiteral("CREATE TABLE \"%1\" (\n    %2\n)").arg(name, parts.join(QStringLiteral(",\n    ")));
+    return QStringLiteral("CREATE TABLE \"%1\" (\n    %2\n)")
+        .arg(name, parts.join(QStringLiteral(",\n    ")));
 }
 
 QString index(const QString& name, const QString& tableName, const QString& columns)
@@ -101,11 +103,12 @@ QStringList Schema::creationStatements()
         index(QStringLiteral("onidIndex"), transponder, q(QStringLiteral("onid"))),
 
         table(channels,
-            {int32(QStringLiteral("CNr")), int32(QStringLiteral("TNr")), text(QStringLiteral("service_id"), 5),
-                text(QStringLiteral("name"), 35, false, true), text(QStringLiteral("MyServices"), 35, false, true),
-                text(QStringLiteral("service_type"), 4), text(QStringLiteral("channel_nr"), 1, true),
-                primaryKey(QStringLiteral("CNr")),
-                QStringLiteral("CONSTRAINT \"TNrKey\" FOREIGN KEY (\"TNr\") REFERENCES \"Transponder\" (\"TNr\")")}),
+            {int32(QStringLiteral("CNr")), int32(QStringLiteral("TNr")),
+                text(QStringLiteral("service_id"), 5), text(QStringLiteral("name"), 35, false, true),
+                text(QStringLiteral("MyServices"), 35, false, true), text(QStringLiteral("service_type"), 4),
+                text(QStringLiteral("channel_nr"), 1, true), primaryKey(QStringLiteral("CNr")),
+                QStringLiteral(
+                    "CONSTRAINT \"TNrKey\" FOREIGN KEY (\"TNr\") REFERENCES \"Transponder\" (\"TNr\")")}),
         index(QStringLiteral("TNrIndex"), channels, q(QStringLiteral("TNr"))),
         index(QStringLiteral("service_idIndex"), channels, q(QStringLiteral("service_id"))),
         index(QStringLiteral("name_Index"), channels, q(QStringLiteral("name"))),
@@ -121,7 +124,8 @@ QStringList Schema::creationStatements()
                 text(QStringLiteral("position"), 4, true)}),
 
         table(QStringLiteral("Type"),
-            {text(QStringLiteral("Type"), 15), text(QStringLiteral("Typ_expl"), 60), primaryKey(QStringLiteral("Type"))}),
+            {text(QStringLiteral("Type"), 15), text(QStringLiteral("Typ_expl"), 60),
+                primaryKey(QStringLiteral("Type"))}),
 
         table(artist,
             {autoKey(QStringLiteral("ArtistID")), text(QStringLiteral("Interpret"), 50),
@@ -130,16 +134,18 @@ QStringList Schema::creationStatements()
         index(QStringLiteral("SearchIndex"), artist, q(QStringLiteral("Search"))),
 
         table(QStringLiteral("Music Channels"),
-            {text(QStringLiteral("ChannelID"), 50), text(QStringLiteral("Channel"), 50), text(QStringLiteral("Mode"), 5),
-                text(QStringLiteral("Genre"), 3, true), primaryKey(QStringLiteral("ChannelID"))}),
+            {text(QStringLiteral("ChannelID"), 50), text(QStringLiteral("Channel"), 50),
+                text(QStringLiteral("Mode"), 5), text(QStringLiteral("Genre"), 3, true),
+                primaryKey(QStringLiteral("ChannelID"))}),
 
         table(mp3titel,
-            {autoKey(QStringLiteral("id")), int32(QStringLiteral("ArtistID"), true), text(QStringLiteral("Titel"), 50, true),
-                text(QStringLiteral("Album"), 50, true), text(QStringLiteral("Jahr"), 20, true),
-                text(QStringLiteral("Genre"), 20, true), text(QStringLiteral("Filename"), 105, true, true),
-                boolean(QStringLiteral("Dupl")), boolean(QStringLiteral("Bearbeitet")),
-                QStringLiteral("\"created\" DATETIME")}),
-        // Index names are global in SQLite; the catalogue's twin of the artist index gets the table as prefix.
+            {autoKey(QStringLiteral("id")), int32(QStringLiteral("ArtistID"), true),
+                text(QStringLiteral("Titel"), 50, true), text(QStringLiteral("Album"), 50, true),
+                text(QStringLiteral("Jahr"), 20, true), text(QStringLiteral("Genre"), 20, true),
+                text(QStringLiteral("Filename"), 105, true, true), boolean(QStringLiteral("Dupl")),
+                boolean(QStringLiteral("Bearbeitet")), QStringLiteral("\"created\" DATETIME")}),
+        // Index names are global in SQLite; the catalogue's twin of the artist index gets the table as
+        // prefix.
         index(QStringLiteral("mp3titel_InterpretIndex"), mp3titel, QStringLiteral("\"ArtistID\", \"Titel\"")),
         index(QStringLiteral("TitelIndex"), mp3titel, q(QStringLiteral("Titel"))),
     };
@@ -166,36 +172,38 @@ std::vector<Schema::SeedTable> Schema::seedTables()
     };
 
     SeedTable crypt{QStringLiteral("Crypt"), {QStringLiteral("Crypt"), QStringLiteral("Cryptsystem")},
-        rows({"422_", "4:2:2", "BCRT", "Betacrypt", "CLI_", "CLI", "CONX", "Conax", "CRYW", "Cryptoworks", "CTEC",
-                 "Coatec", "CWVA", "Cryptoworks & Viaccess", "DMV_", "DMV", "EMS2", "Eurocrypt M/S2", "EURM",
-                 "Eurocrypt M", "EUS2", "Eurocrypt S2", "IRDT", "IRDETO", "IRMG", "IRDETO & Mediaguard", "IRNV",
-                 "IRNV", "IRVG", "IRDETO & Videoguard", "LEIT", "Leitch", "MDE2", "MDE-2", "MDS_", "MDS", "MGCW",
-                 "Mediaguard&Cryptoworks", "MGIV", "Mediaguard&Irdeto&Videoguard", "MGRD", "Mediaguard", "MGVA",
-                 "Mediaguard & Viaccess", "MGVC", "Mediaguard & Videocrypt", "MGVG", "Mediaguard & Videoguard",
-                 "NAGV", "Nagravision", "NDC_", "NDC", "NDS_", "NDS", "NTL_", "NTL", "NTL2", "NTL 2000", "POVU",
-                 "PowerVU", "PVNV", "PowerVU & Nagravision", "SIS_", "SiS", "STAR", "Starcrypt", "SYST", "Syster",
-                 "TVCM", "TV/COM", "VC2+", "VC2+", "VCON", "Viaccess & Conax", "VCR1", "Videocrypt 1", "VGRD",
+        rows({"422_", "4:2:2", "BCRT", "Betacrypt", "CLI_", "CLI", "CONX", "Conax", "CRYW", "Cryptoworks",
+                 "CTEC", "Coatec", "CWVA", "Cryptoworks & Viaccess", "DMV_", "DMV", "EMS2", "Eurocrypt M/S2",
+                 "EURM", "Eurocrypt M", "EUS2", "Eurocrypt S2", "IRDT", "IRDETO", "IRMG",
+                 "IRDETO & Mediaguard", "IRNV", "IRNV", "IRVG", "IRDETO & Videoguard", "LEIT", "Leitch",
+                 "MDE2", "MDE-2", "MDS_", "MDS", "MGCW", "Mediaguard&Cryptoworks", "MGIV",
+                 "Mediaguard&Irdeto&Videoguard", "MGRD", "Mediaguard", "MGVA", "Mediaguard & Viaccess",
+                 "MGVC", "Mediaguard & Videocrypt", "MGVG", "Mediaguard & Videoguard", "NAGV", "Nagravision",
+                 "NDC_", "NDC", "NDS_", "NDS", "NTL_", "NTL", "NTL2", "NTL 2000", "POVU", "PowerVU", "PVNV",
+                 "PowerVU & Nagravision", "SIS_", "SiS", "STAR", "Starcrypt", "SYST", "Syster", "TVCM",
+                 "TV/COM", "VC2+", "VC2+", "VCON", "Viaccess & Conax", "VCR1", "Videocrypt 1", "VGRD",
                  "Videoguard", "VICR", "Videocrypt", "VICS", "Viaccess", "VIMG", "Viaccess & Mediaguard"},
             2)};
 
     SeedTable satellites{QStringLiteral("Satellites"),
         {QStringLiteral("SatcodxCode"), QStringLiteral("Satellit"), QStringLiteral("SatPos")},
         rows({"0030", "Telecom 2A 3.0E", "Telecom 2A 3.0E", "0050", "Sirius 5.0E", "Sirius 5.0E", "0051",
-                 "Astra 1A, Sirius 2/3 5.0E", "Astra 1A 5.0E", "0070", "Eutelsat 7.0E", "Eutelsat 7.0E", "0100",
-                 "Eutelsat 10.0E", "Eutelsat 10.0E", "0130", "Hotbird 13.0E", "Eutelsat 13.0E", "0160",
-                 "Eutelsat 16.0E", "Eutelsat 16.0E", "0192", "Astra 19.2E", "Astra 19.2E", "0215",
+                 "Astra 1A, Sirius 2/3 5.0E", "Astra 1A 5.0E", "0070", "Eutelsat 7.0E", "Eutelsat 7.0E",
+                 "0100", "Eutelsat 10.0E", "Eutelsat 10.0E", "0130", "Hotbird 13.0E", "Eutelsat 13.0E",
+                 "0160", "Eutelsat 16.0E", "Eutelsat 16.0E", "0192", "Astra 19.2E", "Astra 19.2E", "0215",
                  "Eutelsat 2 F3 21.5E", "Eutelsat 2 F3 21.5E", "0235", "Astra 23.5E", "Astra 23.5E", "0260",
-                 "Arabsat 26.0E", "Arabsat 26.0E", "0282", "Astra 28.2E", "Astra 28.2E", "0305", "Arabsat 30.5E",
-                 "Arabsat 30.5E", "0360", "Eutelsat W4 36.0E", "Eutelsat W4 36.0E", "0390", "Hellas Sat 2 39.0E",
-                 "Hellas Sat 2 39.0E", "0400", "Express A1R 40.0E", "Express A1R 40.0E", "0420", "Tuerksat 42.0E",
-                 "Tuerksat 42.0E", "0421", "Eurasia-/Tuerksat 42.0E", "Eurasiasat 42.0E", "0450",
-                 "Europe*Star 1 45.0E", "Europe*Star 1 45.0E", "3150", "Panamsat 1 45.0W", "Panamsat 1 45.0W",
-                 "3170", "Panamsat 6 43.0W", "Panamsat 6 43.0W", "3225", "Telstar 11 37.5W", "Telstar 11 37.5W",
-                 "3255", "Intelsat 903 34.5W", "Intelsat 903 34.5W", "3285", "Intelsat 801 31.5W",
-                 "Intelsat 801 31.5W", "3300", "HispaSat/PAS 30.0W", "HispaSat/PAS 30.0W", "3380", "NSS 7 22.0W",
-                 "NSS 7 22.0W", "3420", "Intelsat 901 18.0W", "Intelsat 901 18.0W", "3450", "Telstar12 15.0W",
-                 "Telstar12 15.0W", "3475", "Atlantic Bird 1 12.5W", "Atlantic Bird 1 12.5W", "3520",
-                 "Telecom 8.0W", "Telecom 8.0W", "3521", "Atlantic Bird 2 7.9W", "Atlantic Bird 2 7.9W", "3550",
+                 "Arabsat 26.0E", "Arabsat 26.0E", "0282", "Astra 28.2E", "Astra 28.2E", "0305",
+                 "Arabsat 30.5E", "Arabsat 30.5E", "0360", "Eutelsat W4 36.0E", "Eutelsat W4 36.0E", "0390",
+                 "Hellas Sat 2 39.0E", "Hellas Sat 2 39.0E", "0400", "Express A1R 40.0E", "Express A1R 40.0E",
+                 "0420", "Tuerksat 42.0E", "Tuerksat 42.0E", "0421", "Eurasia-/Tuerksat 42.0E",
+                 "Eurasiasat 42.0E", "0450", "Europe*Star 1 45.0E", "Europe*Star 1 45.0E", "3150",
+                 "Panamsat 1 45.0W", "Panamsat 1 45.0W", "3170", "Panamsat 6 43.0W", "Panamsat 6 43.0W",
+                 "3225", "Telstar 11 37.5W", "Telstar 11 37.5W", "3255", "Intelsat 903 34.5W",
+                 "Intelsat 903 34.5W", "3285", "Intelsat 801 31.5W", "Intelsat 801 31.5W", "3300",
+                 "HispaSat/PAS 30.0W", "HispaSat/PAS 30.0W", "3380", "NSS 7 22.0W", "NSS 7 22.0W", "3420",
+                 "Intelsat 901 18.0W", "Intelsat 901 18.0W", "3450", "Telstar12 15.0W", "Telstar12 15.0W",
+                 "3475", "Atlantic Bird 1 12.5W", "Atlantic Bird 1 12.5W", "3520", "Telecom 8.0W",
+                 "Telecom 8.0W", "3521", "Atlantic Bird 2 7.9W", "Atlantic Bird 2 7.9W", "3550",
                  "Atlantic Bird 3 5.0W", "Atlantic Bird 3 5.0W", "3560", "Amos 1 4.0W", "Amos 1 4.0W", "3592",
                  "Thor 0.8W", "Thor 0.8W", "3592", "Thor/Intel 707 0.8W", "Thor 0.8W", "3560", "Amos 1 4.0W",
                  "Amos 1 4.0W", "3520", "Eutelsat 8.0W", "Telecom 2D 8.0W", "3521", "Eutelsat 8.0W",

@@ -9,7 +9,8 @@
 class Schema
 {
 public:
-    struct SeedTable {
+    struct SeedTable
+    {
         QString table;
         QStringList columns;
         std::vector<QStringList> rows;

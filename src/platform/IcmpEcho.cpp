@@ -30,11 +30,14 @@ quint16 checksum(const QByteArray& bytes)
 quint32 statusFromErrno(int error)
 {
     switch (error) {
-    case ENETUNREACH: return IcmpEcho::DestNetUnreachable;
+    case ENETUNREACH:
+        return IcmpEcho::DestNetUnreachable;
     case EHOSTUNREACH:
     case EHOSTDOWN:
-    case ECONNREFUSED: return IcmpEcho::DestHostUnreachable;
-    default: return IcmpEcho::GeneralFailure;
+    case ECONNREFUSED:
+        return IcmpEcho::DestHostUnreachable;
+    default:
+        return IcmpEcho::GeneralFailure;
     }
 }
 } // namespace
@@ -113,7 +116,8 @@ bool IcmpEcho::send(quint32 address, const QByteArray& payload, int timeoutMs, R
         char buffer[1500];
         sockaddr_in from{};
         socklen_t length = sizeof from;
-        const ssize_t n = ::recvfrom(m_fd, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr*>(&from), &length);
+        const ssize_t n
+            = ::recvfrom(m_fd, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr*>(&from), &length);
         if (n < 0) {
             if (errno == EINTR || errno == EAGAIN)
                 continue;

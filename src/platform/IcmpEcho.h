@@ -9,7 +9,8 @@
 class IcmpEcho
 {
 public:
-    enum Status : quint32 {
+    enum Status : quint32
+    {
         Success = 0,
         DestNetUnreachable = 11002,
         DestHostUnreachable = 11003,

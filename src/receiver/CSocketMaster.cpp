@@ -69,9 +69,8 @@ int checkPort(const QVariant& port, long low, long* value)
 // Bytes of a value in memory order, as the classic types are laid out.
 std::optional<QByteArray> toBytes(const QVariant& data)
 {
-    auto raw = [](const auto& value) {
-        return QByteArray(reinterpret_cast<const char*>(&value), sizeof value);
-    };
+    auto raw
+        = [](const auto& value) { return QByteArray(reinterpret_cast<const char*>(&value), sizeof value); };
     switch (data.metaType().id()) {
     case QMetaType::QString:
         return data.toString().toLatin1();
@@ -249,44 +248,77 @@ QString CSocketMaster::errorText(int number)
 int CSocketMaster::fromErrno(int error)
 {
     switch (error) {
-    case EINTR: return 10004;
-    case EACCES: return 10013;
-    case EFAULT: return 10014;
-    case EINVAL: return 10022;
+    case EINTR:
+        return 10004;
+    case EACCES:
+        return 10013;
+    case EFAULT:
+        return 10014;
+    case EINVAL:
+        return 10022;
     case EMFILE:
-    case ENFILE: return 10024;
-    case EAGAIN: return 10035;
-    case EINPROGRESS: return 10036;
-    case EALREADY: return 10037;
+    case ENFILE:
+        return 10024;
+    case EAGAIN:
+        return 10035;
+    case EINPROGRESS:
+        return 10036;
+    case EALREADY:
+        return 10037;
     case ENOTSOCK:
-    case EBADF: return 10038;
-    case EDESTADDRREQ: return 10039;
-    case EMSGSIZE: return 10040;
-    case EPROTOTYPE: return 10041;
-    case ENOPROTOOPT: return 10042;
-    case EPROTONOSUPPORT: return 10043;
-    case ESOCKTNOSUPPORT: return 10044;
-    case EOPNOTSUPP: return 10045;
-    case EPFNOSUPPORT: return 10046;
-    case EAFNOSUPPORT: return 10047;
-    case EADDRINUSE: return 10048;
-    case EADDRNOTAVAIL: return 10049;
-    case ENETDOWN: return 10050;
-    case ENETUNREACH: return 10051;
-    case ENETRESET: return 10052;
-    case ECONNABORTED: return 10053;
-    case ECONNRESET: return 10054;
+    case EBADF:
+        return 10038;
+    case EDESTADDRREQ:
+        return 10039;
+    case EMSGSIZE:
+        return 10040;
+    case EPROTOTYPE:
+        return 10041;
+    case ENOPROTOOPT:
+        return 10042;
+    case EPROTONOSUPPORT:
+        return 10043;
+    case ESOCKTNOSUPPORT:
+        return 10044;
+    case EOPNOTSUPP:
+        return 10045;
+    case EPFNOSUPPORT:
+        return 10046;
+    case EAFNOSUPPORT:
+        return 10047;
+    case EADDRINUSE:
+        return 10048;
+    case EADDRNOTAVAIL:
+        return 10049;
+    case ENETDOWN:
+        return 10050;
+    case ENETUNREACH:
+        return 10051;
+    case ENETRESET:
+        return 10052;
+    case ECONNABORTED:
+        return 10053;
+    case ECONNRESET:
+        return 10054;
     case ENOBUFS:
-    case ENOMEM: return 10055;
-    case EISCONN: return 10056;
-    case ENOTCONN: return 10057;
+    case ENOMEM:
+        return 10055;
+    case EISCONN:
+        return 10056;
+    case ENOTCONN:
+        return 10057;
     case EPIPE:
-    case ESHUTDOWN: return 10058;
-    case ETIMEDOUT: return 10060;
-    case ECONNREFUSED: return 10061;
+    case ESHUTDOWN:
+        return 10058;
+    case ETIMEDOUT:
+        return 10060;
+    case ECONNREFUSED:
+        return 10061;
     case EHOSTUNREACH:
-    case EHOSTDOWN: return 10065;
-    default: return 20000 + error; // "Unknown error."
+    case EHOSTDOWN:
+        return 10065;
+    default:
+        return 20000 + error; // "Unknown error."
     }
 }
 
@@ -300,7 +332,8 @@ void CSocketMaster::raise(int number, const QString& source)
     bool cancelDisplay = true;
     emit Error(number, errorText(number), 0, source, QString(), 0, &cancelDisplay);
     if (!cancelDisplay)
-        ReceiverUi::current().message(ReceiverUi::Icon::Stop, errorText(number) + QStringLiteral(" (") + source + QLatin1Char(')'));
+        ReceiverUi::current().message(
+            ReceiverUi::Icon::Stop, errorText(number) + QStringLiteral(" (") + source + QLatin1Char(')'));
 }
 
 CSocketMaster::RaisedError CSocketMaster::setRemotePort(const QVariant& port)
@@ -466,7 +499,8 @@ CSocketMaster::RaisedError CSocketMaster::bindInternal(const QVariant& port, con
             }
         }
         if (!found)
-            return {ErrArgument, QStringLiteral("Invalid argument"), QStringLiteral("CSocketMaster.BindInternal")};
+            return {ErrArgument, QStringLiteral("Invalid argument"),
+                QStringLiteral("CSocketMaster.BindInternal")};
     }
     if (::bind(m_fd, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0)
         return raised(fromErrno(errno), "CSocketMaster.BindInternal");
@@ -851,18 +885,20 @@ void CSocketMaster::sendBufferedDataUdp()
     raise(fromErrno(error), QStringLiteral("CSocketMaster.SendBufferedDataUDP"));
 }
 
-CSocketMaster::RaisedError CSocketMaster::GetData(QVariant& data, int varType, std::optional<qint64> maxLen, qint64* taken)
+CSocketMaster::RaisedError CSocketMaster::GetData(
+    QVariant& data, int varType, std::optional<qint64> maxLen, qint64* taken)
 {
     return receive(data, varType, maxLen, taken, false);
 }
 
-CSocketMaster::RaisedError CSocketMaster::PeekData(QVariant& data, int varType, std::optional<qint64> maxLen, qint64* taken)
+CSocketMaster::RaisedError CSocketMaster::PeekData(
+    QVariant& data, int varType, std::optional<qint64> maxLen, qint64* taken)
 {
     return receive(data, varType, maxLen, taken, true);
 }
 
-CSocketMaster::RaisedError CSocketMaster::receive(QVariant& data, int varType, std::optional<qint64> maxLen,
-    qint64* taken, bool peek)
+CSocketMaster::RaisedError CSocketMaster::receive(
+    QVariant& data, int varType, std::optional<qint64> maxLen, qint64* taken, bool peek)
 {
     const char* source = peek ? "CSocketMaster.PeekData" : "CSocketMaster.GetData";
     if (taken)
@@ -870,8 +906,8 @@ CSocketMaster::RaisedError CSocketMaster::receive(QVariant& data, int varType, s
     qint64 available = 0;
     if (m_protocol == sckTCPProtocol) {
         // Bytes that came before the peer closed stay readable in State 8.
-        const bool allowed = m_state == sckConnected || (m_state == sckClosing && m_peerClosed)
-            || (!peek && m_accepted);
+        const bool allowed
+            = m_state == sckConnected || (m_state == sckClosing && m_peerClosed) || (!peek && m_accepted);
         if (!allowed)
             return raised(ErrWrongState, source);
         available = m_receiveBuffer.size();

@@ -19,7 +19,8 @@ class CSocketMaster : public QObject
     Q_OBJECT
 
 public:
-    enum StateValue {
+    enum StateValue
+    {
         sckClosed = 0,
         sckOpen = 1,
         sckListening = 2,
@@ -30,7 +31,11 @@ public:
         sckClosing = 8,
         sckError = 9,
     };
-    enum ProtocolValue { sckTCPProtocol = 0, sckUDPProtocol = 1 };
+    enum ProtocolValue
+    {
+        sckTCPProtocol = 0,
+        sckUDPProtocol = 1
+    };
 
     // A synchronously raised error; number 0 means none.
     struct RaisedError

@@ -35,7 +35,8 @@ QStringList ConnectionDiagnosis::lines()
         QStringLiteral("Kanalwerk Version: ") + AppState::Version,
         QStringLiteral("Host IP: ") + Settings::read(SettingsKeys::Login, SettingsKeys::IP),
         ftp ? QStringLiteral("Port: 21 (FTP)") : QStringLiteral("Port: 23 (Telnet)"),
-        QStringLiteral("User name: '") + Settings::read(SettingsKeys::Login, SettingsKeys::Username) + QLatin1Char('\''),
+        QStringLiteral("User name: '") + Settings::read(SettingsKeys::Login, SettingsKeys::Username)
+            + QLatin1Char('\''),
         QStringLiteral("Password: '") + QString(password.size(), QLatin1Char('*')) + QLatin1Char('\''),
         QStringLiteral("Status: ") + statusText(ReceiverState::LinkState),
     };

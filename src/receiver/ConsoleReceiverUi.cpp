@@ -10,7 +10,7 @@ QTextStream& err()
     static QTextStream stream(stderr);
     return stream;
 }
-}
+} // namespace
 
 void ConsoleReceiverUi::message(Icon icon, const QString& text)
 {
@@ -40,6 +40,4 @@ void ConsoleReceiverUi::showConnectionWindow()
         err() << "  " << line << Qt::endl;
 }
 
-void ConsoleReceiverUi::setBusy(bool)
-{
-}
+void ConsoleReceiverUi::setBusy(bool) { }

@@ -136,7 +136,8 @@ private:
         CURL* h = m_curl.get();
         curl_easy_reset(h);
         // "//" keeps the receiver's path absolute rather than relative to the login folder.
-        m_url = (m_base + QLatin1Char('/') + QString::fromLatin1(QUrl::toPercentEncoding(path, "/"))).toUtf8();
+        m_url
+            = (m_base + QLatin1Char('/') + QString::fromLatin1(QUrl::toPercentEncoding(path, "/"))).toUtf8();
         curl_easy_setopt(h, CURLOPT_URL, m_url.constData());
         curl_easy_setopt(h, CURLOPT_USERNAME, m_user.constData());
         curl_easy_setopt(h, CURLOPT_PASSWORD, m_password.constData());
@@ -249,7 +250,8 @@ bool FtpTransfer(const QString& localPath, const QString& remotePath, int mode)
     const QString user = Settings::read(SettingsKeys::Login, SettingsKeys::Username);
     const QString password = Settings::read(SettingsKeys::Login, SettingsKeys::Password);
     if (address.isEmpty()) {
-        ReceiverUi::current().message(ReceiverUi::Icon::Stop, TextTable::text(TextTable::dbInternet_Prozeduren, 0));
+        ReceiverUi::current().message(
+            ReceiverUi::Icon::Stop, TextTable::text(TextTable::dbInternet_Prozeduren, 0));
         return false;
     }
 
@@ -282,7 +284,8 @@ bool FtpTransfer(const QString& localPath, const QString& remotePath, int mode)
 
     static const QStringList withSuffix = {QStringLiteral("services.xml"), QStringLiteral("bouquets.xml"),
         QStringLiteral("satellites.xml"), QStringLiteral("cables.xml")};
-    const QString suffix = withSuffix.contains(file, Qt::CaseInsensitive) ? QStringLiteral(".tmp") : QString();
+    const QString suffix
+        = withSuffix.contains(file, Qt::CaseInsensitive) ? QStringLiteral(".tmp") : QString();
 
     auto download = [&](const QString& remoteName, const QString& target) {
         QSaveFile out(target);
@@ -310,7 +313,8 @@ bool FtpTransfer(const QString& localPath, const QString& remotePath, int mode)
             return false;
         if (isServices && hasMyServices) {
             const QString localFolder = QFileInfo(localPath).path();
-            if (!download(QStringLiteral("myservices.xml"), localFolder + QStringLiteral("/myservices.xml.tmp")))
+            if (!download(
+                    QStringLiteral("myservices.xml"), localFolder + QStringLiteral("/myservices.xml.tmp")))
                 return false;
         }
         return true;
@@ -332,7 +336,8 @@ bool FtpTransfer(const QString& localPath, const QString& remotePath, int mode)
         int flags = hasMyServices ? 8 : 0;
         QByteArray services;
         if (!session.head(folder + QStringLiteral("services.xml"), &services)) {
-            ReceiverUi::current().message(ReceiverUi::Icon::Warning, TextTable::text(TextTable::dbInternet_Prozeduren, 3));
+            ReceiverUi::current().message(
+                ReceiverUi::Icon::Warning, TextTable::text(TextTable::dbInternet_Prozeduren, 3));
             return false;
         }
         flags += probeServiceFlags(services);

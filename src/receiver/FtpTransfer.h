@@ -6,7 +6,7 @@ namespace FtpMode {
 inline constexpr int Get = 0;
 inline constexpr int Put = 1;
 inline constexpr int Probe = 2;
-}
+} // namespace FtpMode
 
 // Moves one zapit file between the program folder and the receiver by passive FTP (libcurl),
 // or probes the dialect of the receiver's files (FormatFlags, XmlDeclaration of ReceiverState).

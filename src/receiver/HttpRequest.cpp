@@ -51,7 +51,8 @@ bool isBlank(char c)
 void fail(int kind)
 {
     if (kind == HttpKind::Version)
-        ReceiverUi::current().message(ReceiverUi::Icon::Stop, TextTable::text(TextTable::dbInternet_Prozeduren, 4));
+        ReceiverUi::current().message(
+            ReceiverUi::Icon::Stop, TextTable::text(TextTable::dbInternet_Prozeduren, 4));
 }
 } // namespace
 

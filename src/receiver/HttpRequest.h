@@ -5,10 +5,10 @@
 // Request kinds of the receiver's control interface.
 namespace HttpKind {
 inline constexpr int ShortText = 4; // one read of at most 16 bytes into ReplyText
-inline constexpr int Version = 5;   // HttpdVersion = leading number of the reply
-inline constexpr int Mode = 6;      // ReceiverMode = 2 for "r…", else 1
+inline constexpr int Version = 5; // HttpdVersion = leading number of the reply
+inline constexpr int Mode = 6; // ReceiverMode = 2 for "r…", else 1
 inline constexpr int WholeText = 7; // the whole reply into ReplyText
-}
+} // namespace HttpKind
 
 // One blocking request to the receiver's web server ("/control/…"); fills ReceiverState's
 // HttpdVersion, ReceiverMode or ReplyText by kind. A kind 5 request to the receiver's own

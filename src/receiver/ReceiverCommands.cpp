@@ -77,12 +77,15 @@ bool ReceiverCommands::download(const QString& tmpFolder)
     const QString folder = tmpFolder + QLatin1Char('/');
     const QString zapit = login(SettingsKeys::Pfad);
     const QString config = login(SettingsKeys::CnfDir);
-    if (!FtpTransfer(folder + QStringLiteral("services.xml"), zapit + QStringLiteral("services.xml"), FtpMode::Get))
+    if (!FtpTransfer(
+            folder + QStringLiteral("services.xml"), zapit + QStringLiteral("services.xml"), FtpMode::Get))
         return false;
-    if (!FtpTransfer(folder + QStringLiteral("bouquets.xml"), zapit + QStringLiteral("bouquets.xml"), FtpMode::Get))
+    if (!FtpTransfer(
+            folder + QStringLiteral("bouquets.xml"), zapit + QStringLiteral("bouquets.xml"), FtpMode::Get))
         return false;
     // The satellite and cable lists are optional on the receiver.
-    FtpTransfer(folder + QStringLiteral("satellites.xml"), config + QStringLiteral("satellites.xml"), FtpMode::Get);
+    FtpTransfer(
+        folder + QStringLiteral("satellites.xml"), config + QStringLiteral("satellites.xml"), FtpMode::Get);
     FtpTransfer(folder + QStringLiteral("cables.xml"), config + QStringLiteral("cables.xml"), FtpMode::Get);
     return true;
 }
@@ -97,8 +100,8 @@ bool ReceiverCommands::writeToReceiver(ZapitReporter& reporter, bool waitForTeln
     const QString zapit = login(SettingsKeys::Pfad);
     ZapitExport::ReceiverSteps steps;
     steps.probe = [zapit] {
-        if (!FtpTransfer(AppState::AppFolder + QStringLiteral("/services.xml"), zapit + QStringLiteral("services.xml"),
-                FtpMode::Probe))
+        if (!FtpTransfer(AppState::AppFolder + QStringLiteral("/services.xml"),
+                zapit + QStringLiteral("services.xml"), FtpMode::Probe))
             return false;
         ZapitFormat& format = ZapitFormat::current();
         format.flags = ReceiverState::FormatFlags;
@@ -130,7 +133,8 @@ bool ReceiverCommands::testConnection()
 {
     const QString address = login(SettingsKeys::IP);
     if (address.isEmpty()) {
-        ReceiverUi::current().message(ReceiverUi::Icon::Stop, TextTable::text(TextTable::dbInternet_Prozeduren, 0));
+        ReceiverUi::current().message(
+            ReceiverUi::Icon::Stop, TextTable::text(TextTable::dbInternet_Prozeduren, 0));
         return false;
     }
     return TestConnection(address, 4);
@@ -158,7 +162,8 @@ bool ReceiverCommands::info(QString* text)
         }
     }
     *text = QStringLiteral("Webserver-Version: ") + QString::number(ReceiverState::HttpdVersion)
-        + QStringLiteral("\nModus: ") + (ReceiverState::ReceiverMode == 2 ? QStringLiteral("Radio") : QStringLiteral("TV"))
+        + QStringLiteral("\nModus: ")
+        + (ReceiverState::ReceiverMode == 2 ? QStringLiteral("Radio") : QStringLiteral("TV"))
         + QStringLiteral("\nSender: ") + id + QLatin1Char(' ') + name + QLatin1Char('\n');
     return true;
 }

@@ -7,7 +7,13 @@
 class ReceiverUi
 {
 public:
-    enum class Icon { Stop, Warning, Information, Question };
+    enum class Icon
+    {
+        Stop,
+        Warning,
+        Information,
+        Question
+    };
 
     virtual ~ReceiverUi() = default;
 

@@ -87,7 +87,8 @@ void TelnetJob::onDataArrival(long)
             m_socket.CloseSck();
             m_step = 0;
             if (ReceiverState::LastUploadSucceeded)
-                ReceiverUi::current().message(ReceiverUi::Icon::Information, TextTable::text(TextTable::dbDLprogress, 7));
+                ReceiverUi::current().message(
+                    ReceiverUi::Icon::Information, TextTable::text(TextTable::dbDLprogress, 7));
             finish();
             return;
         }

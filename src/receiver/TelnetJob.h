@@ -32,7 +32,7 @@ private:
     void finish();
 
     CSocketMaster m_socket;
-    QTimer m_replyTimer;   // Timer2
+    QTimer m_replyTimer; // Timer2
     QTimer m_connectTimer; // Timer3
     int m_mode = 0;
     int m_step = 0;

@@ -15,10 +15,14 @@ QString programTitle()
 QMessageBox::Icon boxIcon(ReceiverUi::Icon icon)
 {
     switch (icon) {
-    case ReceiverUi::Icon::Warning: return QMessageBox::Warning;
-    case ReceiverUi::Icon::Information: return QMessageBox::Information;
-    case ReceiverUi::Icon::Question: return QMessageBox::Question;
-    case ReceiverUi::Icon::Stop: break;
+    case ReceiverUi::Icon::Warning:
+        return QMessageBox::Warning;
+    case ReceiverUi::Icon::Information:
+        return QMessageBox::Information;
+    case ReceiverUi::Icon::Question:
+        return QMessageBox::Question;
+    case ReceiverUi::Icon::Stop:
+        break;
     }
     return QMessageBox::Critical;
 }

@@ -75,13 +75,13 @@ long cPing::Ping(QString& szAddress)
         return 0;
     }
     // The packed form has the first part in the lowest byte; the echo wants host byte order.
-    const quint32 address = (packed & 0xff) << 24 | (packed >> 8 & 0xff) << 16 | (packed >> 16 & 0xff) << 8
-        | packed >> 24;
+    const quint32 address
+        = (packed & 0xff) << 24 | (packed >> 8 & 0xff) << 16 | (packed >> 16 & 0xff) << 8 | packed >> 24;
     IcmpEcho::Reply reply;
     const bool answered = echo.send(address, QByteArrayLiteral("Echo This"), int(m_pingTimeout), &reply);
     const long result = answered ? long(reply.roundTripMs) : -long(reply.status);
     const QString status = answered && reply.status == IcmpEcho::Success ? QStringLiteral("success")
-                                                                          : QStringLiteral("failure");
+                                                                         : QStringLiteral("failure");
     emit PingReturn(szAddress, status, answered ? long(reply.roundTripMs) : 0);
     echo.close();
     return result;

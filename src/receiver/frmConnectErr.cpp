@@ -29,8 +29,8 @@ QString item(int number)
 
 QIcon frmConnectErr::image(int index)
 {
-    static const QList<QStyle::StandardPixmap> images = {
-        QStyle::SP_DialogApplyButton, QStyle::SP_MessageBoxCritical, QStyle::SP_MessageBoxQuestion};
+    static const QList<QStyle::StandardPixmap> images
+        = {QStyle::SP_DialogApplyButton, QStyle::SP_MessageBoxCritical, QStyle::SP_MessageBoxQuestion};
     return QApplication::style()->standardIcon(images.value(index - 1, QStyle::SP_MessageBoxCritical));
 }
 
@@ -121,12 +121,14 @@ void frmConnectErr::CmdPingDBox_Click()
     m_ping->Ping(address);
 }
 
-void frmConnectErr::onPingReturn(const QString& ipAddress, const QString& successStatus, long roundTripMilliseconds)
+void frmConnectErr::onPingReturn(
+    const QString& ipAddress, const QString& successStatus, long roundTripMilliseconds)
 {
     if (m_busy) {
         QApplication::restoreOverrideCursor();
         m_busy = false;
     }
-    m_mssgBox->setPlainText(QStringLiteral("IP Address: ") + ipAddress + QStringLiteral("\nRoundtrip time (Milliseconds): ")
-        + QString::number(roundTripMilliseconds) + QStringLiteral("\nPing Status: ") + successStatus);
+    m_mssgBox->setPlainText(QStringLiteral("IP Address: ") + ipAddress
+        + QStringLiteral("\nRoundtrip time (Milliseconds): ") + QString::number(roundTripMilliseconds)
+        + QStringLiteral("\nPing Status: ") + successStatus);
 }

@@ -34,6 +34,9 @@ void HelpPage::openOrExplain(QWidget* parent)
         return;
     const QString page = path();
     QMessageBox::information(parent, QStringLiteral("Kanalwerk"),
-        page.isEmpty() ? QStringLiteral("Die Hilfeseite %1 wurde nicht gefunden.").arg(TextTable::text(TextTable::dbfrmAbout, 4))
-                       : QStringLiteral("Die Hilfeseite konnte nicht im Browser geöffnet werden. Sie liegt hier:\n%1").arg(page));
+        page.isEmpty()
+            ? QStringLiteral("Die Hilfeseite %1 wurde nicht gefunden.")
+                  .arg(TextTable::text(TextTable::dbfrmAbout, 4))
+            : QStringLiteral("Die Hilfeseite konnte nicht im Browser geöffnet werden. Sie liegt hier:\n%1")
+                  .arg(page));
 }

@@ -75,11 +75,14 @@ inline bool freshDatabase(const QString& templatePath)
 inline bool addService(int cnr, int kind, const QString& name)
 {
     if (number(QStringLiteral("SELECT count(*) FROM Transponder WHERE TNr = 1")) == 0
-        && !exec(QStringLiteral("INSERT INTO Transponder (TNr, sat, id, onid, frequency, inversion, symbol_rate, fec_inner) "
-                                "VALUES (1, 'Astra 28.2E', '2004', '2', '11739000', '0', '27500000', '3')")))
+        && !exec(QStringLiteral(
+            "INSERT INTO Transponder (TNr, sat, id, onid, frequency, inversion, symbol_rate, fec_inner) "
+            "VALUES (1, 'Astra 28.2E', '2004', '2', '11739000', '0', '27500000', '3')")))
         return false;
-    return exec(QStringLiteral("INSERT INTO Channels (CNr, TNr, service_id, name, MyServices, service_type) VALUES (?, 1, ?, ?, ?, ?)"),
-        {cnr, QString::number(100 + cnr), name, name, kind == 1 ? QStringLiteral("01") : QStringLiteral("02")});
+    return exec(QStringLiteral("INSERT INTO Channels (CNr, TNr, service_id, name, MyServices, service_type) "
+                               "VALUES (?, 1, ?, ?, ?, ?)"),
+        {cnr, QString::number(100 + cnr), name, name,
+            kind == 1 ? QStringLiteral("01") : QStringLiteral("02")});
 }
 
 inline QString serviceName(int cnr)
@@ -95,7 +98,8 @@ inline bool load(const QString& notation, QString* error = nullptr)
         const int colon = part.indexOf(QLatin1Char(':'));
         if (!unassigned) {
             ++bouquet;
-            if (!exec(QStringLiteral("INSERT INTO Bouquets (ID, name) VALUES (?, ?)"), {bouquet, part.left(colon)}, error))
+            if (!exec(QStringLiteral("INSERT INTO Bouquets (ID, name) VALUES (?, ?)"),
+                    {bouquet, part.left(colon)}, error))
                 return false;
         }
         const QString tokens = unassigned ? part.mid(1) : part.mid(colon + 1);
@@ -105,7 +109,8 @@ inline bool load(const QString& notation, QString* error = nullptr)
             if (!addService(cnr, kind, serviceName(cnr)))
                 return false;
             if (!unassigned
-                && !exec(QStringLiteral("INSERT INTO Channel_Bouquets (ID, CNr, Bouquet, serviceID, name, tsid, onid, sat_position, service) "
+                && !exec(QStringLiteral("INSERT INTO Channel_Bouquets (ID, CNr, Bouquet, serviceID, name, "
+                                        "tsid, onid, sat_position, service) "
                                         "VALUES (?, ?, ?, ?, ?, '2004', '2', '282', ?)"),
                     {++entry, cnr, bouquet, QString::number(100 + cnr), serviceName(cnr), kind}, error))
                 return false;
@@ -144,11 +149,14 @@ inline QString describe()
 // Empty when the order rules hold, else what is wrong. One query, cheap enough to run after every step.
 inline QString orderRuleViolation()
 {
-    const QVariantList r = rows(QStringLiteral(
-        "SELECT (SELECT count(*) = coalesce(max(ID), 0) AND coalesce(min(ID), 1) = 1 FROM Bouquets), "
-        "(SELECT count(*) = coalesce(max(ID), 0) AND coalesce(min(ID), 1) = 1 FROM Channel_Bouquets), "
-        "(SELECT count(*) FROM (SELECT Bouquet < lag(Bouquet) OVER (ORDER BY ID) AS back FROM Channel_Bouquets) WHERE back), "
-        "(SELECT count(*) FROM Channel_Bouquets WHERE Bouquet NOT IN (SELECT ID FROM Bouquets))")).value(0);
+    const QVariantList r = rows(
+        QStringLiteral(
+            "SELECT (SELECT count(*) = coalesce(max(ID), 0) AND coalesce(min(ID), 1) = 1 FROM Bouquets), "
+            "(SELECT count(*) = coalesce(max(ID), 0) AND coalesce(min(ID), 1) = 1 FROM Channel_Bouquets), "
+            "(SELECT count(*) FROM (SELECT Bouquet < lag(Bouquet) OVER (ORDER BY ID) AS back FROM "
+            "Channel_Bouquets) WHERE back), "
+            "(SELECT count(*) FROM Channel_Bouquets WHERE Bouquet NOT IN (SELECT ID FROM Bouquets))"))
+                               .value(0);
     if (r.size() != 4)
         return QStringLiteral("query failed");
     if (!r.at(0).toBool())
@@ -197,7 +205,8 @@ inline bool loadZapit(const QString& servicesPath, const QString& bouquetsPath, 
             return false;
         }
     }
-    struct Service {
+    struct Service
+    {
         int cnr;
         QString name;
         int kind;
@@ -209,11 +218,15 @@ inline bool loadZapit(const QString& servicesPath, const QString& bouquetsPath, 
         for (QDomElement tp = network.firstChildElement(QStringLiteral("transponder")); !tp.isNull();
              tp = tp.nextSiblingElement(QStringLiteral("transponder"))) {
             const QString onid = hexToDecimal(tp.attribute(QStringLiteral("onid")));
-            if (!exec(QStringLiteral("INSERT INTO Transponder (TNr, sat, id, onid, frequency, inversion, symbol_rate, fec_inner, polarization) "
+            if (!exec(QStringLiteral("INSERT INTO Transponder (TNr, sat, id, onid, frequency, inversion, "
+                                     "symbol_rate, fec_inner, polarization) "
                                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                    {++tnr, network.attribute(QStringLiteral("name")), hexToDecimal(tp.attribute(QStringLiteral("id"))), onid,
-                        tp.attribute(QStringLiteral("frequency")), tp.attribute(QStringLiteral("inversion"), QStringLiteral("0")),
-                        tp.attribute(QStringLiteral("symbol_rate")), tp.attribute(QStringLiteral("fec_inner")),
+                    {++tnr, network.attribute(QStringLiteral("name")),
+                        hexToDecimal(tp.attribute(QStringLiteral("id"))), onid,
+                        tp.attribute(QStringLiteral("frequency")),
+                        tp.attribute(QStringLiteral("inversion"), QStringLiteral("0")),
+                        tp.attribute(QStringLiteral("symbol_rate")),
+                        tp.attribute(QStringLiteral("fec_inner")),
                         tp.attribute(QStringLiteral("polarization"))},
                     error))
                 return false;
@@ -222,7 +235,8 @@ inline bool loadZapit(const QString& servicesPath, const QString& bouquetsPath, 
                 const QString sid = hexToDecimal(ch.attribute(QStringLiteral("service_id")));
                 const QString name = ch.attribute(QStringLiteral("name")).left(35);
                 const QString type = ch.attribute(QStringLiteral("service_type")).right(4);
-                if (!exec(QStringLiteral("INSERT INTO Channels (CNr, TNr, service_id, name, MyServices, service_type) VALUES (?, ?, ?, ?, ?, ?)"),
+                if (!exec(QStringLiteral("INSERT INTO Channels (CNr, TNr, service_id, name, MyServices, "
+                                         "service_type) VALUES (?, ?, ?, ?, ?, ?)"),
                         {++cnr, tnr, sid, name, name, type}, error))
                     return false;
                 if (!byKey.contains(sid + QLatin1Char('/') + onid))
@@ -235,7 +249,8 @@ inline bool loadZapit(const QString& servicesPath, const QString& bouquetsPath, 
     for (int i = 0; i < list.size(); ++i) {
         const QDomElement b = list.at(i).toElement();
         if (!exec(QStringLiteral("INSERT INTO Bouquets (ID, name, hidden, locked) VALUES (?, ?, ?, ?)"),
-                {++bouquet, b.attribute(QStringLiteral("name")).left(50), b.attribute(QStringLiteral("hidden")) != QLatin1String("0"),
+                {++bouquet, b.attribute(QStringLiteral("name")).left(50),
+                    b.attribute(QStringLiteral("hidden")) != QLatin1String("0"),
                     b.attribute(QStringLiteral("locked")) != QLatin1String("0")},
                 error))
             return false;
@@ -246,9 +261,11 @@ inline bool loadZapit(const QString& servicesPath, const QString& bouquetsPath, 
             const auto found = byKey.constFind(sid + QLatin1Char('/') + onid);
             if (found == byKey.constEnd())
                 continue;
-            if (!exec(QStringLiteral("INSERT INTO Channel_Bouquets (ID, CNr, Bouquet, serviceID, name, tsid, onid, sat_position, service) "
+            if (!exec(QStringLiteral("INSERT INTO Channel_Bouquets (ID, CNr, Bouquet, serviceID, name, tsid, "
+                                     "onid, sat_position, service) "
                                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                    {entry, found->cnr, bouquet, sid, found->name, hexToDecimal(ch.attribute(QStringLiteral("tsid"))), onid,
+                    {entry, found->cnr, bouquet, sid, found->name,
+                        hexToDecimal(ch.attribute(QStringLiteral("tsid"))), onid,
                         ch.attribute(QStringLiteral("sat")), found->kind},
                     error))
                 return false;

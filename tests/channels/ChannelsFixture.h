@@ -9,7 +9,8 @@
 #include <QVariant>
 
 // Fills dbox.mdb from the real services and bouquets files the way the zapit import stores them:
-// identifiers as decimal text, service names in name and MyServices, bouquet entries with their service's CNr.
+// identifiers as decimal text, service names in name and MyServices, bouquet entries with their service's
+// CNr.
 namespace ChannelsFixture {
 inline QString decimal(const QString& hex)
 {
@@ -53,18 +54,21 @@ inline bool importReal(const QString& dir = QStringLiteral(KANALWERK_TESTDATA_DI
         for (QDomElement tp = sat.firstChildElement(); !tp.isNull(); tp = tp.nextSiblingElement()) {
             ++tnr;
             exec(q,
-                QStringLiteral("INSERT INTO Transponder (TNr, sat, id, onid, frequency, inversion, symbol_rate, "
-                               "fec_inner, polarization) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                {tnr, name, decimal(tp.attribute(QStringLiteral("id"))), decimal(tp.attribute(QStringLiteral("onid"))),
-                    tp.attribute(QStringLiteral("frequency")), tp.attribute(QStringLiteral("inversion"), QStringLiteral("0")),
+                QStringLiteral(
+                    "INSERT INTO Transponder (TNr, sat, id, onid, frequency, inversion, symbol_rate, "
+                    "fec_inner, polarization) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                {tnr, name, decimal(tp.attribute(QStringLiteral("id"))),
+                    decimal(tp.attribute(QStringLiteral("onid"))), tp.attribute(QStringLiteral("frequency")),
+                    tp.attribute(QStringLiteral("inversion"), QStringLiteral("0")),
                     tp.attribute(QStringLiteral("symbol_rate")), tp.attribute(QStringLiteral("fec_inner")),
                     tp.attribute(QStringLiteral("polarization"))});
             for (QDomElement ch = tp.firstChildElement(); !ch.isNull(); ch = ch.nextSiblingElement()) {
                 ++cnr;
                 const QString channelName = ch.attribute(QStringLiteral("name")).left(35);
                 exec(q,
-                    QStringLiteral("INSERT INTO Channels (CNr, TNr, service_id, name, MyServices, service_type) "
-                                   "VALUES (?, ?, ?, ?, ?, ?)"),
+                    QStringLiteral(
+                        "INSERT INTO Channels (CNr, TNr, service_id, name, MyServices, service_type) "
+                        "VALUES (?, ?, ?, ?, ?, ?)"),
                     {cnr, tnr, decimal(ch.attribute(QStringLiteral("service_id"))), channelName, channelName,
                         ch.attribute(QStringLiteral("service_type")).right(4)});
             }
@@ -82,17 +86,19 @@ inline bool importReal(const QString& dir = QStringLiteral(KANALWERK_TESTDATA_DI
             ++entry;
             QSqlQuery s(db);
             exec(s,
-                QStringLiteral("SELECT c.CNr, c.MyServices, c.service_type, t.id FROM Channels c JOIN Transponder t "
-                               "ON t.TNr = c.TNr WHERE c.service_id = ? AND t.onid = ?"),
-                {decimal(ch.attribute(QStringLiteral("serviceID"))), decimal(ch.attribute(QStringLiteral("onid")))});
+                QStringLiteral(
+                    "SELECT c.CNr, c.MyServices, c.service_type, t.id FROM Channels c JOIN Transponder t "
+                    "ON t.TNr = c.TNr WHERE c.service_id = ? AND t.onid = ?"),
+                {decimal(ch.attribute(QStringLiteral("serviceID"))),
+                    decimal(ch.attribute(QStringLiteral("onid")))});
             if (!s.next())
                 continue;
             exec(q,
                 QStringLiteral("INSERT INTO Channel_Bouquets (ID, CNr, Bouquet, serviceID, name, tsid, onid, "
                                "sat_position, service) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                 {entry, s.value(0), bouquet, decimal(ch.attribute(QStringLiteral("serviceID"))), s.value(1),
-                    s.value(3), decimal(ch.attribute(QStringLiteral("onid"))), ch.attribute(QStringLiteral("sat")),
-                    s.value(2).toString().toInt(nullptr, 16)});
+                    s.value(3), decimal(ch.attribute(QStringLiteral("onid"))),
+                    ch.attribute(QStringLiteral("sat")), s.value(2).toString().toInt(nullptr, 16)});
         }
     }
     return db.commit();

@@ -91,9 +91,12 @@ void TestBouquetOperations::listKeys()
 DragSource TestBouquetOperations::sourceOf(int cnr) const
 {
     DragSource source;
-    const QVariantList row = rows(QStringLiteral("SELECT ID, Bouquet, service, name FROM Channel_Bouquets WHERE CNr = ?"), {cnr}).value(0);
+    const QVariantList row
+        = rows(QStringLiteral("SELECT ID, Bouquet, service, name FROM Channel_Bouquets WHERE CNr = ?"), {cnr})
+              .value(0);
     if (row.isEmpty()) { // a service in no bouquet
-        const int kind = number(QStringLiteral("SELECT CAST(service_type AS INTEGER) FROM Channels WHERE CNr = ?"), {cnr});
+        const int kind = number(
+            QStringLiteral("SELECT CAST(service_type AS INTEGER) FROM Channels WHERE CNr = ?"), {cnr});
         source.id = cnr;
         source.text = serviceName(cnr);
         source.listKey = ListKey(ListKey::Unassigned, ListKey::Kind(kind)).toString();
@@ -113,9 +116,11 @@ bool TestBouquetOperations::apply(const QString& step, QString* error, BouquetOp
     const QStringList w = step.split(QLatin1Char(' '));
     const QString verb = w.value(0);
     if (verb == QLatin1String("insert"))
-        return operations.InsertBouquet(QString(w.value(1)).replace(QLatin1Char('_'), QLatin1Char(' ')), w.value(2).toInt(), nullptr, error);
+        return operations.InsertBouquet(QString(w.value(1)).replace(QLatin1Char('_'), QLatin1Char(' ')),
+            w.value(2).toInt(), nullptr, error);
     if (verb == QLatin1String("rename"))
-        return operations.RenameBouquet(w.value(1).toInt(), QString(w.value(2)).replace(QLatin1Char('_'), QLatin1Char(' ')), error);
+        return operations.RenameBouquet(
+            w.value(1).toInt(), QString(w.value(2)).replace(QLatin1Char('_'), QLatin1Char(' ')), error);
     if (verb == QLatin1String("move"))
         return operations.MoveBouquet(w.value(1).toInt(), w.value(2).toInt(), error);
     if (verb == QLatin1String("delete"))
@@ -134,7 +139,8 @@ bool TestBouquetOperations::apply(const QString& step, QString* error, BouquetOp
         reference.id = target.id;
         reference.text = target.text;
         reference.listKey = w.value(4) == QLatin1String("in") ? w.value(5) : target.listKey;
-        return operations.MoveBouquetEntry(source, reference, w.value(2) == QLatin1String("after") ? 1 : -1, nullptr, error);
+        return operations.MoveBouquetEntry(
+            source, reference, w.value(2) == QLatin1String("after") ? 1 : -1, nullptr, error);
     }
     *error = QStringLiteral("unknown step ") + step;
     return false;
@@ -147,61 +153,148 @@ void TestBouquetOperations::operations_data()
     QTest::addColumn<QString>("expected"); // "error": refused, nothing changed
 
     const QString five = QStringLiteral("A:t1|B:t2 t3|C:t4|D:t5 r6|E:t7");
-    QTest::newRow("move 2 of 5 to 4") << five << "move 2 4" << "A:t1|C:t4|D:t5 r6|B:t2 t3|E:t7";
-    QTest::newRow("move 4 back to 2") << five << "move 4 2" << "A:t1|D:t5 r6|B:t2 t3|C:t4|E:t7";
-    QTest::newRow("move first to last") << five << "move 1 5" << "B:t2 t3|C:t4|D:t5 r6|E:t7|A:t1";
-    QTest::newRow("move last to first") << five << "move 5 1" << "E:t7|A:t1|B:t2 t3|C:t4|D:t5 r6";
+    QTest::newRow("move 2 of 5 to 4") << five << "move 2 4"
+                                      << "A:t1|C:t4|D:t5 r6|B:t2 t3|E:t7";
+    QTest::newRow("move 4 back to 2") << five << "move 4 2"
+                                      << "A:t1|D:t5 r6|B:t2 t3|C:t4|E:t7";
+    QTest::newRow("move first to last") << five << "move 1 5"
+                                        << "B:t2 t3|C:t4|D:t5 r6|E:t7|A:t1";
+    QTest::newRow("move last to first") << five << "move 5 1"
+                                        << "E:t7|A:t1|B:t2 t3|C:t4|D:t5 r6";
     QTest::newRow("move to own place") << five << "move 3 3" << five;
-    QTest::newRow("move bouquet without entries") << "A:t1|B:|C:t2|D:t3" << "move 2 4" << "A:t1|C:t2|D:t3|B:";
-    QTest::newRow("move towards start next to empty") << "A:t1|B:|C:t2|D:t3 t4" << "move 4 2" << "A:t1|D:t3 t4|B:|C:t2";
-    QTest::newRow("move to start over empty ones") << "A:|B:|C:t1" << "move 3 1" << "C:t1|A:|B:";
-    QTest::newRow("move to end over empty ones") << "A:t1|B:|C:" << "move 1 3" << "B:|C:|A:t1";
-    QTest::newRow("move missing bouquet") << five << "move 0 2" << "error";
-    QTest::newRow("move past the end") << five << "move 2 6" << "error";
+    QTest::newRow("move bouquet without entries") << "A:t1|B:|C:t2|D:t3"
+                                                  << "move 2 4"
+                                                  << "A:t1|C:t2|D:t3|B:";
+    QTest::newRow("move towards start next to empty") << "A:t1|B:|C:t2|D:t3 t4"
+                                                      << "move 4 2"
+                                                      << "A:t1|D:t3 t4|B:|C:t2";
+    QTest::newRow("move to start over empty ones") << "A:|B:|C:t1"
+                                                   << "move 3 1"
+                                                   << "C:t1|A:|B:";
+    QTest::newRow("move to end over empty ones") << "A:t1|B:|C:"
+                                                 << "move 1 3"
+                                                 << "B:|C:|A:t1";
+    QTest::newRow("move missing bouquet") << five << "move 0 2"
+                                          << "error";
+    QTest::newRow("move past the end") << five << "move 2 6"
+                                       << "error";
 
-    QTest::newRow("delete last directly") << "A:t1|B:t2 t3" << "delete 2" << "A:t1|~t2 t3";
-    QTest::newRow("delete middle") << "A:t1|B:t2 t3|C:t4" << "delete 2" << "A:t1|C:t4|~t2 t3";
-    QTest::newRow("delete first") << "A:t1|B:t2|C:t4" << "delete 1" << "B:t2|C:t4|~t1";
-    QTest::newRow("delete empty") << "A:t1|B:|C:t4" << "delete 2" << "A:t1|C:t4";
-    QTest::newRow("delete missing") << "A:t1" << "delete 2" << "error";
+    QTest::newRow("delete last directly") << "A:t1|B:t2 t3"
+                                          << "delete 2"
+                                          << "A:t1|~t2 t3";
+    QTest::newRow("delete middle") << "A:t1|B:t2 t3|C:t4"
+                                   << "delete 2"
+                                   << "A:t1|C:t4|~t2 t3";
+    QTest::newRow("delete first") << "A:t1|B:t2|C:t4"
+                                  << "delete 1"
+                                  << "B:t2|C:t4|~t1";
+    QTest::newRow("delete empty") << "A:t1|B:|C:t4"
+                                  << "delete 2"
+                                  << "A:t1|C:t4";
+    QTest::newRow("delete missing") << "A:t1"
+                                    << "delete 2"
+                                    << "error";
 
-    QTest::newRow("insert at place 3") << "A:t1|B:t2|C:t3|D:t4" << "insert X 3" << "A:t1|B:t2|X:|C:t3|D:t4";
-    QTest::newRow("insert first") << "A:t1|B:t2" << "insert X 1" << "X:|A:t1|B:t2";
-    QTest::newRow("insert on a root appends") << "A:t1|B:t2" << "insert X 0" << "A:t1|B:t2|X:";
-    QTest::newRow("insert at 5000 appends") << "A:t1|B:t2" << "insert X 5000" << "A:t1|B:t2|X:";
-    QTest::newRow("insert into empty database") << "" << "insert X 0" << "X:";
-    QTest::newRow("insert with apostrophe") << "A:t1" << "insert Rock_'n'_Roll 1" << "Rock 'n' Roll:|A:t1";
-    QTest::newRow("insert without name") << "A:t1" << "insert _ 1" << "error";
-    QTest::newRow("insert too long a name") << "A:t1" << QStringLiteral("insert %1 1").arg(QString(51, QLatin1Char('x'))) << "error";
+    QTest::newRow("insert at place 3") << "A:t1|B:t2|C:t3|D:t4"
+                                       << "insert X 3"
+                                       << "A:t1|B:t2|X:|C:t3|D:t4";
+    QTest::newRow("insert first") << "A:t1|B:t2"
+                                  << "insert X 1"
+                                  << "X:|A:t1|B:t2";
+    QTest::newRow("insert on a root appends") << "A:t1|B:t2"
+                                              << "insert X 0"
+                                              << "A:t1|B:t2|X:";
+    QTest::newRow("insert at 5000 appends") << "A:t1|B:t2"
+                                            << "insert X 5000"
+                                            << "A:t1|B:t2|X:";
+    QTest::newRow("insert into empty database") << ""
+                                                << "insert X 0"
+                                                << "X:";
+    QTest::newRow("insert with apostrophe") << "A:t1"
+                                            << "insert Rock_'n'_Roll 1"
+                                            << "Rock 'n' Roll:|A:t1";
+    QTest::newRow("insert without name") << "A:t1"
+                                         << "insert _ 1"
+                                         << "error";
+    QTest::newRow("insert too long a name")
+        << "A:t1" << QStringLiteral("insert %1 1").arg(QString(51, QLatin1Char('x'))) << "error";
 
-    QTest::newRow("rename with apostrophe") << "A:t1|B:" << "rename 2 Kid's_TV" << "A:t1|Kid's TV:";
-    QTest::newRow("rename missing") << "A:t1" << "rename 2 X" << "error";
+    QTest::newRow("rename with apostrophe") << "A:t1|B:"
+                                            << "rename 2 Kid's_TV"
+                                            << "A:t1|Kid's TV:";
+    QTest::newRow("rename missing") << "A:t1"
+                                    << "rename 2 X"
+                                    << "error";
 
-    QTest::newRow("entry down by one swaps") << "A:t1 t2 t3" << "entry 1 after 2" << "A:t2 t1 t3";
-    QTest::newRow("entry up by one swaps") << "A:t1 t2 t3" << "entry 3 before 2" << "A:t1 t3 t2";
-    QTest::newRow("entry onto itself") << "A:t1 t2 t3" << "entry 2 after 2" << "A:t1 t2 t3";
-    QTest::newRow("entry to end of later bouquet") << "A:t1 t2|B:t3 t4|C:t5" << "entry 1 after 4" << "A:t2|B:t3 t4 t1|C:t5";
-    QTest::newRow("entry to start of earlier bouquet") << "A:t1 t2|B:t3 t4" << "entry 4 before 1" << "A:t4 t1 t2|B:t3";
-    QTest::newRow("entry between TV entries of radio bouquet") << "A:t1 r2 t3|B:r4" << "entry 4 after 2" << "A:t1 r2 r4 t3|B:";
-    QTest::newRow("entry empties its bouquet") << "A:t1|B:t2" << "entry 1 before 2" << "A:|B:t1 t2";
-    QTest::newRow("entry with reference of another bouquet") << "A:t1 t2|B:t3 t4|C:t5" << "entry 1 after 4 in 1t" << "error";
-    QTest::newRow("entry into the unassigned list") << "A:t1 t2|~t9" << "entry 1 after 9" << "error";
+    QTest::newRow("entry down by one swaps") << "A:t1 t2 t3"
+                                             << "entry 1 after 2"
+                                             << "A:t2 t1 t3";
+    QTest::newRow("entry up by one swaps") << "A:t1 t2 t3"
+                                           << "entry 3 before 2"
+                                           << "A:t1 t3 t2";
+    QTest::newRow("entry onto itself") << "A:t1 t2 t3"
+                                       << "entry 2 after 2"
+                                       << "A:t1 t2 t3";
+    QTest::newRow("entry to end of later bouquet") << "A:t1 t2|B:t3 t4|C:t5"
+                                                   << "entry 1 after 4"
+                                                   << "A:t2|B:t3 t4 t1|C:t5";
+    QTest::newRow("entry to start of earlier bouquet") << "A:t1 t2|B:t3 t4"
+                                                       << "entry 4 before 1"
+                                                       << "A:t4 t1 t2|B:t3";
+    QTest::newRow("entry between TV entries of radio bouquet") << "A:t1 r2 t3|B:r4"
+                                                               << "entry 4 after 2"
+                                                               << "A:t1 r2 r4 t3|B:";
+    QTest::newRow("entry empties its bouquet") << "A:t1|B:t2"
+                                               << "entry 1 before 2"
+                                               << "A:|B:t1 t2";
+    QTest::newRow("entry with reference of another bouquet") << "A:t1 t2|B:t3 t4|C:t5"
+                                                             << "entry 1 after 4 in 1t"
+                                                             << "error";
+    QTest::newRow("entry into the unassigned list") << "A:t1 t2|~t9"
+                                                    << "entry 1 after 9"
+                                                    << "error";
 
-    QTest::newRow("empty TV list before radio entries") << "A:t1|B:r2 r3|C:t4" << "entry 4 to 2t" << "A:t1|B:t4 r2 r3|C:";
-    QTest::newRow("empty radio list after TV entries") << "A:r1|B:t2|C:t3" << "entry 1 to 2r" << "A:|B:t2 r1|C:t3";
-    QTest::newRow("empty TV list of the last bouquet") << "A:t1|B:" << "entry 1 to 2t" << "A:|B:t1";
-    QTest::newRow("empty radio list, no entry follows") << "A:r1 t2|B:t3" << "entry 1 to 2r" << "A:t2|B:t3 r1";
-    QTest::newRow("empty list of the first bouquet") << "A:|B:t1 t2" << "entry 2 to 1t" << "A:t2|B:t1";
+    QTest::newRow("empty TV list before radio entries") << "A:t1|B:r2 r3|C:t4"
+                                                        << "entry 4 to 2t"
+                                                        << "A:t1|B:t4 r2 r3|C:";
+    QTest::newRow("empty radio list after TV entries") << "A:r1|B:t2|C:t3"
+                                                       << "entry 1 to 2r"
+                                                       << "A:|B:t2 r1|C:t3";
+    QTest::newRow("empty TV list of the last bouquet") << "A:t1|B:"
+                                                       << "entry 1 to 2t"
+                                                       << "A:|B:t1";
+    QTest::newRow("empty radio list, no entry follows") << "A:r1 t2|B:t3"
+                                                        << "entry 1 to 2r"
+                                                        << "A:t2|B:t3 r1";
+    QTest::newRow("empty list of the first bouquet") << "A:|B:t1 t2"
+                                                     << "entry 2 to 1t"
+                                                     << "A:t2|B:t1";
 
-    QTest::newRow("unassigned service after an entry") << "A:t1|B:t2|~t9 r10" << "entry 9 after 1" << "A:t1 t9|B:t2|~r10";
-    QTest::newRow("unassigned service before an entry") << "A:t1|B:t2|~t9" << "entry 9 before 1" << "A:t9 t1|B:t2";
-    QTest::newRow("unassigned into empty TV list with radio") << "A:t1|B:r2|C:t3|~t9" << "entry 9 to 2t" << "A:t1|B:t9 r2|C:t3";
-    QTest::newRow("unassigned into empty last list") << "A:t1|B:|~t5" << "entry 5 to 2t" << "A:t1|B:t5";
-    QTest::newRow("unassigned into empty database list") << "A:|~r5" << "entry 5 to 1r" << "A:r5";
+    QTest::newRow("unassigned service after an entry") << "A:t1|B:t2|~t9 r10"
+                                                       << "entry 9 after 1"
+                                                       << "A:t1 t9|B:t2|~r10";
+    QTest::newRow("unassigned service before an entry") << "A:t1|B:t2|~t9"
+                                                        << "entry 9 before 1"
+                                                        << "A:t9 t1|B:t2";
+    QTest::newRow("unassigned into empty TV list with radio") << "A:t1|B:r2|C:t3|~t9"
+                                                              << "entry 9 to 2t"
+                                                              << "A:t1|B:t9 r2|C:t3";
+    QTest::newRow("unassigned into empty last list") << "A:t1|B:|~t5"
+                                                     << "entry 5 to 2t"
+                                                     << "A:t1|B:t5";
+    QTest::newRow("unassigned into empty database list") << "A:|~r5"
+                                                         << "entry 5 to 1r"
+                                                         << "A:r5";
 
-    QTest::newRow("remove highest entry") << "A:t1|B:t2 t3" << "remove 3" << "A:t1|B:t2|~t3";
-    QTest::newRow("remove first entry") << "A:t1 t2|B:t3" << "remove 1" << "A:t2|B:t3|~t1";
-    QTest::newRow("remove from unassigned list") << "A:t1|~t9" << "remove 9" << "error";
+    QTest::newRow("remove highest entry") << "A:t1|B:t2 t3"
+                                          << "remove 3"
+                                          << "A:t1|B:t2|~t3";
+    QTest::newRow("remove first entry") << "A:t1 t2|B:t3"
+                                        << "remove 1"
+                                        << "A:t2|B:t3|~t1";
+    QTest::newRow("remove from unassigned list") << "A:t1|~t9"
+                                                 << "remove 9"
+                                                 << "error";
 }
 
 void TestBouquetOperations::operations()
@@ -269,7 +362,8 @@ void TestBouquetOperations::failingSqlRollsBack()
     QString error;
     QVERIFY(load(QStringLiteral("A:t1 t2|B:t3|C:t4"), &error));
     const QString before = snapshot();
-    QVERIFY(exec(QStringLiteral("CREATE TEMP TRIGGER refuse BEFORE DELETE ON Bouquets BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+    QVERIFY(exec(QStringLiteral(
+        "CREATE TEMP TRIGGER refuse BEFORE DELETE ON Bouquets BEGIN SELECT RAISE(ABORT, 'refused'); END")));
     // The bouquet is moved to the end before the failing delete; the move must be undone too.
     QVERIFY(!BouquetOperations().DeleteBouquet(1, &error));
     QVERIFY2(error.contains(QLatin1String("refused")), qPrintable(error));
@@ -295,7 +389,8 @@ void TestBouquetOperations::closesImportGaps()
     reference.id = 10;
     reference.listKey = QStringLiteral("4t");
     int entryId = 0;
-    QVERIFY2(BouquetOperations().MoveBouquetEntry(source, reference, -1, &entryId, &error), qPrintable(error));
+    QVERIFY2(
+        BouquetOperations().MoveBouquetEntry(source, reference, -1, &entryId, &error), qPrintable(error));
     QCOMPARE(describe(), QStringLiteral("A:t1 t2|B:|C:t4 t3 t5"));
     QCOMPARE(entryId, 4);
     QCOMPARE(orderRuleViolation(), QString());
@@ -369,10 +464,14 @@ void TestBouquetOperations::followingEntry_data()
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("key");
     QTest::addColumn<int>("id"); // 0: no entry follows
-    QTest::newRow("TV list: first entry of its bouquet") << "A:t1|B:r2 r3|C:t4" << "2t" << 2;
-    QTest::newRow("radio list: first entry after its bouquet") << "A:t1|B:t2 t3|C:r4" << "2r" << 4;
-    QTest::newRow("bouquet without entries") << "A:t1|B:|C:t4" << "2t" << 2;
-    QTest::newRow("nothing follows") << "A:t1|B:t2" << "2r" << 0;
+    QTest::newRow("TV list: first entry of its bouquet") << "A:t1|B:r2 r3|C:t4"
+                                                         << "2t" << 2;
+    QTest::newRow("radio list: first entry after its bouquet") << "A:t1|B:t2 t3|C:r4"
+                                                               << "2r" << 4;
+    QTest::newRow("bouquet without entries") << "A:t1|B:|C:t4"
+                                             << "2t" << 2;
+    QTest::newRow("nothing follows") << "A:t1|B:t2"
+                                     << "2r" << 0;
 }
 
 void TestBouquetOperations::followingEntry()
@@ -399,17 +498,22 @@ void TestBouquetOperations::commandLine_data()
     QTest::newRow("list") << QStringList{QStringLiteral("list")} << 0 << start;
     QTest::newRow("add at end") << QStringList{QStringLiteral("add"), QStringLiteral("Rock 'n' Roll")} << 0
                                 << start + QStringLiteral("3\tRock 'n' Roll\t0\t0\n");
-    QTest::newRow("add at 1") << QStringList{QStringLiteral("add"), QStringLiteral("X"), QStringLiteral("1")} << 0
-                              << QStringLiteral("1\tX\t0\t0\n2\tA\t1\t1\n3\tB\t1\t0\n");
-    QTest::newRow("rename") << QStringList{QStringLiteral("rename"), QStringLiteral("2"), QStringLiteral("Kid's")} << 0
-                            << QStringLiteral("1\tA\t1\t1\n2\tKid's\t1\t0\n");
-    QTest::newRow("move") << QStringList{QStringLiteral("move"), QStringLiteral("2"), QStringLiteral("1")} << 0
-                          << QStringLiteral("1\tB\t1\t0\n2\tA\t1\t1\n");
-    QTest::newRow("delete") << QStringList{QStringLiteral("delete"), QStringLiteral("1")} << 0 << QStringLiteral("1\tB\t1\t0\n");
-    QTest::newRow("delete missing") << QStringList{QStringLiteral("delete"), QStringLiteral("3")} << 1 << start;
+    QTest::newRow("add at 1") << QStringList{QStringLiteral("add"), QStringLiteral("X"), QStringLiteral("1")}
+                              << 0 << QStringLiteral("1\tX\t0\t0\n2\tA\t1\t1\n3\tB\t1\t0\n");
+    QTest::newRow("rename") << QStringList{QStringLiteral("rename"), QStringLiteral("2"),
+        QStringLiteral("Kid's")}
+                            << 0 << QStringLiteral("1\tA\t1\t1\n2\tKid's\t1\t0\n");
+    QTest::newRow("move") << QStringList{QStringLiteral("move"), QStringLiteral("2"), QStringLiteral("1")}
+                          << 0 << QStringLiteral("1\tB\t1\t0\n2\tA\t1\t1\n");
+    QTest::newRow("delete") << QStringList{QStringLiteral("delete"), QStringLiteral("1")} << 0
+                            << QStringLiteral("1\tB\t1\t0\n");
+    QTest::newRow("delete missing") << QStringList{QStringLiteral("delete"), QStringLiteral("3")} << 1
+                                    << start;
     QTest::newRow("unknown verb") << QStringList{QStringLiteral("sort")} << 2 << start;
-    QTest::newRow("number expected") << QStringList{QStringLiteral("move"), QStringLiteral("a"), QStringLiteral("1")} << 2 << start;
-    QTest::newRow("missing argument") << QStringList{QStringLiteral("rename"), QStringLiteral("1")} << 2 << start;
+    QTest::newRow("number expected") << QStringList{QStringLiteral("move"), QStringLiteral("a"),
+        QStringLiteral("1")} << 2 << start;
+    QTest::newRow("missing argument")
+        << QStringList{QStringLiteral("rename"), QStringLiteral("1")} << 2 << start;
 }
 
 void TestBouquetOperations::commandLine()

@@ -20,13 +20,15 @@ private slots:
     void randomSteps();
 
 private:
-    struct Entry {
+    struct Entry
+    {
         int cnr;
         int serv;
         QString name;
         bool operator==(const Entry&) const = default;
     };
-    struct Bouquet {
+    struct Bouquet
+    {
         QString name;
         QList<Entry> entries;
     };
@@ -62,11 +64,14 @@ void TestBouquetRandomized::readModel()
 {
     for (const QVariantList& row : rows(QStringLiteral("SELECT ID, name FROM Bouquets ORDER BY ID")))
         m_model.append({row.value(1).toString(), {}});
-    for (const QVariantList& row : rows(QStringLiteral("SELECT Bouquet, CNr, service, name FROM Channel_Bouquets ORDER BY ID")))
-        m_model[row.value(0).toInt() - 1].entries.append({row.value(1).toInt(), row.value(2).toInt(), row.value(3).toString()});
+    for (const QVariantList& row :
+        rows(QStringLiteral("SELECT Bouquet, CNr, service, name FROM Channel_Bouquets ORDER BY ID")))
+        m_model[row.value(0).toInt() - 1].entries.append(
+            {row.value(1).toInt(), row.value(2).toInt(), row.value(3).toString()});
     for (const QVariantList& row : rows(QStringLiteral(
              "SELECT CNr, CAST(service_type AS INTEGER), MyServices FROM Channels WHERE MyServices <> ''")))
-        m_services.insert(row.value(0).toInt(), {row.value(0).toInt(), row.value(1).toInt(), row.value(2).toString()});
+        m_services.insert(
+            row.value(0).toInt(), {row.value(0).toInt(), row.value(1).toInt(), row.value(2).toString()});
 }
 
 QList<int> TestBouquetRandomized::entryIds() const
@@ -85,17 +90,25 @@ QString TestBouquetRandomized::compareWithModel(bool withUnassigned) const
     for (int b = 0; b < m_model.size(); ++b) {
         names << m_model.at(b).name;
         for (const Entry& entry : m_model.at(b).entries) {
-            entries << QStringLiteral("%1:%2:%3:%4").arg(b + 1).arg(entry.cnr).arg(entry.serv).arg(entry.name);
+            entries
+                << QStringLiteral("%1:%2:%3:%4").arg(b + 1).arg(entry.cnr).arg(entry.serv).arg(entry.name);
             inBouquets.insert(entry.cnr);
         }
     }
-    const QString bouquetText = rows(QStringLiteral(
-        "SELECT group_concat(name, char(10)) FROM (SELECT name FROM Bouquets ORDER BY ID)")).value(0).value(0).toString();
+    const QString bouquetText = rows(
+        QStringLiteral("SELECT group_concat(name, char(10)) FROM (SELECT name FROM Bouquets ORDER BY ID)"))
+                                    .value(0)
+                                    .value(0)
+                                    .toString();
     if (bouquetText != names.join(QLatin1Char('\n')))
         return QStringLiteral("bouquets differ from the model");
-    const QString entryText = rows(QStringLiteral(
-        "SELECT group_concat(Bouquet || ':' || CNr || ':' || service || ':' || name, char(10)) "
-        "FROM (SELECT * FROM Channel_Bouquets ORDER BY ID)")).value(0).value(0).toString();
+    const QString entryText
+        = rows(QStringLiteral(
+                   "SELECT group_concat(Bouquet || ':' || CNr || ':' || service || ':' || name, char(10)) "
+                   "FROM (SELECT * FROM Channel_Bouquets ORDER BY ID)"))
+              .value(0)
+              .value(0)
+              .toString();
     if (entryText != entries.join(QLatin1Char('\n')))
         return QStringLiteral("entries differ from the model");
     if (!withUnassigned)
@@ -108,7 +121,8 @@ QString TestBouquetRandomized::compareWithModel(bool withUnassigned) const
         }
     }
     const QVariantList free = rows(QStringLiteral("SELECT count(*), coalesce(sum(CNr), 0) FROM (")
-        + TextTable::text(TextTable::dbBouquets, 4) + QLatin1Char(')')).value(0);
+        + TextTable::text(TextTable::dbBouquets, 4) + QLatin1Char(')'))
+                                  .value(0);
     if (free.value(0).toLongLong() != freeCount || free.value(1).toLongLong() != freeSum)
         return QStringLiteral("unassigned table differs from the model");
     return {};
@@ -121,11 +135,14 @@ static int idOf(const QList<int>& ids, int index)
 
 void TestBouquetRandomized::randomSteps()
 {
-    const quint32 seed = qEnvironmentVariableIsSet("KANALWERK_SEED") ? qEnvironmentVariableIntValue("KANALWERK_SEED") : 20240611u;
+    const quint32 seed = qEnvironmentVariableIsSet("KANALWERK_SEED")
+        ? qEnvironmentVariableIntValue("KANALWERK_SEED")
+        : 20240611u;
     QRandomGenerator random(seed);
     BouquetOperations operations;
-    const QStringList names = {QStringLiteral("Kinder"), QStringLiteral("Rock 'n' Roll"), QStringLiteral("Nachrichten"),
-        QStringLiteral("O'Brien's"), QStringLiteral("Sport \"live\""), QStringLiteral("Filme; Serien")};
+    const QStringList names
+        = {QStringLiteral("Kinder"), QStringLiteral("Rock 'n' Roll"), QStringLiteral("Nachrichten"),
+            QStringLiteral("O'Brien's"), QStringLiteral("Sport \"live\""), QStringLiteral("Filme; Serien")};
     int injected = 0;
 
     for (int step = 1; step <= 2000; ++step) {
@@ -180,7 +197,8 @@ void TestBouquetRandomized::randomSteps()
             ok = operations.RemoveBouquetEntry(source, &error);
             expected[flat.at(pick).first].entries.removeAt(flat.at(pick).second);
         } else {
-            // Move an entry, or add a service from the unassigned list, next to an entry of a list or into an empty list.
+            // Move an entry, or add a service from the unassigned list, next to an entry of a list or into an
+            // empty list.
             DragSource source;
             Entry entry;
             QSet<int> used;
@@ -211,7 +229,8 @@ void TestBouquetRandomized::randomSteps()
             }
             const int target = random.bounded(count);
             const ListKey key(target + 1, ListKey::Kind(entry.serv));
-            QList<int> listPositions; // positions in the target bouquet of the list's entries, before the move
+            QList<int>
+                listPositions; // positions in the target bouquet of the list's entries, before the move
             for (int i = 0; i < m_model.at(target).entries.size(); ++i) {
                 if (m_model.at(target).entries.at(i).serv == entry.serv)
                     listPositions.append(i);
@@ -236,7 +255,11 @@ void TestBouquetRandomized::randomSteps()
                     globalIndex += int(m_model.at(b).entries.size());
                 reference.id = idOf(ids, globalIndex + refPosition);
                 placement = random.bounded(2) ? 1 : -1;
-                what = QStringLiteral("%1 %2 %3 %4").arg(source.listKey).arg(source.id).arg(placement).arg(reference.id);
+                what = QStringLiteral("%1 %2 %3 %4")
+                           .arg(source.listKey)
+                           .arg(source.id)
+                           .arg(placement)
+                           .arg(reference.id);
                 ok = operations.MoveBouquetEntry(source, reference, placement, nullptr, &error);
                 if (!fromFree && reference.id == source.id) {
                     expected = m_model; // dropped onto itself: nothing moves
@@ -251,16 +274,20 @@ void TestBouquetRandomized::randomSteps()
             operations.setFailingStatement(0);
             if (!ok) {
                 ++injected;
-                QVERIFY2(snapshot() == before, qPrintable(QStringLiteral("step %1 (%2) left traces").arg(step).arg(what)));
+                QVERIFY2(snapshot() == before,
+                    qPrintable(QStringLiteral("step %1 (%2) left traces").arg(step).arg(what)));
                 continue;
             }
         }
         QVERIFY2(ok, qPrintable(QStringLiteral("step %1 (%2): %3").arg(step).arg(what, error)));
         m_model = expected;
         const QString violation = orderRuleViolation();
-        QVERIFY2(violation.isEmpty(), qPrintable(QStringLiteral("step %1 (%2): %3").arg(step).arg(what, violation)));
+        QVERIFY2(violation.isEmpty(),
+            qPrintable(QStringLiteral("step %1 (%2): %3").arg(step).arg(what, violation)));
         const QString difference = compareWithModel(step % 10 == 0);
-        QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("step %1 (%2), seed %3: %4").arg(step).arg(what).arg(seed).arg(difference)));
+        QVERIFY2(difference.isEmpty(),
+            qPrintable(
+                QStringLiteral("step %1 (%2), seed %3: %4").arg(step).arg(what).arg(seed).arg(difference)));
     }
     QVERIFY(injected > 25);
 }

@@ -1,6 +1,6 @@
 #include "BouquetFixture.h"
-#include "BouquetOperations.h"
 #include "BouquetLink.h"
+#include "BouquetOperations.h"
 #include "Bouquets.h"
 #include "Channellist.h"
 #include "Database.h"
@@ -75,7 +75,8 @@ private:
     }
 
     // Presses on a list item, moves through the given points (widget, point) and releases at the last one.
-    static void dragItem(SubBouquet* from, int row, const QList<std::pair<QWidget*, std::function<QPoint()>>>& path,
+    static void dragItem(SubBouquet* from, int row,
+        const QList<std::pair<QWidget*, std::function<QPoint()>>>& path,
         const std::function<void()>& beforeRelease = {})
     {
         QWidget* holder = from->list()->viewport();
@@ -102,7 +103,9 @@ private:
     {
         QList<int> cnrs;
         for (const QVariantList& row :
-            rows(QStringLiteral("SELECT CNr FROM Channel_Bouquets WHERE Bouquet = ? AND service = ? ORDER BY ID"), {bouquet, kind}))
+            rows(QStringLiteral(
+                     "SELECT CNr FROM Channel_Bouquets WHERE Bouquet = ? AND service = ? ORDER BY ID"),
+                {bouquet, kind}))
             cnrs << row.value(0).toInt();
         return cnrs;
     }
@@ -154,9 +157,10 @@ private slots:
         useReceiver(ZapAddress);
         QVERIFY(freshDatabase(m_env->path() + QStringLiteral("/schema.mdb")));
         const QString real = QStringLiteral(KANALWERK_TESTDATA_DIR "/zapit-real/");
-        for (const auto& [source, name] : {std::pair{QStringLiteral("tuxbox_apps-satellites.xml"), QStringLiteral("satellites.xml")},
-                 std::pair{QStringLiteral("commando-services.xml"), QStringLiteral("services.xml")},
-                 std::pair{QStringLiteral("commando-bouquets.xml"), QStringLiteral("bouquets.xml")}}) {
+        for (const auto& [source, name] :
+            {std::pair{QStringLiteral("tuxbox_apps-satellites.xml"), QStringLiteral("satellites.xml")},
+                std::pair{QStringLiteral("commando-services.xml"), QStringLiteral("services.xml")},
+                std::pair{QStringLiteral("commando-bouquets.xml"), QStringLiteral("bouquets.xml")}}) {
             const QString target = AppState::AppFolder + QLatin1Char('/') + name + QStringLiteral(".tmp");
             QFile::remove(target);
             QVERIFY(QFile::copy(real + source, target));
@@ -200,7 +204,8 @@ private slots:
     {
         QTest::addColumn<bool>("showEmpty");
         QTest::addColumn<int>("tvBouquets");
-        QTest::addColumn<int>("radioImageOfTvBranch"); // image of "Digital Radio" under the TV root, 0 = absent
+        QTest::addColumn<int>(
+            "radioImageOfTvBranch"); // image of "Digital Radio" under the TV root, 0 = absent
         QTest::newRow("hide empty") << false << 17 << 0;
         QTest::newRow("show empty") << true << 28 << 6;
     }
@@ -226,11 +231,15 @@ private slots:
         QTreeWidgetItem* radioInTv = m_window->node(QStringLiteral("26t"));
         QCOMPARE(radioInTv ? radioInTv->data(0, Bouquets::ImageRole).toInt() : 0, radioImageOfTvBranch);
         QCOMPARE(m_window->node(QStringLiteral("2t"))->text(0), QStringLiteral("Entertainment"));
-        QCOMPARE(m_window->node(QStringLiteral("2t"))->data(0, Bouquets::TagRole).toString(), QStringLiteral("TV"));
+        QCOMPARE(m_window->node(QStringLiteral("2t"))->data(0, Bouquets::TagRole).toString(),
+            QStringLiteral("TV"));
         const QString dir = QStringLiteral(KANALWERK_BINARY_DIR "/screenshots");
         QDir().mkpath(dir);
         tree()->scrollToItem(m_window->node(QStringLiteral("a2")));
-        QVERIFY(m_window->grab().save(dir + QStringLiteral("/bouquet-tree-%1.png").arg(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(0x20), QLatin1Char(0x2d)))));
+        QVERIFY(m_window->grab().save(dir
+            + QStringLiteral("/bouquet-tree-%1.png")
+                  .arg(QString::fromLatin1(QTest::currentDataTag())
+                           .replace(QLatin1Char(0x20), QLatin1Char(0x2d)))));
     }
 
     void clickOpensListsAndCtrlCascades()
@@ -248,7 +257,8 @@ private slots:
         const QList<SubBouquet*> open = SubBouquet::openWindows();
         QCOMPARE(open.size(), 4);
         // Each further window starts at the right edge of the one before; where it would pass the screen's
-        // edge it starts at the next cascade position (a tenth of the tree window further right each time), lower.
+        // edge it starts at the next cascade position (a tenth of the tree window further right each time),
+        // lower.
         const QRect screen = m_window->screen()->availableGeometry();
         int cascade = m_window->frameGeometry().right() + 1 + m_window->frameGeometry().width() / 10;
         int wrapped = 0;
@@ -357,7 +367,8 @@ private slots:
         QStringList expected = bouquetNames();
         const QString name = expected.takeAt(bouquet - 1);
         const int entries = number(QStringLiteral("SELECT count(*) FROM Channel_Bouquets"));
-        const int own = number(QStringLiteral("SELECT count(*) FROM Channel_Bouquets WHERE Bouquet = ?"), {bouquet});
+        const int own
+            = number(QStringLiteral("SELECT count(*) FROM Channel_Bouquets WHERE Bouquet = ?"), {bouquet});
         SubBouquet* list = openList(QString::number(bouquet) + QLatin1Char('t'));
         QVERIFY(list);
         QPointer<SubBouquet> guard(list);
@@ -390,7 +401,9 @@ private slots:
         for (const char* key : {"4t", "5t"})
             QTest::mouseMove(viewport, nodePoint(QLatin1String(key)));
         QStringList visible = childKeys(QStringLiteral("a3")).mid(0, 5);
-        QCOMPARE(visible, QStringList({QStringLiteral("2t"), QStringLiteral("4t"), QStringLiteral("5t"), QStringLiteral("3t"), QStringLiteral("6t")}));
+        QCOMPARE(visible,
+            QStringList({QStringLiteral("2t"), QStringLiteral("4t"), QStringLiteral("5t"),
+                QStringLiteral("3t"), QStringLiteral("6t")}));
         QTest::mouseRelease(viewport, Qt::LeftButton, {}, nodePoint(QStringLiteral("3t")));
         QStringList moved = before;
         moved.move(2, 4);
@@ -447,7 +460,8 @@ private slots:
         SubBouquet* list = openList(QStringLiteral("3t"));
         QList<int> expected = entryCnrs(3, 1);
         QCOMPARE(expected.size(), 23);
-        const QList<QVariantList> idsBefore = rows(QStringLiteral("SELECT ID, CNr FROM Channel_Bouquets WHERE Bouquet <> 3 ORDER BY ID"));
+        const QList<QVariantList> idsBefore
+            = rows(QStringLiteral("SELECT ID, CNr FROM Channel_Bouquets WHERE Bouquet <> 3 ORDER BY ID"));
         QList<std::pair<QWidget*, std::function<QPoint()>>> path;
         const int step = to >= from ? 1 : -1;
         for (int row = from + step; row != to + step; row += step)
@@ -457,9 +471,14 @@ private slots:
         dragItem(list, from, path);
         expected.move(from, to);
         QCOMPARE(entryCnrs(3, 1), expected);
-        QCOMPARE(rows(QStringLiteral("SELECT ID, CNr FROM Channel_Bouquets WHERE Bouquet <> 3 ORDER BY ID")), idsBefore);
+        QCOMPARE(rows(QStringLiteral("SELECT ID, CNr FROM Channel_Bouquets WHERE Bouquet <> 3 ORDER BY ID")),
+            idsBefore);
         QCOMPARE(list->list()->count(), 23);
-        QCOMPARE(list->list()->item(to)->text(), rows(QStringLiteral("SELECT name FROM Channels WHERE CNr = ?"), {expected.at(to)}).value(0).value(0).toString());
+        QCOMPARE(list->list()->item(to)->text(),
+            rows(QStringLiteral("SELECT name FROM Channels WHERE CNr = ?"), {expected.at(to)})
+                .value(0)
+                .value(0)
+                .toString());
         QCOMPARE(list->list()->item(to)->foreground(), QBrush());
         QVERIFY(list->placeholder() == nullptr);
     }
@@ -525,12 +544,17 @@ private slots:
         QCOMPARE(empty->list()->count(), 0);
         QVERIFY(unassigned->list()->count() > 0);
         const int cnr = unassigned->list()->item(0)->data(SubBouquet::TagRole).toInt();
-        const int firstRadio = number(QStringLiteral("SELECT min(ID) FROM Channel_Bouquets WHERE Bouquet = 26"));
+        const int firstRadio
+            = number(QStringLiteral("SELECT min(ID) FROM Channel_Bouquets WHERE Bouquet = 26"));
         const int unassignedBefore = unassigned->list()->count();
-        dragItem(unassigned, 0, {{empty->list()->viewport(), [empty] { return empty->list()->viewport()->rect().center(); }}});
+        dragItem(unassigned, 0,
+            {{empty->list()->viewport(), [empty] { return empty->list()->viewport()->rect().center(); }}});
         QCOMPARE(entryCnrs(26, 1), QList<int>{cnr});
-        QCOMPARE(number(QStringLiteral("SELECT ID FROM Channel_Bouquets WHERE Bouquet = 26 AND service = 1")), firstRadio);
-        QCOMPARE(number(QStringLiteral("SELECT min(ID) FROM Channel_Bouquets WHERE Bouquet = 26 AND service = 2")), firstRadio + 1);
+        QCOMPARE(number(QStringLiteral("SELECT ID FROM Channel_Bouquets WHERE Bouquet = 26 AND service = 1")),
+            firstRadio);
+        QCOMPARE(
+            number(QStringLiteral("SELECT min(ID) FROM Channel_Bouquets WHERE Bouquet = 26 AND service = 2")),
+            firstRadio + 1);
         QCOMPARE(empty->list()->count(), 1);
         QCOMPARE(unassigned->list()->count(), unassignedBefore - 1);
         QCOMPARE(m_window->node(QStringLiteral("26t"))->data(0, Bouquets::ImageRole).toInt(), 2);
@@ -571,7 +595,8 @@ private slots:
             QCOMPARE(entryCnrs(targetBouquet, 1), target);
         } else {
             QCOMPARE(number(QStringLiteral("SELECT count(*) FROM Channel_Bouquets WHERE CNr = ?"), {moving}),
-                number(QStringLiteral("SELECT count(*) FROM Channel_Bouquets WHERE CNr = ? AND Bouquet <> 3"), {moving}));
+                number(QStringLiteral("SELECT count(*) FROM Channel_Bouquets WHERE CNr = ? AND Bouquet <> 3"),
+                    {moving}));
         }
     }
 
@@ -582,9 +607,12 @@ private slots:
         arrange(list, unassigned);
         QList<int> cnrs = entryCnrs(7, 1);
         const int moving = cnrs.takeAt(3);
-        dragItem(list, 3, {{unassigned->list()->viewport(), [unassigned] { return itemPoint(unassigned, 0); }}});
+        dragItem(
+            list, 3, {{unassigned->list()->viewport(), [unassigned] { return itemPoint(unassigned, 0); }}});
         QCOMPARE(entryCnrs(7, 1), cnrs);
-        QCOMPARE(number(QStringLiteral("SELECT count(*) FROM Channel_Bouquets WHERE CNr = ? AND Bouquet = 7"), {moving}), 0);
+        QCOMPARE(number(QStringLiteral("SELECT count(*) FROM Channel_Bouquets WHERE CNr = ? AND Bouquet = 7"),
+                     {moving}),
+            0);
         QCOMPARE(list->list()->count(), cnrs.size());
     }
 
@@ -618,7 +646,10 @@ private slots:
         QCOMPARE(entryCnrs(8, 1), cnrs);
         if (key != Qt::Key_Delete)
             QCOMPARE(list->list()->currentItem()->text(),
-                rows(QStringLiteral("SELECT name FROM Channels WHERE CNr = ?"), {cnr}).value(0).value(0).toString());
+                rows(QStringLiteral("SELECT name FROM Channels WHERE CNr = ?"), {cnr})
+                    .value(0)
+                    .value(0)
+                    .toString());
     }
 
     void popupDeleteAndRename()
@@ -640,9 +671,15 @@ private slots:
         editor->setText(QStringLiteral("Gottes Wort"));
         QTest::keyClick(editor, Qt::Key_Return);
         QTRY_COMPARE(list->list()->item(0)->text(), QStringLiteral("Gottes Wort"));
-        QCOMPARE(rows(QStringLiteral("SELECT MyServices FROM Channels WHERE CNr = ?"), {cnrs.first()}).value(0).value(0).toString(),
+        QCOMPARE(rows(QStringLiteral("SELECT MyServices FROM Channels WHERE CNr = ?"), {cnrs.first()})
+                     .value(0)
+                     .value(0)
+                     .toString(),
             QStringLiteral("Gottes Wort"));
-        QCOMPARE(number(QStringLiteral("SELECT count(*) FROM Channel_Bouquets WHERE CNr = ? AND name <> 'Gottes Wort'"), {cnrs.first()}), 0);
+        QCOMPARE(number(QStringLiteral(
+                            "SELECT count(*) FROM Channel_Bouquets WHERE CNr = ? AND name <> 'Gottes Wort'"),
+                     {cnrs.first()}),
+            0);
     }
 
     void channelListFollowsPressedEntry()
@@ -666,15 +703,19 @@ private slots:
         Simulator sim;
         const QString real = QStringLiteral(KANALWERK_TESTDATA_DIR "/zapit-real/");
         QVERIFY(sim.start(ZapAddress,
-            {QStringLiteral("--httpd-version"), QStringLiteral("3"), QStringLiteral("--setmode-delay"), QStringLiteral("0"),
-                QStringLiteral("--mode"), QStringLiteral("tv"), QStringLiteral("--services"), real + QStringLiteral("commando-services.xml"),
+            {QStringLiteral("--httpd-version"), QStringLiteral("3"), QStringLiteral("--setmode-delay"),
+                QStringLiteral("0"), QStringLiteral("--mode"), QStringLiteral("tv"),
+                QStringLiteral("--services"), real + QStringLiteral("commando-services.xml"),
                 QStringLiteral("--bouquets"), real + QStringLiteral("commando-bouquets.xml")}));
         MessageBoxResponder responder;
         SubBouquet* list = openList(QStringLiteral("26r"));
         QTest::mouseClick(list->list()->viewport(), Qt::RightButton, {}, itemPoint(list, 0));
         frmSub::instance()->mnuBearb()->hide();
         frmSub::instance()->mnuZap()->trigger();
-        const QVariantList entry = rows(QStringLiteral("SELECT tsid, onid, serviceID FROM Channel_Bouquets WHERE Bouquet = 26 ORDER BY ID LIMIT 1")).value(0);
+        const QVariantList entry = rows(
+            QStringLiteral(
+                "SELECT tsid, onid, serviceID FROM Channel_Bouquets WHERE Bouquet = 26 ORDER BY ID LIMIT 1"))
+                                       .value(0);
         const QString id = QString::number(entry.value(0).toInt(), 16).toUpper()
             + QStringLiteral("%1").arg(entry.value(1).toInt(), 4, 16, QLatin1Char('0'))
             + QStringLiteral("%1").arg(entry.value(2).toInt(), 4, 16, QLatin1Char('0'));
@@ -691,7 +732,8 @@ private slots:
     void showInBouquetOpensListAtEntry()
     {
         tree()->collapseAll();
-        const QList<QVariantList> entry = rows(QStringLiteral("SELECT ID FROM Channel_Bouquets WHERE Bouquet = 26 ORDER BY ID LIMIT 1 OFFSET 30"));
+        const QList<QVariantList> entry = rows(QStringLiteral(
+            "SELECT ID FROM Channel_Bouquets WHERE Bouquet = 26 ORDER BY ID LIMIT 1 OFFSET 30"));
         const int id = entry.value(0).value(0).toInt();
         BouquetLink::ShowInBouquet(QStringLiteral("26r"), id); // as the service windows call it
         QVERIFY(m_window->node(QStringLiteral("a2"))->isExpanded());

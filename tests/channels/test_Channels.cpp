@@ -83,7 +83,8 @@ private slots:
         m_window = new Channels;
         m_window->show();
         QCOMPARE(child<QComboBox>(m_window, QStringLiteral("Typfeld"))->currentText(), QStringLiteral("TV"));
-        QCOMPARE(child<QComboBox>(m_window, QStringLiteral("Satfeld"))->currentText(), QStringLiteral("Astra 28.2E"));
+        QCOMPARE(child<QComboBox>(m_window, QStringLiteral("Satfeld"))->currentText(),
+            QStringLiteral("Astra 28.2E"));
         QVERIFY(grid()->isVisible());
         QCOMPARE(child<QLineEdit>(m_window, QStringLiteral("txtTID"))->text(), tid);
     }
@@ -95,13 +96,24 @@ private slots:
         QTest::addColumn<QString>("tid");
         QTest::addColumn<int>("rows");
         QTest::addColumn<QString>("first");
-        QTest::newRow("TV first") << QStringLiteral("TV") << QStringList{} << QStringLiteral("2002") << 1 << QStringLiteral("Sky Anytime 4");
-        QTest::newRow("TV next next") << QStringLiteral("TV") << QStringList{QStringLiteral("Adodc2Next"), QStringLiteral("Adodc2Next")} << QStringLiteral("2007") << 14 << QStringLiteral("VICELAND");
-        QTest::newRow("TV last") << QStringLiteral("TV") << QStringList{QStringLiteral("Adodc2Last")} << QStringLiteral("2116") << 17 << QStringLiteral("Food Network");
-        QTest::newRow("TV last previous") << QStringLiteral("TV") << QStringList{QStringLiteral("Adodc2Last"), QStringLiteral("Adodc2Previous")} << QStringLiteral("2112") << -1 << QStringLiteral("");
-        QTest::newRow("radio second") << QStringLiteral("Radio") << QStringList{QStringLiteral("Adodc2Next")} << QStringLiteral("2004") << 1 << QStringLiteral("EPG Background Audio.");
+        QTest::newRow("TV first") << QStringLiteral("TV") << QStringList{} << QStringLiteral("2002") << 1
+                                  << QStringLiteral("Sky Anytime 4");
+        QTest::newRow("TV next next")
+            << QStringLiteral("TV") << QStringList{QStringLiteral("Adodc2Next"), QStringLiteral("Adodc2Next")}
+            << QStringLiteral("2007") << 14 << QStringLiteral("VICELAND");
+        QTest::newRow("TV last") << QStringLiteral("TV") << QStringList{QStringLiteral("Adodc2Last")}
+                                 << QStringLiteral("2116") << 17 << QStringLiteral("Food Network");
+        QTest::newRow("TV last previous")
+            << QStringLiteral("TV")
+            << QStringList{QStringLiteral("Adodc2Last"), QStringLiteral("Adodc2Previous")}
+            << QStringLiteral("2112") << -1 << QStringLiteral("");
+        QTest::newRow("radio second")
+            << QStringLiteral("Radio") << QStringList{QStringLiteral("Adodc2Next")} << QStringLiteral("2004")
+            << 1 << QStringLiteral("EPG Background Audio.");
         QTest::newRow("radio and TV back to first")
-            << QStringLiteral("Radio und TV") << QStringList{QStringLiteral("Adodc2Next"), QStringLiteral("Adodc2First")} << QStringLiteral("2002") << 1 << QStringLiteral("Sky Anytime 4");
+            << QStringLiteral("Radio und TV")
+            << QStringList{QStringLiteral("Adodc2Next"), QStringLiteral("Adodc2First")}
+            << QStringLiteral("2002") << 1 << QStringLiteral("Sky Anytime 4");
     }
     void navigatorFillsGrid()
     {
@@ -153,7 +165,8 @@ private slots:
         clickRow(1);
         clickRow(1);
         QCOMPARE(gridText(1, Channels::ColMyServices), QStringLiteral("GINXeSportsTV"));
-        QCOMPARE(dbValue(QStringLiteral("SELECT MyServices FROM Channels WHERE CNr = ?"), cnr), QStringLiteral("GINXeSportsTV"));
+        QCOMPARE(dbValue(QStringLiteral("SELECT MyServices FROM Channels WHERE CNr = ?"), cnr),
+            QStringLiteral("GINXeSportsTV"));
         // Keyboard: Delete removes the current row, Enter accepts it again in accept mode.
         QTest::keyClick(grid(), Qt::Key_Delete);
         QCOMPARE(dbValue(QStringLiteral("SELECT MyServices FROM Channels WHERE CNr = ?"), cnr), QString());
@@ -167,12 +180,14 @@ private slots:
         nav("Adodc2Next");
         nav("Adodc2Next");
         const int cnr = gridText(0, Channels::ColCNr).toInt();
-        QVERIFY(dbValue(QStringLiteral("SELECT count(*) FROM Channel_Bouquets WHERE CNr = ?"), cnr).toInt() > 0);
+        QVERIFY(
+            dbValue(QStringLiteral("SELECT count(*) FROM Channel_Bouquets WHERE CNr = ?"), cnr).toInt() > 0);
         m_window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_window));
         grid()->setFocus();
         QTest::keyClick(grid(), Qt::Key_Home, Qt::ControlModifier);
-        QVERIFY(grid()->model()->flags(grid()->model()->index(0, Channels::ColMyServices)) & Qt::ItemIsEditable);
+        QVERIFY(
+            grid()->model()->flags(grid()->model()->index(0, Channels::ColMyServices)) & Qt::ItemIsEditable);
         QTest::keyClick(grid(), Qt::Key_F2);
         auto* editor = grid()->viewport()->findChild<QLineEdit*>();
         QVERIFY(editor);
@@ -181,8 +196,12 @@ private slots:
         QTest::keyClick(editor, Qt::Key_Return);
         QCoreApplication::processEvents(); // the delegate commits on Return through a queued call
         QCOMPARE(gridText(0, Channels::ColMyServices), QStringLiteral("Vice's Welt"));
-        QCOMPARE(dbValue(QStringLiteral("SELECT MyServices FROM Channels WHERE CNr = ?"), cnr), QStringLiteral("Vice's Welt"));
-        QCOMPARE(dbValue(QStringLiteral("SELECT count(*) FROM Channel_Bouquets WHERE CNr = ? AND name <> 'Vice''s Welt'"), cnr),
+        QCOMPARE(dbValue(QStringLiteral("SELECT MyServices FROM Channels WHERE CNr = ?"), cnr),
+            QStringLiteral("Vice's Welt"));
+        QCOMPARE(
+            dbValue(QStringLiteral(
+                        "SELECT count(*) FROM Channel_Bouquets WHERE CNr = ? AND name <> 'Vice''s Welt'"),
+                cnr),
             QStringLiteral("0"));
         QCOMPARE(gridText(0, Channels::ColName), QStringLiteral("VICELAND")); // the receiver's name stays
     }
@@ -207,7 +226,8 @@ private slots:
         QCOMPARE(m_window->transponderCount(), before - 1);
         QCOMPARE(m_window->transponderPosition(), before - 2);
         QCOMPARE(child<QLineEdit>(m_window, QStringLiteral("txtTID"))->text(), QStringLiteral("2112"));
-        QCOMPARE(dbValue(QStringLiteral("SELECT count(*) FROM Transponder WHERE id = ?"), lastTid), QStringLiteral("0"));
+        QCOMPARE(dbValue(QStringLiteral("SELECT count(*) FROM Transponder WHERE id = ?"), lastTid),
+            QStringLiteral("0"));
     }
 
     void channelListLettersAndRadioSwitch()
@@ -224,18 +244,22 @@ private slots:
         QCOMPARE(alph->currentIndex().data().toString(), QStringLiteral("VICELAND"));
         QVERIFY(child<QRadioButton>(list, QStringLiteral("ModServ(1)"))->isChecked());
         QTest::mouseClick(child<QPushButton>(list, QStringLiteral("Letter(25)")), Qt::LeftButton);
-        QVERIFY2(alph->currentIndex().data().toString().startsWith(QLatin1Char('Z')), qPrintable(alph->currentIndex().data().toString()));
+        QVERIFY2(alph->currentIndex().data().toString().startsWith(QLatin1Char('Z')),
+            qPrintable(alph->currentIndex().data().toString()));
         QTest::mouseClick(child<QPushButton>(list, QStringLiteral("Letter(2)")), Qt::LeftButton);
         QVERIFY(alph->currentIndex().data().toString().toLower() >= QStringLiteral("c"));
-        QVERIFY(alph->model()->index(alph->currentIndex().row() - 1, 0).data().toString().toLower() < QStringLiteral("c"));
+        QVERIFY(alph->model()->index(alph->currentIndex().row() - 1, 0).data().toString().toLower()
+            < QStringLiteral("c"));
         QTest::mouseClick(child<QRadioButton>(list, QStringLiteral("ModServ(2)")), Qt::LeftButton);
         QSqlQuery q(Database::shared());
-        q.exec(QStringLiteral("SELECT count(*) FROM Channels c LEFT JOIN Channel_Bouquets cb ON cb.CNr = c.CNr WHERE c.service_type = '02'"));
+        q.exec(QStringLiteral("SELECT count(*) FROM Channels c LEFT JOIN Channel_Bouquets cb ON cb.CNr = "
+                              "c.CNr WHERE c.service_type = '02'"));
         q.next();
         QCOMPARE(alph->model()->rowCount(), q.value(0).toInt());
         // Choosing a radio service shows it in the browser.
         const QString name = alph->model()->index(0, 0).data().toString();
-        QTest::mouseClick(alph->viewport(), Qt::LeftButton, {}, alph->visualRect(alph->model()->index(0, 0)).center());
+        QTest::mouseClick(
+            alph->viewport(), Qt::LeftButton, {}, alph->visualRect(alph->model()->index(0, 0)).center());
         QCOMPARE(child<QComboBox>(m_window, QStringLiteral("Typfeld"))->currentIndex(), 0);
         QCOMPARE(gridText(grid()->currentIndex().row(), Channels::ColMyServices), name);
     }

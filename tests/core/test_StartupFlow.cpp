@@ -11,11 +11,11 @@
 
 #include <QFile>
 #include <QLabel>
-#include <QSqlRecord>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTest>
 
 class TestStartupFlow : public QObject
@@ -73,7 +73,8 @@ private slots:
         QPointer<frmSplash> splash = startProgram(&notice);
         QVERIFY(notice);
         QVERIFY(splash->isVisible());
-        QCOMPARE(splash->findChild<QLabel*>(QStringLiteral("lblVersion"))->text(), QStringLiteral("Version 2.2.0"));
+        QCOMPARE(splash->findChild<QLabel*>(QStringLiteral("lblVersion"))->text(),
+            QStringLiteral("Version 2.2.0"));
         QVERIFY(QFile::exists(AppState::DbPath));
         QVERIFY(m_channels && !m_channels->isVisible());
         QVERIFY(m_bouquets && !m_bouquets->isVisible());
@@ -172,7 +173,8 @@ private slots:
         Settings::write(SettingsKeys::Local, SettingsKeys::Version, AppState::Version);
         bool notice = true;
         startProgram(&notice);
-        for (const char* name : {"mnuEinstellungen", "mnuDateiEnde", "mnuDbClr", "mnuXferDBoxGet", "mnuImport"})
+        for (const char* name :
+            {"mnuEinstellungen", "mnuDateiEnde", "mnuDbClr", "mnuXferDBoxGet", "mnuImport"})
             QVERIFY2(m_channels->menuAction(QString::fromLatin1(name))->isEnabled(), name);
         QVERIFY(!m_channels->menuAction(QStringLiteral("mnuRecord"))->isEnabled());
         QVERIFY(!m_bouquets->menuAction(QStringLiteral("mnuRecord"))->isEnabled());

@@ -57,9 +57,9 @@ private slots:
         const QList<QPair<TextTable::Group, int>> used = {{TextTable::dbEinstellungen, 0},
             {TextTable::dbEinstellungen, 2}, {TextTable::dbEinstellungen, 3}, {TextTable::dbEinstellungen, 4},
             {TextTable::dbEinstellungen, 5}, {TextTable::dbEinstellungen, 6}, {TextTable::dbEinstellungen, 7},
-            {TextTable::dbfrmAbout, 5}, {TextTable::dbInit, 0}, {TextTable::dbInit, 1}, {TextTable::dbInit, 2},
-            {TextTable::dbInit, 3}, {TextTable::dbInit, 4}, {TextTable::dbChannels, 6}, {TextTable::dbBouquet, 0},
-            {TextTable::dbBouquet, 1}};
+            {TextTable::dbfrmAbout, 5}, {TextTable::dbInit, 0}, {TextTable::dbInit, 1},
+            {TextTable::dbInit, 2}, {TextTable::dbInit, 3}, {TextTable::dbInit, 4},
+            {TextTable::dbChannels, 6}, {TextTable::dbBouquet, 0}, {TextTable::dbBouquet, 1}};
         for (const auto& [group, entry] : used)
             QVERIFY2(!TextTable::text(group, entry).trimmed().isEmpty(),
                 qPrintable(TextTable::groupName(group) + QString::number(entry)));

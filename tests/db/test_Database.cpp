@@ -39,16 +39,18 @@ private:
 
     bool insertTransponder(int tnr, const QString& sat)
     {
-        return insert(QStringLiteral("INSERT INTO Transponder (TNr, sat, id, onid, frequency, inversion, symbol_rate, "
-                                     "fec_inner, polarization) VALUES (?,?,?,?,?,?,?,?,?)"),
-            {tnr, sat, QStringLiteral("1079"), QStringLiteral("1"), QStringLiteral("12552000"), QStringLiteral("0"),
-                QStringLiteral("22000000"), QStringLiteral("5"), QStringLiteral("0")});
+        return insert(
+            QStringLiteral("INSERT INTO Transponder (TNr, sat, id, onid, frequency, inversion, symbol_rate, "
+                           "fec_inner, polarization) VALUES (?,?,?,?,?,?,?,?,?)"),
+            {tnr, sat, QStringLiteral("1079"), QStringLiteral("1"), QStringLiteral("12552000"),
+                QStringLiteral("0"), QStringLiteral("22000000"), QStringLiteral("5"), QStringLiteral("0")});
     }
 
     bool insertChannel(int cnr, int tnr, const QString& name, const QString& myServices)
     {
-        return insert(QStringLiteral("INSERT INTO Channels (CNr, TNr, service_id, name, MyServices, service_type) "
-                                     "VALUES (?,?,?,?,?,?)"),
+        return insert(
+            QStringLiteral("INSERT INTO Channels (CNr, TNr, service_id, name, MyServices, service_type) "
+                           "VALUES (?,?,?,?,?,?)"),
             {cnr, tnr, QStringLiteral("28006"), name, myServices.isNull() ? QStringLiteral("") : myServices,
                 QStringLiteral("0001")});
     }
@@ -77,12 +79,13 @@ private slots:
             QCOMPARE(count(QString::fromLatin1(table)), 0);
 
         QSqlQuery q(db());
-        QVERIFY(q.exec(QStringLiteral("SELECT SatcodxCode, Satellit, SatPos, Diseqc, position FROM Satellites "
-                                      "ORDER BY rowid")));
+        QVERIFY(
+            q.exec(QStringLiteral("SELECT SatcodxCode, Satellit, SatPos, Diseqc, position FROM Satellites "
+                                  "ORDER BY rowid")));
         QStringList rows;
         while (q.next()) {
-            rows << q.value(0).toString() + QLatin1Char('|') + q.value(1).toString() + QLatin1Char('|') +
-                    q.value(2).toString();
+            rows << q.value(0).toString() + QLatin1Char('|') + q.value(1).toString() + QLatin1Char('|')
+                    + q.value(2).toString();
             QVERIFY(q.value(3).isNull() && q.value(4).isNull());
         }
         QCOMPARE(rows.at(0), QStringLiteral("0030|Telecom 2A 3.0E|Telecom 2A 3.0E"));
@@ -112,30 +115,33 @@ private slots:
         QTest::addColumn<QString>("sql");
         QTest::addColumn<bool>("accepted");
         QTest::newRow("Channels.name empty") << QStringLiteral(
-            "INSERT INTO Channels (CNr,TNr,service_id,name,MyServices,service_type) VALUES (5,1,'1','','x','0001')")
-                                             << true;
+            "INSERT INTO Channels (CNr,TNr,service_id,name,MyServices,service_type) VALUES "
+            "(5,1,'1','','x','0001')") << true;
         QTest::newRow("Channels.MyServices empty") << QStringLiteral(
-            "INSERT INTO Channels (CNr,TNr,service_id,name,MyServices,service_type) VALUES (5,1,'1','x','','0001')")
-                                                   << true;
+            "INSERT INTO Channels (CNr,TNr,service_id,name,MyServices,service_type) VALUES "
+            "(5,1,'1','x','','0001')") << true;
         QTest::newRow("Channels.service_id empty") << QStringLiteral(
-            "INSERT INTO Channels (CNr,TNr,service_id,name,MyServices,service_type) VALUES (5,1,'','x','x','0001')")
-                                                   << false;
+            "INSERT INTO Channels (CNr,TNr,service_id,name,MyServices,service_type) VALUES "
+            "(5,1,'','x','x','0001')") << false;
         QTest::newRow("Transponder.sat empty") << QStringLiteral(
             "INSERT INTO Transponder (TNr,sat,id,onid,frequency,inversion,symbol_rate,fec_inner) "
-            "VALUES (2,'','1','1','1','0','1','1')") << false;
+            "VALUES (2,'','1','1','1','0','1','1')")
+                                               << false;
         QTest::newRow("Channel_Bouquets.name empty") << QStringLiteral(
-            "INSERT INTO Channel_Bouquets (ID,CNr,Bouquet,serviceID,name,onid,service) VALUES (1,1,1,'1','','1',1)")
-                                                     << true;
-        QTest::newRow("mp3titel.Filename empty") << QStringLiteral("INSERT INTO mp3titel (Filename) VALUES ('')")
-                                                 << true;
-        QTest::newRow("mp3titel.Titel empty") << QStringLiteral("INSERT INTO mp3titel (Titel) VALUES ('')") << false;
-        QTest::newRow("Bouquets.name null") << QStringLiteral("INSERT INTO Bouquets (ID,name) VALUES (1,NULL)")
-                                            << false;
+            "INSERT INTO Channel_Bouquets (ID,CNr,Bouquet,serviceID,name,onid,service) VALUES "
+            "(1,1,1,'1','','1',1)") << true;
+        QTest::newRow("mp3titel.Filename empty")
+            << QStringLiteral("INSERT INTO mp3titel (Filename) VALUES ('')") << true;
+        QTest::newRow("mp3titel.Titel empty")
+            << QStringLiteral("INSERT INTO mp3titel (Titel) VALUES ('')") << false;
+        QTest::newRow("Bouquets.name null")
+            << QStringLiteral("INSERT INTO Bouquets (ID,name) VALUES (1,NULL)") << false;
         QTest::newRow("Transponder.polarization null") << QStringLiteral(
             "INSERT INTO Transponder (TNr,sat,id,onid,frequency,inversion,symbol_rate,fec_inner) "
-            "VALUES (2,'Astra','1','1','1','0','1','1')") << true;
-        QTest::newRow("Bouquets.ID beyond 16 bits") << QStringLiteral(
-            "INSERT INTO Bouquets (ID,name,hidden,locked) VALUES (40000,'x',0,0)") << false;
+            "VALUES (2,'Astra','1','1','1','0','1','1')")
+                                                       << true;
+        QTest::newRow("Bouquets.ID beyond 16 bits")
+            << QStringLiteral("INSERT INTO Bouquets (ID,name,hidden,locked) VALUES (40000,'x',0,0)") << false;
     }
 
     void emptyStringRule()
@@ -194,16 +200,18 @@ private slots:
     void primaryKeysAndIndexesNamed()
     {
         QSqlQuery q(db());
-        QVERIFY(q.exec(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'Bouquets'")));
+        QVERIFY(q.exec(
+            QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'Bouquets'")));
         QVERIFY(q.next());
         QVERIFY(q.value(0).toString().contains(QStringLiteral("CONSTRAINT \"Primärschlüssel\" PRIMARY KEY")));
-        QVERIFY(q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL")));
+        QVERIFY(q.exec(
+            QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL")));
         QStringList names;
         while (q.next())
             names << q.value(0).toString();
-        for (const char* name : {"NameIndex", "CNrIndex", "SIDIndex", "NIDIndex", "TIDIndex", "onidIndex", "TNrIndex",
-                 "service_idIndex", "name_Index", "MyServices_Index", "InterpretIndex", "SearchIndex",
-                 "mp3titel_InterpretIndex", "TitelIndex"})
+        for (const char* name : {"NameIndex", "CNrIndex", "SIDIndex", "NIDIndex", "TIDIndex", "onidIndex",
+                 "TNrIndex", "service_idIndex", "name_Index", "MyServices_Index", "InterpretIndex",
+                 "SearchIndex", "mp3titel_InterpretIndex", "TitelIndex"})
             QVERIFY2(names.contains(QString::fromLatin1(name)), name);
         QCOMPARE(db().record(QStringLiteral("Channels")).fieldName(6), QStringLiteral("channel_nr"));
         QCOMPARE(db().record(QStringLiteral("mp3titel")).count(), 10);
@@ -248,7 +256,8 @@ private slots:
         stale.close();
 
         QString error;
-        QVERIFY2(Database::FinishDatabase(AppState::AppFolder, AppState::DbPath, false, &error), qPrintable(error));
+        QVERIFY2(Database::FinishDatabase(AppState::AppFolder, AppState::DbPath, false, &error),
+            qPrintable(error));
         QVERIFY(!QFile::exists(AppState::AppFolder + QStringLiteral("/Temp.mdb")));
         QVERIFY(QFileInfo(AppState::DbPath).size() < before);
         QVERIFY(Database::openShared(AppState::DbPath));
@@ -284,7 +293,8 @@ private slots:
     void createReportsErrorWithText()
     {
         QString error;
-        QVERIFY(!Database::CreateDatabase(AppState::AppFolder + QStringLiteral("/missing/dir/x.mdb"), &error));
+        QVERIFY(
+            !Database::CreateDatabase(AppState::AppFolder + QStringLiteral("/missing/dir/x.mdb"), &error));
         QVERIFY(error.startsWith(TextTable::text(TextTable::dbInit, 0) + QLatin1Char('\n')));
     }
 };

@@ -28,7 +28,7 @@ public:
         connectionLinkStates << ReceiverState::LinkState;
         connectionResults << ReceiverState::TelnetResult;
     }
-    void setBusy(bool) override {}
+    void setBusy(bool) override { }
 
     QStringList messages;
     QList<Icon> icons;

@@ -164,21 +164,30 @@ private slots:
         QTest::addColumn<bool>("connected");
         QTest::addColumn<int>("number");
         QTest::addColumn<QString>("source");
-        QTest::newRow("connect while connected") << 0 << true << 40020 << QStringLiteral("CSocketMaster.Connect");
-        QTest::newRow("send before connected") << 1 << false << 40006 << QStringLiteral("CSocketMaster.SendData");
+        QTest::newRow("connect while connected")
+            << 0 << true << 40020 << QStringLiteral("CSocketMaster.Connect");
+        QTest::newRow("send before connected")
+            << 1 << false << 40006 << QStringLiteral("CSocketMaster.SendData");
         QTest::newRow("get when closed") << 2 << false << 40006 << QStringLiteral("CSocketMaster.GetData");
         QTest::newRow("peek when closed") << 3 << false << 40006 << QStringLiteral("CSocketMaster.PeekData");
         QTest::newRow("port not a number") << 4 << false << 40018 << QStringLiteral("CSocketMaster.Connect");
         QTest::newRow("remote port 0") << 5 << false << 40014 << QStringLiteral("CSocketMaster.Connect");
         QTest::newRow("local port 65536") << 6 << false << 40014 << QStringLiteral("CSocketMaster.LocalPort");
-        QTest::newRow("protocol when connected") << 7 << true << 40020 << QStringLiteral("CSocketMaster.Protocol");
-        QTest::newRow("remote host when connected") << 8 << true << 40020 << QStringLiteral("CSocketMaster.RemoteHost");
-        QTest::newRow("remote port when connected") << 9 << true << 40020 << QStringLiteral("CSocketMaster.RemotePort");
-        QTest::newRow("local port when connected") << 10 << true << 40020 << QStringLiteral("CSocketMaster.LocalPort");
+        QTest::newRow("protocol when connected")
+            << 7 << true << 40020 << QStringLiteral("CSocketMaster.Protocol");
+        QTest::newRow("remote host when connected")
+            << 8 << true << 40020 << QStringLiteral("CSocketMaster.RemoteHost");
+        QTest::newRow("remote port when connected")
+            << 9 << true << 40020 << QStringLiteral("CSocketMaster.RemotePort");
+        QTest::newRow("local port when connected")
+            << 10 << true << 40020 << QStringLiteral("CSocketMaster.LocalPort");
         QTest::newRow("negative maxLen") << 11 << true << 40014 << QStringLiteral("CSocketMaster.GetData");
-        QTest::newRow("listen when connected") << 12 << true << 40020 << QStringLiteral("CSocketMaster.Listen");
-        QTest::newRow("accept when connected") << 13 << true << 40020 << QStringLiteral("CSocketMaster.Accept");
-        QTest::newRow("unsupported data type") << 14 << true << 40018 << QStringLiteral("CSocketMaster.SendData");
+        QTest::newRow("listen when connected")
+            << 12 << true << 40020 << QStringLiteral("CSocketMaster.Listen");
+        QTest::newRow("accept when connected")
+            << 13 << true << 40020 << QStringLiteral("CSocketMaster.Accept");
+        QTest::newRow("unsupported data type")
+            << 14 << true << 40018 << QStringLiteral("CSocketMaster.SendData");
     }
     void misuse()
     {
@@ -193,21 +202,51 @@ private slots:
         QVariant data;
         CSocketMaster::RaisedError e;
         switch (kind) {
-        case 0: e = s.Connect(QStringLiteral("127.0.0.1"), 1); break;
-        case 1: e = s.SendData(QStringLiteral("x")); break;
-        case 2: e = s.GetData(data); break;
-        case 3: e = s.PeekData(data); break;
-        case 4: e = s.Connect(QStringLiteral("127.0.0.1"), QStringLiteral("abc")); break;
-        case 5: e = s.Connect(QStringLiteral("127.0.0.1"), 0); break;
-        case 6: e = s.setLocalPort(65536); break;
-        case 7: e = s.setProtocol(CSocketMaster::sckUDPProtocol); break;
-        case 8: e = s.setRemoteHost(QStringLiteral("127.0.0.2")); break;
-        case 9: e = s.setRemotePort(80); break;
-        case 10: e = s.setLocalPort(0); break;
-        case 11: e = s.GetData(data, 0, -1); break;
-        case 12: e = s.Listen(); break;
-        case 13: e = s.Accept(12345); break;
-        case 14: e = s.SendData(QVariant::fromValue(QStringList{QStringLiteral("x")})); break;
+        case 0:
+            e = s.Connect(QStringLiteral("127.0.0.1"), 1);
+            break;
+        case 1:
+            e = s.SendData(QStringLiteral("x"));
+            break;
+        case 2:
+            e = s.GetData(data);
+            break;
+        case 3:
+            e = s.PeekData(data);
+            break;
+        case 4:
+            e = s.Connect(QStringLiteral("127.0.0.1"), QStringLiteral("abc"));
+            break;
+        case 5:
+            e = s.Connect(QStringLiteral("127.0.0.1"), 0);
+            break;
+        case 6:
+            e = s.setLocalPort(65536);
+            break;
+        case 7:
+            e = s.setProtocol(CSocketMaster::sckUDPProtocol);
+            break;
+        case 8:
+            e = s.setRemoteHost(QStringLiteral("127.0.0.2"));
+            break;
+        case 9:
+            e = s.setRemotePort(80);
+            break;
+        case 10:
+            e = s.setLocalPort(0);
+            break;
+        case 11:
+            e = s.GetData(data, 0, -1);
+            break;
+        case 12:
+            e = s.Listen();
+            break;
+        case 13:
+            e = s.Accept(12345);
+            break;
+        case 14:
+            e = s.SendData(QVariant::fromValue(QStringList{QStringLiteral("x")}));
+            break;
         }
         QCOMPARE(e.number, number);
         QCOMPARE(e.source, source);
@@ -229,9 +268,11 @@ private slots:
         QTest::addColumn<int>("number");
         QTest::addColumn<QString>("text");
         QTest::newRow("refused") << ECONNREFUSED << 10061 << QStringLiteral("Connection refused.");
-        QTest::newRow("would block") << EAGAIN << 10035 << QStringLiteral("Resource temporarily unavailable.");
+        QTest::newRow("would block") << EAGAIN << 10035
+                                     << QStringLiteral("Resource temporarily unavailable.");
         QTest::newRow("in use") << EADDRINUSE << 10048 << QStringLiteral("Address already in use.");
-        QTest::newRow("cannot assign") << EADDRNOTAVAIL << 10049 << QStringLiteral("Cannot assign requested address.");
+        QTest::newRow("cannot assign")
+            << EADDRNOTAVAIL << 10049 << QStringLiteral("Cannot assign requested address.");
         QTest::newRow("reset") << ECONNRESET << 10054 << QStringLiteral("Connection reset by peer.");
         QTest::newRow("timed out") << ETIMEDOUT << 10060 << QStringLiteral("Connection timed out.");
         QTest::newRow("no route") << EHOSTUNREACH << 10065 << QStringLiteral("No route to host.");

@@ -16,7 +16,10 @@ class TestConnectionDiagnosis : public QObject
 
     TestEnvironment m_env;
 
-    static QString item(int text, int index) { return TextTable::item(TextTable::dbInternet_Prozeduren, text, index); }
+    static QString item(int text, int index)
+    {
+        return TextTable::item(TextTable::dbInternet_Prozeduren, text, index);
+    }
 
 private slots:
     void init() { ReceiverState::reset(); }
@@ -61,7 +64,8 @@ private slots:
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("port");
         QTest::newRow("ftp failed") << 10 << QStringLiteral("vkrz7") << QStringLiteral("Port: 21 (FTP)");
-        QTest::newRow("telnet connecting") << 6 << QStringLiteral("geheim!") << QStringLiteral("Port: 23 (Telnet)");
+        QTest::newRow("telnet connecting")
+            << 6 << QStringLiteral("geheim!") << QStringLiteral("Port: 23 (Telnet)");
         QTest::newRow("telnet closed, no password") << 0 << QString() << QStringLiteral("Port: 23 (Telnet)");
     }
     void lines()
@@ -92,11 +96,15 @@ private slots:
         QTest::addColumn<bool>("web");
         QTest::newRow("dotted") << QStringLiteral("127.0.0.1") << QStringLiteral("127.0.0.1") << false;
         QTest::newRow("name") << QStringLiteral("dbox") << QStringLiteral("dbox") << false;
-        QTest::newRow("http") << QStringLiteral("http://dbox.local") << QStringLiteral("www.dbox.local") << true;
-        QTest::newRow("http www") << QStringLiteral("http://www.dbox.de") << QStringLiteral("www.dbox.de") << true;
-        QTest::newRow("case and blanks") << QStringLiteral("  HTTP://Dbox ") << QStringLiteral("www.Dbox") << true;
+        QTest::newRow("http") << QStringLiteral("http://dbox.local") << QStringLiteral("www.dbox.local")
+                              << true;
+        QTest::newRow("http www") << QStringLiteral("http://www.dbox.de") << QStringLiteral("www.dbox.de")
+                                  << true;
+        QTest::newRow("case and blanks")
+            << QStringLiteral("  HTTP://Dbox ") << QStringLiteral("www.Dbox") << true;
         QTest::newRow("www") << QStringLiteral("www.dbox.de") << QStringLiteral("www.dbox.de") << true;
-        QTest::newRow("https keeps its slash") << QStringLiteral("https://box") << QStringLiteral("www./box") << true;
+        QTest::newRow("https keeps its slash")
+            << QStringLiteral("https://box") << QStringLiteral("www./box") << true;
     }
     void normaliseAddress()
     {

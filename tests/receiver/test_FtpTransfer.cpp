@@ -1,7 +1,7 @@
 #include "FtpTransfer.h"
 #include "ReceiverLogin.h"
-#include "RecordingUi.h"
 #include "ReceiverState.h"
+#include "RecordingUi.h"
 #include "Settings.h"
 #include "SettingsKeys.h"
 #include "Simulator.h"
@@ -17,14 +17,14 @@ class TestFtpTransfer : public QObject
 
     TestEnvironment m_env;
     const QString m_zapit = QStringLiteral("/var/tuxbox/config/zapit/");
-    const QString m_sample = QStringLiteral(KANALWERK_SOURCE_DIR "/tools/dbox-sim/sample/var/tuxbox/config/zapit/");
+    const QString m_sample
+        = QStringLiteral(KANALWERK_SOURCE_DIR "/tools/dbox-sim/sample/var/tuxbox/config/zapit/");
 
     static QByteArray read(const QString& path)
     {
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
     }
-
 
     QString local(const QString& name) const { return m_env.dataFolder() + QLatin1Char('/') + name; }
 
@@ -41,11 +41,14 @@ private slots:
         QTest::addColumn<QByteArray>("services");
         QTest::addColumn<int>("flags");
         QTest::addColumn<QString>("declaration");
-        QTest::newRow("sat latin-1") << QByteArray("<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\n<zapit><sat position=\"192\"><transponder inversion=\"2\">")
-                                     << 3 << QStringLiteral("version=\"1.0\" encoding=\"iso-8859-1\"");
-        QTest::newRow("cable utf-8") << QByteArray("<?xml version='1.0' ENCODING=\"UTF-8\"?><zapit><cable name=\"x\"><channel channel_nr=\"1\"")
+        QTest::newRow("sat latin-1") << QByteArray(
+            "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\n<zapit><sat position=\"192\"><transponder "
+            "inversion=\"2\">") << 3 << QStringLiteral("version=\"1.0\" encoding=\"iso-8859-1\"");
+        QTest::newRow("cable utf-8") << QByteArray(
+            "<?xml version='1.0' ENCODING=\"UTF-8\"?><zapit><cable name=\"x\"><channel channel_nr=\"1\"")
                                      << 132 << QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"");
-        QTest::newRow("no declaration") << QByteArray("<zapit>") << 0 << QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"");
+        QTest::newRow("no declaration")
+            << QByteArray("<zapit>") << 0 << QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"");
     }
     void probeFlags()
     {
@@ -73,13 +76,18 @@ private slots:
         QFETCH(QString, address);
         QFETCH(bool, myservices);
         Simulator sim;
-        QVERIFY(sim.start(address, myservices ? QStringList{QStringLiteral("--with-myservices")} : QStringList()));
+        QVERIFY(sim.start(
+            address, myservices ? QStringList{QStringLiteral("--with-myservices")} : QStringList()));
         useReceiver(address);
         RecordingUi ui;
-        QVERIFY(FtpTransfer(local(QStringLiteral("services.xml")), m_zapit + QStringLiteral("services.xml"), FtpMode::Get));
-        QVERIFY(FtpTransfer(local(QStringLiteral("bouquets.xml")), m_zapit + QStringLiteral("bouquets.xml"), FtpMode::Get));
-        QCOMPARE(read(local(QStringLiteral("services.xml.tmp"))), read(m_sample + QStringLiteral("services.xml")));
-        QCOMPARE(read(local(QStringLiteral("bouquets.xml.tmp"))), read(m_sample + QStringLiteral("bouquets.xml")));
+        QVERIFY(FtpTransfer(
+            local(QStringLiteral("services.xml")), m_zapit + QStringLiteral("services.xml"), FtpMode::Get));
+        QVERIFY(FtpTransfer(
+            local(QStringLiteral("bouquets.xml")), m_zapit + QStringLiteral("bouquets.xml"), FtpMode::Get));
+        QCOMPARE(
+            read(local(QStringLiteral("services.xml.tmp"))), read(m_sample + QStringLiteral("services.xml")));
+        QCOMPARE(
+            read(local(QStringLiteral("bouquets.xml.tmp"))), read(m_sample + QStringLiteral("bouquets.xml")));
         QCOMPARE(QFile::exists(local(QStringLiteral("myservices.xml.tmp"))), myservices);
         if (myservices)
             QCOMPARE(read(local(QStringLiteral("myservices.xml.tmp"))),
@@ -96,7 +104,8 @@ private slots:
         QTest::addColumn<bool>("myservices");
         QTest::addColumn<QString>("stored");
         QTest::newRow("services") << QStringLiteral("127.0.5.63") << false << QStringLiteral("services.xml");
-        QTest::newRow("as myservices") << QStringLiteral("127.0.5.64") << true << QStringLiteral("myservices.xml");
+        QTest::newRow("as myservices")
+            << QStringLiteral("127.0.5.64") << true << QStringLiteral("myservices.xml");
     }
     void put()
     {
@@ -104,7 +113,8 @@ private slots:
         QFETCH(bool, myservices);
         QFETCH(QString, stored);
         Simulator sim;
-        QVERIFY(sim.start(address, myservices ? QStringList{QStringLiteral("--with-myservices")} : QStringList()));
+        QVERIFY(sim.start(
+            address, myservices ? QStringList{QStringLiteral("--with-myservices")} : QStringList()));
         useReceiver(address);
         RecordingUi ui;
         const QByteArray content("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<zapit>\xc3\xa9</zapit>\n");
@@ -127,11 +137,14 @@ private slots:
         QTest::addColumn<QString>("declaration");
         QTest::newRow("sample") << QStringLiteral("127.0.5.65") << QStringList() << 2
                                 << QStringLiteral("version=\"1.0\" encoding=\"iso-8859-1\"");
-        QTest::newRow("sample with myservices") << QStringLiteral("127.0.5.66") << QStringList{QStringLiteral("--with-myservices")}
-                                                << (8 + 2) << QStringLiteral("version=\"1.0\" encoding=\"iso-8859-1\"");
-        QTest::newRow("no bouquets.xml") << QStringLiteral("127.0.5.67")
-                                         << QStringList{QStringLiteral("--services"), QStringLiteral(KANALWERK_TESTDATA_DIR "/zapit-real/commando-services.xml")}
-                                         << -1 << QString();
+        QTest::newRow("sample with myservices")
+            << QStringLiteral("127.0.5.66") << QStringList{QStringLiteral("--with-myservices")} << (8 + 2)
+            << QStringLiteral("version=\"1.0\" encoding=\"iso-8859-1\"");
+        QTest::newRow("no bouquets.xml")
+            << QStringLiteral("127.0.5.67")
+            << QStringList{QStringLiteral("--services"),
+                   QStringLiteral(KANALWERK_TESTDATA_DIR "/zapit-real/commando-services.xml")}
+            << -1 << QString();
     }
     void probe()
     {
@@ -143,11 +156,13 @@ private slots:
         QVERIFY(sim.start(address, args));
         useReceiver(address);
         RecordingUi ui;
-        QVERIFY(FtpTransfer(local(QStringLiteral("services.xml")), m_zapit + QStringLiteral("services.xml"), FtpMode::Probe));
+        QVERIFY(FtpTransfer(
+            local(QStringLiteral("services.xml")), m_zapit + QStringLiteral("services.xml"), FtpMode::Probe));
         if (flags < 0) {
             // Without bouquets.xml the probe assumes the newer bouquet form.
             QCOMPARE(ReceiverState::FormatFlags & (16 | 32 | 64), 16 | 32);
-            const QByteArray head = read(QStringLiteral(KANALWERK_TESTDATA_DIR "/zapit-real/commando-services.xml")).left(1024);
+            const QByteArray head
+                = read(QStringLiteral(KANALWERK_TESTDATA_DIR "/zapit-real/commando-services.xml")).left(1024);
             QCOMPARE(ReceiverState::FormatFlags, probeServiceFlags(head) + 16 + 32);
             QCOMPARE(ReceiverState::XmlDeclaration, probeXmlDeclaration(head));
         } else {
@@ -165,13 +180,17 @@ private slots:
         QTest::addColumn<int>("windows");
         QTest::addColumn<int>("messages");
         const QString fault = QStringLiteral("--fault");
-        QTest::newRow("ftp refused") << QStringLiteral("127.0.5.68") << QStringList{fault, QStringLiteral("refuse:ftp")}
+        QTest::newRow("ftp refused") << QStringLiteral("127.0.5.68")
+                                     << QStringList{fault, QStringLiteral("refuse:ftp")}
                                      << QStringLiteral("vkrz7") << 1 << 0;
-        QTest::newRow("wrong password") << QStringLiteral("127.0.5.69") << QStringList{fault, QStringLiteral("wrong-password:ftp")}
-                                        << QStringLiteral("vkrz7") << 1 << 0;
-        QTest::newRow("file missing") << QStringLiteral("127.0.5.70")
-                                      << QStringList{QStringLiteral("--services"), QStringLiteral(KANALWERK_TESTDATA_DIR "/zapit-real/commando-services.xml")}
-                                      << QStringLiteral("vkrz7") << 0 << 1;
+        QTest::newRow("wrong password")
+            << QStringLiteral("127.0.5.69") << QStringList{fault, QStringLiteral("wrong-password:ftp")}
+            << QStringLiteral("vkrz7") << 1 << 0;
+        QTest::newRow("file missing")
+            << QStringLiteral("127.0.5.70")
+            << QStringList{QStringLiteral("--services"),
+                   QStringLiteral(KANALWERK_TESTDATA_DIR "/zapit-real/commando-services.xml")}
+            << QStringLiteral("vkrz7") << 0 << 1;
     }
     void failures()
     {
@@ -184,7 +203,8 @@ private slots:
         QVERIFY(sim.start(address, args));
         useReceiver(address, password);
         RecordingUi ui;
-        QVERIFY(!FtpTransfer(local(QStringLiteral("bouquets.xml")), m_zapit + QStringLiteral("bouquets.xml"), FtpMode::Get));
+        QVERIFY(!FtpTransfer(
+            local(QStringLiteral("bouquets.xml")), m_zapit + QStringLiteral("bouquets.xml"), FtpMode::Get));
         QCOMPARE(ui.connectionWindows, windows);
         if (windows) {
             QCOMPARE(ui.connectionLinkStates.value(0), 10);
@@ -198,7 +218,8 @@ private slots:
     {
         Settings::write(SettingsKeys::Login, SettingsKeys::IP, QString());
         RecordingUi ui;
-        QVERIFY(!FtpTransfer(local(QStringLiteral("services.xml")), m_zapit + QStringLiteral("services.xml"), FtpMode::Get));
+        QVERIFY(!FtpTransfer(
+            local(QStringLiteral("services.xml")), m_zapit + QStringLiteral("services.xml"), FtpMode::Get));
         QCOMPARE(ui.messages, QStringList{TextTable::text(TextTable::dbInternet_Prozeduren, 0)});
         QCOMPARE(ui.connectionWindows, 0);
     }
@@ -210,7 +231,8 @@ private slots:
         QVERIFY(sim.start(address, {QStringLiteral("--fault"), QStringLiteral("silent:telnet")}));
         useReceiver(address);
         RecordingUi ui;
-        QVERIFY(!FtpTransfer(local(QStringLiteral("services.xml")), m_zapit + QStringLiteral("services.xml"), FtpMode::Get));
+        QVERIFY(!FtpTransfer(
+            local(QStringLiteral("services.xml")), m_zapit + QStringLiteral("services.xml"), FtpMode::Get));
         QCOMPARE(ReceiverState::TelnetResult, QStringLiteral("Err"));
         QCOMPARE(ui.connectionWindows, 1);
         QVERIFY(sim.log(QStringLiteral("ftp"), QStringLiteral("connect")).isEmpty());

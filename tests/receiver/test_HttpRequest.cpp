@@ -1,6 +1,6 @@
 #include "HttpRequest.h"
-#include "RecordingUi.h"
 #include "ReceiverState.h"
+#include "RecordingUi.h"
 #include "Settings.h"
 #include "SettingsKeys.h"
 #include "Simulator.h"
@@ -76,12 +76,12 @@ private slots:
         QFETCH(int, version);
         QFETCH(QString, address);
         Simulator sim;
-        QVERIFY(sim.start(address, {QStringLiteral("--httpd-version"), QString::number(version),
-                                       QStringLiteral("--mode"), QStringLiteral("radio"),
-                                       QStringLiteral("--services"),
-                                       QStringLiteral(KANALWERK_TESTDATA_DIR "/zapit-real/commando-services.xml"),
-                                       QStringLiteral("--bouquets"),
-                                       QStringLiteral(KANALWERK_TESTDATA_DIR "/zapit-real/commando-bouquets.xml")}));
+        QVERIFY(sim.start(address,
+            {QStringLiteral("--httpd-version"), QString::number(version), QStringLiteral("--mode"),
+                QStringLiteral("radio"), QStringLiteral("--services"),
+                QStringLiteral(KANALWERK_TESTDATA_DIR "/zapit-real/commando-services.xml"),
+                QStringLiteral("--bouquets"),
+                QStringLiteral(KANALWERK_TESTDATA_DIR "/zapit-real/commando-bouquets.xml")}));
         Settings::write(SettingsKeys::Login, SettingsKeys::IP, address);
         RecordingUi ui;
 

@@ -1,14 +1,14 @@
 #include "AppState.h"
 #include "Database.h"
-#include "ZapitExport.h"
 #include "ReceiverCommands.h"
 #include "ReceiverLogin.h"
-#include "RecordingUi.h"
 #include "ReceiverState.h"
+#include "RecordingUi.h"
 #include "Settings.h"
 #include "SettingsKeys.h"
 #include "Simulator.h"
 #include "TestEnvironment.h"
+#include "ZapitExport.h"
 
 #include <QDomDocument>
 #include <QSqlQuery>
@@ -21,7 +21,8 @@ class TestReceiverCommands : public QObject
 
     TestEnvironment m_env;
 
-    // Control bytes of one FTP session that end after the download of services.xml began and before it was confirmed.
+    // Control bytes of one FTP session that end after the download of services.xml began and before it was
+    // confirmed.
     static constexpr int firstDownloadBytes = 700;
 
     static QByteArray uploaded(const QJsonObject& upload)
@@ -34,7 +35,7 @@ class TestReceiverCommands : public QObject
     {
         struct KeepSelection : ZapitReporter
         {
-            void message(Icon, const QString&) override {}
+            void message(Icon, const QString&) override { }
             Answer ask(Icon, const QString&, const QString&, bool) override { return Answer::No; }
         } reporter;
         const QString path = AppState::AppFolder + QStringLiteral("/expected.xml");
@@ -42,8 +43,8 @@ class TestReceiverCommands : public QObject
             return {};
         ZapitExport exporter(reporter);
         const bool written = services
-            ? exporter.writeServices(path, myservices ? ZapitExport::Form::MyServices : ZapitExport::Form::Plain,
-                  ZapitFormat::current())
+            ? exporter.writeServices(path,
+                myservices ? ZapitExport::Form::MyServices : ZapitExport::Form::Plain, ZapitFormat::current())
             : exporter.writeBouquets(path, ZapitFormat::current());
         Database::closeShared();
         QFile file(path);
@@ -55,11 +56,10 @@ class TestReceiverCommands : public QObject
         QSqlQuery query(Database::shared());
         query.exec(QStringLiteral("SELECT CNr, name, MyServices FROM Channels ORDER BY CNr"));
         while (query.next())
-            rows << query.value(0).toString() + QLatin1Char('|') + query.value(1).toString() + QLatin1Char('|')
-                    + query.value(2).toString();
+            rows << query.value(0).toString() + QLatin1Char('|') + query.value(1).toString()
+                    + QLatin1Char('|') + query.value(2).toString();
         return rows;
     }
-
 
 private slots:
     void init() { ReceiverState::reset(); }
@@ -76,16 +76,19 @@ private slots:
         QFETCH(QString, address);
         QFETCH(bool, myservices);
         Simulator sim;
-        QVERIFY(sim.start(address, myservices ? QStringList{QStringLiteral("--with-myservices")} : QStringList()));
+        QVERIFY(sim.start(
+            address, myservices ? QStringList{QStringLiteral("--with-myservices")} : QStringList()));
         useReceiver(address);
         RecordingUi ui;
         QCOMPARE(ReceiverCommands::runCommandLine({QStringLiteral("get")}), 0);
         // A selection name and a bouquet changed in the database, with characters outside ASCII.
         QVERIFY(Database::openShared(AppState::DbPath));
         QSqlQuery change(Database::shared());
-        QVERIFY(change.exec(QStringLiteral("UPDATE Channels SET MyServices = 'Erstes \u00c4' WHERE name = 'Das Erste'")));
+        QVERIFY(change.exec(
+            QStringLiteral("UPDATE Channels SET MyServices = 'Erstes \u00c4' WHERE name = 'Das Erste'")));
         QCOMPARE(change.numRowsAffected(), 1);
-        QVERIFY(change.exec(QStringLiteral("UPDATE Bouquets SET name = '\u00d6ffentliche' WHERE name = 'ARD'")));
+        QVERIFY(
+            change.exec(QStringLiteral("UPDATE Bouquets SET name = '\u00d6ffentliche' WHERE name = 'ARD'")));
         QCOMPARE(change.numRowsAffected(), 1);
         Database::closeShared();
         QCOMPARE(ReceiverCommands::runCommandLine({QStringLiteral("put")}), 0);
@@ -95,12 +98,14 @@ private slots:
         const QString zapit = QStringLiteral("/var/tuxbox/config/zapit/");
         QCOMPARE(uploads.value(0).value(QStringLiteral("path")).toString(),
             zapit + (myservices ? QStringLiteral("myservices.xml") : QStringLiteral("services.xml")));
-        QCOMPARE(uploads.value(1).value(QStringLiteral("path")).toString(), zapit + QStringLiteral("bouquets.xml"));
+        QCOMPARE(uploads.value(1).value(QStringLiteral("path")).toString(),
+            zapit + QStringLiteral("bouquets.xml"));
         QStringList lines;
         for (const QJsonObject& command : sim.log(QStringLiteral("telnet"), QStringLiteral("command")))
             lines << command.value(QStringLiteral("line")).toString();
-        QCOMPARE(lines, (QStringList{QStringLiteral("chmod 666 ") + zapit + QStringLiteral("services.xml"),
-                            QStringLiteral("chmod 666 ") + zapit + QStringLiteral("bouquets.xml")}));
+        QCOMPARE(lines,
+            (QStringList{QStringLiteral("chmod 666 ") + zapit + QStringLiteral("services.xml"),
+                QStringLiteral("chmod 666 ") + zapit + QStringLiteral("bouquets.xml")}));
         const QList<QJsonObject> logins = sim.log(QStringLiteral("telnet"), QStringLiteral("login"));
         QCOMPARE(logins.size(), 1);
         QVERIFY(logins.value(0).value(QStringLiteral("ok")).toBool());
@@ -115,7 +120,8 @@ private slots:
         QVERIFY(bouquets.startsWith(declaration));
         QVERIFY(services.contains("name=\"Erstes \xc4\""));
         QVERIFY(!services.contains("\xc3\x84"));
-        QVERIFY(bouquets.contains("<Bouquet name=\"\xd6" "ffentliche\""));
+        QVERIFY(bouquets.contains("<Bouquet name=\"\xd6"
+                                  "ffentliche\""));
         QVERIFY(!bouquets.contains("name=\"ARD\""));
         QCOMPARE(services.contains("action=\""), myservices);
         // The early dialect: no transport stream ids or positions in the bouquets.
@@ -123,8 +129,11 @@ private slots:
         QVERIFY(!bouquets.contains("sat_position="));
         QDomDocument parsed;
         QVERIFY(parsed.setContent(bouquets));
-        QCOMPARE(parsed.documentElement().elementsByTagName(QStringLiteral("Bouquet")).item(0).toElement().attribute(
-                     QStringLiteral("name")),
+        QCOMPARE(parsed.documentElement()
+                     .elementsByTagName(QStringLiteral("Bouquet"))
+                     .item(0)
+                     .toElement()
+                     .attribute(QStringLiteral("name")),
             QStringLiteral("\u00d6ffentliche"));
     }
 
@@ -139,14 +148,17 @@ private slots:
             QCOMPARE(ReceiverCommands::runCommandLine({QStringLiteral("get")}), 0);
         }
         QVERIFY(Database::openShared(AppState::DbPath));
-        QVERIFY(QSqlQuery(Database::shared()).exec(QStringLiteral("UPDATE Channels SET MyServices = 'Mein Sender' WHERE name = 'Das Erste'")));
+        QVERIFY(QSqlQuery(Database::shared())
+                    .exec(QStringLiteral(
+                        "UPDATE Channels SET MyServices = 'Mein Sender' WHERE name = 'Das Erste'")));
         const QStringList before = channelRows();
         Database::closeShared();
 
         // The FTP server closes the connection after the first bytes of the second download.
         ReceiverState::reset();
         Simulator sim;
-        QVERIFY(sim.start(address, {QStringLiteral("--fault"), QStringLiteral("drop:ftp:%1").arg(firstDownloadBytes)}));
+        QVERIFY(sim.start(
+            address, {QStringLiteral("--fault"), QStringLiteral("drop:ftp:%1").arg(firstDownloadBytes)}));
         RecordingUi ui;
         QCOMPARE(ReceiverCommands::runCommandLine({QStringLiteral("get")}), 1);
         // The simulator logs a download once its data connection has wound down.
@@ -163,9 +175,11 @@ private slots:
         QTest::addColumn<QString>("version");
         QTest::addColumn<QString>("expected");
         QTest::newRow("version 2") << QStringLiteral("127.0.5.85") << QStringLiteral("2")
-                                   << QStringLiteral("Webserver-Version: 2\nModus: Radio\nSender: %1 Bayern 3\n");
+                                   << QStringLiteral(
+                                          "Webserver-Version: 2\nModus: Radio\nSender: %1 Bayern 3\n");
         QTest::newRow("version 3") << QStringLiteral("127.0.5.86") << QStringLiteral("3")
-                                   << QStringLiteral("Webserver-Version: 3\nModus: Radio\nSender: %1 Bayern 3\n");
+                                   << QStringLiteral(
+                                          "Webserver-Version: 3\nModus: Radio\nSender: %1 Bayern 3\n");
     }
     void info()
     {
@@ -173,8 +187,9 @@ private slots:
         QFETCH(QString, version);
         QFETCH(QString, expected);
         Simulator sim;
-        QVERIFY(sim.start(address, {QStringLiteral("--httpd-version"), version, QStringLiteral("--mode"),
-                                       QStringLiteral("radio"), QStringLiteral("--channel"), QStringLiteral("Bayern 3")}));
+        QVERIFY(sim.start(address,
+            {QStringLiteral("--httpd-version"), version, QStringLiteral("--mode"), QStringLiteral("radio"),
+                QStringLiteral("--channel"), QStringLiteral("Bayern 3")}));
         useReceiver(address);
         RecordingUi ui;
         QString text;

@@ -1,6 +1,6 @@
 #include "ReceiverLogin.h"
-#include "RecordingUi.h"
 #include "ReceiverState.h"
+#include "RecordingUi.h"
 #include "Settings.h"
 #include "SettingsKeys.h"
 #include "Simulator.h"
@@ -19,7 +19,6 @@ class TestTelnetJob : public QObject
 
     TestEnvironment m_env;
 
-
 private slots:
     void init() { ReceiverState::reset(); }
 
@@ -33,8 +32,10 @@ private slots:
         QTest::addColumn<int>("windows");
         QTest::newRow("mode 3 answers") << QStringLiteral("127.0.5.51") << QString() << 3 << true << 7 << 0;
         QTest::newRow("mode 4 answers") << QStringLiteral("127.0.5.52") << QString() << 4 << true << 7 << 1;
-        QTest::newRow("silent") << QStringLiteral("127.0.5.53") << QStringLiteral("silent:telnet") << 3 << false << 7 << 1;
-        QTest::newRow("refused") << QStringLiteral("127.0.5.54") << QStringLiteral("refuse:telnet") << 4 << false << 9 << 1;
+        QTest::newRow("silent") << QStringLiteral("127.0.5.53") << QStringLiteral("silent:telnet") << 3
+                                << false << 7 << 1;
+        QTest::newRow("refused") << QStringLiteral("127.0.5.54") << QStringLiteral("refuse:telnet") << 4
+                                 << false << 9 << 1;
     }
     void check()
     {
@@ -87,10 +88,12 @@ private slots:
         QStringList lines;
         for (const QJsonObject& command : sim.log(QStringLiteral("telnet"), QStringLiteral("command")))
             lines << command.value(QStringLiteral("line")).toString();
-        QCOMPARE(lines, (QStringList{QStringLiteral("chmod 666 /var/tuxbox/config/zapit/services.xml"),
-                            QStringLiteral("chmod 666 /var/tuxbox/config/zapit/bouquets.xml")}));
+        QCOMPARE(lines,
+            (QStringList{QStringLiteral("chmod 666 /var/tuxbox/config/zapit/services.xml"),
+                QStringLiteral("chmod 666 /var/tuxbox/config/zapit/bouquets.xml")}));
         QTRY_COMPARE(sim.log(QStringLiteral("telnet"), QStringLiteral("close")).size(), 1);
-        QCOMPARE(ui.messages, uploaded ? QStringList{TextTable::text(TextTable::dbDLprogress, 7)} : QStringList());
+        QCOMPARE(
+            ui.messages, uploaded ? QStringList{TextTable::text(TextTable::dbDLprogress, 7)} : QStringList());
         QCOMPARE(ui.connectionWindows, 0);
     }
 
@@ -101,12 +104,14 @@ private slots:
         QTest::addColumn<QByteArray>("first");
         QTest::addColumn<QByteArray>("second");
         QTest::addColumn<QByteArray>("expected");
-        QTest::newRow("login answered") << QByteArray("dbox login: ") << QByteArray() << QByteArray("root\n\r\n");
-        QTest::newRow("password answered") << QByteArray("Password: ") << QByteArray() << QByteArray("vkrz7\n\r\n");
+        QTest::newRow("login answered")
+            << QByteArray("dbox login: ") << QByteArray() << QByteArray("root\n\r\n");
+        QTest::newRow("password answered")
+            << QByteArray("Password: ") << QByteArray() << QByteArray("vkrz7\n\r\n");
         QTest::newRow("other tail ignored") << QByteArray("welcome\r\n") << QByteArray() << QByteArray();
         // Whether the chunks arrive in one read or two, only the password reply may go out.
-        QTest::newRow("second chunk drops reply") << QByteArray("dbox login: ") << QByteArray("Password: ")
-                                                  << QByteArray("vkrz7\n\r\n");
+        QTest::newRow("second chunk drops reply")
+            << QByteArray("dbox login: ") << QByteArray("Password: ") << QByteArray("vkrz7\n\r\n");
     }
     void replyTiming()
     {

@@ -27,7 +27,7 @@ class TestFrmConnectErr : public QObject
     TestEnvironment m_env;
 
     static QString item(int index) { return TextTable::item(TextTable::dbInternet_Prozeduren, 5, index); }
-    template<typename T> static T* child(QWidget& window, const char* name)
+    template <typename T> static T* child(QWidget& window, const char* name)
     {
         return window.findChild<T*>(QLatin1String(name));
     }
@@ -77,8 +77,10 @@ private slots:
         QCOMPARE(window.height(), frmConnectErr::FoldedHeight / 15);
         QCOMPARE(window.windowTitle(), item(5));
         QCOMPARE(child<QLabel>(window, "Label1")->text(), item(headline));
-        QCOMPARE(child<QLabel>(window, "Picture1")->pixmap().toImage(), frmConnectErr::image(image).pixmap(32, 32).toImage());
-        QVERIFY(frmConnectErr::image(1).pixmap(32, 32).toImage() != frmConnectErr::image(2).pixmap(32, 32).toImage());
+        QCOMPARE(child<QLabel>(window, "Picture1")->pixmap().toImage(),
+            frmConnectErr::image(image).pixmap(32, 32).toImage());
+        QVERIFY(frmConnectErr::image(1).pixmap(32, 32).toImage()
+            != frmConnectErr::image(2).pixmap(32, 32).toImage());
         QCOMPARE(child<QLabel>(window, "Label3")->text(), item(1));
         auto* cancel = child<QPushButton>(window, "CancelButton");
         QCOMPARE(cancel->text(), item(2));
@@ -117,7 +119,8 @@ private slots:
         QCOMPARE(window.height(), frmConnectErr::UnfoldedHeight / 15);
         QVERIFY(!help->isVisible());
         QCOMPARE(child<QPushButton>(window, "CancelButton")->y(), frmConnectErr::CancelTopUnfolded / 15);
-        const QStringList lines = child<QPlainTextEdit>(window, "MssgBox")->toPlainText().split(QLatin1Char('\n'));
+        const QStringList lines
+            = child<QPlainTextEdit>(window, "MssgBox")->toPlainText().split(QLatin1Char('\n'));
         QCOMPARE(lines, ConnectionDiagnosis::lines());
         QCOMPARE(lines.value(2), port);
         QCOMPARE(lines.value(4), QStringLiteral("Password: '******'"));
@@ -132,7 +135,8 @@ private slots:
         window.show();
         child<QToolButton>(window, "CmdHelp")->click();
         QTest::mouseClick(child<QPushButton>(window, "CmdPingDBox"), Qt::LeftButton);
-        const QStringList lines = child<QPlainTextEdit>(window, "MssgBox")->toPlainText().split(QLatin1Char('\n'));
+        const QStringList lines
+            = child<QPlainTextEdit>(window, "MssgBox")->toPlainText().split(QLatin1Char('\n'));
         QCOMPARE(lines.size(), 3);
         QCOMPARE(lines.value(0), QStringLiteral("IP Address: 127.0.0.1"));
         QVERIFY(lines.value(1).startsWith(QLatin1String("Roundtrip time (Milliseconds): ")));
@@ -201,7 +205,8 @@ private slots:
         QCOMPARE(ReceiverWindowCommands::testConnection(&owner), answered);
         ReceiverWindowCommands::uninstall();
         QCOMPARE(closer.headlines, QStringList{item(headline)});
-        QVERIFY(closer.diagnoses.value(0).endsWith(QStringLiteral("Status: ") + ConnectionDiagnosis::statusText(linkState)));
+        QVERIFY(closer.diagnoses.value(0).endsWith(
+            QStringLiteral("Status: ") + ConnectionDiagnosis::statusText(linkState)));
         QVERIFY(!QApplication::overrideCursor());
         // The hidden transfer window has gone with its job.
         auto transferWindows = [] {
