@@ -12,6 +12,7 @@ packages=(
     python3 python3-pyftpdlib python3-mutagen
     ffmpeg sox libsox-fmt-all pulseaudio pulseaudio-utils
     xvfb xauth desktop-file-utils
+    lame clang libfuzzer-14-dev libclang-rt-14-dev
 )
 
 missing=()
