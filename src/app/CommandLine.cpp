@@ -31,23 +31,24 @@ bool prepareDatabase()
         err() << error << Qt::endl;
         return false;
     }
-    if (!QFile::exists(AppState::DbPath) && !Database::CreateDatabase(AppState::DbPath, &error)) {
+    if (!QFile::exists(AppState::DbPath()) && !Database::CreateDatabase(AppState::DbPath(), &error)) {
         err() << error << Qt::endl;
         return false;
     }
-    Database::UpgradeDatabase(AppState::DbPath);
-    if (!Database::openShared(AppState::DbPath, &error)) {
+    Database::UpgradeDatabase(AppState::DbPath());
+    if (!Database::openShared(AppState::DbPath(), &error)) {
         err() << error << Qt::endl;
         return false;
     }
     return true;
 }
 
-int finishDatabase()
+// Compacts dbox.mdb, or deletes it for the clear command.
+int finishDatabase(bool deleteDb = false)
 {
     Database::closeShared();
     QString error;
-    if (!Database::FinishDatabase(AppState::AppFolder, AppState::DbPath, AppState::DeleteDbOnExit, &error)) {
+    if (!Database::FinishDatabase(AppState::AppFolder(), AppState::DbPath(), deleteDb, &error)) {
         err() << error << Qt::endl;
         return 1;
     }
@@ -60,7 +61,7 @@ int runDb(const QStringList& args)
     if (verb == QLatin1String("path")) {
         QString error;
         AppState::initialise(&error);
-        out() << AppState::DbPath << Qt::endl;
+        out() << AppState::DbPath() << Qt::endl;
         return 0;
     }
     if (verb == QLatin1String("create") || verb == QLatin1String("compact")) {
@@ -71,8 +72,7 @@ int runDb(const QStringList& args)
     if (verb == QLatin1String("clear")) {
         if (!prepareDatabase())
             return 1;
-        AppState::DeleteDbOnExit = true;
-        return finishDatabase();
+        return finishDatabase(true);
     }
     err() << "Unbekannter Befehl: db " << verb << Qt::endl << CommandLine::usage();
     return 2;

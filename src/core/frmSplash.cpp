@@ -5,7 +5,6 @@
 #include "Settings.h"
 #include "SettingsKeys.h"
 #include "TextTable.h"
-#include "WindowFlow.h"
 
 #include <QFile>
 #include <QFrame>
@@ -104,7 +103,7 @@ bool frmSplash::start()
     }
 
     QString error;
-    if (!QFile::exists(AppState::DbPath) && !Database::CreateDatabase(AppState::DbPath, &error))
+    if (!QFile::exists(AppState::DbPath()) && !Database::CreateDatabase(AppState::DbPath(), &error))
         reportCreateError(error, nullptr);
     m_loadMainWindows();
     m_showMainWindow();
@@ -117,12 +116,12 @@ void frmSplash::activate()
     if (m_activated)
         return;
     m_activated = true;
-    m_databaseExisted = QFile::exists(AppState::DbPath);
+    m_databaseExisted = QFile::exists(AppState::DbPath());
     if (m_databaseExisted) {
-        Database::UpgradeDatabase(AppState::DbPath);
+        Database::UpgradeDatabase(AppState::DbPath());
     } else {
         QString error;
-        if (!Database::CreateDatabase(AppState::DbPath, &error))
+        if (!Database::CreateDatabase(AppState::DbPath(), &error))
             reportCreateError(error, this);
     }
     m_loadMainWindows();
@@ -142,7 +141,6 @@ void frmSplash::onNotAccept()
     if (m_finished)
         return;
     finish();
-    WindowFlow::CloseAllWindows();
     emit declined();
 }
 

@@ -59,8 +59,8 @@ private slots:
     void init()
     {
         m_env = std::make_unique<TestEnvironment>();
-        QVERIFY(Database::CreateDatabase(AppState::DbPath));
-        QVERIFY(Database::openShared(AppState::DbPath));
+        QVERIFY(Database::CreateDatabase(AppState::DbPath()));
+        QVERIFY(Database::openShared(AppState::DbPath()));
     }
 
     void cleanup()
@@ -224,8 +224,8 @@ private slots:
         QVERIFY(q.exec(QStringLiteral("INSERT INTO mp3titel (Titel, Filename) VALUES ('Alt', 'a.mp3')")));
         Database::closeShared();
 
-        Database::UpgradeDatabase(AppState::DbPath);
-        QVERIFY(Database::openShared(AppState::DbPath));
+        Database::UpgradeDatabase(AppState::DbPath());
+        QVERIFY(Database::openShared(AppState::DbPath()));
         QCOMPARE(db().record(QStringLiteral("mp3titel")).fieldName(9), QStringLiteral("created"));
         QCOMPARE(count(QStringLiteral("mp3titel")), 1);
         QCOMPARE(count(QStringLiteral("Crypt")), 42);
@@ -235,8 +235,8 @@ private slots:
         QVERIFY(schema.exec(QStringLiteral("SELECT group_concat(sql) FROM sqlite_master")) && schema.next());
         const QString before = schema.value(0).toString();
         Database::closeShared();
-        Database::UpgradeDatabase(AppState::DbPath);
-        QVERIFY(Database::openShared(AppState::DbPath));
+        Database::UpgradeDatabase(AppState::DbPath());
+        QVERIFY(Database::openShared(AppState::DbPath()));
         QSqlQuery again(db());
         QVERIFY(again.exec(QStringLiteral("SELECT group_concat(sql) FROM sqlite_master")) && again.next());
         QCOMPARE(again.value(0).toString(), before);
@@ -250,17 +250,17 @@ private slots:
         QSqlQuery q(db());
         QVERIFY(q.exec(QStringLiteral("DELETE FROM Channels WHERE CNr > 10")));
         Database::closeShared();
-        const qint64 before = QFileInfo(AppState::DbPath).size();
-        QFile stale(AppState::AppFolder + QStringLiteral("/Temp.mdb"));
+        const qint64 before = QFileInfo(AppState::DbPath()).size();
+        QFile stale(AppState::AppFolder() + QStringLiteral("/Temp.mdb"));
         QVERIFY(stale.open(QIODevice::WriteOnly) && stale.write("stale") == 5);
         stale.close();
 
         QString error;
-        QVERIFY2(Database::FinishDatabase(AppState::AppFolder, AppState::DbPath, false, &error),
+        QVERIFY2(Database::FinishDatabase(AppState::AppFolder(), AppState::DbPath(), false, &error),
             qPrintable(error));
-        QVERIFY(!QFile::exists(AppState::AppFolder + QStringLiteral("/Temp.mdb")));
-        QVERIFY(QFileInfo(AppState::DbPath).size() < before);
-        QVERIFY(Database::openShared(AppState::DbPath));
+        QVERIFY(!QFile::exists(AppState::AppFolder() + QStringLiteral("/Temp.mdb")));
+        QVERIFY(QFileInfo(AppState::DbPath()).size() < before);
+        QVERIFY(Database::openShared(AppState::DbPath()));
         QCOMPARE(count(QStringLiteral("Channels")), 10);
         QCOMPARE(count(QStringLiteral("Satellites")), 40);
     }
@@ -269,16 +269,16 @@ private slots:
     {
         Database::closeShared();
         // A folder in the way of Temp.mdb makes compaction fail; dbox.mdb must survive untouched.
-        QVERIFY(QDir().mkpath(AppState::AppFolder + QStringLiteral("/Temp.mdb/blocker")));
+        QVERIFY(QDir().mkpath(AppState::AppFolder() + QStringLiteral("/Temp.mdb/blocker")));
         const QByteArray before = [] {
-            QFile f(AppState::DbPath);
+            QFile f(AppState::DbPath());
             f.open(QIODevice::ReadOnly);
             return f.readAll();
         }();
         QString error;
-        QVERIFY(!Database::FinishDatabase(AppState::AppFolder, AppState::DbPath, false, &error));
+        QVERIFY(!Database::FinishDatabase(AppState::AppFolder(), AppState::DbPath(), false, &error));
         QVERIFY(error.startsWith(TextTable::text(TextTable::dbChannels, 6)));
-        QFile after(AppState::DbPath);
+        QFile after(AppState::DbPath());
         QVERIFY(after.open(QIODevice::ReadOnly));
         QCOMPARE(after.readAll(), before);
     }
@@ -286,15 +286,15 @@ private slots:
     void finishDeletesWhenAsked()
     {
         Database::closeShared();
-        QVERIFY(Database::FinishDatabase(AppState::AppFolder, AppState::DbPath, true));
-        QVERIFY(!QFile::exists(AppState::DbPath));
+        QVERIFY(Database::FinishDatabase(AppState::AppFolder(), AppState::DbPath(), true));
+        QVERIFY(!QFile::exists(AppState::DbPath()));
     }
 
     void createReportsErrorWithText()
     {
         QString error;
         QVERIFY(
-            !Database::CreateDatabase(AppState::AppFolder + QStringLiteral("/missing/dir/x.mdb"), &error));
+            !Database::CreateDatabase(AppState::AppFolder() + QStringLiteral("/missing/dir/x.mdb"), &error));
         QVERIFY(error.startsWith(TextTable::text(TextTable::dbInit, 0) + QLatin1Char('\n')));
     }
 };
