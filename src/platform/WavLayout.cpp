@@ -1,0 +1,78 @@
+#include "WavLayout.h"
+
+#include "PlatformTexts.h"
+#include "RiffReader.h"
+
+#include <QFile>
+
+namespace {
+bool fail(WavLayout::Error code, WavLayout::Error* error, QString* detail)
+{
+    if (error)
+        *error = code;
+    if (detail)
+        *detail = WavLayout::describe(code);
+    return false;
+}
+} // namespace
+
+bool WavLayout::read(QIODevice* device, WavLayout* layout, Error* error, QString* detail)
+{
+    RiffReader riff(device);
+    QByteArray form;
+    if (!riff.readHeader(&form) || form != "WAVE")
+        return fail(NotWave, error, detail);
+
+    bool haveFormat = false;
+    bool haveData = false;
+    RiffReader::Chunk chunk;
+    while (riff.nextChunk(&chunk)) {
+        if (chunk.id == "fmt ") {
+            if (chunk.truncated() || !device->seek(chunk.dataOffset))
+                return fail(BadFormat, error, detail);
+            // Only the first 40 bytes can matter (the extensible record).
+            if (!WavFormat::parse(device->read(qMin<qint64>(chunk.size, 40)), &layout->format))
+                return fail(BadFormat, error, detail);
+            haveFormat = true;
+        } else if (chunk.id == "data" && !haveData) {
+            layout->dataOffset = chunk.dataOffset;
+            layout->dataSize = chunk.size;
+            layout->declaredDataSize = chunk.declaredSize;
+            haveData = true;
+        }
+        // A "data" chunk before "fmt " is unusual but legal: keep walking for the format.
+        if (haveFormat && haveData) {
+            if (error)
+                *error = NoError;
+            return true;
+        }
+    }
+    return fail(haveFormat ? NoData : NoFormat, error, detail);
+}
+
+bool WavLayout::readFile(const QString& path, WavLayout* layout, Error* error, QString* detail)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(OpenFailed, error, detail);
+    return read(&file, layout, error, detail);
+}
+
+QString WavLayout::describe(Error error)
+{
+    switch (error) {
+    case NoError:
+        return {};
+    case OpenFailed:
+        return PlatformTexts::wavOpenFailed();
+    case NotWave:
+        return PlatformTexts::wavNotWave();
+    case NoFormat:
+        return PlatformTexts::wavNoFormat();
+    case BadFormat:
+        return PlatformTexts::wavBadFormat();
+    case NoData:
+        return PlatformTexts::wavNoData();
+    }
+    return {};
+}
