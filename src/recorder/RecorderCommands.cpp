@@ -3,16 +3,18 @@
 #include "AppState.h"
 #include "AudioInputs.h"
 #include "CaptureFormat.h"
+#include "Catalogue.h"
+#include "CatalogueFinishedTrackStore.h"
 #include "Database.h"
 #include "RecorderTexts.h"
 #include "Settings.h"
 #include "SettingsKeys.h"
 #include "SplitterEngine.h"
 #include "SplitterHost.h"
-#include "SqlFinishedTrackStore.h"
 #include "TextTable.h"
 #include "WavFileSplitter.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTextStream>
 
@@ -140,7 +142,8 @@ int RecorderCommands::runSplit(const QStringList& args)
     }
     int result = 0;
     {
-        SqlFinishedTrackStore store(Database::shared());
+        Catalogue catalogue;
+        CatalogueFinishedTrackStore store(&catalogue, QDir::cleanPath(folder));
         QString error;
         ConsoleSplitterHost host;
         if (!WavFileSplitter::run(input, options, &host, &store, &error)) {

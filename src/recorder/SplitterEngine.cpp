@@ -126,7 +126,8 @@ void SplitterEngine::bufferArrived(std::span<const qint16> words, bool catchUp)
     m_analysisScheduled = false;
     m_quarterIndex = 0;
     std::memcpy(m_analysisBuffer.data(), words.data(), size_t(n) * sizeof(qint16));
-    std::fill(m_analysisBuffer.begin() + n, m_analysisBuffer.end(), qint16(0));
+    // A short last buffer is padded with silence (unsigned 8-bit silence is 128).
+    std::fill(m_analysisBuffer.begin() + n, m_analysisBuffer.end(), m_eightBit ? qint16(0x8080) : qint16(0));
     m_analysisWords = int(n);
     if (!catchUp) {
         m_analysisScheduled = true;
@@ -177,7 +178,8 @@ void SplitterEngine::carryOutCut()
     const bool keep = m_host->keepTrack() && !m_overflow;
     m_cutPending = false;
     m_overflow = false;
-    const qint64 wordsPerSecond = qint64(m_settings.format.samplesPerSecond) * m_settings.format.channels;
+    // Words per second of audio (rate × channels counts samples, which is twice too many for 8-bit words).
+    const qint64 wordsPerSecond = std::max<qint64>(1, m_settings.format.wordsPerSecond());
     qint64 position;
     if (m_eventCut) {
         // Programme information: lookBack before the newest audio.
@@ -195,6 +197,7 @@ void SplitterEngine::carryOutCut()
     if (position % 2 != 0) {
         position += 1;
     }
+    position = std::min(position, m_trackWordCount);
     if (position <= 0) {
         position = 2;
     }
@@ -619,7 +622,7 @@ bool SplitterEngine::writePendingTrack(qint64 end, QString* error, bool* written
     }
     *written = true;
     ++m_tracksWritten;
-    const double wordsPerSecond = double(m_settings.format.samplesPerSecond) * m_settings.format.channels;
+    const double wordsPerSecond = double(m_settings.format.wordsPerSecond());
     SplitterHost::WrittenTrack track;
     track.number = m_tracksWritten;
     track.firstWord = m_storeOrigin;
