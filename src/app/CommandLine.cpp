@@ -4,6 +4,8 @@
 #include "BouquetCommands.h"
 #include "Database.h"
 #include "ReceiverCommands.h"
+#include "RecorderCommands.h"
+#include "RecorderTexts.h"
 #include "TextTable.h"
 #include "ZapitCommands.h"
 
@@ -117,6 +119,10 @@ const std::vector<CommandLine::Command>& CommandLine::commands()
             QStringLiteral(
                 "Senderlisten von der DBox holen oder zu ihr schreiben, Verbindung testen, Status zeigen"),
             ReceiverCommands::runCommandLine},
+        {QStringLiteral("devices"), RecorderTexts::DevicesUsage, RecorderTexts::DevicesDescription,
+            RecorderCommands::runDevices},
+        {QStringLiteral("split"), RecorderTexts::SplitUsage, RecorderTexts::SplitDescription,
+            RecorderCommands::runSplit},
     };
     return list;
 }
