@@ -64,4 +64,41 @@ inline QString fileTooShort()
 {
     return QStringLiteral("Die Datei ist kürzer als ein ID3v1-Tag.");
 }
+inline QString wavTruncated(const QString& path, qint64 present, qint64 declared)
+{
+    return QStringLiteral("%1 ist kürzer als ihr Kopf angibt: %2 von %3 Bytes Audiodaten wurden kodiert.")
+        .arg(path)
+        .arg(present)
+        .arg(declared);
+}
+inline QString optionNeedsValue(const QString& option)
+{
+    return QStringLiteral("%1 braucht einen Wert.").arg(option);
+}
+inline QString badPreset(const QString& value)
+{
+    return QStringLiteral("Ungültige Voreinstellung %1 (erlaubt: -1 bis 14).").arg(value);
+}
+inline QString wavMissing(const QString& path)
+{
+    return QStringLiteral("%1 gibt es nicht.").arg(path);
+}
+inline QString mp3Exists(const QString& path)
+{
+    return QStringLiteral(
+        "%1 gibt es schon oder der Name ist leer; vorhandene Dateien werden nicht überschrieben.")
+        .arg(path);
+}
+inline QString progress(double percent)
+{
+    return QStringLiteral("Kodiere: %1 %").arg(percent, 5, 'f', 1);
+}
+inline QString encodeCancelled()
+{
+    return QStringLiteral("Abgebrochen; es wurde keine MP3-Datei geschrieben.");
+}
+inline QString noTags(const QString& path)
+{
+    return QStringLiteral("%1 hat kein ID3-Tag.").arg(path);
+}
 } // namespace EncoderTexts
