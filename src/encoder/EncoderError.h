@@ -24,7 +24,9 @@ struct EncoderError
 
     static EncoderError make(int base, int code, const QString& label, const QString& description)
     {
-        QString program = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+        QString program;
+        if (QCoreApplication::instance())
+            program = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
         if (program.isEmpty())
             program = QStringLiteral("kanalwerk");
         return {base + code, program + QLatin1Char('.') + label, description};
