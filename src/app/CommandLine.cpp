@@ -5,6 +5,8 @@
 #include "Database.h"
 #include "EncoderCommands.h"
 #include "ReceiverCommands.h"
+#include "RecorderCommands.h"
+#include "RecorderTexts.h"
 #include "TextTable.h"
 #include "ZapitCommands.h"
 
@@ -36,7 +38,10 @@ bool prepareDatabase()
         err() << error << Qt::endl;
         return false;
     }
-    Database::UpgradeDatabase(AppState::DbPath);
+    if (!Database::UpgradeDatabase(AppState::DbPath, &error)) {
+        err() << error << Qt::endl;
+        return false;
+    }
     if (!Database::openShared(AppState::DbPath, &error)) {
         err() << error << Qt::endl;
         return false;
@@ -115,6 +120,10 @@ const std::vector<CommandLine::Command>& CommandLine::commands()
             QStringLiteral(
                 "Senderlisten von der DBox holen oder zu ihr schreiben, Verbindung testen, Status zeigen"),
             ReceiverCommands::runCommandLine},
+        {QStringLiteral("devices"), RecorderTexts::DevicesUsage, RecorderTexts::DevicesDescription,
+            RecorderCommands::runDevices},
+        {QStringLiteral("split"), RecorderTexts::SplitUsage, RecorderTexts::SplitDescription,
+            RecorderCommands::runSplit},
         {QStringLiteral("encode"),
             QStringLiteral("encode IN.wav OUT.mp3 [--preset N] [--artist A] [--title T] [--album B] [--year "
                            "Y] [--genre G]"),
