@@ -1,6 +1,8 @@
 #include "BouquetCommands.h"
 
 #include "BouquetOperations.h"
+#include "Console.h"
+#include "CoreTexts.h"
 #include "BouquetTables.h"
 
 namespace {
@@ -48,7 +50,7 @@ bool BouquetCommands::validArguments(const QStringList& args, QString* error)
     else if (verb == QLatin1String("delete"))
         ok = args.size() == 2 && numbersValid(args, 1, 1);
     if (!ok && error)
-        *error = QStringLiteral("Aufruf: kanalwerk ") + synopsis();
+        *error = CoreTexts::usagePrefix() + synopsis();
     return ok;
 }
 
@@ -57,21 +59,21 @@ int BouquetCommands::run(const QStringList& args, QTextStream& out, QTextStream&
     QString error;
     if (!validArguments(args, &error)) {
         err << error << Qt::endl;
-        return 2;
+        return Console::Usage;
     }
     const QString verb = args.value(0);
     if (verb == QLatin1String("list")) {
         QList<BouquetTables::Summary> list;
         if (!BouquetTables().summaries(&list, &error)) {
-            err << error << Qt::endl;
-            return 1;
+            err << CoreTexts::errorPrefix() << error << Qt::endl;
+            return Console::Failure;
         }
         for (const BouquetTables::Summary& bouquet : list) {
             out << bouquet.number << '\t' << bouquet.name << '\t' << bouquet.tvEntries << '\t'
                 << bouquet.radioEntries << '\n';
         }
         out.flush();
-        return 0;
+        return Console::Success;
     }
 
     BouquetOperations operations;
@@ -89,8 +91,8 @@ int BouquetCommands::run(const QStringList& args, QTextStream& out, QTextStream&
         ok = operations.DeleteBouquet(args.at(1).toInt(), &error);
     }
     if (!ok) {
-        err << error << Qt::endl;
-        return 1;
+        err << CoreTexts::errorPrefix() << error << Qt::endl;
+        return Console::Failure;
     }
-    return 0;
+    return Console::Success;
 }

@@ -1,5 +1,7 @@
 #include "RecorderCommands.h"
 
+#include "Console.h"
+
 #include "AppState.h"
 #include "AudioInputs.h"
 #include "CaptureFormat.h"
@@ -16,78 +18,56 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTextStream>
 
 namespace {
-QTextStream& err()
-{
-    static QTextStream stream(stderr);
-    return stream;
-}
-
-QTextStream& out()
-{
-    static QTextStream stream(stdout);
-    return stream;
-}
-
 // Prints each written track; errors go to stderr.
 class ConsoleSplitterHost : public SplitterHost
 {
 public:
     void trackWritten(const WrittenTrack& track) override
     {
-        out() << track.number << ' ' << QString::number(track.startSeconds, 'f', 3) << ' '
-              << QString::number(track.endSeconds, 'f', 3) << ' ' << track.baseName << ".wav" << Qt::endl;
+        Console::out() << track.number << ' ' << QString::number(track.startSeconds, 'f', 3) << ' '
+                       << QString::number(track.endSeconds, 'f', 3) << ' ' << track.baseName << ".wav"
+                       << Qt::endl;
     }
-    void showError(const QString& text) override { err() << text << Qt::endl; }
+    void showError(const QString& text) override { Console::fail(text); }
 };
 
 bool openDatabase()
 {
     QString error;
-    if (!AppState::initialise(&error)
-        || (!QFile::exists(AppState::DbPath()) && !Database::CreateDatabase(AppState::DbPath(), &error))) {
-        err() << error << Qt::endl;
-        return false;
-    }
-    Database::UpgradeDatabase(AppState::DbPath());
-    if (!Database::isSharedOpen() && !Database::openShared(AppState::DbPath(), &error)) {
-        err() << error << Qt::endl;
-        return false;
-    }
-    return true;
+    if (Database::openForJob(&error))
+        return true;
+    Console::fail(error);
+    return false;
 }
 } // namespace
 
 int RecorderCommands::runDevices(const QStringList& args)
 {
-    if (!args.isEmpty()) {
-        err() << "Aufruf: kanalwerk " << RecorderTexts::DevicesUsage << Qt::endl;
-        return 2;
-    }
+    if (!args.isEmpty())
+        return Console::usage(RecorderTexts::DevicesUsage);
     const QByteArray stored = Settings::read(SettingsKeys::Local, SettingsKeys::WaveDev).toUtf8();
     const QStringList names = TextTable::items(TextTable::dbfrmDevices, 1);
     const auto inputs = AudioInputs::list();
-    if (inputs.empty()) {
-        err() << TextTable::item(TextTable::dbfrmDevices, 0, 3) << Qt::endl;
-        return 1;
-    }
+    if (inputs.empty())
+        return Console::fail(TextTable::item(TextTable::dbfrmDevices, 0, 3));
     int number = 0;
     for (const AudioInputs::Input& input : inputs) {
         const bool chosen = stored.isEmpty() ? input.isDefault : input.id == stored;
-        out() << (chosen ? "* " : "  ") << number++ << "  " << input.description << "  ["
-              << QString::fromUtf8(input.id) << "]" << Qt::endl;
+        Console::out() << (chosen ? "* " : "  ") << number++ << "  " << input.description << "  ["
+                       << QString::fromUtf8(input.id) << "]" << Qt::endl;
         QStringList formats;
         for (int bit = 0; bit < 12; ++bit) {
             if (input.formats & (1 << bit)) {
                 formats << QStringLiteral("%1 %2").arg(1 << bit).arg(names.value(bit));
             }
         }
-        out() << "      " << (formats.isEmpty() ? QStringLiteral("-") : formats.join(QStringLiteral(", ")))
-              << Qt::endl;
+        Console::out() << "      "
+                       << (formats.isEmpty() ? QStringLiteral("-") : formats.join(QStringLiteral(", ")))
+                       << Qt::endl;
     }
-    return 0;
+    return Console::Success;
 }
 
 int RecorderCommands::runSplit(const QStringList& args)
@@ -108,38 +88,29 @@ int RecorderCommands::runSplit(const QStringList& args)
             break;
         }
     }
-    if (input.isEmpty()) {
-        err() << "Aufruf: kanalwerk " << RecorderTexts::SplitUsage << Qt::endl;
-        return 2;
-    }
+    if (input.isEmpty())
+        return Console::usage(RecorderTexts::SplitUsage);
     WavFileSplitter::Options options;
     options.noiseLevel = SplitterEngine::parseStoredNumber(
         Settings::read(SettingsKeys::Local, SettingsKeys::NoiseLevel, SettingsKeys::DefaultNoiseLevel), 800);
     if (!noise.isEmpty()) {
         bool ok = false;
         options.noiseLevel = noise.toDouble(&ok);
-        if (!ok || options.noiseLevel <= 0) {
-            err() << RecorderTexts::BadNoiseLevel << Qt::endl;
-            return 2;
-        }
+        if (!ok || options.noiseLevel <= 0)
+            return Console::usage(RecorderTexts::SplitUsage, RecorderTexts::BadNoiseLevel);
     }
     options.trailSeconds = int(SplitterEngine::parseStoredNumber(
         Settings::read(SettingsKeys::Local, SettingsKeys::WavTrailLen, SettingsKeys::DefaultWavTrailLen), 6));
     if (folder.isEmpty()) {
         folder = Settings::read(SettingsKeys::Local, SettingsKeys::Mp3RecordDir);
     }
-    if (folder.isEmpty()) {
-        err() << RecorderTexts::NoRecordFolder << Qt::endl;
-        return 1;
-    }
+    if (folder.isEmpty())
+        return Console::fail(RecorderTexts::NoRecordFolder);
     options.folder = folder;
-    if (!QFile::exists(input)) {
-        err() << RecorderTexts::InputMissing.arg(input) << Qt::endl;
-        return 1;
-    }
-    if (!openDatabase()) {
-        return 1;
-    }
+    if (!QFile::exists(input))
+        return Console::fail(RecorderTexts::InputMissing.arg(input));
+    if (!openDatabase())
+        return Console::Failure;
     int result = 0;
     {
         Catalogue catalogue;
@@ -147,8 +118,7 @@ int RecorderCommands::runSplit(const QStringList& args)
         QString error;
         ConsoleSplitterHost host;
         if (!WavFileSplitter::run(input, options, &host, &store, &error)) {
-            err() << error << Qt::endl;
-            result = 1;
+            result = Console::fail(error);
         }
     }
     Database::closeShared();
