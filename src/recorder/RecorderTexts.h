@@ -41,4 +41,10 @@ inline const QString DeviceFailed
 inline const QString EpgLost = QStringLiteral(
     "Die DBox antwortet nicht auf die Abfrage der Programminformation. Die Aufnahme läuft weiter; die Titel "
     "werden jetzt an Pausen oder mit „Titel trennen“ geteilt.");
+// The system's own text when there is no mixer.
+inline const QString NoMixer = QStringLiteral("No mixer found!");
+// Shown instead of the text table's wording: recording is refused, the program goes on.
+inline const QString NoQualifyingDevice
+    = QStringLiteral("Es wurde kein Aufnahmegerät gefunden, das mit 44,1 kHz in "
+                     "Stereo und 16 Bit aufnehmen kann. Aufnehmen ist nicht möglich.");
 } // namespace RecorderTexts

@@ -6,6 +6,7 @@
 #include "TestEnvironment.h"
 #include "WavFileSplitter.h"
 #include "WriteWavHeader.h"
+#include "clsVolume.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -75,6 +76,38 @@ private slots:
         capture.StopCapture();
         capture.StopCapture();
         QVERIFY(!capture.CaptureActive());
+    }
+
+    // The speakers volume is the default sink's, within PulseAudio's normal range.
+    void mixerVolume()
+    {
+        {
+            clsVolume volume;
+            QCOMPARE(volume.error(), QString());
+            QCOMPARE(volume.MinWaveVolume(), 0u);
+            QCOMPARE(volume.MaxWaveVolume(), 65536u);
+            volume.setWaveVolume(32768);
+            QCOMPARE(volume.WaveVolume(), 32768u);
+            volume.setWaveVolume(1u << 30); // clamped to the maximum
+            QCOMPARE(volume.WaveVolume(), 65536u);
+            QProcess pactl;
+            volume.setWaveVolume(16384);
+            pactl.start(
+                QStringLiteral("pactl"), {QStringLiteral("get-sink-volume"), QStringLiteral("kwnull")});
+            QVERIFY(pactl.waitForFinished(5000));
+            QVERIFY2(pactl.readAllStandardOutput().contains("25%"), "pactl does not see the new volume");
+            volume.setWaveVolume(65536);
+        }
+        // Without a server: the message, reads of 0 and writes without effect.
+        const QByteArray server = qgetenv("PULSE_SERVER");
+        qputenv("PULSE_SERVER", "unix:/nonexistent/pulse/native");
+        clsVolume none;
+        qputenv("PULSE_SERVER", server);
+        QCOMPARE(none.error(), QStringLiteral("No mixer found!"));
+        QCOMPARE(none.WaveVolume(), 0u);
+        QCOMPARE(none.MaxWaveVolume(), 0u);
+        none.setWaveVolume(30000);
+        QCOMPARE(none.WaveVolume(), 0u);
     }
 
     // A tone played into the sink arrives in the capture ring's words.
