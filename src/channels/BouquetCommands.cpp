@@ -1,9 +1,9 @@
 #include "BouquetCommands.h"
 
 #include "BouquetOperations.h"
+#include "BouquetTables.h"
 #include "Console.h"
 #include "CoreTexts.h"
-#include "BouquetTables.h"
 
 namespace {
 bool toNumber(const QString& text, int* value)
