@@ -4,6 +4,10 @@
 
 // German texts of the catalogue, the library scan and their commands that the text table does not hold.
 namespace CatalogueTexts {
+inline QString programTitle()
+{
+    return QStringLiteral("Kanalwerk");
+}
 inline QString cannotRead(const QString& path, const QString& reason)
 {
     return QStringLiteral("Die Datei %1 kann nicht gelesen werden: %2").arg(path, reason);
@@ -43,5 +47,9 @@ inline QString noArtistOrTitle()
 inline QString notEntered(const QString& reason)
 {
     return QStringLiteral("Nicht in den Katalog aufgenommen: %1").arg(reason);
+}
+inline QString skippedCount(int count)
+{
+    return QStringLiteral("Übersprungene Dateien: %1").arg(count);
 }
 } // namespace CatalogueTexts

@@ -33,6 +33,7 @@ struct FileTags
 {
     QString interpret, titel, album, jahr, genre;
     QString problem; // why the version 2 tag could not be used, when it was damaged
+    bool anyTag = false; // a version 2 tag or a version 1 record was there
 };
 
 FileTags readTags(const QString& path)
@@ -41,7 +42,8 @@ FileTags readTags(const QString& path)
     TrackTags tags;
     QString reason;
     ReadId3v2(path, &tags, &reason);
-    if (!reason.isEmpty() && reason != EncoderTexts::noId3v2() && reason != EncoderTexts::id3NoArtistTitle())
+    out.anyTag = reason != EncoderTexts::noId3v2();
+    if (!reason.isEmpty() && out.anyTag && reason != EncoderTexts::id3NoArtistTitle())
         out.problem = reason;
     out.interpret = tags.Interpret.trimmed();
     out.titel = tags.Titel.trimmed();
@@ -53,6 +55,7 @@ FileTags readTags(const QString& path)
         || out.genre.isEmpty()) {
         Id3v1Record record;
         if (ReadId3v1(path, &record)) {
+            out.anyTag = true;
             // A field runs to its first NUL or its full width; padding blanks go.
             auto fill = [](QString& field, const QString& stored) {
                 if (field.isEmpty())
@@ -170,7 +173,7 @@ bool LibraryScan::run(const QString& folder, bool withSubfolders, Result* result
                 if (interpret.isEmpty() || titel.isEmpty()) {
                     if (!tags.problem.isEmpty())
                         skip(path, tags.problem);
-                    else if (!startsWithFrameSync(path) && tags.interpret.isEmpty() && tags.titel.isEmpty())
+                    else if (!tags.anyTag && !startsWithFrameSync(path))
                         skip(path, CatalogueTexts::notAnMp3());
                     else
                         skip(path, CatalogueTexts::noArtistOrTitle());
