@@ -35,7 +35,10 @@ bool prepareDatabase()
         err() << error << Qt::endl;
         return false;
     }
-    Database::UpgradeDatabase(AppState::DbPath);
+    if (!Database::UpgradeDatabase(AppState::DbPath, &error)) {
+        err() << error << Qt::endl;
+        return false;
+    }
     if (!Database::openShared(AppState::DbPath, &error)) {
         err() << error << Qt::endl;
         return false;

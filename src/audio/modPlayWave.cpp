@@ -1,0 +1,425 @@
+#include "modPlayWave.h"
+
+#include "AudioTexts.h"
+#include "MarginFile.h"
+#include "TextTable.h"
+#include "WavLayout.h"
+#include "WaveOutput.h"
+#include "WriteWavHeader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QtEndian>
+
+#include <cstring>
+#include <limits>
+#include <new>
+
+namespace {
+
+void setError(QString* error, const QString& text)
+{
+    if (error) {
+        *error = text;
+    }
+}
+
+} // namespace
+
+modPlayWave::modPlayWave(QObject* parent)
+    : QObject(parent)
+    , m_output(new WaveOutput(this))
+{
+    // Queued: the flag changes only on this object's thread, between two events, never under the editor.
+    connect(m_output, &WaveOutput::done, this, &modPlayWave::OnWaveOutDone, Qt::QueuedConnection);
+}
+
+modPlayWave::~modPlayWave() = default;
+
+QString modPlayWave::marginFilePath(qint32 id) const
+{
+    return MarginFile::path(m_recordingFolder, id);
+}
+
+const QByteArray& modPlayWave::currentAudio() const
+{
+    return current().block;
+}
+
+void modPlayWave::makeCurrent(int slotIndex)
+{
+    const Slot& s = m_slots.at(static_cast<std::size_t>(slotIndex));
+    m_currentSlot = slotIndex;
+    m_currentFormat = s.format;
+    m_totalFrames = s.totalFrames;
+    m_trackStartFrame = s.trackStartFrame;
+    m_trackEndFrame = s.trackEndFrame;
+    m_loaded = true;
+}
+
+bool modPlayWave::LoadTrackAudio(
+    const QString& path, qint32 id, bool preloadOnly, bool backward, QString* error)
+{
+    m_marginNote.clear();
+    for (int i = 0; i < SlotCount; ++i) {
+        if (id != 0 && m_slots.at(static_cast<std::size_t>(i)).id == id) {
+            if (!preloadOnly) {
+                makeCurrent(i);
+            }
+            return true;
+        }
+    }
+    if (!preloadOnly) {
+        m_loaded = false;
+    }
+    m_lastSlot = (m_lastSlot + (backward ? 2 : 1)) % SlotCount;
+    // A preload never takes the slot whose audio the editor is showing.
+    if (preloadOnly && m_loaded && m_lastSlot == m_currentSlot) {
+        m_lastSlot = (m_lastSlot + (backward ? 2 : 1)) % SlotCount;
+    }
+    Slot& target = m_slots.at(static_cast<std::size_t>(m_lastSlot));
+    target.id = 0;
+    target.block = QByteArray();
+    target.totalFrames = target.trackStartFrame = target.trackEndFrame = 0;
+    if (path.isEmpty()) {
+        return false;
+    }
+
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        setError(error, AudioTexts::OpenError + QString::number(static_cast<int>(file.error())));
+        return false;
+    }
+    WavLayout layout;
+    WavLayout::Error layoutError = WavLayout::NoError;
+    if (!WavLayout::read(&file, &layout, &layoutError)) {
+        switch (layoutError) {
+        case WavLayout::NotWave:
+            setError(error, AudioTexts::NotWave + path);
+            break;
+        case WavLayout::NoFormat:
+            setError(error, AudioTexts::NoFormatChunk);
+            break;
+        case WavLayout::NoData:
+            setError(error, AudioTexts::NoDataChunk);
+            break;
+        default:
+            setError(error, AudioTexts::FormatReadError);
+            break;
+        }
+        return false;
+    }
+    CaptureFormat format;
+    format.formatTag = layout.format.formatTag;
+    format.channels = layout.format.channels;
+    format.samplesPerSecond = layout.format.sampleRate;
+    format.averageBytesPerSecond = layout.format.bytesPerSecond;
+    format.blockAlign = layout.format.blockAlign;
+    format.bitsPerSample = layout.format.bitsPerSample;
+    format.extraSize = 0;
+    // The data size is what the file really holds, never what a damaged header claims.
+    const qint64 trackBytes = layout.dataSize;
+    if (format.blockAlign == 0) {
+        setError(error, AudioTexts::FormatReadError);
+        return false;
+    }
+
+    QByteArray head;
+    QByteArray tail;
+    readMargins(id, format, trackBytes, &head, &tail);
+    // Margins of whole frames only, so the track stays aligned in the block.
+    head = head.right(head.size() - head.size() % format.blockAlign);
+    tail.truncate(tail.size() - tail.size() % format.blockAlign);
+
+    const qint64 bytes = trackBytes + head.size() + tail.size();
+    const qint64 frames = bytes / format.blockAlign;
+    if (frames > std::numeric_limits<qint32>::max()) {
+        setError(error, TextTable::text(TextTable::dbAufnahme, 7) + u'\n' + AudioTexts::TooLarge);
+        return false;
+    }
+    try {
+        target.block = QByteArray(bytes, '\0');
+    } catch (const std::bad_alloc&) {
+        setError(error, TextTable::text(TextTable::dbAufnahme, 7) + u'\n' + AudioTexts::OutOfMemory);
+        return false;
+    }
+    char* data = target.block.data();
+    std::memcpy(data, head.constData(), static_cast<std::size_t>(head.size()));
+    // A short read leaves zeros, as the block is zero-filled.
+    if (file.seek(layout.dataOffset)) {
+        file.read(data + head.size(), trackBytes);
+    }
+    std::memcpy(data + head.size() + trackBytes, tail.constData(), static_cast<std::size_t>(tail.size()));
+
+    target.format = format;
+    target.totalFrames = static_cast<qint32>(frames);
+    target.trackStartFrame = static_cast<qint32>(head.size() / format.blockAlign);
+    target.trackEndFrame = target.trackStartFrame + static_cast<qint32>(trackBytes / format.blockAlign);
+    target.id = id;
+    if (!preloadOnly) {
+        makeCurrent(m_lastSlot);
+    }
+    return true;
+}
+
+bool modPlayWave::readMargins(
+    qint32 id, const CaptureFormat& trackFormat, qint64 trackBytes, QByteArray* head, QByteArray* tail)
+{
+    head->clear();
+    tail->clear();
+    const QString path = marginFilePath(id);
+    if (!QFileInfo::exists(path)) {
+        m_marginNote = AudioTexts::MarginMissing;
+        return false;
+    }
+    // Record 3 ties the margins to this track: its size, channel count and sample width must match.
+    MarginFile margins;
+    if (!MarginFile::read(path, &margins, nullptr) || margins.trackDataLength != trackBytes
+        || (margins.format.channels & 0xff) != (trackFormat.channels & 0xff)
+        || (margins.format.bitsPerSample & 0xff) != (trackFormat.bitsPerSample & 0xff)) {
+        m_marginNote = AudioTexts::MarginDamaged;
+        return false;
+    }
+    *head = margins.head;
+    *tail = margins.tail;
+    return true;
+}
+
+bool modPlayWave::SaveTrackAudio(const QString& path, QString* error)
+{
+    if (!m_loaded) {
+        setError(error, AudioTexts::NothingLoaded);
+        return false;
+    }
+    const qint64 align = m_currentFormat.blockAlign;
+    if (!(0 <= m_trackStartFrame && m_trackStartFrame <= m_trackEndFrame
+            && m_trackEndFrame <= m_totalFrames)) {
+        setError(error, AudioTexts::BadRange.arg(m_trackStartFrame).arg(m_trackEndFrame).arg(m_totalFrames));
+        return false;
+    }
+    const Slot& s = current();
+    const qint64 tailBytes = (m_totalFrames - m_trackEndFrame) * align;
+    const qint64 headBytes = m_trackStartFrame * align;
+    const qint64 trackBytes = (m_trackEndFrame - m_trackStartFrame) * align;
+    const char* data = s.block.constData();
+
+    // Both files are written to temporary names first; the old ones are replaced only when both are complete.
+    QSaveFile margin(marginFilePath(s.id));
+    QSaveFile track(path);
+    const auto fail = [&](const QSaveFile& file) {
+        setError(error,
+            AudioTexts::WriteFailed.arg(QDir::toNativeSeparators(file.fileName()), file.errorString()));
+        margin.cancelWriting();
+        track.cancelWriting();
+        return false;
+    };
+    const auto writePart = [&](QSaveFile& file, qint64 offset, qint64 size, bool withData = true) {
+        if (!WriteWavHeader(&file, m_currentFormat, size, nullptr)) {
+            return false;
+        }
+        return !withData || size == 0 || file.write(data + offset, size) == size;
+    };
+    if (!margin.open(QIODevice::WriteOnly)) {
+        return fail(margin);
+    }
+    // Tail margin, head margin, then a header alone that ties the margin file to its track file.
+    if (!writePart(margin, m_trackEndFrame * align, tailBytes) || !writePart(margin, 0, headBytes)
+        || !writePart(margin, 0, trackBytes, false)) {
+        return fail(margin);
+    }
+    if (!track.open(QIODevice::WriteOnly) || !writePart(track, headBytes, trackBytes)) {
+        return fail(track);
+    }
+    // Write errors show at the latest when the buffers are flushed: both before the first rename.
+    if (!margin.flush()) {
+        return fail(margin);
+    }
+    if (!track.flush()) {
+        return fail(track);
+    }
+    if (!margin.commit()) {
+        return fail(margin);
+    }
+    if (!track.commit()) {
+        return fail(track);
+    }
+    Slot& slotRef = current();
+    slotRef.totalFrames = m_totalFrames;
+    slotRef.trackStartFrame = m_trackStartFrame;
+    slotRef.trackEndFrame = m_trackEndFrame;
+    return true;
+}
+
+void modPlayWave::DropTrack(qint32 id)
+{
+    for (int i = 0; i < SlotCount; ++i) {
+        Slot& s = m_slots.at(static_cast<std::size_t>(i));
+        if (id != 0 && s.id == id) {
+            if (i == m_currentSlot && m_loaded) {
+                ClosePlayback();
+                m_loaded = false;
+            }
+            s = Slot();
+        }
+    }
+}
+
+bool modPlayWave::validRange(qint32 from, qint32 to, QString* error) const
+{
+    if (!m_loaded) {
+        setError(error, AudioTexts::NothingLoaded);
+        return false;
+    }
+    if (from < 0 || from > to || to > m_totalFrames) {
+        setError(error, AudioTexts::BadRange.arg(from).arg(to).arg(m_totalFrames));
+        return false;
+    }
+    return true;
+}
+
+bool modPlayWave::DeleteRange(qint32 from, qint32 to, QString* error)
+{
+    if (!validRange(from, to, error)) {
+        return false;
+    }
+    const qint64 align = m_currentFormat.blockAlign;
+    char* data = current().block.data();
+    const qint64 tailBytes = static_cast<qint64>(m_totalFrames - to) * align;
+    if (tailBytes > 0) {
+        std::memmove(data + from * align, data + to * align, static_cast<std::size_t>(tailBytes));
+    }
+    const qint32 length = to - from;
+    m_totalFrames -= length;
+    for (qint32* mark : {&m_trackEndFrame, &m_trackStartFrame}) {
+        if (to < *mark) {
+            *mark -= length;
+        } else if (from < *mark) {
+            *mark = from;
+        }
+    }
+    if (from < m_playStart) {
+        m_playStart = to < m_playStart ? m_playStart - length : from;
+    }
+    if (m_playEnd >= from) {
+        m_playEnd = to < m_playEnd ? m_playEnd - length : from;
+    }
+    return true;
+}
+
+bool modPlayWave::SilenceRange(qint32 from, qint32 to, QString* error)
+{
+    if (!validRange(from, to, error)) {
+        return false;
+    }
+    const int kind = m_currentFormat.channels + m_currentFormat.bitsPerSample;
+    char fill = 0;
+    if (kind == 18 || kind == 17) {
+        fill = 0;
+    } else if (kind == 10 || kind == 9) {
+        fill = static_cast<char>(0x80);
+    } else {
+        return true;
+    }
+    const qint64 last = qMin<qint64>(to, m_totalFrames - 1);
+    if (last < from) {
+        return true;
+    }
+    const qint64 align = m_currentFormat.blockAlign;
+    std::memset(
+        current().block.data() + from * align, fill, static_cast<std::size_t>((last - from + 1) * align));
+    return true;
+}
+
+double modPlayWave::ReadMonoSample(qint32 frame) const
+{
+    return ReadStereoSample(frame).first;
+}
+
+std::pair<double, double> modPlayWave::ReadStereoSample(qint32 frame) const
+{
+    if (!m_loaded || frame < 0 || frame >= m_totalFrames) {
+        return {0.0, 0.0};
+    }
+    const char* p = current().block.constData() + static_cast<qint64>(frame) * m_currentFormat.blockAlign;
+    const bool stereo = m_currentFormat.channels >= 2;
+    if (m_currentFormat.bitsPerSample == 16) {
+        const double first = qFromLittleEndian<qint16>(p) / 32768.0;
+        return {first, stereo ? qFromLittleEndian<qint16>(p + 2) / 32768.0 : first};
+    }
+    if (m_currentFormat.bitsPerSample == 8) {
+        const double first = (static_cast<quint8>(p[0]) - 128) / 128.0;
+        return {first, stereo ? (static_cast<quint8>(p[1]) - 128) / 128.0 : first};
+    }
+    return {0.0, 0.0};
+}
+
+bool modPlayWave::StartPlayback(QString* error)
+{
+    if (!m_loaded) {
+        setError(error, AudioTexts::NothingLoaded);
+        return false;
+    }
+    m_playEnd = qMin(m_playEnd, m_totalFrames);
+    if (m_playStart < 0 || m_playStart >= m_playEnd) {
+        return false;
+    }
+    const qint64 align = m_currentFormat.blockAlign;
+    m_playStartBytes = m_playStart * align;
+    const QByteArray range = current().block.mid(m_playStartBytes, (m_playEnd - m_playStart) * align);
+    m_playing = false;
+    if (!m_output->start(m_currentFormat, range, error)) {
+        return false;
+    }
+    m_playing = true;
+    return true;
+}
+
+void modPlayWave::OnWaveOutDone()
+{
+    if (m_playing) {
+        m_playing = false;
+        emit playbackFinished();
+    }
+}
+
+qint32 modPlayWave::PlaybackPosition() const
+{
+    const qint64 played = m_output->processedBytes();
+    if (played < 0 || m_currentFormat.blockAlign == 0) {
+        return m_totalFrames;
+    }
+    return static_cast<qint32>((m_playStartBytes + played) / m_currentFormat.blockAlign);
+}
+
+void modPlayWave::PausePlayback()
+{
+    m_playStart = PlaybackPosition();
+    m_output->stop();
+}
+
+void modPlayWave::StopPlayback()
+{
+    const bool was = m_playing;
+    m_playing = false;
+    m_output->stop();
+    if (was) {
+        emit playbackFinished();
+    }
+}
+
+void modPlayWave::ClosePlayback()
+{
+    m_output->close();
+    m_playing = false;
+}
+
+void modPlayWave::ReleaseAudio()
+{
+    m_loaded = false;
+    ClosePlayback();
+    for (Slot& s : m_slots) {
+        s = Slot();
+    }
+}

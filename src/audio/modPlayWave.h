@@ -1,0 +1,111 @@
+#pragma once
+
+#include "CaptureFormat.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+#include <array>
+#include <utility>
+
+class WaveOutput;
+
+// The audio of recorded tracks in memory for the wave editor: head margin, track and tail margin back to
+// back, a cache of three tracks with preloading, range edits, saving and playback of a range.
+class modPlayWave : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int SlotCount = 3;
+
+    struct Slot
+    {
+        qint32 id = 0; // catalogue ID; 0 = empty
+        CaptureFormat format;
+        QByteArray block;
+        qint32 totalFrames = 0;
+        qint32 trackStartFrame = 0;
+        qint32 trackEndFrame = 0;
+    };
+
+    explicit modPlayWave(QObject* parent = nullptr);
+    ~modPlayWave() override;
+
+    // Folder of the track and margin files; the margin file of track ID n is "_n.wav" in it.
+    void setRecordingFolder(const QString& folder) { m_recordingFolder = folder; }
+    QString recordingFolder() const { return m_recordingFolder; }
+    QString marginFilePath(qint32 id) const;
+
+    // Loads or finds a track; unless preloadOnly, makes it current. `error` gets the reason of a failure.
+    bool LoadTrackAudio(
+        const QString& path, qint32 id, bool preloadOnly, bool backward, QString* error = nullptr);
+    // Why the last load read no margins (no margin file, or one that is damaged or belongs elsewhere).
+    QString marginNote() const { return m_marginNote; }
+
+    // Writes margin file and track file of the current track; the old files stay until both are complete.
+    bool SaveTrackAudio(const QString& path, QString* error = nullptr);
+    // Forgets a track's cached audio, so unsaved edits are not shown again when the editor comes back to it.
+    void DropTrack(qint32 id);
+
+    bool DeleteRange(qint32 from, qint32 to, QString* error = nullptr);
+    bool SilenceRange(qint32 from, qint32 to, QString* error = nullptr);
+
+    double ReadMonoSample(qint32 frame) const;
+    std::pair<double, double> ReadStereoSample(qint32 frame) const;
+
+    // Plays [PlayStart, PlayEnd) of the current track on the system's default output.
+    bool StartPlayback(QString* error = nullptr);
+    void PausePlayback();
+    void StopPlayback();
+    void ClosePlayback();
+    qint32 PlaybackPosition() const;
+    void ReleaseAudio();
+
+    // Current state, as the editor reads it.
+    const CaptureFormat& CurrentFormat() const { return m_currentFormat; }
+    int CurrentSlot() const { return m_currentSlot; }
+    qint32 TotalFrames() const { return m_totalFrames; }
+    qint32 TrackStartFrame() const { return m_trackStartFrame; }
+    qint32 TrackEndFrame() const { return m_trackEndFrame; }
+    qint32 PlayStart() const { return m_playStart; }
+    qint32 PlayEnd() const { return m_playEnd; }
+    void setPlayStart(qint32 frame) { m_playStart = frame; }
+    void setPlayEnd(qint32 frame) { m_playEnd = frame; }
+    void setTrackStartFrame(qint32 frame) { m_trackStartFrame = frame; }
+    void setTrackEndFrame(qint32 frame) { m_trackEndFrame = frame; }
+    bool Loaded() const { return m_loaded; }
+    bool Playing() const { return m_playing; }
+    const Slot& slot(int index) const { return m_slots.at(static_cast<std::size_t>(index)); }
+    // The current audio block: head margin, track, tail margin (only the first TotalFrames frames count).
+    const QByteArray& currentAudio() const;
+
+signals:
+    // Playing became false: the output finished the range or was stopped.
+    void playbackFinished();
+
+private:
+    void OnWaveOutDone();
+    void makeCurrent(int slotIndex);
+    bool readMargins(
+        qint32 id, const CaptureFormat& trackFormat, qint64 trackBytes, QByteArray* head, QByteArray* tail);
+    bool validRange(qint32 from, qint32 to, QString* error) const;
+    Slot& current() { return m_slots.at(static_cast<std::size_t>(m_currentSlot)); }
+    const Slot& current() const { return m_slots.at(static_cast<std::size_t>(m_currentSlot)); }
+
+    std::array<Slot, SlotCount> m_slots;
+    QString m_recordingFolder;
+    QString m_marginNote;
+    CaptureFormat m_currentFormat;
+    int m_currentSlot = 0;
+    int m_lastSlot = 0;
+    qint32 m_totalFrames = 0;
+    qint32 m_trackStartFrame = 0;
+    qint32 m_trackEndFrame = 0;
+    qint32 m_playStart = 0;
+    qint32 m_playEnd = 0;
+    qint64 m_playStartBytes = 0;
+    bool m_loaded = false;
+    bool m_playing = false;
+    WaveOutput* m_output = nullptr;
+};

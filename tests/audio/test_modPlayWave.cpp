@@ -1,0 +1,402 @@
+#include "AudioFixture.h"
+#include "TestEnvironment.h"
+#include "modPlayWave.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace AudioFixture;
+
+// Track audio against sample arrays computed here, from the bytes the test gave the recorder's writer.
+class test_modPlayWave : public QObject
+{
+    Q_OBJECT
+
+private:
+    struct Track
+    {
+        CaptureFormat format;
+        QByteArray head, track, tail;
+        QString path;
+        QByteArray whole() const { return head + track + tail; }
+    };
+
+    Track makeTrack(const QString& folder, qint32 id, const CaptureFormat& format, int headFrames,
+        int trackFrames, int tailFrames)
+    {
+        Track t;
+        t.format = format;
+        t.head = noise(qsizetype(headFrames) * format.blockAlign, quint32(id) * 3 + 1);
+        t.track = noise(qsizetype(trackFrames) * format.blockAlign, quint32(id) * 3 + 2);
+        t.tail = noise(qsizetype(tailFrames) * format.blockAlign, quint32(id) * 3 + 3);
+        const QString base = QStringLiteral("Track%1").arg(id);
+        t.path = folder + QLatin1Char('/') + base + QStringLiteral(".wav");
+        QString error;
+        if (!writeTrack(folder, id, base, format, t.head, t.track, t.tail, &error)) {
+            qWarning("%s", qPrintable(error));
+        }
+        return t;
+    }
+
+    // Every sample of the current audio equals the expected bytes, and the block holds exactly them.
+    static void compareAudio(
+        const modPlayWave& player, const QByteArray& expected, const CaptureFormat& format)
+    {
+        const qint64 frames = expected.size() / format.blockAlign;
+        QCOMPARE(player.TotalFrames(), frames);
+        for (qint64 f = 0; f < frames; ++f) {
+            const auto [left, right] = player.ReadStereoSample(qint32(f));
+            QCOMPARE(left, sampleAt(expected, format, f, 0));
+            QCOMPARE(player.ReadMonoSample(qint32(f)), left);
+            if (format.channels == 2) {
+                QCOMPARE(right, sampleAt(expected, format, f, 1));
+            }
+        }
+        QCOMPARE(player.currentAudio().left(expected.size()), expected);
+    }
+
+    static void addFormats()
+    {
+        QTest::addColumn<int>("channels");
+        QTest::addColumn<int>("bits");
+        QTest::newRow("mono 8") << 1 << 8;
+        QTest::newRow("stereo 8") << 2 << 8;
+        QTest::newRow("mono 16") << 1 << 16;
+        QTest::newRow("stereo 16") << 2 << 16;
+    }
+
+    std::unique_ptr<TestEnvironment> m_env;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString folder() const { return m_dir->path(); }
+
+private slots:
+    void initTestCase() { m_env = std::make_unique<TestEnvironment>(); }
+    void init() { m_dir = std::make_unique<QTemporaryDir>(); }
+
+    void loadsTrackWithMargins_data() { addFormats(); }
+    void loadsTrackWithMargins()
+    {
+        QFETCH(int, channels);
+        QFETCH(int, bits);
+        const Track t = makeTrack(folder(), 7, format(22050, channels, bits), 300, 1000, 500);
+        modPlayWave player;
+        player.setRecordingFolder(folder());
+        QString error;
+        QVERIFY2(player.LoadTrackAudio(t.path, 7, false, false, &error), qPrintable(error));
+        QVERIFY(player.Loaded());
+        QVERIFY(player.marginNote().isEmpty());
+        QCOMPARE(player.TrackStartFrame(), 300);
+        QCOMPARE(player.TrackEndFrame(), 1300);
+        QCOMPARE(player.CurrentFormat().channels, channels);
+        compareAudio(player, t.whole(), t.format);
+    }
+
+    void editSaveRoundTrip_data() { addFormats(); }
+    void editSaveRoundTrip()
+    {
+        QFETCH(int, channels);
+        QFETCH(int, bits);
+        const Track t = makeTrack(folder(), 8, format(11025, channels, bits), 400, 2000, 600);
+        modPlayWave player;
+        player.setRecordingFolder(folder());
+        QVERIFY(player.LoadTrackAudio(t.path, 8, false, false));
+        const int align = t.format.blockAlign;
+        QByteArray expected = t.whole();
+
+        // A deletion across the track's start moves the start to the range start.
+        QVERIFY(player.DeleteRange(350, 450));
+        expected.remove(350 * align, 100 * align);
+        QCOMPARE(player.TrackStartFrame(), 350);
+        QCOMPARE(player.TrackEndFrame(), 2300);
+        // A deletion wholly before the start shifts both marks left.
+        QVERIFY(player.DeleteRange(10, 30));
+        expected.remove(10 * align, 20 * align);
+        QCOMPARE(player.TrackStartFrame(), 330);
+        QCOMPARE(player.TrackEndFrame(), 2280);
+        // Silence inside the track, both ends included.
+        QVERIFY(player.SilenceRange(1000, 1099));
+        expected.replace(1000 * align, 100 * align, QByteArray(100 * align, bits == 8 ? char(0x80) : '\0'));
+        // Silence up to the end position writes the last frame and no further.
+        const qint32 total = player.TotalFrames();
+        QVERIFY(player.SilenceRange(total - 5, total));
+        expected.replace(
+            (total - 5) * align, 5 * align, QByteArray(5 * align, bits == 8 ? char(0x80) : '\0'));
+        compareAudio(player, expected, t.format);
+
+        QString error;
+        QVERIFY2(player.SaveTrackAudio(t.path, &error), qPrintable(error));
+        // Independent reader: sox sees exactly the track proper.
+        QCOMPARE(soxRaw(t.path), expected.mid(330 * align, (2280 - 330) * align));
+
+        modPlayWave again;
+        again.setRecordingFolder(folder());
+        QVERIFY(again.LoadTrackAudio(t.path, 8, false, false));
+        QVERIFY(again.marginNote().isEmpty());
+        QCOMPARE(again.TrackStartFrame(), 330);
+        QCOMPARE(again.TrackEndFrame(), 2280);
+        compareAudio(again, expected, t.format);
+        QCOMPARE(QDir(folder()).entryList(QDir::Files).size(), 2);
+    }
+
+    void marksAtTheEndsSaveHeadersOnly()
+    {
+        const Track t = makeTrack(folder(), 9, format(44100, 2, 16), 0, 500, 0);
+        modPlayWave player;
+        player.setRecordingFolder(folder());
+        QVERIFY(player.LoadTrackAudio(t.path, 9, false, false));
+        QVERIFY(player.SaveTrackAudio(t.path));
+        QFile margin(player.marginFilePath(9));
+        QVERIFY(margin.open(QIODevice::ReadOnly));
+        const QByteArray bytes = margin.readAll();
+        QCOMPARE(bytes.size(), 3 * 44);
+        QCOMPARE(qFromLittleEndian<quint32>(bytes.constData() + 40), 0u);
+        QCOMPARE(qFromLittleEndian<quint32>(bytes.constData() + 44 + 40), 0u);
+        QCOMPARE(qFromLittleEndian<quint32>(bytes.constData() + 88 + 40), 2000u);
+    }
+
+    // An 8-bit mono track with an odd byte count keeps its margins: sizes are bytes, not words.
+    void oddByteCountKeepsMargins()
+    {
+        const Track t = makeTrack(folder(), 10, format(11025, 1, 8), 200, 1000, 300);
+        modPlayWave player;
+        player.setRecordingFolder(folder());
+        QVERIFY(player.LoadTrackAudio(t.path, 10, false, false));
+        QVERIFY(player.DeleteRange(500, 501));
+        QVERIFY(player.SaveTrackAudio(t.path));
+        QByteArray expected = t.whole();
+        expected.remove(500, 1);
+
+        modPlayWave again;
+        again.setRecordingFolder(folder());
+        QVERIFY(again.LoadTrackAudio(t.path, 10, false, false));
+        QVERIFY2(again.marginNote().isEmpty(), qPrintable(again.marginNote()));
+        QCOMPARE(again.TrackStartFrame(), 200);
+        QCOMPARE(again.TrackEndFrame(), 1199);
+        compareAudio(again, expected, t.format);
+    }
+
+    void marginProblemsLoadTrackAlone_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::newRow("no margin file") << QStringLiteral("remove");
+        QTest::newRow("size record of another track") << QStringLiteral("size");
+        QTest::newRow("other channel count") << QStringLiteral("channels");
+        QTest::newRow("other sample width") << QStringLiteral("bits");
+        QTest::newRow("record larger than the file") << QStringLiteral("huge");
+        QTest::newRow("cut off") << QStringLiteral("cut");
+        QTest::newRow("garbage") << QStringLiteral("garbage");
+    }
+    void marginProblemsLoadTrackAlone()
+    {
+        QFETCH(QString, damage);
+        const Track t = makeTrack(folder(), 11, format(22050, 2, 16), 100, 800, 100);
+        modPlayWave player;
+        player.setRecordingFolder(folder());
+        const QString marginPath = player.marginFilePath(11);
+        QFile margin(marginPath);
+        QVERIFY(margin.open(QIODevice::ReadWrite));
+        QByteArray bytes = margin.readAll();
+        const qsizetype third = bytes.size() - 44;
+        if (damage == QLatin1String("size")) {
+            qToLittleEndian<quint32>(3196, bytes.data() + third + 40);
+        } else if (damage == QLatin1String("channels")) {
+            bytes[third + 22] = 1;
+        } else if (damage == QLatin1String("bits")) {
+            bytes[third + 34] = 8;
+        } else if (damage == QLatin1String("huge")) {
+            qToLittleEndian<quint32>(0xFFFFFFF0u, bytes.data() + 40);
+        } else if (damage == QLatin1String("cut")) {
+            bytes.chop(60);
+        } else if (damage == QLatin1String("garbage")) {
+            bytes = noise(bytes.size(), 5);
+        }
+        margin.resize(0);
+        margin.write(bytes);
+        margin.close();
+        if (damage == QLatin1String("remove")) {
+            QVERIFY(QFile::remove(marginPath));
+        }
+        QString error;
+        QVERIFY2(player.LoadTrackAudio(t.path, 11, false, false, &error), qPrintable(error));
+        QVERIFY(!player.marginNote().isEmpty());
+        QCOMPARE(player.TrackStartFrame(), 0);
+        QCOMPARE(player.TrackEndFrame(), 800);
+        compareAudio(player, t.track, t.format);
+    }
+
+    void invalidRangesChangeNothing_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::newRow("from after to") << 500 << 100;
+        QTest::newRow("negative from") << -1 << 100;
+        QTest::newRow("past the end") << 100 << 1301;
+        QTest::newRow("far past the end") << 0 << 0x7fffffff;
+    }
+    void invalidRangesChangeNothing()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        const Track t = makeTrack(folder(), 12, format(11025, 2, 16), 100, 1000, 200);
+        modPlayWave player;
+        player.setRecordingFolder(folder());
+        QVERIFY(player.LoadTrackAudio(t.path, 12, false, false));
+        QString error;
+        QVERIFY(!player.DeleteRange(from, to, &error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(!player.SilenceRange(from, to));
+        QCOMPARE(player.TrackStartFrame(), 100);
+        QCOMPARE(player.TrackEndFrame(), 1100);
+        compareAudio(player, t.whole(), t.format);
+    }
+
+    void cacheFindsPreloadedTracks()
+    {
+        const CaptureFormat f = format(11025, 2, 16);
+        const Track a = makeTrack(folder(), 21, f, 50, 400, 50);
+        const Track b = makeTrack(folder(), 22, f, 60, 500, 60);
+        const Track c = makeTrack(folder(), 23, f, 70, 600, 70);
+        modPlayWave player;
+        player.setRecordingFolder(folder());
+        QVERIFY(player.LoadTrackAudio(b.path, 22, false, false));
+        QVERIFY(player.LoadTrackAudio(c.path, 23, true, false));
+        QVERIFY(player.LoadTrackAudio(a.path, 21, true, true));
+        // The preloads never displace the track being shown.
+        QCOMPARE(player.slot(player.CurrentSlot()).id, 22);
+        compareAudio(player, b.whole(), f);
+
+        // The neighbours come from memory: their files are gone.
+        for (const Track* t : {&a, &c}) {
+            QVERIFY(QFile::remove(t->path));
+        }
+        QVERIFY(player.LoadTrackAudio(a.path, 21, false, true));
+        QCOMPARE(player.TrackStartFrame(), 50);
+        compareAudio(player, a.whole(), f);
+        QVERIFY(player.LoadTrackAudio(c.path, 23, false, false));
+        QCOMPARE(player.TrackEndFrame(), 670);
+        compareAudio(player, c.whole(), f);
+    }
+
+    // Answering No to saving: the track's cached audio is dropped, so the edits do not come back.
+    void droppedTrackReloadsFromDisk()
+    {
+        const CaptureFormat f = format(11025, 1, 16);
+        const Track a = makeTrack(folder(), 31, f, 50, 400, 50);
+        modPlayWave player;
+        player.setRecordingFolder(folder());
+        QVERIFY(player.LoadTrackAudio(a.path, 31, false, false));
+        QVERIFY(player.DeleteRange(100, 200));
+        QVERIFY(player.SilenceRange(0, 40));
+        player.DropTrack(31);
+        QVERIFY(!player.Loaded());
+        QVERIFY(player.LoadTrackAudio(a.path, 31, false, false));
+        QCOMPARE(player.TrackEndFrame(), 450);
+        compareAudio(player, a.whole(), f);
+    }
+
+    void emptyPathEmptiesTheSlot()
+    {
+        const Track a = makeTrack(folder(), 41, format(11025, 2, 16), 0, 100, 0);
+        modPlayWave player;
+        player.setRecordingFolder(folder());
+        QVERIFY(player.LoadTrackAudio(a.path, 41, false, false));
+        const int loadedSlot = player.CurrentSlot();
+        QVERIFY(!player.LoadTrackAudio(QString(), 42, false, false));
+        QVERIFY(!player.Loaded());
+        const int emptied = (loadedSlot + 1) % modPlayWave::SlotCount;
+        QCOMPARE(player.slot(emptied).id, 0);
+        QVERIFY(player.slot(emptied).block.isEmpty());
+    }
+
+    void brokenTrackFiles_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("not RIFF") << QByteArray("hello world, not a wave file at all")
+                                  << QStringLiteral("Not a wave file: ");
+        QByteArray noData(
+            "RIFF\x1c\0\0\0WAVEfmt \x10\0\0\0\x01\0\x02\0\x44\xac\0\0\x10\xb1\x02\0\x04\0\x10\0", 36);
+        QTest::newRow("no data chunk") << noData << QStringLiteral("Couldn't get data chunk");
+        QTest::newRow("no format chunk") << QByteArray("RIFF\x0c\0\0\0WAVEdata\0\0\0\0", 20)
+                                         << QStringLiteral("Couldn't get format chunk");
+    }
+    void brokenTrackFiles()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, message);
+        const QString path = folder() + QStringLiteral("/broken.wav");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+        modPlayWave player;
+        player.setRecordingFolder(folder());
+        QString error;
+        QVERIFY(!player.LoadTrackAudio(path, 51, false, false, &error));
+        QVERIFY2(error.startsWith(message), qPrintable(error));
+        QVERIFY(!player.Loaded());
+        QVERIFY(!player.LoadTrackAudio(folder() + QStringLiteral("/missing.wav"), 52, false, false, &error));
+        QVERIFY2(error.startsWith(QStringLiteral("Error opening input file, rc = ")), qPrintable(error));
+    }
+
+    // A save cut off by the file-size limit leaves the old track and margin files and no half files.
+    void interruptedSaveKeepsOldFiles()
+    {
+        const Track t = makeTrack(folder(), 61, format(44100, 2, 16), 1000, 20000, 1000);
+        QFile trackFile(t.path);
+        QVERIFY(trackFile.open(QIODevice::ReadOnly));
+        const QByteArray oldTrack = trackFile.readAll();
+        trackFile.close();
+        modPlayWave player;
+        player.setRecordingFolder(folder());
+        QFile marginFile(player.marginFilePath(61));
+        QVERIFY(marginFile.open(QIODevice::ReadOnly));
+        const QByteArray oldMargin = marginFile.readAll();
+        marginFile.close();
+
+        QVERIFY(player.LoadTrackAudio(t.path, 61, false, false));
+        QVERIFY(player.DeleteRange(2000, 3000));
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit saved{};
+        getrlimit(RLIMIT_FSIZE, &saved);
+        rlimit limited = saved;
+        limited.rlim_cur = 30000;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
+        QString error;
+        const bool saved1 = player.SaveTrackAudio(t.path, &error);
+        setrlimit(RLIMIT_FSIZE, &saved);
+        QVERIFY(!saved1);
+        QVERIFY(!error.isEmpty());
+
+        QVERIFY(trackFile.open(QIODevice::ReadOnly));
+        QCOMPARE(trackFile.readAll(), oldTrack);
+        QVERIFY(marginFile.open(QIODevice::ReadOnly));
+        QCOMPARE(marginFile.readAll(), oldMargin);
+        QCOMPARE(QDir(folder()).entryList(QDir::Files).size(), 2);
+        // The slot keeps its last saved length and marks.
+        QCOMPARE(player.slot(player.CurrentSlot()).totalFrames, 22000);
+    }
+
+    void playbackRefusesAnEmptyRange()
+    {
+        const Track t = makeTrack(folder(), 71, format(11025, 2, 16), 0, 100, 0);
+        modPlayWave player;
+        player.setRecordingFolder(folder());
+        QVERIFY(!player.StartPlayback());
+        QVERIFY(player.LoadTrackAudio(t.path, 71, false, false));
+        player.setPlayStart(100);
+        player.setPlayEnd(5000);
+        QVERIFY(!player.StartPlayback());
+        QCOMPARE(player.PlayEnd(), 100);
+        QVERIFY(!player.Playing());
+    }
+};
+
+QTEST_GUILESS_MAIN(test_modPlayWave)
+#include "test_modPlayWave.moc"
