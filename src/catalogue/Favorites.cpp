@@ -19,12 +19,6 @@
 #include <vector>
 
 namespace {
-struct Entry
-{
-    QString value;
-    qint64 line = 0;
-};
-
 // The line of the file where the parser stopped, as the warning shows it.
 QString sourceLine(const QString& path, qint64 line)
 {
@@ -39,14 +33,14 @@ QString sourceLine(const QString& path, qint64 line)
     return QString();
 }
 
-QString parseErrorMessage(const QString& path, const QXmlStreamReader& reader, const QString& reason)
+QString parseErrorMessage(const QString& path, const Favorites::ParseError& failure)
 {
     auto item = [](int n) { return TextTable::item(TextTable::dbDLprogress, 0, n); };
     const QString address
         = QUrl::fromLocalFile(path).toString().replace(QLatin1String("%20"), QLatin1String(" "));
-    return item(1) + reason + QLatin1Char('\n') + item(2) + QString::number(reader.lineNumber())
-        + QLatin1Char('\n') + item(3) + QString::number(reader.columnNumber()) + QLatin1Char('\n') + item(4)
-        + sourceLine(path, reader.lineNumber()) + QLatin1Char('\n') + item(5) + address;
+    return item(1) + failure.reason + QLatin1Char('\n') + item(2) + QString::number(failure.line)
+        + QLatin1Char('\n') + item(3) + QString::number(failure.column) + QLatin1Char('\n') + item(4)
+        + sourceLine(path, failure.line) + QLatin1Char('\n') + item(5) + address;
 }
 } // namespace
 
@@ -100,9 +94,61 @@ bool Favorites::importFrom(const QString& path, int* selected, QString* error)
             *error = CatalogueTexts::cannotRead(path, file.errorString());
         return false;
     }
-    // The whole file is read and checked before anything changes. The reader decodes the declared encoding.
-    QXmlStreamReader reader(&file);
-    std::vector<Entry> entries;
+    // The whole file is read and checked before anything changes.
+    Content content;
+    ParseError failure;
+    if (!parse(&file, &content, &failure)) {
+        if (error)
+            *error = parseErrorMessage(path, failure);
+        return false;
+    }
+
+    const QSqlDatabase db = QSqlDatabase::database(m_catalogue.connectionName(), false);
+    int count = 0;
+    const bool ok = m_catalogue.inTransaction(
+        [&](QString* reason) {
+            QSqlQuery deselect(db);
+            if (!m_catalogue.exec(deselect, CatalogueSql::SetAllArtistsSelected, {false}, reason))
+                return false;
+            for (const QString& value : std::as_const(content.values)) {
+                if (content.searchKeys) {
+                    QSqlQuery update(db);
+                    if (!m_catalogue.exec(update, CatalogueSql::SelectArtistsByKey, {value}, reason))
+                        return false;
+                    count += update.numRowsAffected() > 0 ? 1 : 0;
+                    continue;
+                }
+                // Names are stored escaped; a hand-written apostrophe finds its artist all the same.
+                const QString name = EscapeCatalogueText(value.trimmed());
+                if (name.isEmpty())
+                    continue;
+                int artistId = 0;
+                QSqlQuery find(db);
+                if (!m_catalogue.exec(find, CatalogueSql::FindArtistByName, {name}, reason))
+                    return false;
+                if (find.next()) {
+                    artistId = find.value(0).toInt();
+                } else if (!m_catalogue.findOrAddArtist(name, &artistId, nullptr, reason)) {
+                    return false;
+                }
+                find.finish();
+                QSqlQuery update(db);
+                if (!m_catalogue.exec(update, CatalogueSql::SetArtistSelected, {true, artistId}, reason))
+                    return false;
+                ++count;
+            }
+            return true;
+        },
+        error);
+    if (ok && selected)
+        *selected = count;
+    return ok;
+}
+
+bool Favorites::parse(QIODevice* device, Content* content, ParseError* error)
+{
+    QXmlStreamReader reader(device);
+    *content = Content();
     QString mode;
     bool rootSeen = false;
     while (!reader.atEnd()) {
@@ -130,54 +176,16 @@ bool Favorites::importFrom(const QString& path, int* selected, QString* error)
             if (mode != QLatin1String("Name") && mode != QLatin1String("Search"))
                 reader.raiseError(CatalogueTexts::favoritesAttributeMissing());
         }
-        entries.push_back({attributes.first().value().toString(), reader.lineNumber()});
+        content->values << attributes.first().value().toString();
     }
     if (!reader.hasError() && !rootSeen)
         reader.raiseError(CatalogueTexts::favoritesRootExpected());
     if (reader.hasError()) {
         if (error)
-            *error = parseErrorMessage(path, reader, reader.errorString());
+            *error = {reader.errorString(), reader.lineNumber(), reader.columnNumber()};
+        *content = Content();
         return false;
     }
-
-    const QSqlDatabase db = QSqlDatabase::database(m_catalogue.connectionName(), false);
-    int count = 0;
-    const bool ok = m_catalogue.inTransaction(
-        [&](QString* reason) {
-            QSqlQuery deselect(db);
-            if (!m_catalogue.exec(deselect, CatalogueSql::SetAllArtistsSelected, {false}, reason))
-                return false;
-            for (const Entry& entry : entries) {
-                if (mode == QLatin1String("Search")) {
-                    QSqlQuery update(db);
-                    if (!m_catalogue.exec(update, CatalogueSql::SelectArtistsByKey, {entry.value}, reason))
-                        return false;
-                    count += update.numRowsAffected() > 0 ? 1 : 0;
-                    continue;
-                }
-                // Names are stored escaped; a hand-written apostrophe finds its artist all the same.
-                const QString name = EscapeCatalogueText(entry.value.trimmed());
-                if (name.isEmpty())
-                    continue;
-                int artistId = 0;
-                QSqlQuery find(db);
-                if (!m_catalogue.exec(find, CatalogueSql::FindArtistByName, {name}, reason))
-                    return false;
-                if (find.next()) {
-                    artistId = find.value(0).toInt();
-                } else if (!m_catalogue.findOrAddArtist(name, &artistId, nullptr, reason)) {
-                    return false;
-                }
-                find.finish();
-                QSqlQuery update(db);
-                if (!m_catalogue.exec(update, CatalogueSql::SetArtistSelected, {true, artistId}, reason))
-                    return false;
-                ++count;
-            }
-            return true;
-        },
-        error);
-    if (ok && selected)
-        *selected = count;
-    return ok;
+    content->searchKeys = mode == QLatin1String("Search");
+    return true;
 }

@@ -53,7 +53,8 @@ public:
     void progress(int filesSeen, int titlesAdded) override
     {
         if (filesSeen > 0)
-            m_label->setText(message(3) + QString::number(filesSeen) + message(4) + QString::number(titlesAdded));
+            m_label->setText(
+                message(3) + QString::number(filesSeen) + message(4) + QString::number(titlesAdded));
         QApplication::processEvents();
     }
     bool cancelRequested() override { return m_cancel; }
@@ -173,8 +174,10 @@ Library::Library(QWidget* parent)
     connect(m_cmdRefr, &QPushButton::clicked, this, &Library::refreshFolder);
     connect(m_cmdStart, &QPushButton::clicked, this, &Library::startScan);
     connect(m_list, &QListWidget::itemChanged, this, &Library::listItemChanged);
-    connect(m_list, &QListWidget::currentRowChanged, this, [this](int row) { m_cmdFiles->setEnabled(row >= 0); });
-    connect(m_lblNew, &QLineEdit::textChanged, this, [this](const QString& text) { m_cmdAdd->setEnabled(!text.isEmpty()); });
+    connect(
+        m_list, &QListWidget::currentRowChanged, this, [this](int row) { m_cmdFiles->setEnabled(row >= 0); });
+    connect(m_lblNew, &QLineEdit::textChanged, this,
+        [this](const QString& text) { m_cmdAdd->setEnabled(!text.isEmpty()); });
     connect(m_cmdAdd, &QPushButton::clicked, this, &Library::addArtist);
     connect(m_cmdSelAll, &QPushButton::clicked, this, [this] { setAll(true); });
     connect(m_cmdDesel, &QPushButton::clicked, this, [this] { setAll(false); });
@@ -229,7 +232,8 @@ void Library::storeSettings()
 {
     Settings::write(SettingsKeys::Local, SettingsKeys::Mp3LibDrive, QStringLiteral("0"));
     Settings::write(SettingsKeys::Local, SettingsKeys::Mp3Library, m_dir1->text());
-    Settings::write(SettingsKeys::Local, SettingsKeys::Mp3LibSubdir, m_check1->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    Settings::write(SettingsKeys::Local, SettingsKeys::Mp3LibSubdir,
+        m_check1->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void Library::startScan()
@@ -265,8 +269,8 @@ void Library::startScan()
     m_progress->setValue(1);
     m_scanning = false;
     m_cmdStart->setText(caption(6));
-    for (QWidget* w : std::initializer_list<QWidget*>{m_dir1, m_cmdBrowse, m_cmdRefr, m_check1, m_cmdEnd,
-             m_cmdDel, m_cmdSelAll, m_cmdDesel})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             m_dir1, m_cmdBrowse, m_cmdRefr, m_check1, m_cmdEnd, m_cmdDel, m_cmdSelAll, m_cmdDesel})
         w->setEnabled(true);
     m_cmdRestore->setEnabled(QFile::exists(Favorites::defaultPath()));
     m_cmdAdd->setEnabled(!m_lblNew->text().isEmpty());
@@ -276,7 +280,8 @@ void Library::startScan()
         m_lblResult->setText(message(3) + QString::number(result.filesSeen) + message(4)
             + QString::number(result.titlesAdded));
     if (!result.skipped.isEmpty())
-        m_lblResult->setText(m_lblResult->text() + QLatin1Char('\n') + CatalogueTexts::skippedCount(int(result.skipped.size())));
+        m_lblResult->setText(m_lblResult->text() + QLatin1Char('\n')
+            + CatalogueTexts::skippedCount(int(result.skipped.size())));
     if (!ok)
         showError(error);
     RefreshArtistList();
@@ -355,7 +360,8 @@ bool Library::ExportFavorites(bool ask)
         // Nothing selected: nothing worth keeping, and an older file is not overwritten with nothing.
         if (!any)
             return true;
-        if (QMessageBox::question(this, CatalogueTexts::programTitle(), message(1), QMessageBox::Yes | QMessageBox::No)
+        if (QMessageBox::question(
+                this, CatalogueTexts::programTitle(), message(1), QMessageBox::Yes | QMessageBox::No)
             != QMessageBox::Yes)
             return true;
     }
@@ -380,7 +386,8 @@ void Library::setAll(bool selected)
 
 void Library::cleanUp()
 {
-    if (QMessageBox::question(this, CatalogueTexts::programTitle(), message(0), QMessageBox::Yes | QMessageBox::No)
+    if (QMessageBox::question(
+            this, CatalogueTexts::programTitle(), message(0), QMessageBox::Yes | QMessageBox::No)
         != QMessageBox::Yes)
         return;
     if (!ExportFavorites(true))
@@ -410,12 +417,14 @@ void Library::store()
 {
     if (ExportFavorites(false))
         QMessageBox::information(this, CatalogueTexts::programTitle(),
-            message(8) + QDir::toNativeSeparators(QFileInfo(Favorites::defaultPath()).absolutePath()) + message(9));
+            message(8) + QDir::toNativeSeparators(QFileInfo(Favorites::defaultPath()).absolutePath())
+                + message(9));
 }
 
 void Library::restore()
 {
-    if (QMessageBox::information(this, CatalogueTexts::programTitle(), message(7), QMessageBox::Ok | QMessageBox::Cancel)
+    if (QMessageBox::information(
+            this, CatalogueTexts::programTitle(), message(7), QMessageBox::Ok | QMessageBox::Cancel)
         != QMessageBox::Ok)
         return;
     Catalogue catalogue;

@@ -38,7 +38,8 @@ QStandardItem* cell(const QString& text)
 } // namespace
 
 Tracklist::Tracklist(QWidget* opener)
-    : QDialog(opener, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : QDialog(opener,
+        Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_opener(opener)
 {
     setObjectName(QStringLiteral("Tracklist"));
@@ -183,7 +184,9 @@ void Tracklist::activate()
     }
     m_grid->resizeColumnsToContents();
     const int n = m_model->rowCount();
-    m_lblFiles->setText(n == 0 ? QString() : n == 1 ? QStringLiteral("1 Track") : QStringLiteral("%1 Tracks").arg(n));
+    m_lblFiles->setText(n == 0 ? QString()
+            : n == 1           ? QStringLiteral("1 Track")
+                               : QStringLiteral("%1 Tracks").arg(n));
 
     // "Album, Titel ASC": by title, then (stable) by album.
     m_sort = QStringLiteral("Album");

@@ -34,9 +34,10 @@ private:
     static QString row(const QString& titel)
     {
         return CatalogueFixture::column(
-            QStringLiteral("SELECT a.Interpret || '|' || COALESCE(t.Album, 'NULL') || '|' || COALESCE(t.Jahr, "
-                           "'NULL') || '|' || COALESCE(t.Genre, 'NULL') FROM mp3titel t JOIN Artist a ON "
-                           "a.ArtistID = t.ArtistID WHERE t.Titel = ? ORDER BY t.id"),
+            QStringLiteral(
+                "SELECT a.Interpret || '|' || COALESCE(t.Album, 'NULL') || '|' || COALESCE(t.Jahr, "
+                "'NULL') || '|' || COALESCE(t.Genre, 'NULL') FROM mp3titel t JOIN Artist a ON "
+                "a.ArtistID = t.ArtistID WHERE t.Titel = ? ORDER BY t.id"),
             {titel});
     }
 
@@ -62,10 +63,11 @@ private slots:
         const QString base = m_files.filePath(QStringLiteral("base.mp3"));
         QVERIFY(run(QStringLiteral("ffmpeg"),
             {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-f"), QStringLiteral("lavfi"),
-                QStringLiteral("-i"), QStringLiteral("sine=frequency=440:duration=0.3"), QStringLiteral("-ac"),
-                QStringLiteral("1"), QStringLiteral("-c:a"), QStringLiteral("libmp3lame"), QStringLiteral("-b:a"),
-                QStringLiteral("32k"), QStringLiteral("-id3v2_version"), QStringLiteral("0"),
-                QStringLiteral("-write_xing"), QStringLiteral("0"), base}));
+                QStringLiteral("-i"), QStringLiteral("sine=frequency=440:duration=0.3"),
+                QStringLiteral("-ac"), QStringLiteral("1"), QStringLiteral("-c:a"),
+                QStringLiteral("libmp3lame"), QStringLiteral("-b:a"), QStringLiteral("32k"),
+                QStringLiteral("-id3v2_version"), QStringLiteral("0"), QStringLiteral("-write_xing"),
+                QStringLiteral("0"), base}));
         m_tree = m_files.filePath(QStringLiteral("tree"));
         QVERIFY(run(QStringLiteral("/usr/bin/python3"),
             {QStringLiteral(KANALWERK_SOURCE_DIR "/tests/catalogue/make_mp3_tree.py"), base, m_tree}));
@@ -92,7 +94,8 @@ private slots:
         QCOMPARE(row(QStringLiteral("Schrei nach Liebe")),
             QStringLiteral("Die Ärzte|Die Bestie in Menschengestalt|1993|(17)"));
         QCOMPARE(row(QStringLiteral("Группа крови")), QStringLiteral("Кино|NULL|NULL|(17)"));
-        QCOMPARE(row(QStringLiteral("Donßßt Cry")), QStringLiteral("Guns Nßß Roses|Use Your Illusion I|1991|(17)"));
+        QCOMPARE(row(QStringLiteral("Donßßt Cry")),
+            QStringLiteral("Guns Nßß Roses|Use Your Illusion I|1991|(17)"));
         QCOMPARE(row(QStringLiteral("Jóga")), QStringLiteral("Björk|Homogenic|1997|(52)"));
         // Cut to the columns instead of lost.
         QCOMPARE(row(QStringLiteral("Long Story")),
@@ -101,26 +104,31 @@ private slots:
         QCOMPARE(row(QStringLiteral("Blue Day")), QStringLiteral("Nova|Sea|1990|(8)|Nova|Sky|NULL|NULL"));
         // Version 1 only: a field padded with blanks to its full width and a year without NUL survive.
         QCOMPARE(row(QStringLiteral("The Boxer")), QStringLiteral("Simon & Garfunkel|NULL|1969|(17)"));
-        QCOMPARE(row(QStringLiteral("Mrs. Robinson")), QStringLiteral("Simon & Garfunkel|Bookends|1968|NULL"));
+        QCOMPARE(
+            row(QStringLiteral("Mrs. Robinson")), QStringLiteral("Simon & Garfunkel|Bookends|1968|NULL"));
         // Version 2 without a year, version 1 with 1999.
         QCOMPARE(row(QStringLiteral("Red Night")), QStringLiteral("Nova|NULL|1999|NULL"));
         QCOMPARE(row(QStringLiteral("Shouting")), QStringLiteral("Nova|NULL|NULL|NULL"));
         // No album twice: one title.
         QCOMPARE(row(QStringLiteral("Green")), QStringLiteral("Nova|NULL|NULL|NULL"));
         // "NOVA", "Nova": one artist.
-        QCOMPARE(CatalogueFixture::column(QStringLiteral("SELECT COUNT(*) FROM Artist WHERE Search = 'nova'")),
+        QCOMPARE(
+            CatalogueFixture::column(QStringLiteral("SELECT COUNT(*) FROM Artist WHERE Search = 'nova'")),
             QStringLiteral("1"));
 
         QStringList skipped;
         for (const LibraryScan::Skip& skip : result.skipped)
             skipped << QFileInfo(skip.path).fileName();
-        QCOMPARE(skipped, (QStringList{QStringLiteral("damaged.mp3"), QStringLiteral("no-artist.mp3"),
-                              QStringLiteral("not-audio.mp3")}));
+        QCOMPARE(skipped,
+            (QStringList{QStringLiteral("damaged.mp3"), QStringLiteral("no-artist.mp3"),
+                QStringLiteral("not-audio.mp3")}));
         QCOMPARE(result.skipped.at(2).reason, QStringLiteral("Keine MP3-Datei."));
         QCOMPARE(result.skipped.at(1).reason, QStringLiteral("Kein Interpret oder kein Titel im Tag."));
-        QVERIFY2(result.skipped.at(0).reason.contains(QLatin1String("ID3")), qPrintable(result.skipped.at(0).reason));
+        QVERIFY2(result.skipped.at(0).reason.contains(QLatin1String("ID3")),
+            qPrintable(result.skipped.at(0).reason));
 
-        const QString created = CatalogueFixture::column(QStringLiteral("SELECT DISTINCT created FROM mp3titel"));
+        const QString created
+            = CatalogueFixture::column(QStringLiteral("SELECT DISTINCT created FROM mp3titel"));
         QVERIFY2(QRegularExpression(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$")).match(created).hasMatch(),
             qPrintable(created));
     }
@@ -165,7 +173,8 @@ private slots:
         Catalogue catalogue;
         LibraryScan::Result result;
         QString error;
-        QVERIFY(!LibraryScan(catalogue).run(m_files.filePath(QStringLiteral("missing")), true, &result, &error));
+        QVERIFY(
+            !LibraryScan(catalogue).run(m_files.filePath(QStringLiteral("missing")), true, &result, &error));
         QVERIFY(error.contains(QLatin1String("nicht lesbar")));
         QVERIFY(!LibraryScan::folderReady(m_files.filePath(QStringLiteral("base.mp3"))));
         QVERIFY(LibraryScan::folderReady(m_tree));
@@ -185,7 +194,8 @@ private slots:
         LibraryScan::Result result;
         QVERIFY(LibraryScan(catalogue).run(dir.path(), true, &result));
         QCOMPARE(result.skipped.size(), 2);
-        QFile::setPermissions(dir.filePath(QStringLiteral("closed")), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(dir.filePath(QStringLiteral("closed")),
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
 
     // A database that refuses a row: the file is skipped with the reason, the scan goes on.
