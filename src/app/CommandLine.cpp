@@ -5,6 +5,8 @@
 #include "CatalogueCommands.h"
 #include "Database.h"
 #include "ReceiverCommands.h"
+#include "RecorderCommands.h"
+#include "RecorderTexts.h"
 #include "TextTable.h"
 #include "ZapitCommands.h"
 
@@ -153,6 +155,10 @@ const std::vector<CommandLine::Command>& CommandLine::commands()
                 return runCatalogueCommand(
                     args, CatalogueCommands::validFavorites, CatalogueCommands::runFavorites);
             }},
+        {QStringLiteral("devices"), RecorderTexts::DevicesUsage, RecorderTexts::DevicesDescription,
+            RecorderCommands::runDevices},
+        {QStringLiteral("split"), RecorderTexts::SplitUsage, RecorderTexts::SplitDescription,
+            RecorderCommands::runSplit},
     };
     return list;
 }
