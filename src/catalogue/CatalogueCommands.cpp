@@ -91,8 +91,15 @@ int CatalogueCommands::runLibrary(const QStringList& args, QTextStream& out, QTe
     const bool ok = scan.run(args.at(1), args.size() == 3, &result, &error);
     if (!ok)
         err << error << Qt::endl;
-    out << TextTable::item(TextTable::dbLibrary, 1, 3).trimmed() << result.filesSeen << Qt::endl
-        << TextTable::item(TextTable::dbLibrary, 1, 4).trimmed() << result.titlesAdded << Qt::endl
+    // The window's label texts, one per line.
+    auto label = [](int item) {
+        QString text = TextTable::item(TextTable::dbLibrary, 1, item);
+        while (text.startsWith(QLatin1Char(' ')))
+            text.remove(0, 1);
+        return text;
+    };
+    out << label(3) << result.filesSeen << Qt::endl
+        << label(4) << result.titlesAdded << Qt::endl
         << QStringLiteral("Übersprungen: ") << result.skipped.size() << Qt::endl;
     for (const LibraryScan::Skip& skip : result.skipped)
         out << skip.path << '\t' << skip.reason << Qt::endl;

@@ -197,7 +197,8 @@ bool LibraryScan::run(const QString& folder, bool withSubfolders, Result* result
                     if (ok) {
                         exists.bindValue(0, lastArtistId);
                         exists.bindValue(1, titel);
-                        exists.bindValue(2, tags.album);
+                        // Never a null string: "= NULL" would match nothing.
+                        exists.bindValue(2, tags.album.isEmpty() ? QStringLiteral("") : tags.album);
                         ok = exists.exec();
                         const bool known = ok && exists.next();
                         exists.finish();

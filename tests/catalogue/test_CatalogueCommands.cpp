@@ -103,7 +103,7 @@ private slots:
             run({QStringLiteral("catalogue"), QStringLiteral("artists"), QStringLiteral("--selected")}, &out),
             0);
         QCOMPARE(out.count(QLatin1Char('\n')), 2);
-        QVERIFY(out.contains(QLatin1String("\tNova\t1\n")) && out.contains(QLatin1String("\tКино\t1\n")));
+        QVERIFY(out.contains(QLatin1String("\tNova\t1\n")) && out.contains(QStringLiteral("\tКино\t1\n")));
 
         const QString exported = m_dir.filePath(QStringLiteral("out.xml"));
         QCOMPARE(run({QStringLiteral("favorites"), QStringLiteral("export"), exported}, &out), 0);
