@@ -1,4 +1,5 @@
-// libFuzzer target: the favourites file parser on arbitrary bytes. Built only with -DKANALWERK_FUZZ=ON.
+// libFuzzer target: the favourites file parser on arbitrary bytes. Built only with -DKANALWERK_FUZZ=ON and
+// clang.
 #include "Favorites.h"
 
 #include <QBuffer>
