@@ -51,7 +51,7 @@ Favorites::Favorites(Catalogue& catalogue)
 
 QString Favorites::defaultPath()
 {
-    return AppState::AppFolder + QStringLiteral("/favorites.xml");
+    return AppState::AppFolder() + QStringLiteral("/favorites.xml");
 }
 
 bool Favorites::exportTo(const QString& path, int* written, QString* error)
