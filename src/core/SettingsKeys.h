@@ -38,6 +38,8 @@ inline const QString NoiseLevel = QStringLiteral("NoiseLevel");
 inline const QString Lev1 = QStringLiteral("Lev1");
 inline const QString Lev2 = QStringLiteral("Lev2");
 inline const QString GenreHistory = QStringLiteral("GenreHistory");
+// Worker threads of the encoding batch; empty or 0 = as many as cores.
+inline const QString EncodeJobs = QStringLiteral("EncodeJobs");
 
 inline const QString DefaultEncodeOptions = QStringLiteral("0");
 inline const QString DefaultWavTrailLen = QStringLiteral("6");

@@ -1,0 +1,198 @@
+#include "EncodingCommands.h"
+
+#include "AppState.h"
+#include "Database.h"
+#include "EncodingBatch.h"
+#include "EncodingList.h"
+#include "EncodingTexts.h"
+#include "LameTrackEncoder.h"
+#include "Settings.h"
+#include "SettingsKeys.h"
+
+#include <QEventLoop>
+#include <QFile>
+#include <QTextStream>
+
+namespace {
+QTextStream& err()
+{
+    static QTextStream stream(stderr);
+    return stream;
+}
+
+struct Arguments
+{
+    bool all = false;
+    QVector<int> ids;
+    EncodingBatch::Options options;
+};
+
+bool parse(const QStringList& args, Arguments* out, QString* error)
+{
+    const auto number = [&](qsizetype& i, int* value) {
+        if (i + 1 >= args.size()) {
+            *error = EncodingTexts::CommandNeedsValue.arg(args.at(i));
+            return false;
+        }
+        bool ok = false;
+        *value = args.at(i + 1).toInt(&ok);
+        if (!ok) {
+            *error = EncodingTexts::CommandBadNumber.arg(args.at(i), args.at(i + 1));
+            return false;
+        }
+        ++i;
+        return true;
+    };
+    const auto text = [&](qsizetype& i, QString* value) {
+        if (i + 1 >= args.size()) {
+            *error = EncodingTexts::CommandNeedsValue.arg(args.at(i));
+            return false;
+        }
+        *value = args.at(++i);
+        return true;
+    };
+    QString into;
+    QString pattern;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& a = args.at(i);
+        int value = 0;
+        if (a == QLatin1String("--all")) {
+            out->all = true;
+        } else if (a == QLatin1String("--id")) {
+            if (!number(i, &value)) {
+                return false;
+            }
+            out->ids.append(value);
+            // "--id 3 4 5": further plain numbers belong to it.
+            while (i + 1 < args.size() && !args.at(i + 1).startsWith(QLatin1String("--"))) {
+                if (!number(i, &value)) {
+                    return false;
+                }
+                out->ids.append(value);
+            }
+        } else if (a == QLatin1String("--preset")) {
+            if (!number(i, &out->options.preset)) {
+                return false;
+            }
+        } else if (a == QLatin1String("--jobs")) {
+            if (!number(i, &out->options.jobs)) {
+                return false;
+            }
+        } else if (a == QLatin1String("--into")) {
+            if (!text(i, &into)) {
+                return false;
+            }
+        } else if (a == QLatin1String("--pattern")) {
+            if (!text(i, &pattern)) {
+                return false;
+            }
+        } else if (a == QLatin1String("--normalise")) {
+            out->options.normalise = true;
+        } else if (a == QLatin1String("--remove-dropouts")) {
+            out->options.removeDropouts = true;
+        } else if (a == QLatin1String("--delete-wav")) {
+            out->options.deleteWav = true;
+        } else if (a == QLatin1String("--replace")) {
+            out->options.replaceExisting = true;
+        } else {
+            *error = EncodingTexts::CommandUnknownOption.arg(a);
+            return false;
+        }
+    }
+    if (!out->all && out->ids.isEmpty()) {
+        *error = EncodingTexts::CommandNoSelection;
+        return false;
+    }
+    if (into.isEmpty()) {
+        into = Settings::read(SettingsKeys::Local, SettingsKeys::Mp3SaveDir);
+        if (into.isEmpty()) {
+            into = Settings::read(SettingsKeys::Local, SettingsKeys::Mp3Library);
+        }
+    }
+    if (into.isEmpty()) {
+        *error = EncodingTexts::CommandNoTarget;
+        return false;
+    }
+    while (into.size() > 1 && into.endsWith(u'/')) {
+        into.chop(1);
+    }
+    out->options.targetText = pattern.isEmpty() ? into : into + u'/' + pattern;
+    return true;
+}
+} // namespace
+
+int EncodingCommands::runEncodeRecorded(const QStringList& args)
+{
+    Arguments arguments;
+    QString error;
+    if (!parse(args, &arguments, &error)) {
+        err() << error << Qt::endl << "Aufruf: kanalwerk " << EncodingTexts::CommandSynopsis << Qt::endl;
+        return 2;
+    }
+    if (!AppState::initialise(&error)
+        || (!QFile::exists(AppState::DbPath) && !Database::CreateDatabase(AppState::DbPath, &error))
+        || !Database::openShared(AppState::DbPath, &error)) {
+        err() << error << Qt::endl;
+        return 1;
+    }
+    const QString recordFolder = Settings::read(SettingsKeys::Local, SettingsKeys::Mp3RecordDir);
+    if (recordFolder.isEmpty()) {
+        err() << EncodingTexts::CommandNoRecordFolder << Qt::endl;
+        Database::closeShared();
+        return 1;
+    }
+    EncodingList list;
+    if (!list.build(recordFolder, QString(), &error)) {
+        err() << error << Qt::endl;
+        Database::closeShared();
+        return 1;
+    }
+    QVector<int> ids;
+    if (arguments.all) {
+        for (int i = 0; i < list.rowCount(); ++i) {
+            if (list.readyToEncode(i)) {
+                ids.append(list.row(i).id);
+            }
+        }
+    }
+    int unknown = 0;
+    for (int id : std::as_const(arguments.ids)) {
+        const int row = list.indexOfId(id);
+        if (row < 0 || !list.selectable(row)) {
+            err() << EncodingTexts::CommandUnknownId.arg(id) << Qt::endl;
+            ++unknown;
+        } else if (!ids.contains(id)) {
+            ids.append(id);
+        }
+    }
+    if (ids.isEmpty()) {
+        err() << EncodingTexts::CommandNothingToDo << Qt::endl;
+        Database::closeShared();
+        return unknown > 0 ? 1 : 0;
+    }
+
+    EncodingBatch batch(&list, LameTrackEncoder::encoder());
+    QEventLoop loop;
+    int failed = 0;
+    QObject::connect(&batch, &EncodingBatch::trackFinished, &batch,
+        [&list](int id, int position, int count, EncodingBatch::Outcome outcome, const QString& message) {
+            const int row = list.indexOfId(id);
+            const QString name = row >= 0 ? list.row(row).Filename : QString::number(id);
+            QString what = row >= 0 ? list.row(row).file : QString();
+            if (!message.isEmpty() && outcome != EncodingBatch::Outcome::Stopped) {
+                what += QStringLiteral(" – ") + message;
+            }
+            err() << EncodingTexts::CommandLine.arg(position).arg(count).arg(name, what) << Qt::endl;
+        });
+    QObject::connect(&batch, &EncodingBatch::finished, &loop, [&](int encoded, int failures, int skipped) {
+        failed = failures + skipped;
+        err() << EncodingTexts::CommandSummary.arg(encoded).arg(failures).arg(skipped) << Qt::endl;
+        loop.quit();
+    });
+    batch.start(ids, arguments.options);
+    if (batch.isRunning()) {
+        loop.exec();
+    }
+    Database::closeShared();
+    return failed > 0 || unknown > 0 ? 1 : 0;
+}
