@@ -20,6 +20,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -215,7 +216,9 @@ bool frmVBLame::load(QString* error)
     }
     m_grid->resizeColumnToContents(EncodingList::TimeColumn);
     if (m_list->rowCount() > 0) {
+        m_loading = true;
         m_grid->selectRow(0);
+        m_loading = false;
     }
     updateButtons();
     return true;
@@ -253,14 +256,22 @@ void frmVBLame::updateButtons()
 void frmVBLame::onSelectionChanged()
 {
     // Encoded rows and rows deleted from the catalogue cannot be selected.
+    if (m_inSelectionChange) {
+        return;
+    }
+    const QScopedValueRollback guard(m_inSelectionChange, true);
     QItemSelectionModel* selection = m_grid->selectionModel();
+    QItemSelection refused;
     for (const QModelIndex& index : selection->selectedRows()) {
         if (!m_list->selectable(index.row())) {
-            selection->select(index, QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
+            refused.select(index, m_list->index(index.row(), EncodingList::ColumnCount - 1));
         }
     }
+    if (!refused.isEmpty()) {
+        selection->select(refused, QItemSelectionModel::Deselect);
+    }
     const QModelIndex current = m_grid->currentIndex();
-    if (current.isValid() && selection->isRowSelected(current.row())
+    if (!m_loading && current.isValid() && selection->isRowSelected(current.row())
         && m_list->row(current.row()).file == EncodingTexts::message(EncodingTexts::WavMissing)) {
         const EncodingRow row = m_list->row(current.row());
         QMessageBox box(QMessageBox::Question, EncodingTexts::message(EncodingTexts::WavMissing),

@@ -68,4 +68,6 @@ private:
     QProgressBar* m_progress = nullptr;
     bool m_filePartStarted = false;
     bool m_closeAfterBatch = false;
+    bool m_loading = false;
+    bool m_inSelectionChange = false;
 };
