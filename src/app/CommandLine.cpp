@@ -4,6 +4,8 @@
 #include "BouquetCommands.h"
 #include "Database.h"
 #include "ReceiverCommands.h"
+#include "RecorderCommands.h"
+#include "RecorderTexts.h"
 #include "TextTable.h"
 #include "ZapitCommands.h"
 
@@ -35,7 +37,10 @@ bool prepareDatabase()
         err() << error << Qt::endl;
         return false;
     }
-    Database::UpgradeDatabase(AppState::DbPath);
+    if (!Database::UpgradeDatabase(AppState::DbPath, &error)) {
+        err() << error << Qt::endl;
+        return false;
+    }
     if (!Database::openShared(AppState::DbPath, &error)) {
         err() << error << Qt::endl;
         return false;
@@ -114,6 +119,10 @@ const std::vector<CommandLine::Command>& CommandLine::commands()
             QStringLiteral(
                 "Senderlisten von der DBox holen oder zu ihr schreiben, Verbindung testen, Status zeigen"),
             ReceiverCommands::runCommandLine},
+        {QStringLiteral("devices"), RecorderTexts::DevicesUsage, RecorderTexts::DevicesDescription,
+            RecorderCommands::runDevices},
+        {QStringLiteral("split"), RecorderTexts::SplitUsage, RecorderTexts::SplitDescription,
+            RecorderCommands::runSplit},
     };
     return list;
 }

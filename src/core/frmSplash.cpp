@@ -103,9 +103,14 @@ bool frmSplash::start()
         return true;
     }
 
+    // The schema's own version decides about upgrades, not the accepted program version.
     QString error;
-    if (!QFile::exists(AppState::DbPath) && !Database::CreateDatabase(AppState::DbPath, &error))
+    if (QFile::exists(AppState::DbPath)) {
+        if (!Database::UpgradeDatabase(AppState::DbPath, &error))
+            reportCreateError(error, nullptr);
+    } else if (!Database::CreateDatabase(AppState::DbPath, &error)) {
         reportCreateError(error, nullptr);
+    }
     m_loadMainWindows();
     m_showMainWindow();
     finish();
@@ -118,12 +123,12 @@ void frmSplash::activate()
         return;
     m_activated = true;
     m_databaseExisted = QFile::exists(AppState::DbPath);
+    QString error;
     if (m_databaseExisted) {
-        Database::UpgradeDatabase(AppState::DbPath);
-    } else {
-        QString error;
-        if (!Database::CreateDatabase(AppState::DbPath, &error))
+        if (!Database::UpgradeDatabase(AppState::DbPath, &error))
             reportCreateError(error, this);
+    } else if (!Database::CreateDatabase(AppState::DbPath, &error)) {
+        reportCreateError(error, this);
     }
     m_loadMainWindows();
 }

@@ -1,6 +1,7 @@
 #include "Database.h"
 
 #include "Schema.h"
+#include "SchemaUpgrade.h"
 #include "TextTable.h"
 
 #include <QDir>
@@ -8,7 +9,6 @@
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlRecord>
 
 #include <cstdio>
 #include <unistd.h>
@@ -86,6 +86,9 @@ bool Database::CreateDatabase(const QString& path, QString* error)
                 if (!(ok = runStatement(db, sql, &reason)))
                     break;
             }
+            // The tables are current: no upgrade step applies to them.
+            if (ok)
+                ok = SchemaUpgrade::setVersion(db, SchemaUpgrade::currentVersion(), &reason);
         }
         if (ok) {
             for (const Schema::SeedTable& seed : Schema::seedTables()) {
@@ -123,19 +126,16 @@ bool Database::CreateDatabase(const QString& path, QString* error)
     return ok;
 }
 
-void Database::UpgradeDatabase(const QString& path)
+bool Database::UpgradeDatabase(const QString& path, QString* error)
 {
+    bool ok = false;
     {
-        QSqlDatabase db = openConnection(path, UpgradeConnection);
-        if (db.isOpen()) {
-            const QSqlRecord columns = db.record(QStringLiteral("mp3titel"));
-            if (!columns.isEmpty() && !columns.contains(QStringLiteral("created"))) {
-                QSqlQuery alter(db);
-                alter.exec(Schema::upgradeAddCreated());
-            }
-        }
+        QSqlDatabase db = openConnection(path, UpgradeConnection, error);
+        if (db.isOpen())
+            ok = SchemaUpgrade::upgrade(db, error);
     }
     closeConnection(UpgradeConnection);
+    return ok;
 }
 
 bool Database::openShared(const QString& path, QString* error)

@@ -14,8 +14,8 @@ public:
 
     // Creates the file with every table and the seed rows. Stops at the first error; what was made stays.
     static bool CreateDatabase(const QString& path, QString* error = nullptr);
-    // Brings an older file to the current schema; reports nothing of its own.
-    static void UpgradeDatabase(const QString& path);
+    // Brings an older file to the current schema through the numbered steps of SchemaUpgrade.
+    static bool UpgradeDatabase(const QString& path, QString* error = nullptr);
 
     // The one connection every part of the program uses (foreign keys on).
     static bool openShared(const QString& path, QString* error = nullptr);

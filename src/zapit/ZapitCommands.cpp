@@ -58,7 +58,10 @@ bool prepare()
         err() << error << Qt::endl;
         return false;
     }
-    Database::UpgradeDatabase(AppState::DbPath);
+    if (!Database::UpgradeDatabase(AppState::DbPath, &error)) {
+        err() << error << Qt::endl;
+        return false;
+    }
     return true;
 }
 

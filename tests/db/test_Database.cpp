@@ -1,4 +1,6 @@
 #include "Database.h"
+#include "DbTexts.h"
+#include "SchemaUpgrade.h"
 #include "TestEnvironment.h"
 
 #include <QDir>
@@ -217,29 +219,136 @@ private slots:
         QCOMPARE(db().record(QStringLiteral("mp3titel")).count(), 10);
     }
 
+    QString schemaText()
+    {
+        QSqlQuery schema(db());
+        if (!schema.exec(QStringLiteral("SELECT group_concat(sql) FROM sqlite_master")) || !schema.next())
+            return QString();
+        return schema.value(0).toString();
+    }
+
+    int fileVersion()
+    {
+        QSqlDatabase connection = db();
+        return SchemaUpgrade::version(connection);
+    }
+
+    static QByteArray fileBytes(const QString& path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    void newFileHasCurrentVersion()
+    {
+        QVERIFY(SchemaUpgrade::currentVersion() >= 1);
+        QCOMPARE(fileVersion(), SchemaUpgrade::currentVersion());
+    }
+
     void upgradeAddsCreatedAndKeepsRows()
     {
         QSqlQuery q(db());
         QVERIFY(q.exec(QStringLiteral("ALTER TABLE mp3titel DROP COLUMN created")));
         QVERIFY(q.exec(QStringLiteral("INSERT INTO mp3titel (Titel, Filename) VALUES ('Alt', 'a.mp3')")));
+        QVERIFY(q.exec(QStringLiteral("PRAGMA user_version = 0")));
         Database::closeShared();
 
-        Database::UpgradeDatabase(AppState::DbPath);
+        QString error;
+        QVERIFY2(Database::UpgradeDatabase(AppState::DbPath, &error), qPrintable(error));
         QVERIFY(Database::openShared(AppState::DbPath));
         QCOMPARE(db().record(QStringLiteral("mp3titel")).fieldName(9), QStringLiteral("created"));
         QCOMPARE(count(QStringLiteral("mp3titel")), 1);
         QCOMPARE(count(QStringLiteral("Crypt")), 42);
+        QCOMPARE(fileVersion(), SchemaUpgrade::currentVersion());
 
         // A current file is left as it is.
-        QSqlQuery schema(db());
-        QVERIFY(schema.exec(QStringLiteral("SELECT group_concat(sql) FROM sqlite_master")) && schema.next());
-        const QString before = schema.value(0).toString();
+        const QString before = schemaText();
         Database::closeShared();
-        Database::UpgradeDatabase(AppState::DbPath);
+        QVERIFY(Database::UpgradeDatabase(AppState::DbPath));
         QVERIFY(Database::openShared(AppState::DbPath));
-        QSqlQuery again(db());
-        QVERIFY(again.exec(QStringLiteral("SELECT group_concat(sql) FROM sqlite_master")) && again.next());
-        QCOMPARE(again.value(0).toString(), before);
+        QCOMPARE(schemaText(), before);
+    }
+
+    void unversionedFileWithCreatedOnlyGetsItsVersion()
+    {
+        // Files written before schema versions existed carry user_version 0 and may already be current.
+        QSqlQuery q(db());
+        QVERIFY(q.exec(QStringLiteral("PRAGMA user_version = 0")));
+        const QString before = schemaText();
+        Database::closeShared();
+        QVERIFY(Database::UpgradeDatabase(AppState::DbPath));
+        QVERIFY(Database::openShared(AppState::DbPath));
+        QCOMPARE(fileVersion(), SchemaUpgrade::currentVersion());
+        QCOMPARE(db().record(QStringLiteral("mp3titel")).count(), 10);
+        QCOMPARE(schemaText(), before);
+    }
+
+    void newerFileIsRefusedUnchanged()
+    {
+        QSqlQuery q(db());
+        const int newer = SchemaUpgrade::currentVersion() + 1;
+        QVERIFY(q.exec(QStringLiteral("PRAGMA user_version = %1").arg(newer)));
+        Database::closeShared();
+        const QByteArray before = fileBytes(AppState::DbPath);
+        QString error;
+        QVERIFY(!Database::UpgradeDatabase(AppState::DbPath, &error));
+        QCOMPARE(error, DbTexts::newerSchema(newer, SchemaUpgrade::currentVersion()));
+        QCOMPARE(fileBytes(AppState::DbPath), before);
+    }
+
+    void failingStepLeavesPreviousVersion()
+    {
+        QSqlDatabase connection = db();
+        QVERIFY(SchemaUpgrade::setVersion(connection, 0));
+        auto sql = [](const char* statement) {
+            return [statement](QSqlDatabase& d, QString* error) {
+                QSqlQuery query(d);
+                if (query.exec(QString::fromLatin1(statement)))
+                    return true;
+                *error = query.lastError().text();
+                return false;
+            };
+        };
+        const std::vector<SchemaUpgrade::Step> steps = {
+            {1, false, sql("CREATE TABLE \"StepOne\" (x INTEGER)")},
+            {2, false,
+                [&](QSqlDatabase& d, QString* error) {
+                    return sql("CREATE TABLE \"StepTwo\" (x INTEGER)")(d, error)
+                        && sql("INSERT INTO \"Missing\" VALUES (1)")(d, error);
+                }},
+            {3, false, sql("CREATE TABLE \"StepThree\" (x INTEGER)")},
+        };
+        QString error;
+        QVERIFY(!SchemaUpgrade::upgrade(connection, steps, &error));
+        QVERIFY2(error.contains(QStringLiteral("Missing")), qPrintable(error));
+        QCOMPARE(fileVersion(), 1);
+        const QStringList tables = connection.tables();
+        QVERIFY(tables.contains(QStringLiteral("StepOne")));
+        QVERIFY(!tables.contains(QStringLiteral("StepTwo")));
+        QVERIFY(!tables.contains(QStringLiteral("StepThree")));
+    }
+
+    void rebuildStepRefusesBrokenForeignKeys()
+    {
+        QVERIFY(insertTransponder(7, QStringLiteral("Astra 19.2E")));
+        QVERIFY(insertChannel(1, 7, QStringLiteral("Das Erste"), QString()));
+        QSqlDatabase connection = db();
+        QVERIFY(SchemaUpgrade::setVersion(connection, 0));
+        const std::vector<SchemaUpgrade::Step> steps
+            = {{1, true, [](QSqlDatabase& d, QString* error) {
+                    QSqlQuery query(d);
+                    const bool ok = query.exec(QStringLiteral("DELETE FROM Transponder"));
+                    if (!ok)
+                        *error = query.lastError().text();
+                    return ok;
+                }}};
+        QString error;
+        QVERIFY(!SchemaUpgrade::upgrade(connection, steps, &error));
+        QVERIFY2(error.contains(QStringLiteral("Channels")), qPrintable(error));
+        QCOMPARE(fileVersion(), 0);
+        QCOMPARE(count(QStringLiteral("Transponder")), 1);
+        // Foreign keys are on again afterwards.
+        QVERIFY(!insertChannel(2, 99, QStringLiteral("ZDF"), QString()));
     }
 
     void finishCompactsAndKeepsRows()

@@ -1,0 +1,117 @@
+#include "SchemaUpgrade.h"
+
+#include "DbTexts.h"
+#include "Schema.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+bool runSql(QSqlDatabase& db, const QString& sql, QString* error)
+{
+    QSqlQuery query(db);
+    if (query.exec(sql))
+        return true;
+    if (error)
+        *error = query.lastError().text();
+    return false;
+}
+
+// Step 1: files from before the catalogue kept its creation time lack mp3titel.created.
+bool addCreated(QSqlDatabase& db, QString* error)
+{
+    const QSqlRecord columns = db.record(QStringLiteral("mp3titel"));
+    if (columns.isEmpty() || columns.contains(QStringLiteral("created")))
+        return true;
+    return runSql(db, Schema::upgradeAddCreated(), error);
+}
+} // namespace
+
+const std::vector<SchemaUpgrade::Step>& SchemaUpgrade::steps()
+{
+    static const std::vector<Step> all = {
+        {1, false, addCreated},
+    };
+    return all;
+}
+
+int SchemaUpgrade::currentVersion()
+{
+    return steps().back().version;
+}
+
+int SchemaUpgrade::version(QSqlDatabase& db, QString* error)
+{
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next()) {
+        if (error)
+            *error = query.lastError().text();
+        return -1;
+    }
+    return query.value(0).toInt();
+}
+
+bool SchemaUpgrade::setVersion(QSqlDatabase& db, int version, QString* error)
+{
+    // PRAGMA takes no bound parameters; the value is our own integer.
+    return runSql(db, QStringLiteral("PRAGMA user_version = %1").arg(version), error);
+}
+
+bool SchemaUpgrade::upgrade(QSqlDatabase& db, QString* error)
+{
+    return upgrade(db, steps(), error);
+}
+
+bool SchemaUpgrade::upgrade(QSqlDatabase& db, const std::vector<Step>& list, QString* error)
+{
+    const int have = version(db, error);
+    if (have < 0)
+        return false;
+    const int newest = list.empty() ? 0 : list.back().version;
+    if (have > newest) {
+        if (error)
+            *error = DbTexts::newerSchema(have, newest);
+        return false;
+    }
+    for (const Step& step : list) {
+        if (step.version <= have)
+            continue;
+        // foreign_keys cannot change inside a transaction, so it is switched around it.
+        if (step.rebuildsTables && !runSql(db, QStringLiteral("PRAGMA foreign_keys = OFF"), error))
+            return false;
+        bool ok = db.transaction();
+        if (!ok && error)
+            *error = db.lastError().text();
+        if (ok)
+            ok = step.run(db, error);
+        if (ok && step.rebuildsTables) {
+            QSqlQuery check(db);
+            ok = check.exec(QStringLiteral("PRAGMA foreign_key_check"));
+            if (ok && check.next()) {
+                ok = false;
+                if (error)
+                    *error = DbTexts::foreignKeyBroken(check.value(0).toString());
+            } else if (!ok && error) {
+                *error = check.lastError().text();
+            }
+        }
+        if (ok)
+            ok = setVersion(db, step.version, error);
+        if (ok && !db.commit()) {
+            ok = false;
+            if (error)
+                *error = db.lastError().text();
+        }
+        if (!ok)
+            db.rollback();
+        if (step.rebuildsTables)
+            runSql(db, QStringLiteral("PRAGMA foreign_keys = ON"), nullptr);
+        if (!ok) {
+            if (error)
+                *error = DbTexts::upgradeFailed(step.version, *error);
+            return false;
+        }
+    }
+    return true;
+}
