@@ -3,6 +3,8 @@
 #include "AppState.h"
 #include "BouquetCommands.h"
 #include "Database.h"
+#include "EncodingCommands.h"
+#include "EncodingTexts.h"
 #include "ReceiverCommands.h"
 #include "RecorderCommands.h"
 #include "RecorderTexts.h"
@@ -123,6 +125,8 @@ const std::vector<CommandLine::Command>& CommandLine::commands()
             RecorderCommands::runDevices},
         {QStringLiteral("split"), RecorderTexts::SplitUsage, RecorderTexts::SplitDescription,
             RecorderCommands::runSplit},
+        {QStringLiteral("encode-recorded"), EncodingTexts::CommandSynopsis, EncodingTexts::CommandDescription,
+            EncodingCommands::runEncodeRecorded},
     };
     return list;
 }

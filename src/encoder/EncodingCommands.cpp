@@ -11,13 +11,46 @@
 
 #include <QEventLoop>
 #include <QFile>
+#include <QSocketNotifier>
 #include <QTextStream>
+
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 QTextStream& err()
 {
     static QTextStream stream(stderr);
     return stream;
+}
+
+int stopPipe[2] = {-1, -1};
+
+void onStopSignal(int)
+{
+    const char byte = 1;
+    [[maybe_unused]] const auto written = ::write(stopPipe[1], &byte, 1);
+}
+
+// SIGINT and SIGTERM stop the batch as the window's stop button does: the workers remove their files.
+void stopOnSignals(EncodingBatch* batch)
+{
+    if (stopPipe[0] < 0 && ::socketpair(AF_UNIX, SOCK_STREAM, 0, stopPipe) != 0) {
+        return;
+    }
+    auto* notifier = new QSocketNotifier(stopPipe[0], QSocketNotifier::Read, batch);
+    QObject::connect(notifier, &QSocketNotifier::activated, batch, [batch] {
+        char byte = 0;
+        [[maybe_unused]] const auto got = ::read(stopPipe[0], &byte, 1);
+        batch->stop();
+    });
+    struct sigaction action = {};
+    action.sa_handler = onStopSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(SIGINT, &action, nullptr);
+    ::sigaction(SIGTERM, &action, nullptr);
 }
 
 struct Arguments
@@ -189,6 +222,7 @@ int EncodingCommands::runEncodeRecorded(const QStringList& args)
         err() << EncodingTexts::CommandSummary.arg(encoded).arg(failures).arg(skipped) << Qt::endl;
         loop.quit();
     });
+    stopOnSignals(&batch);
     batch.start(ids, arguments.options);
     if (batch.isRunning()) {
         loop.exec();

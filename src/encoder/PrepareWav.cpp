@@ -295,7 +295,7 @@ PrepareWav::Result PrepareWav::run(const QString& wavPath, const Options& option
     if (!options.normalise && !options.removeDropouts) {
         return Result::Unchanged;
     }
-    if (channels < 1 || rate < 100 || bits != 16) {
+    if (channels < 1 || rate < 100 || rate > 768000 || bits != 16) {
         return Result::BadHeader;
     }
     // The header's data size is capped at what the file holds.
