@@ -38,4 +38,10 @@ inline const QString FormatUnsupported
     = QStringLiteral("Das Aufnahmegerät %1 kann im gewählten Aufnahmeformat nicht aufnehmen.");
 inline const QString DeviceFailed
     = QStringLiteral("Das Aufnahmegerät %1 lässt sich nicht öffnen (Fehler %2).");
+// The system's own text when there is no mixer.
+inline const QString NoMixer = QStringLiteral("No mixer found!");
+// Shown instead of the text table's wording: recording is refused, the program goes on.
+inline const QString NoQualifyingDevice
+    = QStringLiteral("Es wurde kein Aufnahmegerät gefunden, das mit 44,1 kHz in "
+                     "Stereo und 16 Bit aufnehmen kann. Aufnehmen ist nicht möglich.");
 } // namespace RecorderTexts

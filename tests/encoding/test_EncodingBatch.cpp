@@ -6,7 +6,7 @@
 #include "EncodingState.h"
 #include "EncodingTexts.h"
 #include "MarginFile.h"
-#include "StandInEncoder.h"
+#include "LameTrackEncoder.h"
 #include "WriteTrackFiles.h"
 
 #include <QDir>
@@ -144,14 +144,14 @@ private slots:
         EncodingBatch::Options options;
         options.jobs = 1;
         options.deleteWav = true;
-        const Run one = encode(ids, options, StandInEncoder::encoder());
+        const Run one = encode(ids, options, LameTrackEncoder::encoder());
         QVERIFY(!EncodingState::EncodingRunning);
 
         ids = record(m_tracks);
         QVERIFY(CatalogueFixture::exec(
             QStringLiteral("UPDATE mp3titel SET Titel = 'Innuendo' WHERE id = ?"), {ids.at(3)}));
         options.jobs = 3;
-        const Run parallel = encode(ids, options, StandInEncoder::encoder());
+        const Run parallel = encode(ids, options, LameTrackEncoder::encoder());
 
         QCOMPARE(one.files.size(), 5);
         QCOMPARE(parallel.files.keys(), one.files.keys());
@@ -187,7 +187,7 @@ private slots:
             if (wavPath.endsWith(QLatin1String("Rec4.wav"))) {
                 return true; // reports success, writes nothing: the tag write fails
             }
-            return StandInEncoder::encoder()(wavPath, mp3, preset, progress, error);
+            return LameTrackEncoder::encoder()(wavPath, mp3, preset, progress, error);
         };
         EncodingBatch::Options options;
         options.jobs = 2;
@@ -226,7 +226,7 @@ private slots:
                 }
                 QThread::msleep(10);
             }
-            return StandInEncoder::encoder()(wavPath, mp3, preset, progress, error);
+            return LameTrackEncoder::encoder()(wavPath, mp3, preset, progress, error);
         };
         EncodingBatch batch(&list, slow);
         QSignalSpy finished(&batch, &EncodingBatch::finished);
@@ -267,7 +267,7 @@ private slots:
         EncodingBatch::Options options;
         options.targetText = m_target;
         options.replaceExisting = true;
-        const Run run = encode(ids, options, StandInEncoder::encoder());
+        const Run run = encode(ids, options, LameTrackEncoder::encoder());
         QCOMPARE(run.files.keys(), QStringList({QStringLiteral("/Rec1.mp3")}));
         QVERIFY(run.files.first().size() > 1000);
     }

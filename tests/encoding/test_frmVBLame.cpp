@@ -7,7 +7,7 @@
 #include "MessageBoxResponder.h"
 #include "Settings.h"
 #include "SettingsKeys.h"
-#include "StandInEncoder.h"
+#include "LameTrackEncoder.h"
 #include "WriteTrackFiles.h"
 #include "frmVBLame.h"
 
@@ -73,7 +73,7 @@ private slots:
         setUpTracks();
         EncodingList list;
         MessageBoxResponder boxes;
-        frmVBLame window(&list, StandInEncoder::encoder());
+        frmVBLame window(&list, LameTrackEncoder::encoder());
         QString error;
         QVERIFY2(window.load(&error), qPrintable(error));
         window.show();
@@ -154,7 +154,7 @@ private slots:
     {
         setUpTracks();
         EncodingList list;
-        frmVBLame window(&list, StandInEncoder::encoder());
+        frmVBLame window(&list, LameTrackEncoder::encoder());
         QVERIFY(window.load());
         window.show();
         int missing = -1;
