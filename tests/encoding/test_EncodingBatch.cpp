@@ -5,8 +5,8 @@
 #include "EncodingList.h"
 #include "EncodingState.h"
 #include "EncodingTexts.h"
-#include "MarginFile.h"
 #include "LameTrackEncoder.h"
+#include "MarginFile.h"
 #include "WriteTrackFiles.h"
 
 #include <QDir>

@@ -4,10 +4,10 @@
 #include "EncodingList.h"
 #include "EncodingState.h"
 #include "EncodingTexts.h"
+#include "LameTrackEncoder.h"
 #include "MessageBoxResponder.h"
 #include "Settings.h"
 #include "SettingsKeys.h"
-#include "LameTrackEncoder.h"
 #include "WriteTrackFiles.h"
 #include "frmVBLame.h"
 
