@@ -48,8 +48,8 @@ int main(int argc, char** argv)
     qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("config")).toLocal8Bit());
     qputenv("KANALWERK_NO_KEYRING", "1");
     QString error;
-    if (!AppState::initialise(&error) || !Database::CreateDatabase(AppState::DbPath, &error)
-        || !Database::openShared(AppState::DbPath, &error)) {
+    if (!AppState::initialise(&error) || !Database::CreateDatabase(AppState::DbPath(), &error)
+        || !Database::openShared(AppState::DbPath(), &error)) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }

@@ -163,8 +163,8 @@ int EncodingCommands::runEncodeRecorded(const QStringList& args)
         return 2;
     }
     if (!AppState::initialise(&error)
-        || (!QFile::exists(AppState::DbPath) && !Database::CreateDatabase(AppState::DbPath, &error))
-        || !Database::openShared(AppState::DbPath, &error)) {
+        || (!QFile::exists(AppState::DbPath()) && !Database::CreateDatabase(AppState::DbPath(), &error))
+        || !Database::openShared(AppState::DbPath(), &error)) {
         err() << error << Qt::endl;
         return 1;
     }

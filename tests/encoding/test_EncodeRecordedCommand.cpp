@@ -75,7 +75,7 @@ class test_EncodeRecordedCommand : public QObject
         p.waitForFinished(120000);
         result.exitCode = p.exitCode();
         result.output = QString::fromUtf8(p.readAll());
-        Database::openShared(AppState::DbPath);
+        Database::openShared(AppState::DbPath());
         QDirIterator it(m_target, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString path = it.next();
