@@ -126,6 +126,8 @@ const std::vector<CommandLine::Command>& CommandLine::commands()
             RecorderCommands::runDevices},
         {QStringLiteral("split"), RecorderTexts::SplitUsage, RecorderTexts::SplitDescription,
             RecorderCommands::runSplit},
+        {QStringLiteral("record"), RecorderTexts::RecordUsage, RecorderTexts::RecordDescription,
+            RecorderCommands::runRecord},
         {QStringLiteral("encode"),
             QStringLiteral("encode IN.wav OUT.mp3 [--preset N] [--artist A] [--title T] [--album B] [--year "
                            "Y] [--genre G]"),

@@ -38,10 +38,19 @@ inline const QString FormatUnsupported
     = QStringLiteral("Das Aufnahmegerät %1 kann im gewählten Aufnahmeformat nicht aufnehmen.");
 inline const QString DeviceFailed
     = QStringLiteral("Das Aufnahmegerät %1 lässt sich nicht öffnen (Fehler %2).");
+inline const QString EpgLost = QStringLiteral(
+    "Die DBox antwortet nicht auf die Abfrage der Programminformation. Die Aufnahme läuft weiter; die Titel "
+    "werden jetzt an Pausen oder mit „Titel trennen“ geteilt.");
 // The system's own text when there is no mixer.
 inline const QString NoMixer = QStringLiteral("No mixer found!");
 // Shown instead of the text table's wording: recording is refused, the program goes on.
 inline const QString NoQualifyingDevice
     = QStringLiteral("Es wurde kein Aufnahmegerät gefunden, das mit 44,1 kHz in "
                      "Stereo und 16 Bit aufnehmen kann. Aufnehmen ist nicht möglich.");
+inline const QString RecordUsage = QStringLiteral("record [--seconds N] [--service KANAL-ID] [--no-epg]");
+inline const QString RecordDescription
+    = QStringLiteral("ohne Fenster aufnehmen: vom gespeicherten Aufnahmegerät, Titel nach "
+                     "Programminformation oder Pausen, bis N "
+                     "Sekunden vergangen sind oder Strg+C");
+inline const QString RecordingFrom = QStringLiteral("Aufnahme von %1 (%2)");
 } // namespace RecorderTexts
