@@ -2,6 +2,7 @@
 
 #include "AppState.h"
 #include "BouquetCommands.h"
+#include "CheckCommand.h"
 #include "Database.h"
 #include "ReceiverCommands.h"
 #include "TextTable.h"
@@ -94,6 +95,15 @@ int runBouquets(const QStringList& args)
     const int finished = finishDatabase();
     return result != 0 ? result : finished;
 }
+
+int runCheck(const QStringList& args)
+{
+    if (!prepareDatabase())
+        return 1;
+    const int result = CheckCommand::run(args, out(), err());
+    const int finished = finishDatabase();
+    return result != 0 ? result : finished;
+}
 } // namespace
 
 const std::vector<CommandLine::Command>& CommandLine::commands()
@@ -113,10 +123,14 @@ const std::vector<CommandLine::Command>& CommandLine::commands()
             ZapitCommands::runExport},
         {QStringLiteral("bouquets"), BouquetCommands::synopsis(), BouquetCommands::description(),
             runBouquets},
-        {QStringLiteral("receiver"), QStringLiteral("receiver get [--keep-bouquets]|put|test|info"),
+        {QStringLiteral("receiver"),
+            QStringLiteral("receiver get [--keep-bouquets]|put [--dry-run]|restore [SICHERUNG]|test|info"),
             QStringLiteral(
-                "Senderlisten von der DBox holen oder zu ihr schreiben, Verbindung testen, Status zeigen"),
+                "Senderlisten von der DBox holen oder zu ihr schreiben (vorher gesichert und danach "
+                "zurückgelesen; --dry-run zeigt nur, was sich ändern würde), eine Sicherung zurückschreiben, "
+                "Verbindung testen, Status zeigen"),
             ReceiverCommands::runCommandLine},
+        {QStringLiteral("check"), CheckCommand::synopsis(), CheckCommand::description(), runCheck},
     };
     return list;
 }

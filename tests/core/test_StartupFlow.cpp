@@ -117,6 +117,7 @@ private slots:
             QSqlDatabase db = Database::openConnection(AppState::DbPath, QStringLiteral("old"));
             QSqlQuery q(db);
             QVERIFY(q.exec(QStringLiteral("ALTER TABLE mp3titel DROP COLUMN created")));
+            QVERIFY(q.exec(QStringLiteral("PRAGMA user_version = 0")));
         }
         Database::closeConnection(QStringLiteral("old"));
 
