@@ -4,7 +4,10 @@
 #include "BouquetCommands.h"
 #include "CheckCommand.h"
 #include "Database.h"
+#include "EncoderCommands.h"
 #include "ReceiverCommands.h"
+#include "RecorderCommands.h"
+#include "RecorderTexts.h"
 #include "TextTable.h"
 #include "ZapitCommands.h"
 
@@ -131,6 +134,21 @@ const std::vector<CommandLine::Command>& CommandLine::commands()
                 "Verbindung testen, Status zeigen"),
             ReceiverCommands::runCommandLine},
         {QStringLiteral("check"), CheckCommand::synopsis(), CheckCommand::description(), runCheck},
+        {QStringLiteral("devices"), RecorderTexts::DevicesUsage, RecorderTexts::DevicesDescription,
+            RecorderCommands::runDevices},
+        {QStringLiteral("split"), RecorderTexts::SplitUsage, RecorderTexts::SplitDescription,
+            RecorderCommands::runSplit},
+        {QStringLiteral("encode"),
+            QStringLiteral("encode IN.wav OUT.mp3 [--preset N] [--artist A] [--title T] [--album B] [--year "
+                           "Y] [--genre G]"),
+            QStringLiteral("WAV-Datei (16 Bit PCM) mit LAME zu MP3 kodieren, mit Tags wenn angegeben"),
+            EncoderCommands::runEncode},
+        {QStringLiteral("tags"),
+            QStringLiteral("tags show DATEI.mp3 | tags write DATEI.mp3 [--artist A] [--title T] [--album B] "
+                           "[--year Y] [--genre G]"),
+            QStringLiteral("ID3-Tags einer MP3-Datei zeigen oder schreiben"), EncoderCommands::runTags},
+        {QStringLiteral("lame-version"), QStringLiteral("lame-version"),
+            QStringLiteral("Version der LAME-Bibliothek zeigen"), EncoderCommands::runLameVersion},
     };
     return list;
 }

@@ -16,4 +16,32 @@ inline const QString NoFreeName
     = QStringLiteral("Für „%1“ ist kein freier Dateiname mehr frei (%1 bis %198 sind belegt).");
 inline const QString FolderMissing
     = QStringLiteral("Der Aufnahmeordner %1 fehlt oder ist nicht beschreibbar.");
+inline const QString InputMissing = QStringLiteral("Die Datei %1 gibt es nicht.");
+inline const QString NotUsableWav = QStringLiteral("%1 ist keine lesbare WAV-Datei: %2");
+inline const QString NotPcm = QStringLiteral(
+    "%1 enthält kein PCM mit 8 oder 16 Bit in Mono oder Stereo und kann nicht geteilt werden.");
+inline const QString Truncated = QStringLiteral(
+    "%1 ist abgeschnitten: %2 von %3 Byte Audiodaten sind vorhanden. Die Datei wird nicht geteilt.");
+inline const QString SplitFailed = QStringLiteral("Das Teilen von %1 wurde abgebrochen.");
+inline const QString NoRecordFolder
+    = QStringLiteral("Kein Aufnahmeordner: mit --into ORDNER angeben oder in den Einstellungen wählen.");
+inline const QString SplitUsage = QStringLiteral("split EINGABE.wav [--into ORDNER] [--noise-level N]");
+inline const QString SplitDescription = QStringLiteral(
+    "eine aufgenommene WAV-Datei an Pausen in Titel teilen (Titel- und Randdateien, Katalogeinträge)");
+inline const QString DevicesUsage = QStringLiteral("devices");
+inline const QString DevicesDescription
+    = QStringLiteral("die Aufnahmegeräte mit Nummer, Beschreibung und Formaten zeigen (* = gewählt)");
+inline const QString BadNoiseLevel = QStringLiteral("--noise-level braucht eine Zahl größer als 0.");
+inline const QString DeviceMissing = QStringLiteral(
+    "Das gewählte Aufnahmegerät (%1) ist nicht mehr vorhanden. Bitte unter Aufnahmegerät neu wählen.");
+inline const QString FormatUnsupported
+    = QStringLiteral("Das Aufnahmegerät %1 kann im gewählten Aufnahmeformat nicht aufnehmen.");
+inline const QString DeviceFailed
+    = QStringLiteral("Das Aufnahmegerät %1 lässt sich nicht öffnen (Fehler %2).");
+// The system's own text when there is no mixer.
+inline const QString NoMixer = QStringLiteral("No mixer found!");
+// Shown instead of the text table's wording: recording is refused, the program goes on.
+inline const QString NoQualifyingDevice
+    = QStringLiteral("Es wurde kein Aufnahmegerät gefunden, das mit 44,1 kHz in "
+                     "Stereo und 16 Bit aufnehmen kann. Aufnehmen ist nicht möglich.");
 } // namespace RecorderTexts

@@ -1,0 +1,70 @@
+#include "AudioCapture.h"
+
+#include "AudioInputs.h"
+#include "RecorderTexts.h"
+#include "Settings.h"
+#include "SettingsKeys.h"
+
+#include <QAudioSource>
+
+AudioCapture::AudioCapture(QObject* parent)
+    : QObject(parent)
+{
+}
+
+AudioCapture::~AudioCapture()
+{
+    StopCapture();
+}
+
+bool AudioCapture::StartCapture(QString* error)
+{
+    return startCapture(Settings::read(SettingsKeys::Local, SettingsKeys::WaveDev).toUtf8(),
+        CaptureFormat::storedFlag(), error);
+}
+
+bool AudioCapture::startCapture(const QByteArray& deviceId, int formatFlag, QString* error)
+{
+    if (m_active) {
+        return true;
+    }
+    const QAudioDevice device = AudioInputs::find(deviceId);
+    if (device.isNull()) {
+        if (error) {
+            *error = RecorderTexts::DeviceMissing.arg(QString::fromUtf8(deviceId));
+        }
+        return false;
+    }
+    const QAudioFormat qtFormat = AudioInputs::formatForFlag(formatFlag);
+    if (!device.isFormatSupported(qtFormat)) {
+        if (error) {
+            *error = RecorderTexts::FormatUnsupported.arg(device.description());
+        }
+        return false;
+    }
+    m_format = CaptureFormat::fromFlag(formatFlag);
+    m_ring.clearBuffers();
+    if (!m_ring.isOpen()) {
+        m_ring.open(QIODevice::WriteOnly);
+    }
+    m_source = std::make_unique<QAudioSource>(device, qtFormat);
+    m_source->start(&m_ring);
+    if (m_source->error() != QAudio::NoError || m_source->state() == QAudio::StoppedState) {
+        if (error) {
+            *error = RecorderTexts::DeviceFailed.arg(device.description()).arg(int(m_source->error()));
+        }
+        m_source.reset();
+        return false;
+    }
+    m_active = true;
+    return true;
+}
+
+void AudioCapture::StopCapture()
+{
+    m_active = false;
+    if (m_source) {
+        m_source->stop();
+        m_source.reset();
+    }
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "CaptureFormat.h"
+#include "CaptureRing.h"
+
+#include <QByteArray>
+#include <QObject>
+
+#include <memory>
+
+class QAudioSource;
+
+// Opens the sound input "wavedev" names in the "wavefmt" format and keeps the capture ring filled from it.
+// The ring is polled by the recorder's timer, never signalled.
+class AudioCapture : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit AudioCapture(QObject* parent = nullptr);
+    ~AudioCapture() override;
+
+    // True when capture runs (also when it already ran); false with the reason when the device cannot be
+    // opened.
+    bool StartCapture(QString* error);
+    // Same with an explicit device id and format flag (the stored ones are read by StartCapture).
+    bool startCapture(const QByteArray& deviceId, int formatFlag, QString* error);
+    // Stops and closes; safe when already closed.
+    void StopCapture();
+
+    bool CaptureActive() const { return m_active; }
+    const CaptureFormat& format() const { return m_format; }
+    CaptureRing& ring() { return m_ring; }
+
+private:
+    CaptureRing m_ring;
+    std::unique_ptr<QAudioSource> m_source;
+    CaptureFormat m_format;
+    bool m_active = false;
+};

@@ -1,0 +1,85 @@
+#include "LiveSplitter.h"
+
+#include "AudioCapture.h"
+#include "SplitterEngine.h"
+#include "SplitterHost.h"
+
+#include <span>
+
+LiveSplitter::LiveSplitter(AudioCapture* capture, SplitterEngine* engine, SplitterHost* host, QObject* parent)
+    : QObject(parent)
+    , m_capture(capture)
+    , m_engine(engine)
+    , m_host(host)
+{
+    m_timer1.setSingleShot(true);
+    m_timer1.setTimerType(Qt::PreciseTimer);
+    m_timer2.setSingleShot(true);
+    m_timer2.setTimerType(Qt::PreciseTimer);
+    connect(&m_timer1, &QTimer::timeout, this, &LiveSplitter::BufferScan);
+    connect(&m_timer2, &QTimer::timeout, this, &LiveSplitter::analyse);
+}
+
+void LiveSplitter::start()
+{
+    m_timer1.start(20);
+}
+
+void LiveSplitter::analyse()
+{
+    if (m_engine->analyseStep()) {
+        m_timer2.start(m_engine->analysisInterval());
+    }
+}
+
+void LiveSplitter::BufferScan()
+{
+    m_timer1.stop();
+    m_scanning = true;
+    if (!m_capture->CaptureActive()) {
+        m_host->setLevelBar(0);
+    } else {
+        CaptureRing& ring = m_capture->ring();
+        int full = 0;
+        int lastFree = 0;
+        for (int k = 0; k < CaptureRing::BufferCount; ++k) {
+            if (ring.done(k)) {
+                ++full;
+            } else {
+                lastFree = k;
+            }
+        }
+        if (full == CaptureRing::BufferCount) {
+            // Every buffer full: their audio is lost, and the stream has a gap.
+            ++m_overflows;
+            m_engine->ringOverflow();
+        }
+        for (int j = 1; j <= CaptureRing::BufferCount; ++j) {
+            const int k = (lastFree + j) % CaptureRing::BufferCount;
+            if (!ring.done(k)) {
+                continue;
+            }
+            if (full < CaptureRing::BufferCount) {
+                m_timer2.stop();
+                m_engine->bufferArrived(
+                    std::span<const qint16>(ring.words(k), size_t(CaptureRing::BufferBytes / 2)), full > 1);
+                if (m_engine->analysisScheduled()) {
+                    m_timer2.start(1);
+                }
+                if (m_engine->stopState() == 2) {
+                    break;
+                }
+            }
+            ring.requeue(k);
+        }
+    }
+    m_scanning = false;
+    if (m_engine->stopState() == 2) {
+        m_timer2.stop();
+        m_engine->stopFinished();
+        m_capture->StopCapture();
+        emit stopped();
+        return;
+    }
+    m_timer1.start(20);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+class AudioCapture;
+class SplitterEngine;
+class SplitterHost;
+
+// Drives the splitter from the capture ring: Timer1 scans the ring every 20 ms and hands full buffers
+// over; Timer2 runs the analysis steps of the newest buffer.
+class LiveSplitter : public QObject
+{
+    Q_OBJECT
+
+public:
+    LiveSplitter(
+        AudioCapture* capture, SplitterEngine* engine, SplitterHost* host, QObject* parent = nullptr);
+
+    void start();
+    bool running() const { return m_timer1.isActive() || m_scanning; }
+    int overflows() const { return m_overflows; }
+
+    // One ring scan (the Timer1 handler).
+    void BufferScan();
+
+signals:
+    // Capture stopped after a stop request.
+    void stopped();
+
+private:
+    void analyse();
+
+    AudioCapture* m_capture;
+    SplitterEngine* m_engine;
+    SplitterHost* m_host;
+    QTimer m_timer1;
+    QTimer m_timer2;
+    bool m_scanning = false;
+    int m_overflows = 0;
+};

@@ -1,0 +1,720 @@
+#include "SplitterEngine.h"
+
+#include "Clock.h"
+#include "FinishedTrackStore.h"
+#include "MarginFile.h"
+#include "SplitterHost.h"
+#include "TextTable.h"
+#include "TrackFileName.h"
+#include "WriteTrackFiles.h"
+#include "WriteWavHeader.h"
+
+#include <QFile>
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+constexpr int QuarterWords = SplitterEngine::WordsPerBuffer / 4;
+constexpr qint64 GrowthWords = 12 * qint64(SplitterEngine::WordsPerBuffer);
+
+QString message(int item)
+{
+    return TextTable::item(TextTable::dbAufnahme, 3, item);
+}
+} // namespace
+
+qint64 SplitterEngine::roundHalfEven(double value)
+{
+    return qint64(std::nearbyint(value)); // the default rounding mode rounds a half to even
+}
+
+SplitterEngine::SplitterEngine(SplitterHost* host, FinishedTrackStore* store, Clock* clock)
+    : m_host(host)
+    , m_store(store)
+    , m_clock(clock ? clock : &Clock::current())
+    , m_maxTrackWords(MaxWavDataBytes / 2)
+    , m_analysisBuffer(WordsPerBuffer, 0)
+{
+}
+
+void SplitterEngine::resetRunState()
+{
+    m_trackWords.clear();
+    m_trackWords.shrink_to_fit();
+    m_trackWordCount = 0;
+    m_storeOrigin = 0;
+    m_analysisStart = -1;
+    m_growthCounter = 0;
+    m_pending = PendingTrack();
+    m_retryAtWords = -1;
+    clearHeadMargin();
+    m_meter.clear();
+}
+
+void SplitterEngine::startRun(const RunSettings& settings)
+{
+    m_settings = settings;
+    const CaptureFormat& f = settings.format;
+    m_trail = f.trailWords(settings.trailSeconds);
+    resetRunState();
+    m_inTrack = settings.startInTrack;
+    m_stopState = 0;
+    m_cutPending = false;
+    m_eventCut = false;
+    m_lookBackWords = 0;
+    m_quarterIndex = 0;
+    m_analysisScheduled = false;
+    m_eightBit = f.eightBit();
+    m_levelRef = std::max<qint32>(1, settings.levelRef);
+    m_noiseLevel = settings.noiseLevel;
+    m_quietestPause = 1000;
+    m_quietSeen = false;
+    m_manualCutRequest = false;
+    m_cutRound = 1;
+    m_noEpg = settings.noEpg;
+    m_overflow = false;
+    m_failed = false;
+    m_tracksWritten = 0;
+    trackStart = settings.startInTrack ? m_clock->now() : QDateTime();
+    eventEnd = QDateTime();
+    nearEventEnd = false;
+    tracksComplete = false;
+    pollCycleDone = false;
+    epgCountdown = 0;
+    pollCount = 6;
+    m_analysisInterval = int(roundHalfEven(60000000.0 / f.blockAlign / f.samplesPerSecond / 4));
+}
+
+void SplitterEngine::reportError(const QString& text)
+{
+    m_failed = true;
+    // A modal box keeps the timers running: never stack a second box on the first.
+    if (m_errorShowing) {
+        return;
+    }
+    m_errorShowing = true;
+    m_host->showError(text);
+    m_errorShowing = false;
+}
+
+void SplitterEngine::dropStore(qint64 words)
+{
+    words = std::clamp<qint64>(words, 0, m_trackWordCount);
+    if (words == 0) {
+        return;
+    }
+    const qint64 rest = m_trackWordCount - words;
+    if (rest > 0) {
+        std::memmove(m_trackWords.data(), m_trackWords.data() + words, size_t(rest) * sizeof(qint16));
+    }
+    m_trackWordCount = rest;
+    m_storeOrigin += words;
+    m_analysisStart = m_analysisStart >= words ? m_analysisStart - words : -1;
+    if (m_pending.pending) {
+        m_pending.endWord = std::max<qint64>(0, m_pending.endWord - words);
+    }
+    if (m_retryAtWords >= 0) {
+        m_retryAtWords = std::max<qint64>(0, m_retryAtWords - words);
+    }
+    m_meter.shiftWords(words);
+}
+
+void SplitterEngine::bufferArrived(std::span<const qint16> words, bool catchUp)
+{
+    const qint64 n = std::min<qint64>(qint64(words.size()), WordsPerBuffer);
+    m_analysisScheduled = false;
+    m_quarterIndex = 0;
+    std::memcpy(m_analysisBuffer.data(), words.data(), size_t(n) * sizeof(qint16));
+    // A short last buffer is padded with silence (unsigned 8-bit silence is 128).
+    std::fill(m_analysisBuffer.begin() + n, m_analysisBuffer.end(), m_eightBit ? qint16(0x8080) : qint16(0));
+    m_analysisWords = int(n);
+    if (!catchUp) {
+        m_analysisScheduled = true;
+    }
+    if (m_stopState == 1) {
+        m_stopState = 2;
+    }
+
+    // RIFF sizes are 32-bit: a track is cut before its data would pass them.
+    if (m_pending.pending && m_trackWordCount + n - m_pending.endWord > m_maxTrackWords) {
+        finishPendingTrack();
+    }
+    if (!m_cutPending && !m_pending.pending && m_trackWordCount + n > m_maxTrackWords) {
+        m_cutPending = true;
+        m_eventCut = true;
+        m_lookBackWords = 0;
+    }
+    if (m_cutPending) {
+        carryOutCut();
+    }
+
+    if (m_growthCounter == 0) {
+        const qint64 need = m_trackWordCount + GrowthWords;
+        if (qint64(m_trackWords.size()) < need) {
+            m_trackWords.resize(size_t(need));
+        }
+    }
+    m_growthCounter = (m_growthCounter + 1) % 12;
+    if (qint64(m_trackWords.size()) < m_trackWordCount + n) {
+        m_trackWords.resize(size_t(m_trackWordCount + n));
+    }
+    std::memcpy(m_trackWords.data() + m_trackWordCount, words.data(), size_t(n) * sizeof(qint16));
+    m_analysisStart = m_trackWordCount;
+    m_trackWordCount += n;
+
+    if (m_stopState > 0) {
+        finishPendingTrack();
+        m_host->clearTrackDetails();
+        // The audio after the last track's end is not kept.
+        dropStore(m_trackWordCount);
+        clearHeadMargin();
+    }
+}
+
+void SplitterEngine::carryOutCut()
+{
+    // A ring overflow during the track means the track is not kept.
+    const bool keep = m_host->keepTrack() && !m_overflow;
+    m_cutPending = false;
+    m_overflow = false;
+    // Words per second of audio (rate × channels counts samples, which is twice too many for 8-bit words).
+    const qint64 wordsPerSecond = std::max<qint64>(1, m_settings.format.wordsPerSecond());
+    qint64 position;
+    if (m_eventCut) {
+        // Programme information: lookBack before the newest audio.
+        m_lookBackWords = std::clamp<qint64>(m_lookBackWords, 0, m_trackWordCount);
+        position = m_trackWordCount - m_lookBackWords;
+    } else {
+        // Pause detector and meter mark: an index in the analysed buffer, which is already in the store.
+        const qint64 base = m_analysisStart >= 0 ? m_analysisStart : m_trackWordCount;
+        m_lookBackWords = std::clamp<qint64>(m_lookBackWords, 0, base + m_cutIndex);
+        position = base + m_cutIndex - m_lookBackWords;
+    }
+    if (m_lookBackWords > 0) {
+        trackStart = m_clock->now().addSecs(-roundHalfEven(double(m_lookBackWords) / double(wordsPerSecond)));
+    }
+    if (position % 2 != 0) {
+        position += 1;
+    }
+    position = std::min(position, m_trackWordCount);
+    if (position <= 0) {
+        position = 2;
+    }
+    if (m_pending.pending && position > m_maxTrackWords) {
+        // The pending track would grow past what a WAV file can hold: write it as it is first.
+        const qint64 before = m_storeOrigin;
+        finishPendingTrack();
+        position -= m_storeOrigin - before;
+    }
+    if (!m_pending.pending) {
+        m_pending.pending = true;
+        m_pending.save = keep && (tracksComplete || m_noEpg);
+        m_pending.texts = m_host->trackDetails();
+    }
+    m_pending.endWord = position;
+    m_host->clearTrackDetails();
+    m_lookBackWords = 0;
+    m_eventCut = false;
+    m_inTrack = true;
+    m_growthCounter = 0;
+}
+
+bool SplitterEngine::analyseStep()
+{
+    m_analysisScheduled = false;
+    const int limit = int(m_settings.format.samplesPerSecond / 100);
+    if (m_quarterIndex > 2) {
+        m_quarterIndex = 0;
+        return false;
+    }
+    if (!eventEnd.isValid() && m_cutRound == 1) {
+        m_quietRef = m_eightBit ? 3 : 1000;
+    }
+    m_meter.markerShown = m_cutRound > 1;
+
+    const int from = m_quarterIndex * QuarterWords;
+    const int to = (m_quarterIndex + 1) * QuarterWords - 1;
+    qint32 stepPeak = 0;
+    qint32 blockPeak = 0;
+    int count = 0;
+    const qint16* buffer = m_analysisBuffer.data();
+    for (int i = from; i <= to; i += 7) {
+        qint32 v;
+        if (m_eightBit) {
+            v = qint32(quint16(buffer[i]) & 0xFF) - 128;
+        } else {
+            v = buffer[i];
+        }
+        if (v < 0) {
+            v = -v - 1;
+        }
+        stepPeak = std::max(stepPeak, v);
+        blockPeak = std::max(blockPeak, v);
+        count += 7;
+        if (count > limit) {
+            treatBlock(blockPeak, i);
+            count = 0;
+            blockPeak = 0;
+        }
+    }
+    const qint64 columnWord = (m_analysisStart >= 0 ? m_analysisStart : m_trackWordCount) + from;
+    drawMeterColumn(stepPeak, m_cutMarkFlag, columnWord);
+    m_cutMarkFlag = false;
+
+    if (m_levelRef < stepPeak) {
+        m_levelRef = qint32(roundHalfEven(m_levelRef * 0.9803921568627451 + stepPeak / 51.0));
+    } else {
+        m_levelRef = qint32(roundHalfEven(m_levelRef * 0.998003992015968 + stepPeak / 501.0));
+    }
+    // A stored level of 0 would divide by zero in the meter.
+    m_levelRef = std::max<qint32>(1, m_levelRef);
+
+    ++m_quarterIndex;
+    m_analysisScheduled = true;
+    return true;
+}
+
+void SplitterEngine::treatBlock(qint32 p, int wordIndex)
+{
+    if (m_stopState == 0 && !m_noEpg) {
+        m_host->pollEpg();
+    }
+    if (m_noEpg && m_inTrack) {
+        const qint64 seconds = trackStart.isValid() ? trackStart.secsTo(m_clock->now()) : 0;
+        if (seconds != m_endTextSeconds) {
+            m_endTextSeconds = seconds;
+            m_host->setEndText(message(14)
+                + QStringLiteral("%1:%2")
+                      .arg(seconds / 60 % 100, 2, 10, QLatin1Char('0'))
+                      .arg(seconds % 60, 2, 10, QLatin1Char('0')));
+        }
+        if (m_pending.pending && m_trackWordCount - m_pending.endWord > m_trail) {
+            finishPendingTrack();
+        }
+    }
+
+    const quint32 oldHistory = m_history;
+    const int phases = eventEnd.isValid() ? 5 : 11;
+    m_historyPhase = (m_historyPhase + 1) % phases;
+    if (m_historyPhase == 0) {
+        m_history >>= 1;
+        if (p > m_levelRef / 5) {
+            m_history |= 0x20;
+            m_quietSeen = false;
+        }
+        if (p > m_noiseLevel) {
+            m_history |= 0x04;
+        }
+    }
+    if (m_history == 0 && oldHistory > 0) {
+        m_quietSeen = true;
+    }
+
+    int divisor = 1;
+    if (!(!eventEnd.isValid() && m_cutRound == 1)) {
+        static constexpr int divisors[5] = {1, 1, 2, 4, 6};
+        divisor = divisors[std::clamp(m_cutRound, 1, 4)];
+    }
+    // Without programme information there is no event end to wait for: the pause search is always armed.
+    const bool nearEnd = nearEventEnd || m_noEpg;
+    if ((m_quietSeen && nearEnd) || m_manualCutRequest) {
+        if (m_manualCutRequest || p < roundHalfEven(2 * m_noiseLevel) / divisor) {
+            m_searching = true;
+        }
+    }
+    if (!m_searching) {
+        return;
+    }
+    if (p <= 1.5 * m_quietRef && m_quietCount < 50) {
+        m_countdown = 4;
+        m_quietRef = p;
+        ++m_quietCount;
+        return;
+    }
+    if (m_countdown > 0) {
+        --m_countdown;
+        if (m_countdown == 3) {
+            m_firstLoud = p;
+        }
+    }
+    if (m_countdown == 0) {
+        decideCut(p, wordIndex);
+    }
+}
+
+QString SplitterEngine::warnTextAfterCut() const
+{
+    return m_noEpg ? message(10) + QLatin1Char('\n') + message(6)
+                   : message(11) + QLatin1Char('\n') + message(12);
+}
+
+void SplitterEngine::decideCut(qint32 p, int wordIndex)
+{
+    const int backOff = 4 * int(m_settings.format.samplesPerSecond / 100);
+    int index = wordIndex;
+    if (m_firstLoud > 0 && p > 40 && p > m_firstLoud) {
+        index = std::max(0, index - backOff);
+    }
+    m_cutIndex = index;
+    m_eventCut = false;
+    m_firstLoud = 0;
+    m_quietCount = 0;
+    m_searching = false;
+    if (m_manualCutRequest) {
+        m_manualCutRequest = false;
+        m_host->setKeepEnabled(true);
+    }
+    m_host->setWarnText(warnTextAfterCut());
+    if (!m_noEpg) {
+        m_host->setKeepEnabled(false);
+    }
+    if (m_cutRound == 4) {
+        m_quietSeen = false;
+        nearEventEnd = false;
+    } else {
+        ++m_cutRound;
+    }
+    trackStart = m_clock->now();
+    eventEnd = QDateTime();
+    epgCountdown = 1400;
+    pollCount = 0;
+    m_cutPending = true;
+    m_cutMarkFlag = true;
+    m_lookBackWords = 0;
+    m_host->setEndText(QString());
+    m_host->setRefreshEnabled(false);
+    if (m_quietestPause > m_quietRef) {
+        m_quietestPause = m_quietRef;
+    }
+}
+
+void SplitterEngine::drawMeterColumn(qint32 peak, bool cutMark, qint64 word)
+{
+    const int h = m_meter.height();
+    const qint64 b16 = m_eightBit ? qint64(peak) * 256 : peak;
+    const double c = double(roundHalfEven(m_levelRef * 1.8));
+    const double b = peak;
+    double d = (1.0 - std::min(c, b) / c) * h + 2;
+    m_host->setLevelBar(int(std::min<qint64>(b16, 22000)));
+    if (b16 < 40) {
+        d = 1;
+    }
+    if (cutMark) {
+        m_meter.markerX = m_meter.meterX;
+        d = 0;
+    }
+    m_meter.setColumn(m_meter.meterColumn, float(d), word);
+    ++m_meter.meterColumn;
+    m_meter.meterX += LevelMeterModel::ColumnWidth;
+    if (m_meter.meterX >= m_meter.width()) {
+        scrollMeter();
+    }
+    if (m_host->meterVisible()) {
+        m_host->meterChanged();
+    }
+}
+
+void SplitterEngine::scrollMeter()
+{
+    LevelMeterModel& m = m_meter;
+    m.lastCutX = 0;
+    const int marker = m.markerX;
+    m.markerX = 0;
+    m.meterX = LevelMeterModel::ColumnWidth;
+    m.cursorX = 0;
+    if (m_inTrack) {
+        const int from = int(roundHalfEven(m.meterColumn * 0.9));
+        int kept = 0;
+        for (int i = from; i < m.meterColumn; ++i, ++kept) {
+            m.setColumn(kept, m.value(i), m.word(i));
+            if ((i + 1) * LevelMeterModel::ColumnWidth == marker) {
+                m.markerX = m.meterX;
+            }
+            m.meterX += LevelMeterModel::ColumnWidth;
+        }
+        for (int i = kept; i < m.columnCount(); ++i) {
+            m.setColumn(i, 0, 0);
+        }
+        m.meterColumn = kept;
+        return;
+    }
+    // Outside a track the audio is dropped; a pending track's audio is written first, never dropped.
+    if (m_pending.pending) {
+        finishPendingTrack();
+    }
+    if (m_pending.pending) {
+        // Its write failed: the audio stays until the retry.
+        dropStore(0);
+    } else {
+        dropStore(m_trackWordCount);
+        m_growthCounter = 0;
+        clearHeadMargin();
+    }
+    for (int i = 0; i < m.columnCount(); ++i) {
+        m.setColumn(i, 0, 0);
+    }
+    m.meterColumn = 0;
+}
+
+void SplitterEngine::ringOverflow()
+{
+    // A gap in the stream: no earlier audio may become the head margin of a later track.
+    clearHeadMargin();
+    if (m_inTrack) {
+        m_overflow = true;
+        m_host->setKeepTrack(false);
+        m_host->setWarnText(message(27));
+    }
+}
+
+void SplitterEngine::requestStop()
+{
+    if (m_stopState == 0) {
+        m_stopState = 1;
+    }
+}
+
+void SplitterEngine::stopFinished()
+{
+    m_stopState = 0;
+    m_inTrack = false;
+}
+
+void SplitterEngine::setEventCut(qint64 lookBackWords)
+{
+    m_cutIndex = 0;
+    m_lookBackWords = lookBackWords;
+    m_eventCut = true;
+    m_cutPending = true;
+}
+
+void SplitterEngine::requestManualCut()
+{
+    m_manualCutRequest = true;
+    tracksComplete = false;
+    m_cutRound = 1;
+    m_meter.markerShown = pollCount == 0 && !m_noEpg;
+}
+
+void SplitterEngine::meterMouseDown(int x)
+{
+    LevelMeterModel& m = m_meter;
+    if (x >= m.meterX - 40 || (m.lastCutX > 0 && x <= m.lastCutX)) {
+        return;
+    }
+    nearEventEnd = false;
+    pollCount = 6;
+    x = std::max(x, LevelMeterModel::ColumnWidth);
+    m.markerShown = m.markerX > 0;
+    m.markerX = x;
+    m.cursorX = x;
+    m_host->meterChanged();
+}
+
+void SplitterEngine::meterMouseMove(int x, int y)
+{
+    LevelMeterModel& m = m_meter;
+    if (m.lastCutX > 0 && x <= m.lastCutX) {
+        return;
+    }
+    m.cursorX = 0;
+    if (x < LevelMeterModel::ColumnWidth || x >= m.meterX - 40 || y < 0 || y > m.height()) {
+        m.markerX = 0;
+        m_host->meterChanged();
+        return;
+    }
+    const int last = m.meterColumn - 1;
+    int c = int(roundHalfEven(x / 20.0 - 3));
+    c = std::max(0, std::min(c, last - 6));
+    int taken = c;
+    for (int i = 1; i <= 4 && c + i <= last; ++i) {
+        const float v = m.value(c + i);
+        if (v == 1 || v > m.value(taken)) {
+            taken = c + i;
+        }
+    }
+    m.markerX = LevelMeterModel::ColumnWidth * (taken + 1);
+    m.cursorX = m.markerX;
+    m_host->meterChanged();
+}
+
+void SplitterEngine::meterMouseUp(int /*x*/, int y)
+{
+    LevelMeterModel& m = m_meter;
+    m.cursorX = 0;
+    if (m.markerX >= m.meterX - 40 || m.markerX < LevelMeterModel::ColumnWidth || y < 0 || y > m.height()) {
+        m.markerX = 0;
+        m_host->meterChanged();
+        if (eventEnd.isValid()) {
+            return;
+        }
+        trackStart = m_pending.startTime;
+        eventEnd = m_pending.endTime;
+        m_host->showTrackDetails(m_pending.texts);
+        m_host->setKeepTrack(m_pending.save);
+        m_host->setKeepEnabled(m_noEpg);
+        m_host->setInfoEnabled(!m_pending.texts.interpret.isEmpty());
+        pollCount = 7;
+        nearEventEnd = true;
+        if (!pollCycleDone) {
+            m_inTrack = false;
+        }
+        return;
+    }
+    pollCount = 0;
+    const int column = m.markerX / LevelMeterModel::ColumnWidth - 1;
+    m.setValue(column, 0);
+    // The cut lands at the audio the marked column measured.
+    const qint64 target = m.word(column);
+    const qint64 base = m_analysisStart >= 0 ? m_analysisStart : m_trackWordCount;
+    m_cutIndex = WordsPerBuffer - 1;
+    m_lookBackWords = std::max<qint64>(0, base + m_cutIndex - target);
+    m_eventCut = false;
+    m_cutPending = true;
+    m_host->setEndText(QString());
+    m_host->setRefreshEnabled(false);
+    m_host->setKeepEnabled(m_noEpg);
+    eventEnd = QDateTime();
+    m_cutRound = 1;
+    epgCountdown = 1400;
+    m_host->setWarnText(warnTextAfterCut());
+    if (!m_noEpg) {
+        m_host->setKeepEnabled(false);
+    }
+    m_host->meterChanged();
+}
+
+bool SplitterEngine::writePendingTrack(qint64 end, QString* error, bool* written)
+{
+    *written = false;
+    QString baseName;
+    if (!TrackFileName(m_settings.recordFolder, m_pending.texts.interpret, m_pending.texts.titel,
+            m_clock->now(), &baseName, nullptr, error)) {
+        return false;
+    }
+    if (!m_store || !m_store->begin(error)) {
+        return false;
+    }
+    qint64 id = 0;
+    switch (m_store->enter(m_pending.texts, baseName, &id, error)) {
+    case FinishedTrackStore::Result::AlreadyRecorded:
+        return m_store->commit(error);
+    case FinishedTrackStore::Result::Failed:
+        m_store->rollback();
+        return false;
+    case FinishedTrackStore::Result::Entered:
+        break;
+    }
+    const std::span<const qint16> store(m_trackWords.data(), size_t(m_trackWordCount));
+    const qint64 tailWords = std::min(m_trackWordCount - end, m_trail);
+    const std::span<const qint16> head(m_headMargin);
+    if (!WriteTrackFiles(m_settings.recordFolder, id, baseName, m_settings.format, store.first(size_t(end)),
+            store.subspan(size_t(end), size_t(tailWords)), head, error)) {
+        m_store->rollback();
+        return false;
+    }
+    if (!m_store->commit(error)) {
+        QFile::remove(m_settings.recordFolder + QLatin1Char('/') + baseName + QStringLiteral(".wav"));
+        QFile::remove(MarginFile::path(m_settings.recordFolder, id));
+        m_store->rollback();
+        return false;
+    }
+    *written = true;
+    ++m_tracksWritten;
+    const double wordsPerSecond = double(m_settings.format.wordsPerSecond());
+    SplitterHost::WrittenTrack track;
+    track.number = m_tracksWritten;
+    track.firstWord = m_storeOrigin;
+    track.endWord = m_storeOrigin + end;
+    track.startSeconds = double(track.firstWord) / wordsPerSecond;
+    track.endSeconds = double(track.endWord) / wordsPerSecond;
+    track.baseName = baseName;
+    track.catalogueId = id;
+    m_host->trackWritten(track);
+    return true;
+}
+
+void SplitterEngine::finishPendingTrack()
+{
+    m_growthCounter = 0;
+    LevelMeterModel& m = m_meter;
+    if (m.markerShown && m.markerX > 0) {
+        m.setValue(m.markerX / LevelMeterModel::ColumnWidth - 1, 1);
+        m.markerShown = false;
+    }
+    m.lastCutX = m.markerX;
+    m.markerX = 0;
+    if (!m_pending.pending) {
+        return;
+    }
+    const qint64 end = std::min(m_pending.endWord, m_trackWordCount);
+    // A track of no audio is never written.
+    if (m_pending.save && end > 0) {
+        if (m_retryAtWords >= 0 && m_trackWordCount < m_retryAtWords && m_stopState == 0) {
+            return;
+        }
+        QString error;
+        bool written = false;
+        if (!writePendingTrack(end, &error, &written)) {
+            reportError(error);
+            if (m_stopState == 0) {
+                // Row and files are one unit: nothing was kept, so the audio stays for a later attempt.
+                m_retryAtWords = m_trackWordCount + std::max<qint64>(m_trail, WordsPerBuffer);
+                return;
+            }
+        }
+    }
+    m_retryAtWords = -1;
+    const qint64 headWords = std::min(end, m_trail);
+    if (headWords > 0) {
+        m_headMargin.assign(m_trackWords.begin() + (end - headWords), m_trackWords.begin() + end);
+    } else {
+        clearHeadMargin();
+    }
+    m_pending = PendingTrack();
+    m_pending.startTime = trackStart;
+    m_pending.endTime = eventEnd;
+    dropStore(end);
+}
+
+void SplitterEngine::finishInput()
+{
+    finishPendingTrack();
+    if (m_inTrack && !m_pending.pending && m_trackWordCount > m_trail) {
+        setEventCut(0);
+    }
+}
+
+void SplitterEngine::adaptNoiseLevel()
+{
+    if (m_noiseLevel > 3 * m_quietestPause + 300) {
+        m_noiseLevel *= 0.9;
+    } else {
+        m_noiseLevel *= 1.111111;
+    }
+    m_quietestPause = 1000;
+}
+
+QString SplitterEngine::storedNoiseLevel() const
+{
+    // QString::number never uses the locale: "." stays the decimal separator.
+    return QString::number(m_noiseLevel, 'g', 9);
+}
+
+QString SplitterEngine::storedLevelRef() const
+{
+    return QString::number(m_levelRef);
+}
+
+double SplitterEngine::parseStoredNumber(const QString& text, double fallback)
+{
+    QString t = text.trimmed();
+    // Values written with a decimal comma by older versions keep their fraction.
+    if (!t.contains(QLatin1Char('.'))) {
+        t.replace(QLatin1Char(','), QLatin1Char('.'));
+    }
+    bool ok = false;
+    const double value = t.toDouble(&ok);
+    return ok && std::isfinite(value) ? value : fallback;
+}

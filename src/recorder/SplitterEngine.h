@@ -1,0 +1,177 @@
+#pragma once
+
+#include "CaptureFormat.h"
+#include "LevelMeterModel.h"
+#include "PendingTrack.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <span>
+#include <vector>
+
+class Clock;
+class FinishedTrackStore;
+class SplitterHost;
+
+// Turns a stream of capture buffers into tracks: appends them to the current track's audio, measures the
+// level, finds pauses and cuts there, and writes finished tracks with their margin files and catalogue
+// rows. Takes its buffers and its time from outside, so the same code runs from the capture ring (driven
+// by timers) and from a WAV file (driven by direct calls in the timers' order).
+class SplitterEngine
+{
+public:
+    static constexpr int WordsPerBuffer = 30000;
+
+    struct RunSettings
+    {
+        CaptureFormat format;
+        int trailSeconds = 6;
+        double noiseLevel = 800;
+        qint32 levelRef = 7000;
+        QString recordFolder;
+        bool noEpg = false;
+        // The run begins inside a track (a file split from its start); a capture begins outside one.
+        bool startInTrack = false;
+    };
+
+    SplitterEngine(SplitterHost* host, FinishedTrackStore* store, Clock* clock);
+
+    // Start of a recording run: the splitter's start values, the meter cleared, no pending track.
+    void startRun(const RunSettings& settings);
+
+    // One full capture buffer (at most WordsPerBuffer words). With catchUp more buffers wait and this one
+    // is not analysed.
+    void bufferArrived(std::span<const qint16> words, bool catchUp);
+    // One analysis step; true when the analysis timer is to run again after analysisInterval() ms.
+    bool analyseStep();
+    // Whether the analysis timer runs (bufferArrived starts it with 1 ms).
+    bool analysisScheduled() const { return m_analysisScheduled; }
+    int analysisInterval() const { return m_analysisInterval; }
+
+    // All capture buffers were full at one scan: their audio is lost.
+    void ringOverflow();
+
+    // Stop: the next buffer finishes the pending track; stopState() is then 2 until the driver stops.
+    void requestStop();
+    int stopState() const { return m_stopState; }
+    void stopFinished();
+
+    // Cut sources besides the pause detector: the programme information (a cut lookBackWords before the
+    // newest audio), the track button (cut at the next pause), the mark on the meter (mouse, twips).
+    void setEventCut(qint64 lookBackWords);
+    void requestManualCut();
+    void meterMouseDown(int x);
+    void meterMouseMove(int x, int y);
+    void meterMouseUp(int x, int y);
+
+    // Writes (or drops) the pending track; called when its trail is complete and at stop.
+    void finishPendingTrack();
+    void adaptNoiseLevel();
+    // The end of the input (a file): the audio after the last cut becomes a track when it is longer than
+    // the trail.
+    void finishInput();
+
+    // Values stored at stop: "NoiseLevel" and "Lev1"/"Lev2", always with "." as decimal separator.
+    QString storedNoiseLevel() const;
+    QString storedLevelRef() const;
+    static double parseStoredNumber(const QString& text, double fallback);
+
+    // For tests and the window.
+    const LevelMeterModel& meter() const { return m_meter; }
+    LevelMeterModel& meter() { return m_meter; }
+    const PendingTrack& pendingTrack() const { return m_pending; }
+    qint64 trackWordCount() const { return m_trackWordCount; }
+    qint64 runWordsDropped() const { return m_storeOrigin; }
+    qint64 headMarginWords() const { return qint64(m_headMargin.size()); }
+    bool inTrack() const { return m_inTrack; }
+    bool noEpg() const { return m_noEpg; }
+    bool overflowSeen() const { return m_overflow; }
+    double noiseLevel() const { return m_noiseLevel; }
+    qint32 levelRef() const { return m_levelRef; }
+    int cutRound() const { return m_cutRound; }
+    int tracksWritten() const { return m_tracksWritten; }
+    bool failed() const { return m_failed; }
+    // A track may hold at most this many words (a 32-bit RIFF size); tests lower it.
+    void setMaxTrackWords(qint64 words) { m_maxTrackWords = words; }
+    qint64 trailWords() const { return m_trail; }
+
+    // Programme-information state that Part of the window maintains.
+    QDateTime eventEnd;
+    QDateTime trackStart;
+    bool nearEventEnd = false;
+    bool tracksComplete = false;
+    bool pollCycleDone = false;
+    int epgCountdown = 0;
+    int pollCount = 6;
+
+    static qint64 roundHalfEven(double value);
+
+private:
+    void treatBlock(qint32 peak, int wordIndex);
+    void decideCut(qint32 peak, int wordIndex);
+    void carryOutCut();
+    void drawMeterColumn(qint32 peak, bool cutMark, qint64 word);
+    void scrollMeter();
+    void dropStore(qint64 words);
+    bool writePendingTrack(qint64 end, QString* error, bool* written);
+    void reportError(const QString& text);
+    QString warnTextAfterCut() const;
+    void clearHeadMargin() { m_headMargin.clear(); }
+    void resetRunState();
+
+    SplitterHost* m_host;
+    FinishedTrackStore* m_store;
+    Clock* m_clock;
+    RunSettings m_settings;
+    qint64 m_trail = 0;
+    qint64 m_maxTrackWords;
+
+    // audio
+    std::vector<qint16> m_analysisBuffer;
+    int m_analysisWords = 0;
+    qint64 m_analysisStart = -1; // store position of the analysis buffer's first word, -1 = gone
+    std::vector<qint16> m_trackWords;
+    qint64 m_trackWordCount = 0;
+    qint64 m_storeOrigin = 0; // run position of the store's first word
+    std::vector<qint16> m_headMargin;
+    int m_growthCounter = 0;
+    PendingTrack m_pending;
+    qint64 m_retryAtWords = -1; // after a failed write: retry once this much is stored
+
+    // splitter state
+    bool m_inTrack = false;
+    int m_stopState = 0;
+    bool m_cutPending = false;
+    bool m_eventCut = false;
+    qint32 m_cutIndex = 0;
+    qint64 m_lookBackWords = 0;
+    int m_quarterIndex = 0;
+    int m_analysisInterval = 85;
+    bool m_analysisScheduled = false;
+    bool m_eightBit = false;
+    qint32 m_levelRef = 7000;
+    double m_noiseLevel = 800;
+    double m_quietestPause = 1000;
+    bool m_quietSeen = false;
+    bool m_manualCutRequest = false;
+    int m_cutRound = 1;
+    bool m_noEpg = false;
+    bool m_overflow = false;
+
+    // analysis history: kept from one run to the next
+    quint32 m_history = 0;
+    int m_historyPhase = 0;
+    bool m_cutMarkFlag = false;
+    bool m_searching = false;
+    qint32 m_quietRef = 0;
+    int m_countdown = 0;
+    int m_quietCount = 0;
+    qint32 m_firstLoud = 0;
+
+    LevelMeterModel m_meter;
+    int m_tracksWritten = 0;
+    bool m_errorShowing = false;
+    qint64 m_endTextSeconds = -1;
+    bool m_failed = false;
+};

@@ -1,0 +1,98 @@
+#include "WavFileSplitter.h"
+
+#include "Clock.h"
+#include "RecorderTexts.h"
+#include "SplitterHost.h"
+#include "WavLayout.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <vector>
+
+bool WavFileSplitter::run(const QString& wavPath, const Options& options, SplitterHost* host,
+    FinishedTrackStore* store, QString* error)
+{
+    const auto fail = [error](const QString& text) {
+        if (error) {
+            *error = text;
+        }
+        return false;
+    };
+    QFile file(wavPath);
+    if (!file.exists()) {
+        return fail(RecorderTexts::InputMissing.arg(wavPath));
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        return fail(RecorderTexts::CannotRead.arg(wavPath, file.errorString()));
+    }
+    WavLayout layout;
+    WavLayout::Error layoutError = WavLayout::NoError;
+    QString detail;
+    if (!WavLayout::read(&file, &layout, &layoutError, &detail)) {
+        return fail(RecorderTexts::NotUsableWav.arg(
+            wavPath, detail.isEmpty() ? WavLayout::describe(layoutError) : detail));
+    }
+    const WavFormat& wf = layout.format;
+    if (!wf.isPcm() || (wf.bitsPerSample != 8 && wf.bitsPerSample != 16) || wf.channels < 1 || wf.channels > 2
+        || wf.sampleRate < 100) {
+        return fail(RecorderTexts::NotPcm.arg(wavPath));
+    }
+    if (layout.truncated()) {
+        return fail(RecorderTexts::Truncated.arg(wavPath).arg(layout.dataSize).arg(layout.declaredDataSize));
+    }
+    const QFileInfo folder(options.folder);
+    if (options.folder.isEmpty() || !folder.isDir() || !folder.isWritable()) {
+        return fail(RecorderTexts::FolderMissing.arg(options.folder));
+    }
+
+    CaptureFormat format;
+    format.channels = wf.channels;
+    format.samplesPerSecond = wf.sampleRate;
+    format.bitsPerSample = wf.bitsPerSample;
+    format.blockAlign = quint16(wf.channels * wf.bitsPerSample / 8);
+    format.averageBytesPerSecond = format.samplesPerSecond * format.blockAlign;
+
+    ManualClock clock(Clock::current().now());
+    SplitterEngine engine(host, store, &clock);
+    SplitterEngine::RunSettings settings;
+    settings.format = format;
+    settings.trailSeconds = options.trailSeconds;
+    settings.noiseLevel = options.noiseLevel;
+    settings.levelRef = options.levelRef > 0 ? options.levelRef : (format.eightBit() ? 27 : 7000);
+    settings.recordFolder = QDir::cleanPath(options.folder);
+    settings.noEpg = true;
+    settings.startInTrack = true;
+    engine.startRun(settings);
+
+    if (!file.seek(layout.dataOffset)) {
+        return fail(RecorderTexts::CannotRead.arg(wavPath, file.errorString()));
+    }
+    const qint64 bufferBytes = 2 * qint64(SplitterEngine::WordsPerBuffer);
+    const qint64 bufferMs = bufferBytes * 1000 / format.averageBytesPerSecond;
+    std::vector<qint16> buffer(SplitterEngine::WordsPerBuffer);
+    qint64 left = layout.dataSize - layout.dataSize % 2;
+    while (left > 0) {
+        const qint64 want = std::min(left, bufferBytes);
+        if (file.read(reinterpret_cast<char*>(buffer.data()), want) != want) {
+            return fail(RecorderTexts::CannotRead.arg(wavPath, file.errorString()));
+        }
+        left -= want;
+        engine.bufferArrived(std::span<const qint16>(buffer.data(), size_t(want / 2)), false);
+        // The analysis timer's steps, in their order, before the next buffer.
+        while (engine.analysisScheduled() && engine.analyseStep()) { }
+        clock.advance(bufferMs);
+        if (engine.failed()) {
+            return fail(RecorderTexts::SplitFailed.arg(wavPath));
+        }
+    }
+    engine.finishInput();
+    engine.requestStop();
+    engine.bufferArrived({}, true);
+    engine.stopFinished();
+    if (engine.failed()) {
+        return fail(RecorderTexts::SplitFailed.arg(wavPath));
+    }
+    return true;
+}

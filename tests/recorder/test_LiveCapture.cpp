@@ -1,0 +1,260 @@
+#include "AudioCapture.h"
+#include "AudioInputs.h"
+#include "LiveSplitter.h"
+#include "PulseFixture.h"
+#include "SplitterTestSupport.h"
+#include "TestEnvironment.h"
+#include "WavFileSplitter.h"
+#include "WriteWavHeader.h"
+#include "clsVolume.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <cmath>
+#include <sys/resource.h>
+
+namespace {
+double cpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec
+        + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+QString remapSourceId()
+{
+    for (const auto& input : AudioInputs::list()) {
+        if (input.id.contains("kwcap")) {
+            return QString::fromUtf8(input.id);
+        }
+    }
+    return {};
+}
+} // namespace
+
+class TestLiveCapture : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        m_env = std::make_unique<TestEnvironment>();
+        QString error;
+        QVERIFY2(m_pulse.start(&error), qPrintable(error));
+        m_source = remapSourceId();
+        QVERIFY2(!m_source.isEmpty(), "the remap source is not listed");
+    }
+
+    void deviceListShowsTheSourceWithItsFormats()
+    {
+        for (const auto& input : AudioInputs::list()) {
+            if (QString::fromUtf8(input.id) == m_source) {
+                QVERIFY(input.formats & 2048);
+                QVERIFY(input.formats & 1);
+                QVERIFY(!input.description.isEmpty());
+                return;
+            }
+        }
+        QFAIL("source missing");
+    }
+
+    void startAndStop()
+    {
+        AudioCapture capture;
+        QString error;
+        QVERIFY(!capture.startCapture("no-such-device", 0, &error));
+        QVERIFY(!error.isEmpty());
+        capture.StopCapture(); // after a failed open: nothing to report
+        QVERIFY(capture.startCapture(m_source.toUtf8(), 0, &error));
+        QVERIFY(capture.startCapture(m_source.toUtf8(), 16, &error)); // a second start changes nothing
+        QCOMPARE(capture.format().samplesPerSecond, 44100u);
+        capture.StopCapture();
+        capture.StopCapture();
+        QVERIFY(!capture.CaptureActive());
+    }
+
+    // The speakers volume is the default sink's, within PulseAudio's normal range.
+    void mixerVolume()
+    {
+        {
+            clsVolume volume;
+            QCOMPARE(volume.error(), QString());
+            QCOMPARE(volume.MinWaveVolume(), 0u);
+            QCOMPARE(volume.MaxWaveVolume(), 65536u);
+            volume.setWaveVolume(32768);
+            QCOMPARE(volume.WaveVolume(), 32768u);
+            volume.setWaveVolume(1u << 30); // clamped to the maximum
+            QCOMPARE(volume.WaveVolume(), 65536u);
+            QProcess pactl;
+            volume.setWaveVolume(16384);
+            pactl.start(
+                QStringLiteral("pactl"), {QStringLiteral("get-sink-volume"), QStringLiteral("kwnull")});
+            QVERIFY(pactl.waitForFinished(5000));
+            QVERIFY2(pactl.readAllStandardOutput().contains("25%"), "pactl does not see the new volume");
+            volume.setWaveVolume(65536);
+        }
+        // Without a server: the message, reads of 0 and writes without effect.
+        const QByteArray server = qgetenv("PULSE_SERVER");
+        qputenv("PULSE_SERVER", "unix:/nonexistent/pulse/native");
+        clsVolume none;
+        qputenv("PULSE_SERVER", server);
+        QCOMPARE(none.error(), QStringLiteral("No mixer found!"));
+        QCOMPARE(none.WaveVolume(), 0u);
+        QCOMPARE(none.MaxWaveVolume(), 0u);
+        none.setWaveVolume(30000);
+        QCOMPARE(none.WaveVolume(), 0u);
+    }
+
+    // A tone played into the sink arrives in the capture ring's words.
+    void capturedWordsHoldThePlayedSound()
+    {
+        QTemporaryDir dir;
+        const QString tone = dir.filePath(QStringLiteral("tone.wav"));
+        std::vector<qint16> words;
+        for (int i = 0; i < 44100 * 3; ++i) {
+            const double v = i < 44100 ? 0.5 * std::sin(2 * M_PI * 1000.0 * i / 44100) : 0.0;
+            words.push_back(qint16(std::lround(v * 32767)));
+            words.push_back(qint16(std::lround(v * 32767)));
+        }
+        QVERIFY(writeWavFile(tone, CaptureFormat::fromFlag(0),
+            QByteArrayView(reinterpret_cast<const char*>(words.data()), qsizetype(words.size() * 2)),
+            nullptr));
+
+        AudioCapture capture;
+        QString error;
+        QVERIFY2(capture.startCapture(m_source.toUtf8(), 0, &error), qPrintable(error));
+        std::vector<qint16> heard;
+        QTimer poll;
+        int next = 0;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            while (capture.ring().done(next)) {
+                const qint16* w = capture.ring().words(next);
+                heard.insert(heard.end(), w, w + CaptureRing::BufferBytes / 2);
+                capture.ring().requeue(next);
+                next = (next + 1) % CaptureRing::BufferCount;
+            }
+        });
+        poll.start(20);
+        QTest::qWait(500);
+        QProcess play;
+        play.start(QStringLiteral("paplay"), {QStringLiteral("-d"), QStringLiteral("kwnull"), tone});
+        QTRY_VERIFY_WITH_TIMEOUT(heard.size() >= size_t(44100 * 2 * 10), 20000);
+        play.waitForFinished(5000);
+        capture.StopCapture();
+        QCOMPARE(capture.ring().droppedBytes(), 0);
+
+        // Find the loud stretch: about one second, at about 1 kHz.
+        qint64 first = -1;
+        qint64 last = -1;
+        for (size_t i = 0; i < heard.size(); i += 2) {
+            if (std::abs(heard[i]) > 8000) {
+                if (first < 0) {
+                    first = qint64(i);
+                }
+                last = qint64(i);
+            }
+        }
+        qint64 crossings = 0;
+        for (qint64 i = std::max<qint64>(first, 0); i + 2 <= last; i += 2) {
+            if ((heard[size_t(i)] < 0) != (heard[size_t(i + 2)] < 0)) {
+                ++crossings;
+            }
+        }
+        QVERIFY2(first >= 0, "the tone was not captured");
+        const double seconds = (last - first) / 2 / 44100.0;
+        QVERIFY2(std::abs(seconds - 1.0) < 0.1, qPrintable(QString::number(seconds)));
+        QVERIFY2(
+            std::abs(crossings / seconds - 2000) < 100, qPrintable(QString::number(crossings / seconds)));
+    }
+
+    // The simulator's programme split from live capture and from its file gives the same cuts.
+    void liveCutsMatchTheFile()
+    {
+        QTemporaryDir dir;
+        const QString wav = dir.filePath(QStringLiteral("programme.wav"));
+        QProcess sim;
+        sim.start(QStringLiteral("/usr/bin/python3"),
+            {QStringLiteral(KANALWERK_SOURCE_DIR "/tools/dbox-sim/dbox-sim"), QStringLiteral("--address"),
+                QStringLiteral("127.0.0.215"), QStringLiteral("--mode"), QStringLiteral("radio"),
+                QStringLiteral("--generate"), QStringLiteral("Bayern 3"), QStringLiteral("--channel"),
+                QStringLiteral("Bayern 3"), QStringLiteral("--piece-length"), QStringLiteral("9"),
+                QStringLiteral("--write-wav"), wav, QStringLiteral("--duration"), QStringLiteral("30")});
+        QVERIFY(sim.waitForFinished(60000) && sim.exitCode() == 0);
+
+        RecordingHost fileHost;
+        MemoryTrackStore fileStore;
+        WavFileSplitter::Options options;
+        options.folder = dir.filePath(QStringLiteral("file"));
+        QVERIFY(QDir().mkdir(options.folder));
+        QString error;
+        QVERIFY2(WavFileSplitter::run(wav, options, &fileHost, &fileStore, &error), qPrintable(error));
+        QCOMPARE(int(fileHost.tracks.size()), 3);
+
+        RecordingHost liveHost;
+        MemoryTrackStore liveStore;
+        AudioCapture capture;
+        SplitterEngine engine(&liveHost, &liveStore, nullptr);
+        SplitterEngine::RunSettings settings;
+        settings.format = CaptureFormat::fromFlag(0);
+        settings.recordFolder = dir.filePath(QStringLiteral("live"));
+        settings.noEpg = true;
+        QVERIFY(QDir().mkdir(settings.recordFolder));
+        engine.startRun(settings);
+        LiveSplitter live(&capture, &engine, &liveHost);
+        QVERIFY2(capture.startCapture(m_source.toUtf8(), 0, &error), qPrintable(error));
+        const double cpuBefore = cpuSeconds();
+        QElapsedTimer wall;
+        wall.start();
+        live.start();
+        QTest::qWait(400);
+        QProcess play;
+        play.start(QStringLiteral("paplay"), {QStringLiteral("-d"), QStringLiteral("kwnull"), wav});
+        QVERIFY(play.waitForStarted(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(play.state() == QProcess::NotRunning, 60000);
+        QTest::qWait(1000);
+        engine.requestStop();
+        QTRY_VERIFY_WITH_TIMEOUT(!capture.CaptureActive(), 5000);
+        const double share = (cpuSeconds() - cpuBefore) / (wall.elapsed() / 1000.0);
+        qInfo("live capture and splitting of 44.1 kHz stereo: %.1f %% of one core", share * 100);
+        QCOMPARE(live.overflows(), 0);
+
+        // Live capture starts outside a track, so its first cut opens the first track, and a stop drops the
+        // audio after the last cut while the file's end closes its last track: compare the cuts at the pauses
+        // both saw, measured from the first one.
+        std::vector<qint64> fileCuts;
+        std::vector<qint64> liveCuts;
+        for (const auto& t : fileHost.tracks) {
+            if (t.endSeconds < 29.9) {
+                fileCuts.push_back(t.endWord);
+            }
+        }
+        for (const auto& t : liveHost.tracks) {
+            liveCuts.push_back(t.endWord);
+        }
+        QVERIFY(liveCuts.size() >= 2);
+        QVERIFY(fileCuts.size() >= 2);
+        for (size_t i = 1; i < std::min(fileCuts.size(), liveCuts.size()); ++i) {
+            const qint64 fileGap = fileCuts[i] - fileCuts[0];
+            const qint64 liveGap = liveCuts[i] - liveCuts[0];
+            qInfo("cut %d after the first: file %.3f s, live %.3f s", int(i), fileGap / 88200.0,
+                liveGap / 88200.0);
+            // Capture buffers fall differently on the audio than the file's, and a late scan skips the
+            // analysis of a buffer: allow three buffers (one second).
+            QVERIFY2(std::abs(fileGap - liveGap) <= 3 * SplitterEngine::WordsPerBuffer,
+                qPrintable(QStringLiteral("cut %1: file %2, live %3").arg(i).arg(fileGap).arg(liveGap)));
+        }
+    }
+
+private:
+    std::unique_ptr<TestEnvironment> m_env;
+    PulseFixture m_pulse;
+    QString m_source;
+};
+
+QTEST_GUILESS_MAIN(TestLiveCapture)
+#include "test_LiveCapture.moc"

@@ -1,0 +1,110 @@
+#include "LevelMeter.h"
+#include "MessageBoxResponder.h"
+#include "Programme.h"
+#include "Settings.h"
+#include "SettingsKeys.h"
+#include "SplitterTestSupport.h"
+#include "TestEnvironment.h"
+#include "frmDevices.h"
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestRecorderWindows : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { m_env = std::make_unique<TestEnvironment>(); }
+
+    void deviceWindowListsQualifyingInputs()
+    {
+        Settings::write(SettingsKeys::Local, SettingsKeys::WaveDev, QStringLiteral("b-id"));
+        Settings::write(SettingsKeys::Local, SettingsKeys::WaveFmt, QStringLiteral("16"));
+        std::vector<AudioInputs::Input> inputs = {{"a-id", QStringLiteral("Mikrofon"), 4, true},
+            {"b-id", QStringLiteral("Line-In"), 2048 | 1024 | 16, false},
+            {"c-id", QStringLiteral("Monitor"), 0xFFF, false}};
+        frmDevices window(nullptr, inputs);
+        QCOMPARE(window.windowTitle(), QStringLiteral("Aufnahmegerät"));
+        QCOMPARE(window.lstdevices()->count(), 2); // the input without 44.1 kHz stereo 16 bit is not listed
+        QCOMPARE(window.lstdevices()->currentItem()->text(), QStringLiteral("Line-In"));
+        QCOMPARE(window.LstFormat()->count(), 3);
+        QCOMPARE(window.LstFormat()->currentItem()->data(Qt::UserRole).toInt(), 16);
+        QCOMPARE(window.LstFormat()->item(0)->text().size(), 24);
+        QCOMPARE(window.Slider1()->value(), 6);
+        // Choosing another input fills the formats anew.
+        window.lstdevices()->setCurrentRow(1);
+        QCOMPARE(window.LstFormat()->count(), 12);
+        window.LstFormat()->setCurrentRow(11);
+        window.Slider1()->setValue(12);
+        window.CmdOK()->click();
+        QCOMPARE(Settings::read(SettingsKeys::Local, SettingsKeys::WaveDev), QStringLiteral("c-id"));
+        QCOMPARE(Settings::read(SettingsKeys::Local, SettingsKeys::WaveFmt), QStringLiteral("2048"));
+        QCOMPARE(Settings::read(SettingsKeys::Local, SettingsKeys::WavTrailLen), QStringLiteral("12"));
+    }
+
+    void withoutQualifyingInputRecordingIsRefused()
+    {
+        MessageBoxResponder responder;
+        frmDevices window(nullptr, {{"a-id", QStringLiteral("Mikrofon"), 4, true}});
+        QVERIFY(window.noDevice());
+        QVERIFY(!window.run());
+        QCOMPARE(responder.texts().size(), 1);
+        QVERIFY(responder.texts().first().contains(QStringLiteral("nicht möglich")));
+    }
+
+    // The meter draws the columns and turns a press, drag and release into a cut at the marked audio.
+    void meterDrawsAndCutsByMouse()
+    {
+        QTemporaryDir dir;
+        RecordingHost host;
+        MemoryTrackStore store;
+        ManualClock clock;
+        SplitterEngine engine(&host, &store, &clock);
+        SplitterEngine::RunSettings s;
+        s.format = CaptureFormat::fromFlag(0);
+        s.recordFolder = dir.path();
+        s.noEpg = true;
+        s.startInTrack = true;
+        engine.startRun(s);
+        const Programme p = Programme::make(s.format, 1, 20.0, 0, true);
+        feed(engine, clock, std::span<const qint16>(p.words).first(40 * 30000), 340);
+
+        LevelMeter meter(&engine);
+        meter.resize(meter.sizeHint());
+        QCOMPARE(meter.size(), QSize(461, 80));
+        meter.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&meter));
+        QImage image = meter.grab().toImage();
+        const int lastColumn = engine.meter().meterColumn - 1;
+        const int xLast = meter.toPixelX(lastColumn * 20 + 10);
+        QCOMPARE(image.pixelColor(xLast, 79), QColor(0, 0, 255));
+        QCOMPARE(image.pixelColor(meter.toPixelX(engine.meter().meterX + 200), 40), QColor(Qt::black));
+
+        const int column = lastColumn - 30;
+        const QPoint at(meter.toPixelX(column * 20 + 10), 40);
+        QTest::mousePress(&meter, Qt::LeftButton, {}, at);
+        QTest::mouseMove(&meter, at);
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(meter.mapToGlobal(at)), Qt::NoButton,
+            Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&meter, &move);
+        const int marked = engine.meter().markerX / 20 - 1;
+        QVERIFY(marked >= column - 5 && marked <= column + 5);
+        const qint64 expected = engine.meter().word(marked);
+        QTest::mouseRelease(&meter, Qt::LeftButton, {}, at);
+        image = meter.grab().toImage();
+        QCOMPARE(image.pixelColor(meter.toPixelX(marked * 20 + 10), 2), QColor(255, 0, 0));
+        feed(engine, clock, std::span<const qint16>(p.words).subspan(40 * 30000, 30000), 340);
+        QVERIFY(engine.pendingTrack().pending);
+        QVERIFY(qAbs(engine.pendingTrack().endWord - expected) <= 2);
+    }
+
+private:
+    std::unique_ptr<TestEnvironment> m_env;
+};
+
+QTEST_MAIN(TestRecorderWindows)
+#include "test_RecorderWindows.moc"

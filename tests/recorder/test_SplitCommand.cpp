@@ -1,0 +1,221 @@
+#include "MarginFile.h"
+#include "TestEnvironment.h"
+#include "WavLayout.h"
+#include "WriteWavHeader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+// Runs the program's command line with the test's data folder and settings.
+struct Result
+{
+    int code = -1;
+    QString out;
+    QString err;
+};
+
+Result kanalwerk(const QStringList& args)
+{
+    QProcess process;
+    process.start(QStringLiteral(KANALWERK_BINARY_DIR "/src/app/kanalwerk"), args);
+    Result r;
+    if (!process.waitForFinished(120000)) {
+        return r;
+    }
+    r.code = process.exitCode();
+    r.out = QString::fromUtf8(process.readAllStandardOutput());
+    r.err = QString::fromUtf8(process.readAllStandardError());
+    return r;
+}
+
+// The simulator's radio programme, written as WAV: pieces of `piece` seconds, each ending in a pause.
+bool writeProgramme(const QString& path, int seconds, int piece, bool crossfade)
+{
+    QStringList args
+        = {QStringLiteral(KANALWERK_SOURCE_DIR "/tools/dbox-sim/dbox-sim"), QStringLiteral("--address"),
+            QStringLiteral("127.0.0.214"), QStringLiteral("--mode"), QStringLiteral("radio"),
+            QStringLiteral("--generate"), QStringLiteral("Bayern 3"), QStringLiteral("--channel"),
+            QStringLiteral("Bayern 3"), QStringLiteral("--piece-length"), QString::number(piece),
+            QStringLiteral("--write-wav"), path, QStringLiteral("--duration"), QString::number(seconds)};
+    if (crossfade) {
+        args << QStringLiteral("--crossfade");
+    }
+    QProcess sim;
+    sim.start(QStringLiteral("/usr/bin/python3"), args);
+    return sim.waitForFinished(120000) && sim.exitCode() == 0 && QFile::exists(path);
+}
+
+// Pauses found by an independent scan: stretches of at least 1 s whose 50 ms peaks stay below -50 dBFS.
+QList<QPair<double, double>> findPauses(const QByteArray& pcm)
+{
+    const auto* s = reinterpret_cast<const qint16*>(pcm.constData());
+    const qint64 frames = pcm.size() / 4;
+    const qint64 window = 2205;
+    QList<QPair<double, double>> pauses;
+    qint64 quietFrom = -1;
+    for (qint64 f = 0; f <= frames; f += window) {
+        int peak = 0;
+        for (qint64 i = f; i < std::min(frames, f + window); ++i) {
+            peak = std::max({peak, std::abs(int(s[2 * i])), std::abs(int(s[2 * i + 1]))});
+        }
+        const bool quiet = f < frames && peak < 100;
+        if (quiet && quietFrom < 0) {
+            quietFrom = f;
+        } else if (!quiet && quietFrom >= 0) {
+            if (f - quietFrom >= 44100) {
+                pauses.append({quietFrom / 44100.0, f / 44100.0});
+            }
+            quietFrom = -1;
+        }
+    }
+    return pauses;
+}
+
+QByteArray pcmOf(const QString& path)
+{
+    WavLayout layout;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || !WavLayout::read(&file, &layout)
+        || !file.seek(layout.dataOffset)) {
+        return {};
+    }
+    return file.read(layout.dataSize);
+}
+} // namespace
+
+class TestSplitCommand : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(QFile::exists(QStringLiteral(KANALWERK_BINARY_DIR "/src/app/kanalwerk")));
+        QVERIFY(writeProgramme(m_dir.filePath(QStringLiteral("programme.wav")), 60, 15, false));
+    }
+
+    void init()
+    {
+        m_env = std::make_unique<TestEnvironment>();
+        m_out = m_env->path() + QStringLiteral("/tracks");
+        QVERIFY(QDir().mkpath(m_out));
+    }
+
+    void programmeBecomesTracks()
+    {
+        const QString wav = m_dir.filePath(QStringLiteral("programme.wav"));
+        const QByteArray pcm = pcmOf(wav);
+        const auto pauses = findPauses(pcm);
+        QVERIFY2(pauses.size() >= 3, qPrintable(QString::number(pauses.size())));
+
+        const Result r = kanalwerk({QStringLiteral("split"), wav, QStringLiteral("--into"), m_out});
+        QVERIFY2(r.code == 0, qPrintable(r.err));
+        const QStringList lines = r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        // One track per piece: each piece ends in a pause, and the file ends in the last one.
+        QCOMPARE(lines.size(), pauses.size());
+        QByteArray joined;
+        double previousEnd = 0;
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
+        db.setDatabaseName(m_env->dataFolder() + QStringLiteral("/dbox.mdb"));
+        QVERIFY(db.open());
+        for (int i = 0; i < lines.size(); ++i) {
+            const QStringList f = lines[i].split(QLatin1Char(' '));
+            QCOMPARE(f.size(), 4);
+            QCOMPARE(f[0].toInt(), i + 1);
+            const double start = f[1].toDouble();
+            const double end = f[2].toDouble();
+            QCOMPARE(start, previousEnd);
+            previousEnd = end;
+            QVERIFY2(end >= pauses[i].first - 0.5 && end <= pauses[i].second + 0.5,
+                qPrintable(QStringLiteral("cut %1, pause %2–%3")
+                               .arg(end)
+                               .arg(pauses[i].first)
+                               .arg(pauses[i].second)));
+            QVERIFY(f[3].startsWith(QStringLiteral("Track")));
+            const QByteArray track = pcmOf(m_out + QLatin1Char('/') + f[3]);
+            // The printed times have three decimals: within a millisecond of the file's length.
+            QVERIFY(std::abs(track.size() / (4 * 44100.0) - (end - start)) <= 0.0011);
+            joined += track;
+            // Its catalogue row names the margin file.
+            QSqlQuery q(db);
+            QVERIFY(q.prepare(QStringLiteral("SELECT id FROM mp3titel WHERE Filename = ?")));
+            q.addBindValue(f[3].chopped(4));
+            QVERIFY(q.exec() && q.next());
+            MarginFile margin;
+            QString error;
+            QVERIFY2(MarginFile::read(MarginFile::path(m_out, q.value(0).toLongLong()), &margin, &error),
+                qPrintable(error));
+            QCOMPARE(margin.trackDataLength, quint32(track.size()));
+            QCOMPARE(margin.tail, pcm.mid(joined.size(), margin.tail.size()));
+            QCOMPARE(margin.head.isEmpty(), i == 0);
+        }
+        db.close();
+        db = QSqlDatabase();
+        QCOMPARE(joined, pcm.left(joined.size()));
+        QSqlDatabase::removeDatabase(QStringLiteral("check"));
+    }
+
+    void crossfadedProgrammeIsNotCut()
+    {
+        const QString wav = m_dir.filePath(QStringLiteral("crossfade.wav"));
+        QVERIFY(writeProgramme(wav, 40, 15, true));
+        const Result r = kanalwerk({QStringLiteral("split"), wav, QStringLiteral("--into"), m_out});
+        QVERIFY2(r.code == 0, qPrintable(r.err));
+        const QStringList lines = r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 1);
+        QVERIFY(lines[0].startsWith(QStringLiteral("1 0.000 40.000 ")));
+    }
+
+    void badInputsFailCleanly_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("missing") << QStringLiteral("missing") << QStringLiteral("gibt es nicht");
+        QTest::newRow("not PCM") << QStringLiteral("float") << QStringLiteral("kein PCM");
+        QTest::newRow("truncated") << QStringLiteral("truncated") << QStringLiteral("abgeschnitten");
+        QTest::newRow("no folder") << QStringLiteral("folder") << QStringLiteral("Aufnahmeordner");
+    }
+    void badInputsFailCleanly()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, message);
+        const QString source = m_dir.filePath(QStringLiteral("programme.wav"));
+        QString wav = m_env->path() + QStringLiteral("/in.wav");
+        QString into = m_out;
+        if (kind == QLatin1String("float")) {
+            QProcess sox;
+            sox.start(QStringLiteral("sox"),
+                {source, QStringLiteral("-e"), QStringLiteral("floating-point"), QStringLiteral("-b"),
+                    QStringLiteral("32"), wav});
+            QVERIFY(sox.waitForFinished(30000) && sox.exitCode() == 0);
+        } else if (kind == QLatin1String("truncated")) {
+            QFile in(source);
+            QVERIFY(in.open(QIODevice::ReadOnly));
+            QFile out(wav);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(in.read(in.size() / 2));
+        } else if (kind == QLatin1String("folder")) {
+            wav = source;
+            into = m_env->path() + QStringLiteral("/gibt-es-nicht");
+        }
+        const Result r = kanalwerk({QStringLiteral("split"), wav, QStringLiteral("--into"), into});
+        QVERIFY(r.code != 0);
+        QVERIFY2(r.err.contains(message), qPrintable(r.err));
+        QCOMPARE(r.out, QString());
+        QCOMPARE(QDir(m_out).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<TestEnvironment> m_env;
+    QString m_out;
+};
+
+QTEST_GUILESS_MAIN(TestSplitCommand)
+#include "test_SplitCommand.moc"

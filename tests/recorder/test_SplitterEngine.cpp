@@ -1,0 +1,344 @@
+#include "MarginFile.h"
+#include "Programme.h"
+#include "SplitterTestSupport.h"
+#include "TestEnvironment.h"
+#include "WavFileSplitter.h"
+#include "WriteWavHeader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+QByteArray trackAudio(const QString& folder, const QString& baseName)
+{
+    QFile file(folder + QLatin1Char('/') + baseName + QStringLiteral(".wav"));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return file.readAll().mid(WavHeaderSize);
+}
+
+QByteArray wordsAsBytes(const std::vector<qint16>& words, qint64 from, qint64 to)
+{
+    return QByteArray(reinterpret_cast<const char*>(words.data() + from), qsizetype((to - from) * 2));
+}
+
+struct Run
+{
+    QTemporaryDir dir;
+    RecordingHost host;
+    MemoryTrackStore store;
+    ManualClock clock{QDateTime(QDate(2026, 5, 4), QTime(10, 0))};
+    SplitterEngine engine{&host, &store, &clock};
+    CaptureFormat format;
+
+    explicit Run(const CaptureFormat& f, bool startInTrack = true, qint32 levelRef = -1)
+        : format(f)
+    {
+        SplitterEngine::RunSettings s;
+        s.format = f;
+        s.recordFolder = dir.path();
+        s.noEpg = true;
+        s.startInTrack = startInTrack;
+        s.levelRef = levelRef >= 0 ? levelRef : (f.eightBit() ? 27 : 7000);
+        engine.startRun(s);
+    }
+    qint64 bufferMs() const { return 60000 * 1000 / format.averageBytesPerSecond; }
+    void feedWords(const std::vector<qint16>& w, qint64 from, qint64 to)
+    {
+        feed(engine, clock, std::span<const qint16>(w).subspan(size_t(from), size_t(to - from)), bufferMs());
+    }
+    void finish()
+    {
+        engine.finishInput();
+        stop(engine);
+    }
+};
+} // namespace
+
+class TestSplitterEngine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { m_env = std::make_unique<TestEnvironment>(); }
+
+    void splitsAtPauses_data()
+    {
+        QTest::addColumn<int>("flag");
+        QTest::newRow("44.1 kHz stereo 16 bit") << 0;
+        QTest::newRow("22.05 kHz mono 16 bit") << 64;
+        QTest::newRow("44.1 kHz stereo 8 bit") << 512;
+        QTest::newRow("11.025 kHz mono 8 bit") << 1;
+    }
+    // N pieces with pauses give N tracks, each cut inside its pause; together they hold the audio unchanged.
+    void splitsAtPauses()
+    {
+        QFETCH(int, flag);
+        const CaptureFormat format = CaptureFormat::fromFlag(flag);
+        // Pieces longer than the trail (12 s of audio for 8-bit formats), else two cuts make one track; the
+        // slowest format (20 ms per block) needs pauses of about 3 s to see them.
+        const Programme p = Programme::make(format, 4, 14.0, 4.0);
+        Run run(format);
+        run.feedWords(p.words, 0, qint64(p.words.size()));
+        run.finish();
+        QCOMPARE(run.host.errors, QStringList());
+        QCOMPARE(int(run.host.tracks.size()), 4);
+        qint64 expectedStart = 0;
+        for (size_t i = 0; i < run.host.tracks.size(); ++i) {
+            const auto& t = run.host.tracks[i];
+            QVERIFY2(t.endSeconds >= p.pauses[i].first - 0.5 && t.endSeconds <= p.pauses[i].second + 0.5,
+                qPrintable(QStringLiteral("track %1 ends at %2, pause %3 to %4")
+                               .arg(i + 1)
+                               .arg(t.endSeconds)
+                               .arg(p.pauses[i].first)
+                               .arg(p.pauses[i].second)));
+            QCOMPARE(t.firstWord, expectedStart);
+            QCOMPARE(trackAudio(run.dir.path(), t.baseName), wordsAsBytes(p.words, t.firstWord, t.endWord));
+            expectedStart = t.endWord;
+        }
+        QCOMPARE(run.store.rows.size(), 4);
+    }
+
+    void crossfadedPiecesAreNotCut()
+    {
+        const CaptureFormat format = CaptureFormat::fromFlag(0);
+        const Programme p = Programme::make(format, 3, 10.0, 0, true);
+        Run run(format);
+        run.feedWords(p.words, 0, qint64(p.words.size()));
+        run.finish();
+        QCOMPARE(int(run.host.tracks.size()), 1);
+        QCOMPARE(run.host.tracks[0].endWord, qint64(p.words.size()));
+    }
+
+    // The user's mark on the meter becomes a cut at the audio of the marked column.
+    void manualCutOnTheMeter()
+    {
+        const CaptureFormat format = CaptureFormat::fromFlag(0);
+        const Programme p = Programme::make(format, 1, 24.0, 0, true);
+        Run run(format);
+        const qint64 half = 20 * 30000;
+        run.feedWords(p.words, 0, half);
+        LevelMeterModel& meter = run.engine.meter();
+        const int column = meter.meterColumn - 20;
+        const int x = 20 * (column + 1) - 5;
+        run.engine.meterMouseDown(x);
+        run.engine.meterMouseMove(x, 600);
+        QVERIFY(meter.markerX > 0);
+        const int marked = meter.markerX / 20 - 1;
+        const qint64 expected = meter.word(marked);
+        run.engine.meterMouseUp(x, 600);
+        QCOMPARE(meter.value(marked), 0.0f); // drawn as a cut
+        run.feedWords(p.words, half, qint64(p.words.size()));
+        run.finish();
+        QVERIFY(run.host.tracks.size() >= 1);
+        QVERIFY2(qAbs(run.host.tracks[0].endWord - expected) <= 2,
+            qPrintable(QStringLiteral("%1 vs %2").arg(run.host.tracks[0].endWord).arg(expected)));
+        // The marked audio lies about 20 columns (a third of a buffer each) before the newest audio.
+        QVERIFY(half - expected > 5 * 30000 && half - expected < 8 * 30000);
+    }
+
+    // A running track has no limit but a WAV file has: the splitter cuts before 32-bit sizes wrap.
+    void forcedCutBeforeTheRiffLimit()
+    {
+        const CaptureFormat format = CaptureFormat::fromFlag(0);
+        const Programme p = Programme::make(format, 1, 30.0, 0, true);
+        Run run(format);
+        const qint64 limit = 10 * 30000;
+        run.engine.setMaxTrackWords(limit);
+        run.feedWords(p.words, 0, qint64(p.words.size()));
+        run.finish();
+        QVERIFY(run.host.tracks.size() >= 3);
+        qint64 start = 0;
+        for (const auto& t : run.host.tracks) {
+            QVERIFY(t.endWord - t.firstWord <= limit);
+            QVERIFY(t.endWord > t.firstWord);
+            QCOMPARE(t.firstWord, start);
+            start = t.endWord;
+        }
+    }
+
+    // The meter's scroll outside a track drops audio; a pending track's audio must be written, not lost.
+    void scrollKeepsThePendingTracksAudio()
+    {
+        const CaptureFormat format = CaptureFormat::fromFlag(0);
+        const Programme p = Programme::make(format, 1, 50.0, 0, true);
+        Run run(format);
+        run.feedWords(p.words, 0, 15 * 30000);
+        run.engine.setEventCut(0);
+        run.feedWords(p.words, 15 * 30000, 16 * 30000);
+        QVERIFY(run.engine.pendingTrack().pending);
+        const qint64 end = run.engine.pendingTrack().endWord;
+        QCOMPARE(end, 15 * 30000);
+        // A mark dropped outside the meter shows the pending track again and leaves the track.
+        const int x = run.engine.meter().meterX - 200;
+        run.engine.meterMouseDown(x);
+        run.engine.meterMouseUp(x, -1);
+        QVERIFY(!run.engine.inTrack());
+        run.feedWords(p.words, 16 * 30000, 130 * 30000); // past the meter's scroll
+        QCOMPARE(run.host.errors, QStringList());
+        QCOMPARE(int(run.host.tracks.size()), 1);
+        const auto& t = run.host.tracks[0];
+        QCOMPARE(t.firstWord, 0);
+        QCOMPARE(t.endWord, end);
+        QCOMPARE(trackAudio(run.dir.path(), t.baseName), wordsAsBytes(p.words, 0, end));
+        MarginFile margin;
+        QVERIFY(MarginFile::read(MarginFile::path(run.dir.path(), t.catalogueId), &margin, nullptr));
+        QVERIFY(margin.tail.size() > 0);
+        QCOMPARE(margin.tail, wordsAsBytes(p.words, end, end + margin.tail.size() / 2));
+    }
+
+    void headMarginsAcrossTracksAndBreaks()
+    {
+        const CaptureFormat format = CaptureFormat::fromFlag(0);
+        const Programme p = Programme::make(format, 3, 9.0, 2.0);
+        Run run(format);
+        run.feedWords(p.words, 0, qint64(p.words.size()));
+        run.finish();
+        QCOMPARE(int(run.host.tracks.size()), 3);
+        MarginFile first;
+        MarginFile second;
+        QVERIFY(MarginFile::read(
+            MarginFile::path(run.dir.path(), run.host.tracks[0].catalogueId), &first, nullptr));
+        QVERIFY(MarginFile::read(
+            MarginFile::path(run.dir.path(), run.host.tracks[1].catalogueId), &second, nullptr));
+        // The first track of a run has nothing before it.
+        QVERIFY(first.head.isEmpty());
+        const qint64 end1 = run.host.tracks[0].endWord;
+        const qint64 trail = run.engine.trailWords();
+        QCOMPARE(second.head, wordsAsBytes(p.words, std::max<qint64>(0, end1 - trail), end1));
+        QCOMPARE(first.trackDataLength, quint32(end1 * 2));
+
+        // A gap in the stream (overflow) and a new run both forget the head margin.
+        Run again(format);
+        again.feedWords(p.words, 0, 55 * 30000);
+        QVERIFY(again.engine.headMarginWords() > 0);
+        again.engine.ringOverflow();
+        QCOMPARE(again.engine.headMarginWords(), 0);
+        again.feedWords(p.words, 55 * 30000, 60 * 30000);
+        SplitterEngine::RunSettings s;
+        s.format = format;
+        s.recordFolder = again.dir.path();
+        s.noEpg = true;
+        again.engine.startRun(s);
+        QCOMPARE(again.engine.headMarginWords(), 0);
+    }
+
+    // A failed write keeps the audio (row and files are one unit) and is retried; one error box at a time.
+    void failedWriteKeepsTheAudio()
+    {
+        const CaptureFormat format = CaptureFormat::fromFlag(0);
+        const Programme p = Programme::make(format, 3, 9.0, 2.0);
+        Run run(format);
+        run.store.failEnter = true;
+        int nested = 0;
+        run.host.onError = [&] {
+            // A modal box lets the timers run on: another failure meanwhile must not open a second box.
+            if (nested++ == 0) {
+                run.engine.finishPendingTrack();
+            }
+        };
+        const qint64 firstPart = 52 * 30000;
+        run.feedWords(p.words, 0, firstPart);
+        QCOMPARE(run.host.errors.size(), 1);
+        QCOMPARE(nested, 1);
+        QVERIFY(run.store.rollbacks >= 1);
+        QCOMPARE(QDir(run.dir.path()).entryList(QDir::Files), QStringList());
+        QVERIFY(run.engine.pendingTrack().pending);
+        run.store.failEnter = false;
+        run.feedWords(p.words, firstPart, qint64(p.words.size()));
+        run.finish();
+        QVERIFY(!run.host.tracks.empty());
+        qint64 start = 0;
+        for (const auto& t : run.host.tracks) {
+            QCOMPARE(t.firstWord, start);
+            QCOMPARE(trackAudio(run.dir.path(), t.baseName), wordsAsBytes(p.words, t.firstWord, t.endWord));
+            start = t.endWord;
+        }
+        QVERIFY(start >= qint64(p.pauses[2].first * p.wordsPerSecond()) - 30000);
+
+        // Files that cannot be written roll the catalogue entry back.
+        Run gone(format);
+        QVERIFY(QDir(gone.dir.path()).removeRecursively());
+        gone.feedWords(p.words, 0, firstPart);
+        QVERIFY(gone.store.rollbacks >= 1);
+        QCOMPARE(gone.store.rows, QStringList());
+        QCOMPARE(gone.host.errors.size(), 1);
+    }
+
+    void levelRefZeroAndLookBackAreClamped()
+    {
+        const CaptureFormat format = CaptureFormat::fromFlag(0);
+        const Programme p = Programme::make(format, 1, 5.0, 1.0);
+        Run run(format, true, 0);
+        run.feedWords(p.words, 0, 3 * 30000);
+        QVERIFY(run.engine.levelRef() >= 1);
+        for (int i = 0; i < run.engine.meter().meterColumn; ++i) {
+            QVERIFY(std::isfinite(run.engine.meter().value(i)));
+        }
+        run.engine.setEventCut(qint64(1) << 40);
+        run.feedWords(p.words, 3 * 30000, 4 * 30000);
+        QCOMPARE(run.engine.pendingTrack().endWord, 2);
+    }
+
+    void numbers()
+    {
+        QCOMPARE(SplitterEngine::roundHalfEven(2.5), 2);
+        QCOMPARE(SplitterEngine::roundHalfEven(3.5), 4);
+        QCOMPARE(SplitterEngine::roundHalfEven(-2.5), -2);
+        QCOMPARE(SplitterEngine::roundHalfEven(7058.8), 7059);
+        QCOMPARE(SplitterEngine::roundHalfEven(7000 * 0.998003992015968 + 100 / 501.0), 6986);
+        QCOMPARE(SplitterEngine::roundHalfEven(7000 * 0.9803921568627451 + 10000 / 51.0), 7059);
+
+        Run stereo(CaptureFormat::fromFlag(0));
+        QCOMPARE(stereo.engine.analysisInterval(), 85);
+        QCOMPARE(stereo.engine.trailWords(), 529200);
+        Run mono8(CaptureFormat::fromFlag(1));
+        QCOMPARE(mono8.engine.analysisInterval(), 1361);
+
+        // The stored levels keep their fraction whatever the user's number format.
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        QCOMPARE(SplitterEngine::parseStoredNumber(QStringLiteral("720,5"), 800), 720.5);
+        QCOMPARE(SplitterEngine::parseStoredNumber(QStringLiteral("720.5"), 800), 720.5);
+        QCOMPARE(SplitterEngine::parseStoredNumber(QStringLiteral("kaputt"), 800), 800.0);
+        stereo.engine.adaptNoiseLevel(); // 800 > 3 × 1000 + 300 is false: × 1.111111
+        QCOMPARE(stereo.engine.storedNoiseLevel(), QStringLiteral("888.8888"));
+        QLocale::setDefault(before);
+    }
+
+    // The same programme split from a file and fed buffer by buffer gives the same cuts.
+    void fileSplitterMatchesDirectFeeding()
+    {
+        const CaptureFormat format = CaptureFormat::fromFlag(0);
+        const Programme p = Programme::make(format, 3, 9.0, 2.0);
+        QTemporaryDir dir;
+        const QString wav = dir.filePath(QStringLiteral("programme.wav"));
+        QVERIFY(writeWavFile(wav, format,
+            QByteArrayView(reinterpret_cast<const char*>(p.words.data()), qsizetype(p.words.size() * 2)),
+            nullptr));
+        RecordingHost host;
+        MemoryTrackStore store;
+        WavFileSplitter::Options options;
+        options.folder = dir.filePath(QStringLiteral("out"));
+        QVERIFY(QDir().mkdir(options.folder));
+        QString error;
+        QVERIFY2(WavFileSplitter::run(wav, options, &host, &store, &error), qPrintable(error));
+        Run run(format);
+        run.feedWords(p.words, 0, qint64(p.words.size()));
+        run.finish();
+        QCOMPARE(host.tracks.size(), run.host.tracks.size());
+        for (size_t i = 0; i < host.tracks.size(); ++i) {
+            QCOMPARE(host.tracks[i].endWord, run.host.tracks[i].endWord);
+        }
+    }
+
+private:
+    std::unique_ptr<TestEnvironment> m_env;
+};
+
+QTEST_GUILESS_MAIN(TestSplitterEngine)
+#include "test_SplitterEngine.moc"
