@@ -1,5 +1,6 @@
 #include "AppState.h"
 #include "Database.h"
+#include "ReceiverBackup.h"
 #include "ReceiverCommands.h"
 #include "ReceiverLogin.h"
 #include "ReceiverState.h"
@@ -306,6 +307,119 @@ private slots:
         QCOMPARE(uploads.size(), 2);
         QVERIFY(uploaded(uploads.value(0)).contains(attribute));
         QVERIFY(uploaded(uploads.value(1)).contains(attribute));
+    }
+
+    static QStringList backups()
+    {
+        return QDir(AppState::AppFolder + QStringLiteral("/backups"))
+            .entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    }
+
+    // A dry run shows the changes and writes nothing: no upload, no backup.
+    void dryRunWritesNothing()
+    {
+        const QString address = QStringLiteral("127.0.12.41");
+        Simulator sim;
+        QVERIFY(sim.start(address));
+        useReceiver(address);
+        RecordingUi ui;
+        QDir(AppState::AppFolder + QStringLiteral("/backups")).removeRecursively();
+        QCOMPARE(ReceiverCommands::runCommandLine({QStringLiteral("get")}), 0);
+        QCOMPARE(ReceiverCommands::runCommandLine({QStringLiteral("put"), QStringLiteral("--dry-run")}), 0);
+        QVERIFY(sim.log(QStringLiteral("ftp"), QStringLiteral("upload")).isEmpty());
+        QVERIFY(sim.log(QStringLiteral("telnet"), QStringLiteral("command")).isEmpty());
+        QCOMPARE(backups(), QStringList());
+        QCOMPARE(ReceiverCommands::runCommandLine({QStringLiteral("put"), QStringLiteral("--bogus")}), 2);
+    }
+
+    // Every upload keeps the receiver's files as they were; restore writes them back, read back and checked.
+    void backupAndRestore()
+    {
+        const QString address = QStringLiteral("127.0.12.42");
+        Simulator sim;
+        QVERIFY(sim.start(address));
+        useReceiver(address);
+        RecordingUi ui;
+        QDir(AppState::AppFolder + QStringLiteral("/backups")).removeRecursively();
+        QCOMPARE(ReceiverCommands::runCommandLine({QStringLiteral("restore")}), 1);
+        QCOMPARE(ReceiverCommands::runCommandLine({QStringLiteral("get")}), 0);
+        QVERIFY(Database::openShared(AppState::DbPath));
+        QVERIFY(QSqlQuery(Database::shared())
+                    .exec(QStringLiteral("UPDATE Bouquets SET name = 'Geändert' WHERE name = 'ARD'")));
+        Database::closeShared();
+        QCOMPARE(ReceiverCommands::runCommandLine({QStringLiteral("put")}), 0);
+        QCOMPARE(backups().size(), 1);
+        const QString folder = AppState::AppFolder + QStringLiteral("/backups/") + backups().first();
+        const QString sample
+            = QStringLiteral(KANALWERK_SOURCE_DIR "/tools/dbox-sim/sample/var/tuxbox/config/zapit/");
+        for (const char* name : {"services.xml", "bouquets.xml"}) {
+            QFile kept(folder + QLatin1Char('/') + QLatin1String(name));
+            QFile original(sample + QLatin1String(name));
+            QVERIFY(kept.open(QIODevice::ReadOnly) && original.open(QIODevice::ReadOnly));
+            QCOMPARE(kept.readAll(), original.readAll());
+        }
+        QCOMPARE(ReceiverCommands::runCommandLine(
+                     {QStringLiteral("restore"), QStringLiteral("1999-01-01_00-00-00")}),
+            1);
+        QCOMPARE(ReceiverCommands::runCommandLine({QStringLiteral("restore")}), 0);
+        const QList<QJsonObject> uploads = sim.log(QStringLiteral("ftp"), QStringLiteral("upload"));
+        QCOMPARE(uploads.size(), 4);
+        QFile original(sample + QStringLiteral("bouquets.xml"));
+        QVERIFY(original.open(QIODevice::ReadOnly));
+        QCOMPARE(uploaded(uploads.value(3)), original.readAll());
+        QVERIFY(uploaded(uploads.value(1)).contains("name=\"Ge\xe4ndert\""));
+    }
+
+    // What comes back from the receiver is compared byte for byte with what was sent.
+    void readBackMismatch()
+    {
+        const QString address = QStringLiteral("127.0.12.43");
+        Simulator sim;
+        QVERIFY(sim.start(address));
+        useReceiver(address);
+        RecordingUi ui;
+        QCOMPARE(ReceiverCommands::runCommandLine({QStringLiteral("get")}), 0);
+        QCOMPARE(ReceiverCommands::runCommandLine({QStringLiteral("put")}), 0);
+        const QList<QJsonObject> uploads = sim.log(QStringLiteral("ftp"), QStringLiteral("upload"));
+        QCOMPARE(uploads.size(), 2);
+        const QString services = AppState::AppFolder + QStringLiteral("/sent-services.xml");
+        const QString bouquets = AppState::AppFolder + QStringLiteral("/sent-bouquets.xml");
+        QByteArray sent = uploaded(uploads.value(0));
+        const auto write = [](const QString& path, const QByteArray& bytes) {
+            QFile file(path);
+            return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+        };
+        QVERIFY(write(services, sent));
+        QVERIFY(write(bouquets, uploaded(uploads.value(1))));
+        struct Messages : ZapitReporter
+        {
+            QStringList texts;
+            void message(Icon, const QString& text) override { texts << text; }
+            Answer ask(Icon, const QString&, const QString&, bool) override { return Answer::No; }
+        } reporter;
+        QVERIFY(ReceiverCommands::verifyUpload(services, bouquets, false, reporter));
+        QCOMPARE(reporter.texts, QStringList());
+        sent[sent.size() / 2] = sent.at(sent.size() / 2) == 'x' ? 'y' : 'x';
+        QVERIFY(write(services, sent));
+        QVERIFY(!ReceiverCommands::verifyUpload(services, bouquets, false, reporter));
+        QCOMPARE(
+            reporter.texts, QStringList{ReceiverTexts::readBackMismatch(QStringLiteral("services.xml"))});
+    }
+
+    // The oldest backups go once there are more than twenty.
+    void backupsArePruned()
+    {
+        const QString base = AppState::AppFolder + QStringLiteral("/backups/");
+        QDir(base).removeRecursively();
+        for (int day = 1; day <= 23; ++day)
+            QVERIFY(QDir().mkpath(
+                base + QStringLiteral("2026-01-%1_12-00-00").arg(day, 2, 10, QLatin1Char('0'))));
+        QVERIFY(QDir().mkpath(base + QStringLiteral(".2026-02-01_12-00-00")));
+        ReceiverBackup::prune();
+        const QStringList left = ReceiverBackup::list();
+        QCOMPARE(left.size(), ReceiverBackup::Kept);
+        QCOMPARE(left.first(), QStringLiteral("2026-01-04_12-00-00"));
+        QCOMPARE(left.last(), QStringLiteral("2026-01-23_12-00-00"));
     }
 
     void testCommand()
