@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     qputenv("KANALWERK_NO_KEYRING", "1");
     AppState::initialise();
     TextTable::Schrift();
-    if (!Database::CreateDatabase(AppState::DbPath) || !Database::openShared(AppState::DbPath))
+    if (!Database::CreateDatabase(AppState::DbPath()) || !Database::openShared(AppState::DbPath()))
         std::abort();
     QSqlQuery(Database::shared()).exec(QStringLiteral("PRAGMA synchronous = OFF"));
     return 0;
@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     const int kind = data[0] % 5;
     const QByteArray bytes(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
-    const QString folder = AppState::AppFolder;
+    const QString folder = AppState::AppFolder();
     const QString picked = folder + QStringLiteral("/picked.xml");
 
     ZapitFileCheck::check(ZapitFileCheck::head(QString::fromUtf8(bytes)));

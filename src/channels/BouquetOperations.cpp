@@ -1,6 +1,6 @@
 #include "BouquetOperations.h"
 
-#include "ChannelTexts.h"
+#include "ChannelsTexts.h"
 #include "ListKey.h"
 #include "Schema.h"
 #include "TextTable.h"
@@ -70,7 +70,7 @@ bool checkName(const QString& name, QString* message)
     if (name.trimmed().isEmpty())
         *message = QStringLiteral("Ein Bouquet braucht einen Namen.");
     else if (name.size() > Schema::NameLength)
-        *message = ChannelTexts::nameTooLong(name.size(), Schema::NameLength);
+        *message = ChannelsTexts::nameTooLong(name.size(), Schema::NameLength);
     else
         return true;
     return false;

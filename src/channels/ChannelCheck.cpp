@@ -1,6 +1,6 @@
 #include "ChannelCheck.h"
 
-#include "ChannelTexts.h"
+#include "ChannelsTexts.h"
 
 #include <QSqlQuery>
 
@@ -40,19 +40,19 @@ bool ChannelCheck::run(const QString& encoding, QStringList* findings, QString* 
         = rows(
               db, MissingServices,
               [&out](const QSqlQuery& q) {
-                  out << ChannelTexts::checkMissingService(q.value(0).toString(), q.value(1).toString());
+                  out << ChannelsTexts::checkMissingService(q.value(0).toString(), q.value(1).toString());
               },
               error)
         && rows(
             db, DuplicateEntries,
             [&out](const QSqlQuery& q) {
-                out << ChannelTexts::checkDuplicate(
+                out << ChannelsTexts::checkDuplicate(
                     q.value(0).toString(), q.value(1).toString(), q.value(2).toInt());
             },
             error)
         && rows(
             db, EmptyBouquets,
-            [&out](const QSqlQuery& q) { out << ChannelTexts::checkEmpty(q.value(0).toString()); }, error);
+            [&out](const QSqlQuery& q) { out << ChannelsTexts::checkEmpty(q.value(0).toString()); }, error);
     if (!read)
         return false;
 
@@ -83,11 +83,11 @@ bool ChannelCheck::run(const QString& encoding, QStringList* findings, QString* 
                 const QString name = q.value(0).toString();
                 const QString lost = unencodable(name);
                 if (!lost.isEmpty())
-                    out << ChannelTexts::checkEncoding(name, lost, QString::fromLatin1(encoder.name()));
+                    out << ChannelsTexts::checkEncoding(name, lost, QString::fromLatin1(encoder.name()));
                 QStringEncoder counter(encoder.name());
                 const qsizetype bytes = QByteArray(counter.encode(name)).size();
                 if (service && bytes > ReceiverNameBytes)
-                    out << ChannelTexts::checkLongName(name, bytes, ReceiverNameBytes);
+                    out << ChannelsTexts::checkLongName(name, bytes, ReceiverNameBytes);
             },
             error);
     };

@@ -1,7 +1,7 @@
 #include "CheckCommand.h"
 
 #include "ChannelCheck.h"
-#include "ChannelTexts.h"
+#include "ChannelsTexts.h"
 
 QString CheckCommand::synopsis()
 {
@@ -32,7 +32,7 @@ int CheckCommand::run(const QStringList& args, QTextStream& out, QTextStream& er
         return 1;
     }
     if (findings.isEmpty()) {
-        out << ChannelTexts::checkNothing() << Qt::endl;
+        out << ChannelsTexts::checkNothing() << Qt::endl;
         return 0;
     }
     for (const QString& line : findings)

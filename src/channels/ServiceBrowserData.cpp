@@ -1,6 +1,6 @@
 #include "ServiceBrowserData.h"
 
-#include "ChannelTexts.h"
+#include "ChannelsTexts.h"
 #include "Database.h"
 #include "Schema.h"
 #include "TextTable.h"
@@ -156,7 +156,7 @@ bool ServiceBrowserData::rename(int cnr, const QString& name, QString* error)
 {
     if (name.size() > Schema::NameLength) {
         if (error)
-            *error = ChannelTexts::nameTooLong(name.size(), Schema::NameLength);
+            *error = ChannelsTexts::nameTooLong(name.size(), Schema::NameLength);
         return false;
     }
     const QVariantList values{name.isNull() ? QStringLiteral("") : name, cnr};

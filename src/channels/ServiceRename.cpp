@@ -1,6 +1,6 @@
 #include "ServiceRename.h"
 
-#include "ChannelTexts.h"
+#include "ChannelsTexts.h"
 #include "Database.h"
 #include "Schema.h"
 
@@ -24,7 +24,7 @@ bool ServiceRename::rename(
     }
     if (name.size() > Schema::NameLength) {
         if (error)
-            *error = ChannelTexts::nameTooLong(name.size(), Schema::NameLength);
+            *error = ChannelsTexts::nameTooLong(name.size(), Schema::NameLength);
         return false;
     }
     QSqlQuery query(db);

@@ -1,6 +1,6 @@
 #include "ZapService.h"
 
-#include "ChannelTexts.h"
+#include "ChannelsTexts.h"
 #include "HttpRequest.h"
 #include "ReceiverState.h"
 #include "ServiceBrowserData.h"
@@ -70,7 +70,7 @@ ZapService::Result ZapService::zapService(int cnr, QString* error)
     const std::optional<ServiceBrowserData::Location> service = ServiceBrowserData::locate(cnr, &reason);
     if (!service) {
         if (error)
-            *error = ChannelTexts::zapUnknownService(reason);
+            *error = ChannelsTexts::zapUnknownService(reason);
         return Result::UnknownService;
     }
     const int mode = service->serviceType.trimmed().toInt(nullptr, 16) == 2 ? 2 : 1;
@@ -84,7 +84,7 @@ ZapService::Result ZapService::zapService(int cnr, QString* error)
         return Result::Failed;
     if (!isCurrent(ReceiverState::HttpdVersion, ReceiverState::ReplyText, tid, onid, sid)) {
         if (error)
-            *error = ChannelTexts::zapNotSwitched(
+            *error = ChannelsTexts::zapNotSwitched(
                 channelId(ReceiverState::HttpdVersion, tid, onid, sid), ReceiverState::ReplyText.trimmed());
         return Result::NotSwitched;
     }

@@ -2,8 +2,17 @@
 
 #include <QString>
 
-// German messages of the application core that the text table does not hold.
+// German texts of the application core that the text table does not hold.
 namespace CoreTexts {
+inline QString dataFolderNotCreated()
+{
+    return QStringLiteral("Der Datenordner %1 kann nicht angelegt werden.");
+}
+inline QString programName()
+{
+    return QStringLiteral("Kanalwerk");
+}
+
 inline QString keyringTimeout(int seconds)
 {
     return QStringLiteral("Der Schlüsselbund hat nicht innerhalb von %1 Sekunden geantwortet (ist er noch "

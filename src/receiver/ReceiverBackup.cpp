@@ -16,7 +16,7 @@ const QString Pattern = QStringLiteral("yyyy-MM-dd_HH-mm-ss");
 
 QString ReceiverBackup::folder()
 {
-    return AppState::AppFolder + QStringLiteral("/backups");
+    return AppState::AppFolder() + QStringLiteral("/backups");
 }
 
 QStringList ReceiverBackup::list()

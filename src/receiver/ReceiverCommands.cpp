@@ -68,16 +68,16 @@ private:
 };
 } // namespace
 
-bool ReceiverCommands::getFromReceiver(int source, ZapitReporter& reporter)
+bool ReceiverCommands::getFromReceiver(ImportSource source, ZapitReporter& reporter)
 {
     QString error;
     if (!ImportStarter::ensureDatabase(&error)) {
         reporter.message(ZapitReporter::Icon::Critical, error);
         return false;
     }
-    if (!download(AppState::AppFolder))
+    if (!download(AppState::AppFolder()))
         return false;
-    return ImportStarter::run(source, QString(), reporter, AppState::AppFolder);
+    return ImportStarter::run(source, QString(), reporter, AppState::AppFolder());
 }
 
 bool ReceiverCommands::download(const QString& tmpFolder)
@@ -123,7 +123,7 @@ bool waitForChmod(bool started, bool wait)
 bool ReceiverCommands::verifyUpload(
     const QString& servicesPath, const QString& bouquetsPath, bool myServicesForm, ZapitReporter& reporter)
 {
-    QTemporaryDir back(AppState::AppFolder + QStringLiteral("/.readback-XXXXXX"));
+    QTemporaryDir back(AppState::AppFolder() + QStringLiteral("/.readback-XXXXXX"));
     QString error;
     if (!back.isValid() || !ReceiverBackup::download(back.path(), &error)) {
         reporter.message(ZapitReporter::Icon::Critical, ReceiverTexts::readBackFailed());
@@ -161,7 +161,7 @@ bool ReceiverCommands::writeToReceiver(
     const QString zapit = login(SettingsKeys::Pfad);
     ZapitExport::ReceiverSteps steps;
     steps.probe = [zapit] {
-        if (!FtpTransfer(AppState::AppFolder + QStringLiteral("/services.xml"),
+        if (!FtpTransfer(AppState::AppFolder() + QStringLiteral("/services.xml"),
                 zapit + QStringLiteral("services.xml"), FtpMode::Probe))
             return false;
         ZapitFormat& format = ZapitFormat::current();
@@ -176,7 +176,7 @@ bool ReceiverCommands::writeToReceiver(
     steps.confirm = [&](const QString& services, const QString& bouquets) {
         const bool myForm = ZapitFormat::current().has(ZapitFormat::MyServices);
         // A dry run compares with a throwaway copy; a real upload keeps its copy as a backup.
-        QTemporaryDir scratch(AppState::AppFolder + QStringLiteral("/.dryrun-XXXXXX"));
+        QTemporaryDir scratch(AppState::AppFolder() + QStringLiteral("/.dryrun-XXXXXX"));
         QString folder;
         QString problem;
         const bool fetched = options.dryRun
@@ -336,7 +336,7 @@ int ReceiverCommands::runCommandLine(const QStringList& args)
     if (verb == QLatin1String("get")) {
         const bool keep = args.contains(QStringLiteral("--keep-bouquets"));
         CommandLineReporter reporter(keep ? ZapitReporter::Answer::No : ZapitReporter::Answer::Yes);
-        const bool ok = getFromReceiver(1, reporter);
+        const bool ok = getFromReceiver(ImportSource::ReceiverServices, reporter);
         Database::closeShared();
         return ok ? 0 : 1;
     }

@@ -99,8 +99,8 @@ bool ZapitExport::ExportZapit(int target, const QString& path, const ReceiverSte
         if (steps.probe && !steps.probe())
             return false;
         const ZapitFormat format = ZapitFormat::current();
-        const QString services = AppState::AppFolder + QStringLiteral("/Temp0001.xml");
-        const QString bouquets = AppState::AppFolder + QStringLiteral("/bouquets.xml");
+        const QString services = AppState::AppFolder() + QStringLiteral("/Temp0001.xml");
+        const QString bouquets = AppState::AppFolder() + QStringLiteral("/bouquets.xml");
         // Both files exist before anything goes out, so that the user can see what would change and a
         // refusal leaves the receiver as it was.
         const auto cleanUp = [&] {

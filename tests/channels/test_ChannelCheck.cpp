@@ -1,5 +1,5 @@
 #include "ChannelCheck.h"
-#include "ChannelTexts.h"
+#include "ChannelsTexts.h"
 #include "CheckCommand.h"
 #include "Database.h"
 #include "TestEnvironment.h"
@@ -44,8 +44,8 @@ private slots:
     void init()
     {
         m_env = std::make_unique<TestEnvironment>();
-        QVERIFY(Database::CreateDatabase(AppState::DbPath));
-        QVERIFY(Database::openShared(AppState::DbPath));
+        QVERIFY(Database::CreateDatabase(AppState::DbPath()));
+        QVERIFY(Database::openShared(AppState::DbPath()));
         QVERIFY(clean());
     }
     void cleanup()
@@ -64,31 +64,31 @@ private slots:
             "INSERT INTO Channel_Bouquets (ID, CNr, Bouquet, serviceID, name, onid, service) "
             "VALUES (3, 9, 1, '1', 'Weg', '1', 1)")
                                          << QStringLiteral("ISO-8859-1")
-                                         << QStringList{ChannelTexts::checkMissingService(
+                                         << QStringList{ChannelsTexts::checkMissingService(
                                                 QStringLiteral("Favoriten"), QStringLiteral("Weg"))};
         QTest::newRow("duplicate entry") << QStringLiteral(
             "INSERT INTO Channel_Bouquets (ID, CNr, Bouquet, serviceID, name, onid, service) "
             "VALUES (3, 2, 1, '28006', 'ZDF', '1', 1)")
                                          << QStringLiteral("ISO-8859-1")
-                                         << QStringList{ChannelTexts::checkDuplicate(
+                                         << QStringList{ChannelsTexts::checkDuplicate(
                                                 QStringLiteral("Favoriten"), QStringLiteral("ZDF"), 2)};
         QTest::newRow("empty bouquet")
             << QStringLiteral("INSERT INTO Bouquets (ID, name, hidden, locked) VALUES (2, 'Leer', 0, 0)")
-            << QStringLiteral("ISO-8859-1") << QStringList{ChannelTexts::checkEmpty(QStringLiteral("Leer"))};
+            << QStringLiteral("ISO-8859-1") << QStringList{ChannelsTexts::checkEmpty(QStringLiteral("Leer"))};
         QTest::newRow("long name") << QStringLiteral(
             "UPDATE Channels SET MyServices = 'Ein Sendername, der über dreißig Bytes hat' "
             "WHERE CNr = 2") << QStringLiteral("ISO-8859-1")
-                                   << QStringList{ChannelTexts::checkLongName(
+                                   << QStringList{ChannelsTexts::checkLongName(
                                           QStringLiteral("Ein Sendername, der über dreißig Bytes hat"), 42,
                                           30)};
         QTest::newRow("long in UTF-8 only")
             << QStringLiteral("UPDATE Channels SET MyServices = 'Öäüßöäüßöäüßöäüß' WHERE CNr = 2")
             << QStringLiteral("UTF-8")
-            << QStringList{ChannelTexts::checkLongName(QStringLiteral("Öäüßöäüßöäüßöäüß"), 32, 30)};
+            << QStringList{ChannelsTexts::checkLongName(QStringLiteral("Öäüßöäüßöäüßöäüß"), 32, 30)};
         QTest::newRow("outside Latin-1")
             << QStringLiteral("UPDATE Bouquets SET name = 'Kanäle €' WHERE ID = 1")
             << QStringLiteral("ISO-8859-1")
-            << QStringList{ChannelTexts::checkEncoding(
+            << QStringList{ChannelsTexts::checkEncoding(
                    QStringLiteral("Kanäle €"), QStringLiteral("€"), QStringLiteral("ISO-8859-1"))};
         QTest::newRow("euro in UTF-8") << QStringLiteral("UPDATE Bouquets SET name = 'Kanäle €' WHERE ID = 1")
                                        << QStringLiteral("UTF-8") << QStringList();
@@ -110,7 +110,7 @@ private slots:
         const QStringList args = {QStringLiteral("--encoding"), encoding};
         QCOMPARE(CheckCommand::run(args, out, err), expected.isEmpty() ? 0 : 1);
         QCOMPARE(printed.trimmed(),
-            expected.isEmpty() ? ChannelTexts::checkNothing() : expected.join(QLatin1Char('\n')));
+            expected.isEmpty() ? ChannelsTexts::checkNothing() : expected.join(QLatin1Char('\n')));
         QCOMPARE(CheckCommand::run({QStringLiteral("--bogus")}, out, err), 2);
     }
 };

@@ -1,4 +1,4 @@
-#include "ChannelTexts.h"
+#include "ChannelsTexts.h"
 #include "Database.h"
 #include "ReceiverCommands.h"
 #include "ReceiverState.h"
@@ -78,7 +78,7 @@ private slots:
         Settings::write(SettingsKeys::Login, SettingsKeys::Pfad, QStringLiteral("/var/tuxbox/config/zapit/"));
         Settings::write(SettingsKeys::Login, SettingsKeys::CnfDir, QStringLiteral("/var/tuxbox/config/"));
         QCOMPARE(ReceiverCommands::runCommandLine({QStringLiteral("get")}), 0);
-        QVERIFY(Database::openShared(AppState::DbPath));
+        QVERIFY(Database::openShared(AppState::DbPath()));
 
         const int cnr
             = value(QStringLiteral("SELECT CNr FROM Channel_Bouquets WHERE name = 'Das Erste'")).toInt();

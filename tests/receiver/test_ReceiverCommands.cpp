@@ -41,8 +41,8 @@ class TestReceiverCommands : public QObject
             void message(Icon, const QString&) override { }
             Answer ask(Icon, const QString&, const QString&, bool) override { return Answer::No; }
         } reporter;
-        const QString path = AppState::AppFolder + QStringLiteral("/expected.xml");
-        if (!Database::openShared(AppState::DbPath))
+        const QString path = AppState::AppFolder() + QStringLiteral("/expected.xml");
+        if (!Database::openShared(AppState::DbPath()))
             return {};
         ZapitExport exporter(reporter);
         const bool written = services
@@ -89,7 +89,7 @@ private slots:
         RecordingUi ui;
         QCOMPARE(ReceiverCommands::runCommandLine({QStringLiteral("get")}), 0);
         // A selection name and a bouquet changed in the database, with characters outside ASCII.
-        QVERIFY(Database::openShared(AppState::DbPath));
+        QVERIFY(Database::openShared(AppState::DbPath()));
         QSqlQuery change(Database::shared());
         QVERIFY(change.exec(
             QStringLiteral("UPDATE Channels SET MyServices = 'Erstes \u00c4' WHERE name = 'Das Erste'")));
@@ -154,7 +154,7 @@ private slots:
             RecordingUi ui;
             QCOMPARE(ReceiverCommands::runCommandLine({QStringLiteral("get")}), 0);
         }
-        QVERIFY(Database::openShared(AppState::DbPath));
+        QVERIFY(Database::openShared(AppState::DbPath()));
         QVERIFY(QSqlQuery(Database::shared())
                     .exec(QStringLiteral(
                         "UPDATE Channels SET MyServices = 'Mein Sender' WHERE name = 'Das Erste'")));
@@ -171,7 +171,7 @@ private slots:
         // The simulator logs a download once its data connection has wound down.
         QTRY_COMPARE(sim.log(QStringLiteral("ftp"), QStringLiteral("download")).size(), 1);
         QCOMPARE(ui.icons.value(0), ReceiverUi::Icon::Stop);
-        QVERIFY(Database::openShared(AppState::DbPath));
+        QVERIFY(Database::openShared(AppState::DbPath()));
         QCOMPARE(channelRows(), before);
         Database::closeShared();
     }
@@ -297,7 +297,7 @@ private slots:
         RecordingUi ui;
         const int got = ReceiverCommands::runCommandLine({QStringLiteral("get")});
         QVERIFY2(got == 0, qPrintable(ui.messages.join(QLatin1Char('\n'))));
-        QVERIFY(Database::openShared(AppState::DbPath));
+        QVERIFY(Database::openShared(AppState::DbPath()));
         QCOMPARE(channelRows().filter(QString::fromLatin1(name40)).size(), 1);
         QCOMPARE(channelRows().filter(QString::fromLatin1(name40)).first().section(QLatin1Char('|'), 1),
             QString::fromLatin1(name40 + '|' + name40));
@@ -311,7 +311,7 @@ private slots:
 
     static QStringList backups()
     {
-        return QDir(AppState::AppFolder + QStringLiteral("/backups"))
+        return QDir(AppState::AppFolder() + QStringLiteral("/backups"))
             .entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     }
 
@@ -323,7 +323,7 @@ private slots:
         QVERIFY(sim.start(address));
         useReceiver(address);
         RecordingUi ui;
-        QDir(AppState::AppFolder + QStringLiteral("/backups")).removeRecursively();
+        QDir(AppState::AppFolder() + QStringLiteral("/backups")).removeRecursively();
         QCOMPARE(ReceiverCommands::runCommandLine({QStringLiteral("get")}), 0);
         QCOMPARE(ReceiverCommands::runCommandLine({QStringLiteral("put"), QStringLiteral("--dry-run")}), 0);
         QVERIFY(sim.log(QStringLiteral("ftp"), QStringLiteral("upload")).isEmpty());
@@ -340,16 +340,16 @@ private slots:
         QVERIFY(sim.start(address));
         useReceiver(address);
         RecordingUi ui;
-        QDir(AppState::AppFolder + QStringLiteral("/backups")).removeRecursively();
+        QDir(AppState::AppFolder() + QStringLiteral("/backups")).removeRecursively();
         QCOMPARE(ReceiverCommands::runCommandLine({QStringLiteral("restore")}), 1);
         QCOMPARE(ReceiverCommands::runCommandLine({QStringLiteral("get")}), 0);
-        QVERIFY(Database::openShared(AppState::DbPath));
+        QVERIFY(Database::openShared(AppState::DbPath()));
         QVERIFY(QSqlQuery(Database::shared())
                     .exec(QStringLiteral("UPDATE Bouquets SET name = 'Geändert' WHERE name = 'ARD'")));
         Database::closeShared();
         QCOMPARE(ReceiverCommands::runCommandLine({QStringLiteral("put")}), 0);
         QCOMPARE(backups().size(), 1);
-        const QString folder = AppState::AppFolder + QStringLiteral("/backups/") + backups().first();
+        const QString folder = AppState::AppFolder() + QStringLiteral("/backups/") + backups().first();
         const QString sample
             = QStringLiteral(KANALWERK_SOURCE_DIR "/tools/dbox-sim/sample/var/tuxbox/config/zapit/");
         for (const char* name : {"services.xml", "bouquets.xml"}) {
@@ -382,8 +382,8 @@ private slots:
         QCOMPARE(ReceiverCommands::runCommandLine({QStringLiteral("put")}), 0);
         const QList<QJsonObject> uploads = sim.log(QStringLiteral("ftp"), QStringLiteral("upload"));
         QCOMPARE(uploads.size(), 2);
-        const QString services = AppState::AppFolder + QStringLiteral("/sent-services.xml");
-        const QString bouquets = AppState::AppFolder + QStringLiteral("/sent-bouquets.xml");
+        const QString services = AppState::AppFolder() + QStringLiteral("/sent-services.xml");
+        const QString bouquets = AppState::AppFolder() + QStringLiteral("/sent-bouquets.xml");
         QByteArray sent = uploaded(uploads.value(0));
         const auto write = [](const QString& path, const QByteArray& bytes) {
             QFile file(path);
@@ -409,7 +409,7 @@ private slots:
     // The oldest backups go once there are more than twenty.
     void backupsArePruned()
     {
-        const QString base = AppState::AppFolder + QStringLiteral("/backups/");
+        const QString base = AppState::AppFolder() + QStringLiteral("/backups/");
         QDir(base).removeRecursively();
         for (int day = 1; day <= 23; ++day)
             QVERIFY(QDir().mkpath(
