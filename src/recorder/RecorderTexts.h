@@ -47,4 +47,10 @@ inline const QString NoMixer = QStringLiteral("No mixer found!");
 inline const QString NoQualifyingDevice
     = QStringLiteral("Es wurde kein Aufnahmegerät gefunden, das mit 44,1 kHz in "
                      "Stereo und 16 Bit aufnehmen kann. Aufnehmen ist nicht möglich.");
+inline const QString RecordUsage = QStringLiteral("record [--seconds N] [--service KANAL-ID] [--no-epg]");
+inline const QString RecordDescription
+    = QStringLiteral("ohne Fenster aufnehmen: vom gespeicherten Aufnahmegerät, Titel nach "
+                     "Programminformation oder Pausen, bis N "
+                     "Sekunden vergangen sind oder Strg+C");
+inline const QString RecordingFrom = QStringLiteral("Aufnahme von %1 (%2)");
 } // namespace RecorderTexts
