@@ -12,7 +12,7 @@ class LibraryScanReporter;
 class LibraryScan
 {
 public:
-    static constexpr int BatchSize = 200;
+    static constexpr int BatchSize = 1000;
 
     struct Skip
     {
