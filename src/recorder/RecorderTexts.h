@@ -44,4 +44,6 @@ inline const QString NoMixer = QStringLiteral("No mixer found!");
 inline const QString NoQualifyingDevice
     = QStringLiteral("Es wurde kein Aufnahmegerät gefunden, das mit 44,1 kHz in "
                      "Stereo und 16 Bit aufnehmen kann. Aufnehmen ist nicht möglich.");
+inline const QString OutOfMemory = QStringLiteral(
+    "Nicht genug Arbeitsspeicher für die Aufnahme: ein Teil der Aufnahme ist verloren gegangen.");
 } // namespace RecorderTexts

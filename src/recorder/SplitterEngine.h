@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <cstdlib>
 #include <span>
 #include <vector>
 
@@ -131,7 +132,17 @@ private:
     std::vector<qint16> m_analysisBuffer;
     int m_analysisWords = 0;
     qint64 m_analysisStart = -1; // store position of the analysis buffer's first word, -1 = gone
-    std::vector<qint16> m_trackWords;
+    // The track store grows with realloc, which moves large blocks by remapping pages instead of copying
+    // them: no second copy of a long track exists at any time.
+    struct WordStore
+    {
+        qint16* data = nullptr;
+        qint64 capacity = 0;
+        ~WordStore() { std::free(data); }
+        bool reserve(qint64 words);
+        void release();
+    };
+    WordStore m_trackWords;
     qint64 m_trackWordCount = 0;
     qint64 m_storeOrigin = 0; // run position of the store's first word
     std::vector<qint16> m_headMargin;
