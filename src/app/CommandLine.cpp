@@ -3,6 +3,7 @@
 #include "AppState.h"
 #include "BouquetCommands.h"
 #include "Database.h"
+#include "EncoderCommands.h"
 #include "ReceiverCommands.h"
 #include "RecorderCommands.h"
 #include "RecorderTexts.h"
@@ -123,6 +124,17 @@ const std::vector<CommandLine::Command>& CommandLine::commands()
             RecorderCommands::runDevices},
         {QStringLiteral("split"), RecorderTexts::SplitUsage, RecorderTexts::SplitDescription,
             RecorderCommands::runSplit},
+        {QStringLiteral("encode"),
+            QStringLiteral("encode IN.wav OUT.mp3 [--preset N] [--artist A] [--title T] [--album B] [--year "
+                           "Y] [--genre G]"),
+            QStringLiteral("WAV-Datei (16 Bit PCM) mit LAME zu MP3 kodieren, mit Tags wenn angegeben"),
+            EncoderCommands::runEncode},
+        {QStringLiteral("tags"),
+            QStringLiteral("tags show DATEI.mp3 | tags write DATEI.mp3 [--artist A] [--title T] [--album B] "
+                           "[--year Y] [--genre G]"),
+            QStringLiteral("ID3-Tags einer MP3-Datei zeigen oder schreiben"), EncoderCommands::runTags},
+        {QStringLiteral("lame-version"), QStringLiteral("lame-version"),
+            QStringLiteral("Version der LAME-Bibliothek zeigen"), EncoderCommands::runLameVersion},
     };
     return list;
 }

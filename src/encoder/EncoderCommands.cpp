@@ -1,0 +1,265 @@
+#include "EncoderCommands.h"
+
+#include "EncoderTexts.h"
+#include "ID3.h"
+#include "cLameEncoder.h"
+
+#include <QFile>
+#include <QTextStream>
+
+#include <atomic>
+#include <csignal>
+
+namespace {
+QTextStream& err()
+{
+    static QTextStream stream(stderr);
+    return stream;
+}
+
+QTextStream& out()
+{
+    static QTextStream stream(stdout);
+    return stream;
+}
+
+std::atomic<bool> interrupted{false};
+
+void onInterrupt(int)
+{
+    interrupted = true;
+}
+
+// SIGINT and SIGTERM stop a running encode at its next chunk, so that no half MP3 file remains.
+class InterruptGuard
+{
+public:
+    InterruptGuard()
+    {
+        interrupted = false;
+        struct sigaction action = {};
+        action.sa_handler = onInterrupt;
+        sigemptyset(&action.sa_mask);
+        ::sigaction(SIGINT, &action, &m_oldInt);
+        ::sigaction(SIGTERM, &action, &m_oldTerm);
+    }
+    ~InterruptGuard()
+    {
+        ::sigaction(SIGINT, &m_oldInt, nullptr);
+        ::sigaction(SIGTERM, &m_oldTerm, nullptr);
+    }
+    InterruptGuard(const InterruptGuard&) = delete;
+    InterruptGuard& operator=(const InterruptGuard&) = delete;
+
+private:
+    struct sigaction m_oldInt = {};
+    struct sigaction m_oldTerm = {};
+};
+
+struct TagOptions
+{
+    TrackTags tags;
+    bool any = false;
+    // Which fields the options named; the others keep the file's values when tags are rewritten.
+    bool artist = false, title = false, album = false, year = false, genre = false;
+};
+
+// Takes --artist, --title, --album, --year and --genre out of `args`; false on an option without value.
+bool takeTagOptions(QStringList* args, TagOptions* options, QString* error)
+{
+    struct Option
+    {
+        const char* name;
+        QString TrackTags::*field;
+        bool TagOptions::*seen;
+    };
+    static const Option list[] = {
+        {"--artist", &TrackTags::Interpret, &TagOptions::artist},
+        {"--title", &TrackTags::Titel, &TagOptions::title},
+        {"--album", &TrackTags::Album, &TagOptions::album},
+        {"--year", &TrackTags::Jahr, &TagOptions::year},
+        {"--genre", &TrackTags::Genre, &TagOptions::genre},
+    };
+    for (qsizetype i = 0; i < args->size();) {
+        const Option* match = nullptr;
+        for (const Option& option : list) {
+            if (args->at(i) == QLatin1String(option.name))
+                match = &option;
+        }
+        if (!match) {
+            ++i;
+            continue;
+        }
+        if (i + 1 >= args->size()) {
+            *error = EncoderTexts::optionNeedsValue(args->at(i));
+            return false;
+        }
+        options->tags.*(match->field) = args->at(i + 1);
+        options->*(match->seen) = true;
+        options->any = true;
+        args->remove(i, 2);
+    }
+    return true;
+}
+
+int usage(const QString& synopsis)
+{
+    err() << "Aufruf: kanalwerk " << synopsis << Qt::endl;
+    return 2;
+}
+
+QString encodeSynopsis()
+{
+    return QStringLiteral(
+        "encode IN.wav OUT.mp3 [--preset N] [--artist A] [--title T] [--album B] [--year Y] [--genre G]");
+}
+
+QString tagsSynopsis()
+{
+    return QStringLiteral("tags show DATEI.mp3 | tags write DATEI.mp3 [--artist A] [--title T] [--album B] "
+                          "[--year Y] [--genre G]");
+}
+
+// The file's tags: each field from the version 2 tag, else from the version 1 record. False when the
+// file has neither.
+bool readTags(const QString& path, TrackTags* tags)
+{
+    ReadId3v2(path, tags);
+    const bool haveV2 = !tags->isEmpty();
+    Id3v1Record record;
+    const bool haveV1 = ReadId3v1(path, &record);
+    if (haveV1) {
+        auto fill = [](QString* field, const QString& value) {
+            if (field->isEmpty())
+                *field = Id3v1Record::trimmed(value);
+        };
+        fill(&tags->Interpret, record.artist);
+        fill(&tags->Titel, record.title);
+        fill(&tags->Album, record.album);
+        fill(&tags->Jahr, record.year);
+        if (tags->Genre.isEmpty() && record.genre != 255)
+            tags->Genre = QStringLiteral("(%1)").arg(record.genre);
+    }
+    return haveV2 || haveV1;
+}
+} // namespace
+
+int EncoderCommands::runEncode(const QStringList& arguments)
+{
+    QStringList args = arguments;
+    TagOptions tagOptions;
+    QString error;
+    if (!takeTagOptions(&args, &tagOptions, &error)) {
+        err() << error << Qt::endl;
+        return usage(encodeSynopsis());
+    }
+    int preset = cLameEncoder::R3mix;
+    const qsizetype presetAt = args.indexOf(QStringLiteral("--preset"));
+    if (presetAt >= 0) {
+        bool ok = false;
+        preset = args.value(presetAt + 1).toInt(&ok);
+        if (!ok || preset < cLameEncoder::NoPreset || preset > cLameEncoder::FastMedium) {
+            err() << EncoderTexts::badPreset(args.value(presetAt + 1)) << Qt::endl;
+            return usage(encodeSynopsis());
+        }
+        args.remove(presetAt, 2);
+    }
+    if (args.size() != 2 || args[0].startsWith(QLatin1String("--"))
+        || args[1].startsWith(QLatin1String("--")))
+        return usage(encodeSynopsis());
+
+    cLameEncoder encoder;
+    encoder.setEncodingPreset(preset);
+    EncoderError encoderError;
+    if (!encoder.setWavFile(args[0], &encoderError)) {
+        err() << EncoderTexts::wavMissing(args[0]) << Qt::endl;
+        return 1;
+    }
+    if (!encoder.setMp3File(args[1], &encoderError)) {
+        err() << EncoderTexts::mp3Exists(args[1]) << Qt::endl;
+        return 1;
+    }
+
+    InterruptGuard guard;
+    int shownPermille = -1;
+    encoder.setProgressHandler([&shownPermille](qint64 done, qint64 total, bool& cancel) {
+        const int permille = total > 0 ? int(done * 1000 / total) : 1000;
+        if (permille != shownPermille) {
+            shownPermille = permille;
+            err() << '\r' << EncoderTexts::progress(permille / 10.0) << Qt::flush;
+        }
+        cancel = interrupted;
+    });
+    const bool encoded = encoder.Encode(&encoderError);
+    err() << Qt::endl;
+    if (!encoder.warning().isEmpty())
+        err() << encoder.warning() << Qt::endl;
+    if (!encoded) {
+        err() << (encoder.wasCancelled() ? EncoderTexts::encodeCancelled() : encoderError.text()) << Qt::endl;
+        return 1;
+    }
+    if (tagOptions.any && !WriteId3Tags(args[1], tagOptions.tags, &error)) {
+        err() << error << Qt::endl;
+        return 1;
+    }
+    return 0;
+}
+
+int EncoderCommands::runTags(const QStringList& arguments)
+{
+    QStringList args = arguments;
+    const QString verb = args.value(0);
+    if (verb == QLatin1String("show")) {
+        if (args.size() != 2)
+            return usage(tagsSynopsis());
+        TrackTags tags;
+        if (!readTags(args[1], &tags)) {
+            err() << EncoderTexts::noTags(args[1]) << Qt::endl;
+            return 1;
+        }
+        out() << "Interpret: " << tags.Interpret << Qt::endl
+              << "Titel: " << tags.Titel << Qt::endl
+              << "Album: " << tags.Album << Qt::endl
+              << "Jahr: " << tags.Jahr << Qt::endl
+              << "Genre: " << tags.Genre << Qt::endl;
+        return 0;
+    }
+    if (verb == QLatin1String("write")) {
+        TagOptions options;
+        QString error;
+        if (!takeTagOptions(&args, &options, &error)) {
+            err() << error << Qt::endl;
+            return usage(tagsSynopsis());
+        }
+        if (args.size() != 2 || !options.any)
+            return usage(tagsSynopsis());
+        // Fields that no option names keep what the file holds.
+        TrackTags tags;
+        readTags(args[1], &tags);
+        if (options.artist)
+            tags.Interpret = options.tags.Interpret;
+        if (options.title)
+            tags.Titel = options.tags.Titel;
+        if (options.album)
+            tags.Album = options.tags.Album;
+        if (options.year)
+            tags.Jahr = options.tags.Jahr;
+        if (options.genre)
+            tags.Genre = options.tags.Genre;
+        if (!WriteId3Tags(args[1], tags, &error)) {
+            err() << error << Qt::endl;
+            return 1;
+        }
+        return 0;
+    }
+    return usage(tagsSynopsis());
+}
+
+int EncoderCommands::runLameVersion(const QStringList& args)
+{
+    if (!args.isEmpty())
+        return usage(QStringLiteral("lame-version"));
+    const cLameEncoderVersion version;
+    out() << "LAME " << version.text() << Qt::endl << version.HomePage() << Qt::endl;
+    return 0;
+}

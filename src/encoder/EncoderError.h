@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QString>
+
+// A numbered error of the encoder classes: base plus code, a source ("kanalwerk.<label>") and the
+// description, as the encoding window shows them.
+struct EncoderError
+{
+    enum Base
+    {
+        WavReaderBase = 29670,
+        LameBase = 29770,
+        Mp3WriterBase = 29870,
+    };
+
+    int number = 0;
+    QString source;
+    QString description;
+
+    bool isSet() const { return number != 0; }
+    QString text() const { return QStringLiteral("%1 (%2, %3)").arg(description, source).arg(number); }
+
+    static EncoderError make(int base, int code, const QString& label, const QString& description)
+    {
+        QString program;
+        if (QCoreApplication::instance())
+            program = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+        if (program.isEmpty())
+            program = QStringLiteral("kanalwerk");
+        return {base + code, program + QLatin1Char('.') + label, description};
+    }
+};
+
+// Sets *error when the caller wants it; returns false so that `return fail(...)` reads naturally.
+inline bool setEncoderError(EncoderError* error, const EncoderError& value)
+{
+    if (error)
+        *error = value;
+    return false;
+}
