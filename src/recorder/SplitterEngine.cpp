@@ -4,6 +4,8 @@
 #include "FinishedTrackStore.h"
 #include "MarginFile.h"
 #include "RecorderTexts.h"
+#include "Settings.h"
+#include "SettingsKeys.h"
 #include "SplitterHost.h"
 #include "TextTable.h"
 #include "TrackFileName.h"
@@ -708,6 +710,32 @@ void SplitterEngine::finishInput()
     if (m_inTrack && !m_pending.pending && m_trackWordCount > m_trail) {
         setEventCut(0);
     }
+}
+
+void SplitterEngine::staleReset()
+{
+    resetRunState();
+    m_inTrack = false;
+    m_lookBackWords = 0;
+    m_cutPending = false;
+    m_noEpg = false;
+    trackStart = QDateTime();
+    eventEnd = QDateTime();
+    epgCountdown = 0;
+    nearEventEnd = false;
+    pollCount = 6;
+    m_stopState = 0;
+    m_manualCutRequest = false;
+    m_quietSeen = false;
+    tracksComplete = false;
+    pollCycleDone = false;
+}
+
+void SplitterEngine::storeLevels() const
+{
+    Settings::write(SettingsKeys::Local, SettingsKeys::NoiseLevel, storedNoiseLevel());
+    Settings::write(
+        SettingsKeys::Local, m_eightBit ? SettingsKeys::Lev1 : SettingsKeys::Lev2, storedLevelRef());
 }
 
 void SplitterEngine::adaptNoiseLevel()
