@@ -98,8 +98,8 @@ int main(int argc, char* argv[])
     qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("config")).toLocal8Bit());
     qputenv("KANALWERK_NO_KEYRING", "1");
     QString error;
-    if (!AppState::initialise(&error) || !Database::CreateDatabase(AppState::DbPath, &error)
-        || !Database::openShared(AppState::DbPath, &error)) {
+    if (!AppState::initialise(&error) || !Database::CreateDatabase(AppState::DbPath(), &error)
+        || !Database::openShared(AppState::DbPath(), &error)) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }
@@ -112,7 +112,7 @@ int main(int argc, char* argv[])
     CountingReporter reporter;
     QElapsedTimer timer;
     std::printf("bench_import: %d services, %d bouquet entries (data folder %s)\n", services, entries,
-        qPrintable(AppState::AppFolder));
+        qPrintable(AppState::AppFolder()));
 
     timer.start();
     const bool servicesOk = ZapitImport(reporter).ImportZapitFiles(ZapitImport::ServicesFile, servicesFile);
@@ -124,8 +124,8 @@ int main(int argc, char* argv[])
     std::printf(
         "import bouquets file (mode 0)   %8.3f s  %s\n", seconds(timer), bouquetsOk ? "ok" : "FAILED");
 
-    QFile::copy(servicesFile, AppState::AppFolder + QStringLiteral("/services.xml.tmp"));
-    QFile::copy(bouquetsFile, AppState::AppFolder + QStringLiteral("/bouquets.xml.tmp"));
+    QFile::copy(servicesFile, AppState::AppFolder() + QStringLiteral("/services.xml.tmp"));
+    QFile::copy(bouquetsFile, AppState::AppFolder() + QStringLiteral("/bouquets.xml.tmp"));
     timer.start();
     const bool receiverOk = ZapitImport(reporter).ImportZapitFiles(ZapitImport::ReceiverReplaceBouquets);
     std::printf(

@@ -80,13 +80,13 @@ int main(int argc, char** argv)
     qputenv("KANALWERK_HOME", dir.path().toLocal8Bit());
     AppState::initialise();
     TextTable::Schrift();
-    if (!Database::CreateDatabase(AppState::DbPath) || !Database::openShared(AppState::DbPath)) {
+    if (!Database::CreateDatabase(AppState::DbPath()) || !Database::openShared(AppState::DbPath())) {
         std::printf("cannot create the database\n");
         return 1;
     }
     fill(bouquets, perBouquet);
     std::printf(
-        "%d bouquets, %d entries, %s\n", bouquets, bouquets * perBouquet, qPrintable(AppState::DbPath));
+        "%d bouquets, %d entries, %s\n", bouquets, bouquets * perBouquet, qPrintable(AppState::DbPath()));
 
     BouquetOperations operations;
     QString error;

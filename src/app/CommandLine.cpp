@@ -34,26 +34,27 @@ bool prepareDatabase()
         err() << error << Qt::endl;
         return false;
     }
-    if (!QFile::exists(AppState::DbPath) && !Database::CreateDatabase(AppState::DbPath, &error)) {
+    if (!QFile::exists(AppState::DbPath()) && !Database::CreateDatabase(AppState::DbPath(), &error)) {
         err() << error << Qt::endl;
         return false;
     }
-    if (!Database::UpgradeDatabase(AppState::DbPath, &error)) {
+    if (!Database::UpgradeDatabase(AppState::DbPath(), &error)) {
         err() << error << Qt::endl;
         return false;
     }
-    if (!Database::openShared(AppState::DbPath, &error)) {
+    if (!Database::openShared(AppState::DbPath(), &error)) {
         err() << error << Qt::endl;
         return false;
     }
     return true;
 }
 
-int finishDatabase()
+// Compacts dbox.mdb, or deletes it for the clear command.
+int finishDatabase(bool deleteDb = false)
 {
     Database::closeShared();
     QString error;
-    if (!Database::FinishDatabase(AppState::AppFolder, AppState::DbPath, AppState::DeleteDbOnExit, &error)) {
+    if (!Database::FinishDatabase(AppState::AppFolder(), AppState::DbPath(), deleteDb, &error)) {
         err() << error << Qt::endl;
         return 1;
     }
@@ -66,7 +67,7 @@ int runDb(const QStringList& args)
     if (verb == QLatin1String("path")) {
         QString error;
         AppState::initialise(&error);
-        out() << AppState::DbPath << Qt::endl;
+        out() << AppState::DbPath() << Qt::endl;
         return 0;
     }
     if (verb == QLatin1String("create") || verb == QLatin1String("compact")) {
@@ -77,8 +78,7 @@ int runDb(const QStringList& args)
     if (verb == QLatin1String("clear")) {
         if (!prepareDatabase())
             return 1;
-        AppState::DeleteDbOnExit = true;
-        return finishDatabase();
+        return finishDatabase(true);
     }
     err() << "Unbekannter Befehl: db " << verb << Qt::endl << CommandLine::usage();
     return 2;

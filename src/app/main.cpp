@@ -5,14 +5,13 @@
 #include "CommandLine.h"
 #include "ReceiverWindowCommands.h"
 #include "TextTable.h"
-#include "WindowFlow.h"
+#include "Workbench.h"
 #include "frmSplash.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QPointer>
 #include <QSocketNotifier>
 #include <QTextStream>
 #include <QTranslator>
@@ -31,16 +30,16 @@ void onSignal(int)
 }
 
 // SIGINT and SIGTERM end the program as closing the main window does.
-void installSignalHandlers(QApplication& app)
+void installSignalHandlers(QApplication& app, Workbench& workbench)
 {
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0)
         return;
     auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &app);
-    QObject::connect(notifier, &QSocketNotifier::activated, &app, [] {
+    QObject::connect(notifier, &QSocketNotifier::activated, &app, [&workbench] {
         char byte = 0;
         [[maybe_unused]] const auto got = ::read(signalPipe[0], &byte, 1);
-        if (!AppState::AppClosing)
-            WindowFlow::CloseAllWindows();
+        if (!workbench.closing())
+            workbench.CloseAllWindows();
         QApplication::quit();
     });
     struct sigaction action = {};
@@ -104,27 +103,28 @@ int main(int argc, char* argv[])
     TextTable::Schrift();
     // Receiver messages, the connection window and the transfer window's telnet jobs.
     ReceiverWindowCommands::install();
-    installSignalHandlers(app);
+    Workbench workbench;
+    installSignalHandlers(app, workbench);
 
-    QPointer<Channels> channels;
-    auto loadMainWindows = [&channels] {
-        channels = new Channels;
-        new Bouquets;
+    auto loadMainWindows = [&workbench] {
+        new Channels(workbench);
+        new Bouquets(workbench);
     };
-    auto showMainWindow = [&channels] {
-        if (channels)
+    auto showMainWindow = [&workbench] {
+        if (QWidget* channels = workbench.window(Workbench::Window::Channels))
             channels->show();
     };
 
     auto* splash = new frmSplash(loadMainWindows, showMainWindow);
+    QObject::connect(splash, &frmSplash::declined, &workbench, &Workbench::CloseAllWindows);
     QObject::connect(splash, &frmSplash::declined, &app, &QApplication::quit, Qt::QueuedConnection);
     splash->start();
 
     const int code = QApplication::exec();
 
     // Windows still loaded are released now, so that the end-of-run database step always runs.
-    if (!AppState::AppClosing)
-        WindowFlow::CloseAllWindows();
+    if (!workbench.closing())
+        workbench.CloseAllWindows();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const QWidgetList remaining = QApplication::topLevelWidgets();
     for (QWidget* window : remaining)

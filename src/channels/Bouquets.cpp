@@ -1,24 +1,22 @@
 #include "Bouquets.h"
 
-#include "AppState.h"
 #include "BouquetImages.h"
-#include "BouquetLink.h"
 #include "BouquetOperations.h"
 #include "BouquetTables.h"
-#include "ChannelDataNotifier.h"
+#include "BusyCursor.h"
 #include "Channellist.h"
-#include "Channels.h"
+#include "ChannelsTexts.h"
 #include "Einstellungen.h"
 #include "HelpPage.h"
-#include "ListDragState.h"
 #include "ListKey.h"
 #include "MenuBuilder.h"
 #include "ReceiverWindowCommands.h"
 #include "SubBouquet.h"
 #include "TextTable.h"
-#include "WindowFlow.h"
+#include "Workbench.h"
 #include "frmAbout.h"
 #include "frmExtern.h"
+#include "frmSub.h"
 
 #include <QAbstractItemDelegate>
 #include <QApplication>
@@ -61,17 +59,14 @@ QString statementItem(int item)
     return TextTable::item(TextTable::dbBouquets, 2, item);
 }
 
-struct BusyCursor
-{
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-};
 } // namespace
 
-Bouquets::Bouquets(QWidget* parent)
+Bouquets::Bouquets(Workbench& workbench, QWidget* parent)
     : QMainWindow(
         parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    , m_workbench(workbench)
 {
+    m_workbench.setWindow(Workbench::Window::Bouquets, this);
     setObjectName(QStringLiteral("Bouquets"));
     setWindowTitle(QStringLiteral("Bouquets"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -99,14 +94,10 @@ Bouquets::Bouquets(QWidget* parent)
 
     LoadBouquetTree();
 
-    BouquetLink::showInBouquet = [this](const QString& listKey, int id) { ShowInBouquet(listKey, id); };
-    WindowFlow::releaseBouquetTables = [] {
-        ListDragState::active = false;
-        ListDragState::pressed = false;
-        ListDragState::pressedWindow = nullptr;
-    };
+    connect(&m_workbench, &Workbench::showInBouquet, this, &Bouquets::ShowInBouquet);
+    connect(&m_workbench, &Workbench::releasingTables, this, [this] { m_drag.reset(); });
     // After an import the lists of the old tables mean nothing any more.
-    connect(ChannelDataNotifier::instance(), &ChannelDataNotifier::changed, this, [this] {
+    connect(&m_workbench, &Workbench::channelDataChanged, this, [this] {
         CloseBouquetLists();
         LoadBouquetTree();
     });
@@ -114,16 +105,17 @@ Bouquets::Bouquets(QWidget* parent)
 
 Bouquets::~Bouquets()
 {
-    BouquetLink::showInBouquet = nullptr;
-    WindowFlow::releaseBouquetTables = nullptr;
+    // The list windows and the popup belong to the tree.
+    for (const QPointer<SubBouquet>& w : std::as_const(m_listWindows))
+        delete w.data();
+    delete m_popup.data();
 }
 
-Bouquets* Bouquets::instance()
+frmSub* Bouquets::popup()
 {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* b = qobject_cast<Bouquets*>(w))
-            return b;
-    return nullptr;
+    if (!m_popup)
+        m_popup = new frmSub(this);
+    return m_popup;
 }
 
 QAction* Bouquets::menuAction(const QString& name) const
@@ -150,7 +142,7 @@ void Bouquets::buildMenus()
     m.action(file, QStringLiteral("mnuRecord"), 7);
     file->addSeparator();
     connect(m.action(file, QStringLiteral("mnuImport"), 3, true), &QAction::triggered, this,
-        [this] { frmExtern::showImport(this); });
+        [this] { frmExtern::showImport(this, [this] { emit m_workbench.channelDataChanged(); }); });
     QMenu* exportMenu = m.submenu(file, QStringLiteral("mnuExport"), 4);
     connect(m.action(exportMenu, QStringLiteral("mnuExpBouqets"), 5, true), &QAction::triggered, this,
         [this] { frmExtern::showExport(this, 1, QStringLiteral("Export Bouquets")); });
@@ -180,7 +172,8 @@ void Bouquets::buildMenus()
     connect(
         m.action(transfer, QStringLiteral("mnuXferDBoxGet"), 16, true), &QAction::triggered, this, [this] {
             BusyCursor busy;
-            ReceiverWindowCommands::getFromReceiver(this, 2);
+            ReceiverWindowCommands::getFromReceiver(
+                this, ImportSource::ReceiverBouquets, [this] { emit m_workbench.channelDataChanged(); });
         });
     connect(
         m.action(transfer, QStringLiteral("mnuXferDBoxWrite"), 18, true), &QAction::triggered, this, [this] {
@@ -220,7 +213,7 @@ void Bouquets::setHideEmpty(bool hide)
     LoadBouquetTree();
     selectNode(selected);
     // Lists of bouquets that have no node any more are closed.
-    for (SubBouquet* w : SubBouquet::openWindows())
+    for (SubBouquet* w : listWindows())
         if (!node(w->listKey()))
             w->close();
 }
@@ -240,15 +233,15 @@ void Bouquets::openSettings()
 
 void Bouquets::clearDatabase()
 {
-    if (WindowFlow::askClearDatabase(this))
+    if (m_workbench.askClearDatabase(this))
         close();
 }
 
 void Bouquets::closeEvent(QCloseEvent* event)
 {
     m_pressedKey.clear();
-    if (!AppState::AppClosing)
-        WindowFlow::CloseAllWindows();
+    if (!m_workbench.closing())
+        m_workbench.CloseAllWindows();
     event->accept();
 }
 
@@ -315,14 +308,11 @@ void Bouquets::LoadBouquetTree()
     QList<BouquetTables::Summary> summaries;
     if (!BouquetTables().summaries(&summaries))
         return;
-    Channels* browser = Channels::instance();
     if (summaries.isEmpty()) {
-        if (browser)
-            browser->setBouquetsAvailable(false, TextTable::text(TextTable::dbmBouquet, 0));
+        emit m_workbench.bouquetsAvailable(false, TextTable::text(TextTable::dbmBouquet, 0));
         return;
     }
-    if (browser)
-        browser->setBouquetsAvailable(true);
+    emit m_workbench.bouquetsAvailable(true, QString());
     const bool hide = hideEmpty();
     for (int kind = 0; kind < 2; ++kind) {
         const QString tag = kind == 0 ? QStringLiteral("TV") : QStringLiteral("Radio");
@@ -400,15 +390,79 @@ void Bouquets::clearDropHighlight()
 
 // ---- list windows ----
 
+QList<SubBouquet*> Bouquets::listWindows() const
+{
+    QList<SubBouquet*> list;
+    for (const QPointer<SubBouquet>& w : m_listWindows)
+        if (w && w->isOpen())
+            list.append(w);
+    return list;
+}
+
+SubBouquet* Bouquets::listWindow(const QString& listKey) const
+{
+    for (SubBouquet* w : listWindows())
+        if (w->listKey() == listKey)
+            return w;
+    return nullptr;
+}
+
+void Bouquets::addListWindow(SubBouquet* window)
+{
+    m_listWindows.append(window);
+}
+
 void Bouquets::forgetListWindow(SubBouquet* window)
 {
+    m_listWindows.removeAll(window);
+    m_listWindows.removeAll(nullptr);
     if (m_lastList == window)
         m_lastList = nullptr;
 }
 
+SubBouquet* Bouquets::listWindowAt(const QPoint& globalPos) const
+{
+    const QList<SubBouquet*> open = listWindows();
+    for (auto it = open.crbegin(); it != open.crend(); ++it) {
+        QWidget* viewport = (*it)->list()->viewport();
+        if ((*it)->isVisible() && viewport->rect().contains(viewport->mapFromGlobal(globalPos)))
+            return *it;
+    }
+    return nullptr;
+}
+
+bool Bouquets::overTree(const QPoint& globalPos) const
+{
+    if (!isVisible())
+        return false;
+    QWidget* viewport = m_tree->viewport();
+    return viewport->rect().contains(viewport->mapFromGlobal(globalPos));
+}
+
+void Bouquets::RefreshBouquetLists()
+{
+    for (SubBouquet* w : listWindows())
+        w->RefillBouquetList();
+    entriesChanged();
+}
+
+void Bouquets::dragCleanup(Qt::MouseButtons buttons)
+{
+    if (!m_drag.active() || buttons != Qt::NoButton)
+        return;
+    m_drag.end();
+    for (SubBouquet* w : listWindows()) {
+        w->removePlaceholder();
+        w->setHighlight(nullptr);
+    }
+    if (auto* source = qobject_cast<SubBouquet*>(m_drag.source().window))
+        source->setDimmed(source->itemByTag(m_drag.source().id), false);
+    clearDropHighlight();
+}
+
 void Bouquets::CloseBouquetLists()
 {
-    for (SubBouquet* w : SubBouquet::openWindows()) {
+    for (SubBouquet* w : listWindows()) {
         w->list()->clear();
         w->close();
     }
@@ -472,7 +526,7 @@ void Bouquets::ShowInBouquet(const QString& listKey, int id)
     else
         wanted->setExpanded(true); // rootExpanded follows the pending navigation
 
-    if (SubBouquet* window = SubBouquet::findByKey(listKey)) {
+    if (SubBouquet* window = listWindow(listKey)) {
         if (QListWidgetItem* item = window->itemByTag(id)) {
             window->list()->setCurrentItem(item);
             window->list()->scrollToItem(item);
@@ -514,7 +568,7 @@ bool Bouquets::eventFilter(QObject* watched, QEvent* event)
         return static_cast<QMouseEvent*>(event)->button() == Qt::RightButton;
     case QEvent::MouseMove: {
         auto* mouse = static_cast<QMouseEvent*>(event);
-        SubBouquet::dragCleanup(mouse->buttons());
+        dragCleanup(mouse->buttons());
         if ((mouse->buttons() & Qt::LeftButton) && !m_pressedKey.isEmpty() && !m_pendingNew && !m_editing) {
             mouseMoved(mouse);
             return true;
@@ -583,7 +637,7 @@ void Bouquets::clickNode(QTreeWidgetItem* n)
         m_tree->setToolTip(TextTable::text(TextTable::dbBouquets, 1));
         return;
     }
-    if (SubBouquet::findByKey(keyOf(n)))
+    if (listWindow(keyOf(n)))
         return;
     GetChannels(n->text(0), keyOf(n));
 }
@@ -672,7 +726,7 @@ void Bouquets::bouquetDrop()
         return;
     }
     // Open lists follow their bouquets to the new numbers.
-    for (SubBouquet* w : SubBouquet::openWindows()) {
+    for (SubBouquet* w : listWindows()) {
         const ListKey key = ListKey::parse(w->listKey());
         if (key.isUnassigned())
             continue;
@@ -688,7 +742,7 @@ void Bouquets::bouquetDrop()
     m_pressedKey = QString::number(t) + kind;
     selectNode(m_pressedKey);
     setHighlight(node(m_pressedKey));
-    Channellist::RefreshChannelList(0);
+    Channellist::RefreshChannelList(m_workbench, 0);
 }
 
 // ---- service drops on the tree ----
@@ -696,16 +750,7 @@ void Bouquets::bouquetDrop()
 void Bouquets::listDragOver(const QPoint& globalPos)
 {
     QTreeWidgetItem* n = m_tree->itemAt(m_tree->viewport()->mapFromGlobal(globalPos));
-    if (!n || ListDragState::kindLetter.isEmpty()) {
-        setHighlight(nullptr);
-        return;
-    }
-    const QString tag = n->data(0, TagRole).toString();
-    if (keyOf(n) == ListDragState::source.listKey || !tag.startsWith(ListDragState::kindLetter)) {
-        setHighlight(nullptr);
-        return;
-    }
-    setHighlight(n);
+    setHighlight(n && m_drag.acceptsNode(keyOf(n), n->data(0, TagRole).toString()) ? n : nullptr);
 }
 
 bool Bouquets::listDrop(const QPoint& globalPos)
@@ -713,40 +758,15 @@ bool Bouquets::listDrop(const QPoint& globalPos)
     listDragOver(globalPos);
     QTreeWidgetItem* n = m_highlight;
     setHighlight(nullptr);
-    ListDragState::active = false;
     if (!n)
         return false;
-    const QString key = keyOf(n);
-    const ListKey target = ListKey::parse(key);
-    const DragSource source = ListDragState::source;
-    BouquetOperations operations;
     QString error;
-    bool ok = false;
     int newId = 0;
-    if (target.isUnassigned()) {
-        ok = operations.RemoveBouquetEntry(source, &error);
-    } else {
-        QList<BouquetRow> rows;
-        BouquetTables().listRows(target, &rows);
-        DropReference reference;
-        int placement = 1;
-        if (!rows.isEmpty()) {
-            reference.id = rows.last().id;
-            reference.text = rows.last().name;
-            reference.index = static_cast<int>(rows.size()) - 1;
-        } else {
-            operations.FindFollowingEntry(key, &reference);
-            placement = -1;
-        }
-        reference.caption = n->text(0);
-        reference.listKey = key;
-        ok = operations.MoveBouquetEntry(source, reference, placement, &newId, &error);
-    }
-    SubBouquet::RefreshBouquetLists();
-    Channellist::RefreshChannelList(0);
+    const bool ok = m_drag.dropOnNode(keyOf(n), n->text(0), &newId, &error);
+    RefreshBouquetLists();
+    Channellist::RefreshChannelList(m_workbench, 0);
     if (!ok)
-        QMessageBox::warning(
-            this, windowTitle(), TextTable::text(TextTable::dbBouquet, 10) + QLatin1Char('\n') + error);
+        QMessageBox::warning(this, windowTitle(), ChannelsTexts::entryNotMoved(error));
     return true;
 }
 
@@ -844,7 +864,7 @@ void Bouquets::labelEditEnded(int hint)
             BusyCursor busy;
             ok = BouquetOperations().InsertBouquet(name, position, &number, &error);
             if (ok) {
-                for (SubBouquet* w : SubBouquet::openWindows()) {
+                for (SubBouquet* w : listWindows()) {
                     const ListKey key = ListKey::parse(w->listKey());
                     if (!key.isUnassigned() && key.number() >= number)
                         w->setListKey(ListKey(key.number() + 1, key.kind()).toString());
@@ -858,7 +878,7 @@ void Bouquets::labelEditEnded(int hint)
         }
         m_pressedKey = QString::number(number) + kind;
         selectNode(m_pressedKey);
-        Channellist::RefreshChannelList(0);
+        Channellist::RefreshChannelList(m_workbench, 0);
         return;
     }
     if (hint == QAbstractItemDelegate::RevertModelCache || !isBouquetNode(n))
@@ -877,10 +897,10 @@ void Bouquets::labelEditEnded(int hint)
         showError(error);
         return;
     }
-    for (SubBouquet* w : SubBouquet::openWindows())
+    for (SubBouquet* w : listWindows())
         if (keyNumber(w->listKey()) == number)
             w->setWindowTitle(node(key) ? node(key)->text(0) : w->windowTitle());
-    Channellist::RefreshChannelList(0);
+    Channellist::RefreshChannelList(m_workbench, 0);
 }
 
 void Bouquets::deleteBouquet()
@@ -894,23 +914,23 @@ void Bouquets::deleteBouquet()
         return;
     const int number = keyNumber(keyOf(n));
     // A bouquet is gone for good once deleted: ask first, with No as the safe default.
-    const auto answer = QMessageBox::question(this, windowTitle(),
-        QStringLiteral("Soll das Bouquet „%1“ mit allen seinen Sendern gelöscht werden?").arg(n->text(0)),
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    const auto answer
+        = QMessageBox::question(this, windowTitle(), ChannelsTexts::deleteBouquetQuestion(n->text(0)),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes)
         return;
     QString error;
     bool ok = false;
     {
         BusyCursor busy;
-        for (SubBouquet* w : SubBouquet::openWindows()) {
+        for (SubBouquet* w : listWindows()) {
             const ListKey key = ListKey::parse(w->listKey());
             if (key.number() == number)
                 w->close();
         }
         ok = BouquetOperations().DeleteBouquet(number, &error);
         if (ok) {
-            for (SubBouquet* w : SubBouquet::openWindows()) {
+            for (SubBouquet* w : listWindows()) {
                 const ListKey key = ListKey::parse(w->listKey());
                 if (!key.isUnassigned() && key.number() > number)
                     w->setListKey(ListKey(key.number() - 1, key.kind()).toString());
@@ -923,21 +943,22 @@ void Bouquets::deleteBouquet()
         showError(error, 0);
         return;
     }
-    SubBouquet::RefreshBouquetLists();
-    Channellist::RefreshChannelList(0);
+    RefreshBouquetLists();
+    Channellist::RefreshChannelList(m_workbench, 0);
 }
 
-static int pressedEntryCnr()
+int Bouquets::pressedEntryCnr() const
 {
-    if (ListDragState::source.listKey.isEmpty())
+    const DragSource& source = m_drag.source();
+    if (source.listKey.isEmpty())
         return 0;
-    const ListKey key = ListKey::parse(ListDragState::source.listKey);
+    const ListKey key = ListKey::parse(source.listKey);
     if (key.isUnassigned())
-        return ListDragState::source.id;
+        return source.id;
     QList<BouquetRow> rows;
     BouquetTables().listRows(key, &rows);
     for (const BouquetRow& row : std::as_const(rows))
-        if (row.id == ListDragState::source.id)
+        if (row.id == source.id)
             return row.cnr;
     return 0;
 }
@@ -946,11 +967,11 @@ void Bouquets::editServices()
 {
     CloseBouquetLists();
     hide();
-    Channels* browser = Channels::instance();
+    QWidget* browser = m_workbench.window(Workbench::Window::Channels);
     if (!browser)
         return;
     if (const int cnr = pressedEntryCnr())
-        browser->ShowServiceInBrowser(cnr);
+        emit m_workbench.showService(cnr);
     browser->show();
     browser->raise();
 }
@@ -958,8 +979,7 @@ void Bouquets::editServices()
 void Bouquets::showChannelList()
 {
     const QRect right = m_lastList ? m_lastList->frameGeometry() : frameGeometry();
-    Channellist::RequestedLeft = right.left() + right.width();
-    Channellist* list = Channellist::load();
+    Channellist* list = Channellist::load(m_workbench, right.left() + right.width());
     if (!list)
         return;
     list->hide();

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "BouquetDrag.h"
 #include "SubBouquet.h"
 
 #include <QMainWindow>
 #include <QPointer>
 
+class Workbench;
+class frmSub;
 class QMenu;
 class QMouseEvent;
 class QTreeWidget;
@@ -23,10 +26,14 @@ public:
         ImageRole
     };
 
-    explicit Bouquets(QWidget* parent = nullptr);
+    explicit Bouquets(Workbench& workbench, QWidget* parent = nullptr);
     ~Bouquets() override;
 
-    static Bouquets* instance();
+    Workbench& workbench() const { return m_workbench; }
+    // The drag of services between the list windows and the tree.
+    BouquetDrag& drag() { return m_drag; }
+    // The popup of the list windows, loaded when first needed.
+    frmSub* popup();
 
     QAction* menuAction(const QString& name) const;
     QTreeWidget* tree() const { return m_tree; }
@@ -53,7 +60,18 @@ public:
     void clearDropHighlight();
 
     SubBouquet* lastListWindow() const { return m_lastList; }
+    // Every open list window, the oldest first.
+    QList<SubBouquet*> listWindows() const;
+    SubBouquet* listWindow(const QString& listKey) const;
+    void addListWindow(SubBouquet* window);
     void forgetListWindow(SubBouquet* window);
+    // Requeries and refills every open list window and brings the tree up to date.
+    void RefreshBouquetLists();
+    // The drag cleanup: without a mouse button the dragged item is shown normally again.
+    void dragCleanup(Qt::MouseButtons buttons);
+    // The list window under a point of the screen (the newest wins), and whether the point is over the tree.
+    SubBouquet* listWindowAt(const QPoint& globalPos) const;
+    bool overTree(const QPoint& globalPos) const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -80,7 +98,13 @@ private:
     void selectNode(const QString& key);
     void setHighlight(QTreeWidgetItem* node);
     void showError(const QString& text, int extraItem = -1);
+    // CNr of the entry pressed last in a list window, 0 when none.
+    int pressedEntryCnr() const;
 
+    Workbench& m_workbench;
+    BouquetDrag m_drag;
+    QList<QPointer<SubBouquet>> m_listWindows;
+    QPointer<frmSub> m_popup;
     QTreeWidget* m_tree = nullptr;
     QMenu* m_editMenu = nullptr;
     bool m_ctrl = false;

@@ -1,10 +1,9 @@
 #include "Channellist.h"
 
-#include "BouquetLink.h"
-#include "Channels.h"
 #include "Settings.h"
 #include "SettingsKeys.h"
 #include "TextTable.h"
+#include "Workbench.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -29,19 +28,13 @@ QString text(int entry)
 {
     return TextTable::text(TextTable::dbChannellist, entry);
 }
-
-QWidget* topLevel(const QString& name)
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == name)
-            return w;
-    return nullptr;
-}
 } // namespace
 
-Channellist::Channellist(QWidget* parent)
+Channellist::Channellist(Workbench& workbench, int requestedLeft, QWidget* parent)
     : QWidget(parent, Qt::Window)
+    , m_workbench(workbench)
 {
+    m_workbench.setWindow(Workbench::Window::ChannelList, this);
     setObjectName(QStringLiteral("Channellist"));
     setWindowTitle(text(2));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -106,11 +99,11 @@ Channellist::Channellist(QWidget* parent)
 
     // Placed at the opener's right edge, kept on the screen.
     const QRect screen = QApplication::primaryScreen()->availableGeometry();
-    int left = RequestedLeft;
+    int left = requestedLeft;
     const int frameWidth = frameGeometry().width();
     if (left + frameWidth > screen.x() + screen.width())
         left = screen.x() + screen.width() - frameWidth;
-    const QWidget* channels = topLevel(QStringLiteral("Channels"));
+    const QWidget* channels = m_workbench.window(Workbench::Window::Channels);
     move(left, channels ? channels->frameGeometry().y() : screen.y());
 
     m_operator = QStringLiteral("<>");
@@ -119,21 +112,16 @@ Channellist::Channellist(QWidget* parent)
 
 Channellist::~Channellist() = default;
 
-Channellist* Channellist::instance()
+Channellist* Channellist::load(Workbench& workbench, int requestedLeft)
 {
-    return qobject_cast<Channellist*>(topLevel(QStringLiteral("Channellist")));
-}
-
-Channellist* Channellist::load()
-{
-    if (Channellist* list = instance())
+    if (auto* list = workbench.window<Channellist>(Workbench::Window::ChannelList))
         return list;
-    return new Channellist;
+    return new Channellist(workbench, requestedLeft);
 }
 
-void Channellist::RefreshChannelList(int cnr)
+void Channellist::RefreshChannelList(Workbench& workbench, int cnr)
 {
-    Channellist* list = instance();
+    auto* list = workbench.window<Channellist>(Workbench::Window::ChannelList);
     if (!list)
         return;
     const bool visible = list->isVisible();
@@ -222,18 +210,17 @@ void Channellist::rowChosen(int row)
         return;
     rowMoved(row);
     if (m_opener == QLatin1String("Channels")) {
-        if (Channels* channels = Channels::instance())
-            channels->ShowServiceInBrowser(m_cnr);
+        emit m_workbench.showService(m_cnr);
         return;
     }
     QString error;
     const auto entry = ServiceBrowserData::entryInBouquet(m_cnr, m_bouquet, &error);
     if (!entry) {
         const QString kind = m_modServ[1]->isChecked() ? QStringLiteral("t") : QStringLiteral("r");
-        BouquetLink::ShowInBouquet(QStringLiteral("5000") + kind, m_cnr);
+        emit m_workbench.showInBouquet(QStringLiteral("5000") + kind, m_cnr);
         return;
     }
-    BouquetLink::ShowInBouquet(
+    emit m_workbench.showInBouquet(
         QString::number(entry->bouquet) + (entry->kind == 2 ? QStringLiteral("r") : QStringLiteral("t")),
         entry->id);
 }
@@ -245,10 +232,10 @@ void Channellist::showEvent(QShowEvent* event)
     if (frameGeometry().right() > screen.right())
         move(x() - (frameGeometry().right() - screen.right()), y());
     m_opener.clear();
-    for (const QString& name : {QStringLiteral("Channels"), QStringLiteral("Bouquets")}) {
-        const QWidget* w = topLevel(name);
+    for (const Workbench::Window role : {Workbench::Window::Channels, Workbench::Window::Bouquets}) {
+        const QWidget* w = m_workbench.window(role);
         if (w && w->isVisible()) {
-            m_opener = name;
+            m_opener = w->objectName();
             break;
         }
     }

@@ -8,23 +8,21 @@ class QButtonGroup;
 class QRadioButton;
 class QStandardItemModel;
 class QTableView;
+class Workbench;
 
 // The alphabetical list of all TV or all radio services with the bouquet each belongs to.
 class Channellist : public QWidget
 {
     Q_OBJECT
 public:
-    explicit Channellist(QWidget* parent = nullptr);
+    // `requestedLeft`: the horizontal position the opener asks for.
+    Channellist(Workbench& workbench, int requestedLeft, QWidget* parent = nullptr);
     ~Channellist() override;
 
-    // Horizontal position the opener asks for; applies when the window is loaded.
-    static inline int RequestedLeft = 0;
-
-    // The loaded window, loading it when needed.
-    static Channellist* load();
-    static Channellist* instance();
+    // The loaded window, loading it at `requestedLeft` when needed.
+    static Channellist* load(Workbench& workbench, int requestedLeft);
     // If the window is loaded: hide it, requery, find the service (0 finds nothing) and show it again.
-    static void RefreshChannelList(int cnr);
+    static void RefreshChannelList(Workbench& workbench, int cnr);
 
     // ModServ(1) TV, ModServ(2) radio.
     void pressMode(int mode);
@@ -49,6 +47,7 @@ private:
     void rowChosen(int row);
     void rowMoved(int row);
 
+    Workbench& m_workbench;
     QTableView* m_grid = nullptr;
     QStandardItemModel* m_model = nullptr;
     QRadioButton* m_modServ[3] = {};

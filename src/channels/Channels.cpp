@@ -1,8 +1,7 @@
 #include "Channels.h"
 
 #include "AppState.h"
-#include "BouquetLink.h"
-#include "ChannelDataNotifier.h"
+#include "BusyCursor.h"
 #include "Channellist.h"
 #include "Database.h"
 #include "Einstellungen.h"
@@ -12,7 +11,7 @@
 #include "Settings.h"
 #include "SettingsKeys.h"
 #include "TextTable.h"
-#include "WindowFlow.h"
+#include "Workbench.h"
 #include "ZapService.h"
 #include "frmAbout.h"
 #include "frmExtern.h"
@@ -59,28 +58,20 @@ public:
     }
 };
 
-class BusyCursor
-{
-public:
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-};
-
 QString caption(int item)
 {
     return TextTable::item(TextTable::dbChannels, 23, item);
 }
 } // namespace
 
-Channels::Channels(QWidget* parent)
+Channels::Channels(Workbench& workbench, QWidget* parent)
     : QMainWindow(parent)
+    , m_workbench(workbench)
 {
+    m_workbench.setWindow(Workbench::Window::Channels, this);
     setObjectName(QStringLiteral("Channels"));
     setWindowTitle(QStringLiteral("Transponder"));
     setAttribute(Qt::WA_DeleteOnClose);
-    CurrentSatellite.clear();
     buildMenus();
     buildControls();
 
@@ -90,15 +81,16 @@ Channels::Channels(QWidget* parent)
         move(geometry.at(0).toInt(), geometry.at(1).toInt());
 
     QString error;
-    if (!Database::openShared(AppState::DbPath, &error)) {
+    if (!Database::openShared(AppState::DbPath(), &error)) {
         QMessageBox::critical(
             this, windowTitle(), TextTable::text(TextTable::dbChannels, 5) + QLatin1Char('\n') + error);
         return;
     }
     requerySatellites();
     CtlSwitch(false);
-    connect(
-        ChannelDataNotifier::instance(), &ChannelDataNotifier::changed, this, &Channels::channelDataChanged);
+    connect(&m_workbench, &Workbench::channelDataChanged, this, &Channels::channelDataChanged);
+    connect(&m_workbench, &Workbench::showService, this, &Channels::ShowServiceInBrowser);
+    connect(&m_workbench, &Workbench::bouquetsAvailable, this, &Channels::setBouquetsAvailable);
     restoreLastChoice();
 }
 
@@ -116,15 +108,7 @@ void Channels::restoreLastChoice()
 
 Channels::~Channels()
 {
-    WindowFlow::channelsReleased();
-}
-
-Channels* Channels::instance()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* c = qobject_cast<Channels*>(w))
-            return c;
-    return nullptr;
+    m_workbench.channelsReleased();
 }
 
 QAction* Channels::menuAction(const QString& name) const
@@ -146,7 +130,7 @@ void Channels::buildMenus()
     m.action(file, QStringLiteral("mnuRecord"), 19);
     file->addSeparator();
     connect(m.action(file, QStringLiteral("mnuImport"), 15, true), &QAction::triggered, this,
-        [this] { frmExtern::showImport(this); });
+        [this] { frmExtern::showImport(this, [this] { emit m_workbench.channelDataChanged(); }); });
     QMenu* exportMenu = m.submenu(file, QStringLiteral("mnuExport"), 16);
     // Export targets 1 bouquets, 2 services, 3 myservices; the file window's caption is an item of the
     // statement list.
@@ -193,7 +177,8 @@ void Channels::buildMenus()
     connect(
         m.action(transfer, QStringLiteral("mnuXferDBoxGet"), 30, true), &QAction::triggered, this, [this] {
             BusyCursor busy;
-            ReceiverWindowCommands::getFromReceiver(this, 1);
+            ReceiverWindowCommands::getFromReceiver(
+                this, ImportSource::ReceiverServices, [this] { emit m_workbench.channelDataChanged(); });
         });
     connect(
         m.action(transfer, QStringLiteral("mnuXferDBoxWrite"), 32, true), &QAction::triggered, this, [this] {
@@ -408,7 +393,7 @@ void Channels::channelDataChanged()
     if (first >= 0)
         ReloadTransponders(false);
     else
-        CurrentSatellite.clear();
+        m_currentSatellite.clear();
     if (first < 0 || transponderCount() == 0) {
         // The rows shown before the import name services that no longer exist.
         m_transponders.clear();
@@ -419,7 +404,7 @@ void Channels::channelDataChanged()
         CtlSwitch(false);
     }
     updateTitle();
-    if (Channellist* list = Channellist::instance())
+    if (auto* list = m_workbench.window<Channellist>(Workbench::Window::ChannelList))
         list->requery();
     // The import enables the edit-bouquets item again after the bouquet tree has been loaded, which may
     // have disabled it: queued, so that it follows every other receiver of the notification.
@@ -436,8 +421,8 @@ void Channels::setBouquetsAvailable(bool available, const QString& hint)
 
 void Channels::updateTitle()
 {
-    setWindowTitle(CurrentSatellite.isEmpty() ? QStringLiteral("Transponder")
-                                              : QStringLiteral("Transponder – ") + CurrentSatellite);
+    setWindowTitle(m_currentSatellite.isEmpty() ? QStringLiteral("Transponder")
+                                                : QStringLiteral("Transponder – ") + m_currentSatellite);
 }
 
 void Channels::ReloadTransponders(bool keep)
@@ -454,7 +439,7 @@ void Channels::ReloadTransponders(bool keep)
         warn(error);
     if (satellite.isEmpty())
         return;
-    CurrentSatellite = satellite;
+    m_currentSatellite = satellite;
     updateTitle();
     const int keptTransp = keep && m_position >= 0 ? m_transponders.at(m_position).transp.toInt() : 0;
 
@@ -463,7 +448,7 @@ void Channels::ReloadTransponders(bool keep)
     m_transponders.clear();
     m_position = -1;
     error.clear();
-    m_transponders = ServiceBrowserData::transponders(CurrentSatellite, &error);
+    m_transponders = ServiceBrowserData::transponders(m_currentSatellite, &error);
     if (!error.isEmpty())
         warn(error);
     m_guard = guard;
@@ -492,7 +477,7 @@ ServiceBrowserData::TransponderKey Channels::currentKey() const
 {
     if (m_position < 0)
         return {};
-    return {m_transponders.at(m_position).transp, m_transponders.at(m_position).netId, CurrentSatellite};
+    return {m_transponders.at(m_position).transp, m_transponders.at(m_position).netId, m_currentSatellite};
 }
 
 void Channels::rebuildGrid()
@@ -506,7 +491,7 @@ void Channels::rebuildGrid()
     if (m_position < 0)
         return;
     if (!Database::isSharedOpen())
-        Database::openShared(AppState::DbPath);
+        Database::openShared(AppState::DbPath());
     const ServiceBrowserData::TransponderKey key = currentKey();
     QStringList errors;
     QString error;
@@ -622,7 +607,7 @@ void Channels::acceptRow(int row)
         return;
     }
     setCell(row, ColMyServices, cell(row, ColName));
-    Channellist::RefreshChannelList(cell(row, ColCNr).toInt());
+    Channellist::RefreshChannelList(m_workbench, cell(row, ColCNr).toInt());
     updateSelRemove();
 }
 
@@ -636,7 +621,7 @@ void Channels::removeRow(int row)
         return;
     }
     setCell(row, ColMyServices, QStringLiteral(""));
-    Channellist::RefreshChannelList(cell(row, ColCNr).toInt());
+    Channellist::RefreshChannelList(m_workbench, cell(row, ColCNr).toInt());
     updateSelRemove();
 }
 
@@ -666,7 +651,7 @@ void Channels::renamed(int row)
             this, windowTitle(), TextTable::text(TextTable::dbChannels, 4) + QLatin1Char('\n') + error);
         return;
     }
-    Channellist::RefreshChannelList(cnr);
+    Channellist::RefreshChannelList(m_workbench, cnr);
     updateSelRemove();
 }
 
@@ -698,7 +683,7 @@ void Channels::removeTransponder()
             this, windowTitle(), TextTable::text(TextTable::dbChannels, 27) + QLatin1Char('\n') + error);
         return;
     }
-    m_transponders = ServiceBrowserData::transponders(CurrentSatellite, &error);
+    m_transponders = ServiceBrowserData::transponders(m_currentSatellite, &error);
     m_position = -1;
     if (m_transponders.isEmpty()) {
         m_model->removeRows(0, m_model->rowCount());
@@ -716,8 +701,7 @@ void Channels::openChannelList()
     if (!isService(row))
         return;
     const int mode = cell(row, ColType).startsWith(QLatin1Char('T')) ? 1 : 2;
-    Channellist::RequestedLeft = frameGeometry().x() + frameGeometry().width();
-    Channellist* list = Channellist::load();
+    Channellist* list = Channellist::load(m_workbench, frameGeometry().x() + frameGeometry().width());
     list->hide();
     list->pressMode(mode);
     list->findCnr(cell(row, ColCNr).toInt());
@@ -729,7 +713,7 @@ void Channels::editBouquets()
     hide();
     const int row = currentRow();
     if (!isService(row) || cell(row, ColName).isEmpty()) {
-        BouquetLink::ShowInBouquet(QString(), 0);
+        emit m_workbench.showInBouquet(QString(), 0);
         return;
     }
     const QString kind
@@ -737,9 +721,9 @@ void Channels::editBouquets()
     const int cnr = cell(row, ColCNr).toInt();
     const auto entry = ServiceBrowserData::firstBouquetEntry(cnr);
     if (entry)
-        BouquetLink::ShowInBouquet(QString::number(entry->bouquet) + kind, entry->id);
+        emit m_workbench.showInBouquet(QString::number(entry->bouquet) + kind, entry->id);
     else
-        BouquetLink::ShowInBouquet(QStringLiteral("5000") + kind, cnr);
+        emit m_workbench.showInBouquet(QStringLiteral("5000") + kind, cnr);
 }
 
 void Channels::ShowServiceInBrowser(int cnr)
@@ -812,7 +796,7 @@ void Channels::openSettings()
 
 void Channels::clearDatabase()
 {
-    if (WindowFlow::askClearDatabase(this))
+    if (m_workbench.askClearDatabase(this))
         close();
 }
 
@@ -836,7 +820,7 @@ void Channels::closeEvent(QCloseEvent* event)
 {
     if (isVisible())
         saveGeometrySettings();
-    if (!AppState::AppClosing)
-        WindowFlow::CloseAllWindows();
+    if (!m_workbench.closing())
+        m_workbench.CloseAllWindows();
     event->accept();
 }

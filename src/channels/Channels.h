@@ -12,6 +12,7 @@ class QMenu;
 class QStandardItemModel;
 class QTableView;
 class QToolButton;
+class Workbench;
 
 // The service browser, the program's main window (caption "Transponder").
 class Channels : public QMainWindow
@@ -34,13 +35,11 @@ public:
         ColumnCount
     };
 
-    explicit Channels(QWidget* parent = nullptr);
+    explicit Channels(Workbench& workbench, QWidget* parent = nullptr);
     ~Channels() override;
 
-    // The loaded service browser, if any.
-    static Channels* instance();
     // Satellite name of the satellite chosen in the combo; empty at start.
-    static inline QString CurrentSatellite;
+    QString currentSatellite() const { return m_currentSatellite; }
 
     QAction* menuAction(const QString& name) const;
 
@@ -92,6 +91,8 @@ private:
     void saveGeometrySettings() const;
     void updateTitle();
 
+    Workbench& m_workbench;
+    QString m_currentSatellite;
     QComboBox* m_typ = nullptr;
     QComboBox* m_sat = nullptr;
     QGroupBox* m_frame = nullptr;

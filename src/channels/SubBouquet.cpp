@@ -1,11 +1,12 @@
 #include "SubBouquet.h"
 
+#include "BouquetDrag.h"
 #include "BouquetImages.h"
 #include "BouquetOperations.h"
 #include "BouquetTables.h"
 #include "Bouquets.h"
 #include "Channellist.h"
-#include "ListDragState.h"
+#include "ChannelsTexts.h"
 #include "ListKey.h"
 #include "ServiceRename.h"
 #include "TextTable.h"
@@ -23,33 +24,7 @@
 #include <QVBoxLayout>
 
 namespace {
-QList<QPointer<SubBouquet>>& windows()
-{
-    static QList<QPointer<SubBouquet>> list;
-    return list;
-}
-
 const auto PlaceholderKey = QStringLiteral("1i");
-
-// The list window, or the tree, under a point of the screen; the newest list window wins.
-SubBouquet* listWindowAt(const QPoint& globalPos)
-{
-    const QList<SubBouquet*> open = SubBouquet::openWindows();
-    for (auto it = open.crbegin(); it != open.crend(); ++it) {
-        QWidget* viewport = (*it)->list()->viewport();
-        if ((*it)->isVisible() && viewport->rect().contains(viewport->mapFromGlobal(globalPos)))
-            return *it;
-    }
-    return nullptr;
-}
-
-bool overTree(Bouquets* tree, const QPoint& globalPos)
-{
-    if (!tree || !tree->isVisible())
-        return false;
-    QWidget* viewport = tree->tree()->viewport();
-    return viewport->rect().contains(viewport->mapFromGlobal(globalPos));
-}
 } // namespace
 
 SubBouquet::SubBouquet(Bouquets* tree)
@@ -73,13 +48,11 @@ SubBouquet::SubBouquet(Bouquets* tree)
             itemRenamed(item);
     });
     resize(260, 420);
-    windows().append(this);
+    tree->addListWindow(this);
 }
 
 SubBouquet::~SubBouquet()
 {
-    windows().removeAll(this);
-    windows().removeAll(nullptr);
     if (m_tree)
         m_tree->forgetListWindow(this);
 }
@@ -90,23 +63,6 @@ int SubBouquet::keyNumber(const QString& key)
     while (digits < key.size() && key.at(digits).isDigit())
         ++digits;
     return key.left(digits).toInt();
-}
-
-QList<SubBouquet*> SubBouquet::openWindows()
-{
-    QList<SubBouquet*> list;
-    for (const QPointer<SubBouquet>& w : windows())
-        if (w && !w->m_closed && !w->m_listKey.isEmpty())
-            list.append(w);
-    return list;
-}
-
-SubBouquet* SubBouquet::findByKey(const QString& listKey)
-{
-    for (SubBouquet* w : openWindows())
-        if (w->m_listKey == listKey)
-            return w;
-    return nullptr;
 }
 
 bool SubBouquet::isUnassigned() const
@@ -179,28 +135,24 @@ void SubBouquet::RefillBouquetList()
     --m_programmatic;
 }
 
-void SubBouquet::RefreshBouquetLists()
+BouquetDrag& SubBouquet::drag() const
 {
-    for (SubBouquet* w : openWindows())
-        w->RefillBouquetList();
-    if (Bouquets* tree = Bouquets::instance())
-        tree->entriesChanged();
+    return m_tree->drag();
 }
 
-void SubBouquet::dragCleanup(Qt::MouseButtons buttons)
+void SubBouquet::refreshLists()
 {
-    if (!ListDragState::active || buttons != Qt::NoButton)
-        return;
-    ListDragState::active = false;
-    for (SubBouquet* w : openWindows()) {
-        if (QListWidgetItem* ph = w->placeholder())
-            delete ph;
-        w->setHighlight(nullptr);
+    if (m_tree)
+        m_tree->RefreshBouquetLists();
+}
+
+void SubBouquet::removePlaceholder()
+{
+    if (QListWidgetItem* ph = placeholder()) {
+        if (m_highlight == ph)
+            m_highlight = nullptr;
+        delete ph;
     }
-    if (SubBouquet* source = qobject_cast<SubBouquet*>(ListDragState::source.window))
-        source->setDimmed(source->itemByTag(ListDragState::source.id), false);
-    if (Bouquets* tree = Bouquets::instance())
-        tree->clearDropHighlight();
 }
 
 void SubBouquet::setDimmed(QListWidgetItem* item, bool dimmed)
@@ -248,16 +200,12 @@ void SubBouquet::swapItems(QListWidgetItem* a, QListWidgetItem* b)
 
 void SubBouquet::leaveHovered(const QString& newKey)
 {
-    if (SubBouquet* hovered = findByKey(ListDragState::hoveredList)) {
-        if (QListWidgetItem* ph = hovered->placeholder()) {
-            if (hovered->m_highlight == ph)
-                hovered->m_highlight = nullptr;
-            delete ph;
-        }
-        hovered->setDimmed(hovered->itemByTag(ListDragState::source.id), true);
+    if (SubBouquet* hovered = m_tree->listWindow(drag().hoveredList())) {
+        hovered->removePlaceholder();
+        hovered->setDimmed(hovered->itemByTag(drag().source().id), true);
         hovered->setHighlight(nullptr);
     }
-    ListDragState::hoveredList = newKey;
+    drag().setHoveredList(newKey);
 }
 
 bool SubBouquet::eventFilter(QObject* watched, QEvent* event)
@@ -284,17 +232,16 @@ bool SubBouquet::eventFilter(QObject* watched, QEvent* event)
         return false;
     case QEvent::MouseMove: {
         auto* mouse = static_cast<QMouseEvent*>(event);
-        if ((mouse->buttons() & Qt::LeftButton) && ListDragState::pressed
-            && ListDragState::pressedWindow == this) {
+        if ((mouse->buttons() & Qt::LeftButton) && drag().pressedIn(this)) {
             mouseMoved(mouse);
             return true;
         }
-        dragCleanup(mouse->buttons());
+        m_tree->dragCleanup(mouse->buttons());
         return false;
     }
     case QEvent::MouseButtonRelease: {
         auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton && ListDragState::active) {
+        if (mouse->button() == Qt::LeftButton && drag().active()) {
             mouseReleased(mouse);
             return true;
         }
@@ -308,98 +255,83 @@ bool SubBouquet::eventFilter(QObject* watched, QEvent* event)
 void SubBouquet::mousePressed(QMouseEvent* event)
 {
     QListWidgetItem* item = m_list->itemAt(event->position().toPoint());
-    ListDragState::pressedWindow = this;
-    ListDragState::pressed = item != nullptr;
-    ListDragState::active = false;
-    if (!item)
+    if (!item) {
+        drag().pressBeside(this);
         return;
-    DragSource& source = ListDragState::source;
-    source.id = keyNumber(item->data(KeyRole).toString());
-    source.index = m_list->row(item);
-    source.text = item->text();
-    source.caption = windowTitle();
-    source.listKey = m_listKey;
-    source.window = this;
-    ListDragState::hoveredList = m_listKey;
+    }
+    drag().press(sourceOf(item));
     if (event->button() == Qt::RightButton) {
         m_list->setCurrentItem(item);
-        frmSub::instance()->showPopup(event->globalPosition().toPoint(), !isUnassigned());
+        m_tree->popup()->showPopup(event->globalPosition().toPoint(), !isUnassigned());
     }
 }
 
 void SubBouquet::mouseMoved(QMouseEvent* event)
 {
-    if (!ListDragState::active) {
-        ListDragState::active = true;
-        ListDragState::kindLetter = m_listKey.right(1).toUpper();
-        if (QListWidgetItem* item = itemByTag(ListDragState::source.id)) {
+    if (!drag().active()) {
+        drag().begin();
+        if (QListWidgetItem* item = itemByTag(drag().source().id)) {
             item->setSelected(false);
             if (isUnassigned())
                 setDimmed(item, true);
         }
     }
     const QPoint global = event->globalPosition().toPoint();
-    Bouquets* tree = Bouquets::instance();
-    if (SubBouquet* target = listWindowAt(global)) {
-        if (tree)
-            tree->clearDropHighlight();
+    if (SubBouquet* target = m_tree->listWindowAt(global)) {
+        m_tree->clearDropHighlight();
         target->dragOver(global);
-    } else if (overTree(tree, global)) {
-        if (!ListDragState::hoveredList.isEmpty())
+    } else if (m_tree->overTree(global)) {
+        if (!drag().hoveredList().isEmpty())
             leaveHovered(QString());
-        tree->listDragOver(global);
-    } else if (tree) {
-        tree->clearDropHighlight();
+        m_tree->listDragOver(global);
+    } else {
+        m_tree->clearDropHighlight();
     }
 }
 
 void SubBouquet::mouseReleased(QMouseEvent* event)
 {
     const QPoint global = event->globalPosition().toPoint();
-    Bouquets* tree = Bouquets::instance();
-    QPointer<SubBouquet> self(this);
-    if (SubBouquet* target = listWindowAt(global)) {
+    // The tree outlives whatever the drop does to this window.
+    QPointer<Bouquets> tree = m_tree;
+    if (SubBouquet* target = tree->listWindowAt(global)) {
         target->dropAt(global);
-    } else if (!(overTree(tree, global) && tree->listDrop(global))) {
-        ListDragState::active = true;
-        dragCleanup(Qt::NoButton);
+    } else if (!(tree->overTree(global) && tree->listDrop(global))) {
+        tree->dragCleanup(Qt::NoButton);
     }
-    ListDragState::active = false;
-    ListDragState::pressed = false;
+    if (!tree)
+        return;
+    tree->drag().end();
     // Whatever happened, no placeholder and no highlight outlive the drag.
-    for (SubBouquet* w : openWindows()) {
-        if (QListWidgetItem* ph = w->placeholder()) {
-            if (w->m_highlight == ph)
-                w->m_highlight = nullptr;
-            delete ph;
-        }
+    for (SubBouquet* w : tree->listWindows()) {
+        w->removePlaceholder();
         w->setHighlight(nullptr);
     }
 }
 
 void SubBouquet::dragOver(const QPoint& globalPos)
 {
-    if (!ListDragState::active)
+    if (!drag().active())
         return;
     QListWidgetItem* hit = m_list->itemAt(m_list->viewport()->mapFromGlobal(globalPos));
     setHighlight(isUnassigned() ? nullptr : hit);
-    if (ListDragState::hoveredList != m_listKey || !hit) {
-        if (ListDragState::hoveredList.isEmpty()) {
-            ListDragState::hoveredList = m_listKey;
+    if (drag().hoveredList() != m_listKey || !hit) {
+        if (drag().hoveredList().isEmpty()) {
+            drag().setHoveredList(m_listKey);
             return;
         }
         leaveHovered(m_listKey);
     }
     if (!hit || isUnassigned())
         return;
-    const bool isSource = ListDragState::source.window == this;
+    const bool isSource = drag().source().window == this;
     QListWidgetItem* ph = placeholder();
     if (!isSource && !ph) {
-        QListWidgetItem* inserted = addItem(ListDragState::source.text, PlaceholderKey, 0, m_list->row(hit));
+        QListWidgetItem* inserted = addItem(drag().source().text, PlaceholderKey, 0, m_list->row(hit));
         setHighlight(inserted);
         return;
     }
-    QListWidgetItem* moving = isSource ? itemByTag(ListDragState::source.id) : ph;
+    QListWidgetItem* moving = isSource ? itemByTag(drag().source().id) : ph;
     if (!moving)
         return;
     setDimmed(moving, false);
@@ -412,9 +344,9 @@ void SubBouquet::dragOver(const QPoint& globalPos)
 
 void SubBouquet::dropAt(const QPoint& globalPos)
 {
-    DragSource source = ListDragState::source;
+    const DragSource source = drag().source();
     int placement = 1;
-    ListDragState::active = false;
+    drag().end();
     setHighlight(nullptr);
     const bool fromUnassigned = ListKey::parse(source.listKey).isUnassigned();
     SubBouquet* sourceWindow = qobject_cast<SubBouquet*>(source.window);
@@ -483,14 +415,13 @@ void SubBouquet::dropAt(const QPoint& globalPos)
         return showNormally();
     if (reference.listKey == source.listKey && reference.index == source.index)
         return showNormally();
-    ListDragState::reference = reference;
+    drag().setReference(reference);
 
     int newId = 0;
     QString error;
     if (!BouquetOperations().MoveBouquetEntry(source, reference, placement, &newId, &error)) {
-        RefreshBouquetLists();
-        QMessageBox::warning(
-            this, windowTitle(), TextTable::text(TextTable::dbBouquet, 10) + QLatin1Char('\n') + error);
+        refreshLists();
+        QMessageBox::warning(this, windowTitle(), ChannelsTexts::entryNotMoved(error));
         return;
     }
     refreshAfterMove(source.index, m_listKey, newId);
@@ -498,8 +429,8 @@ void SubBouquet::dropAt(const QPoint& globalPos)
 
 void SubBouquet::refreshAfterMove(int sourceOldIndex, const QString& targetKey, int newId)
 {
-    QPointer<SubBouquet> sourceWindow = qobject_cast<SubBouquet*>(ListDragState::source.window);
-    RefreshBouquetLists();
+    QPointer<SubBouquet> sourceWindow = qobject_cast<SubBouquet*>(drag().source().window);
+    refreshLists();
     // The channel list goes to the moved service.
     int cnr = 0;
     QList<BouquetRow> rows;
@@ -507,11 +438,11 @@ void SubBouquet::refreshAfterMove(int sourceOldIndex, const QString& targetKey, 
     for (const BouquetRow& row : std::as_const(rows))
         if (row.id == newId)
             cnr = row.cnr;
-    Channellist::RefreshChannelList(cnr);
+    Channellist::RefreshChannelList(m_tree->workbench(), cnr);
     if (sourceWindow && sourceWindow->m_list->count() > 0)
         sourceWindow->m_list->scrollToItem(
             sourceWindow->m_list->item(std::min(sourceOldIndex + 1, sourceWindow->m_list->count() - 1)));
-    if (SubBouquet* target = findByKey(targetKey)) {
+    if (SubBouquet* target = m_tree->listWindow(targetKey)) {
         target->activateWindow();
         target->m_list->setFocus();
         if (QListWidgetItem* item = target->itemByTag(newId)) {
@@ -519,6 +450,18 @@ void SubBouquet::refreshAfterMove(int sourceOldIndex, const QString& targetKey, 
             target->m_list->scrollToItem(item);
         }
     }
+}
+
+DragSource SubBouquet::sourceOf(QListWidgetItem* item)
+{
+    DragSource source;
+    source.id = keyNumber(item->data(KeyRole).toString());
+    source.index = m_list->row(item);
+    source.text = item->text();
+    source.caption = windowTitle();
+    source.listKey = m_listKey;
+    source.window = this;
+    return source;
 }
 
 bool SubBouquet::moveSelected(int step)
@@ -530,13 +473,7 @@ bool SubBouquet::moveSelected(int step)
     QListWidgetItem* neighbour = m_list->item(row + step);
     if (!neighbour)
         return false;
-    DragSource source;
-    source.id = keyNumber(item->data(KeyRole).toString());
-    source.index = row;
-    source.text = item->text();
-    source.caption = windowTitle();
-    source.listKey = m_listKey;
-    source.window = this;
+    const DragSource source = sourceOf(item);
     DropReference reference;
     reference.id = keyNumber(neighbour->data(KeyRole).toString());
     reference.text = neighbour->text();
@@ -546,11 +483,10 @@ bool SubBouquet::moveSelected(int step)
     int newId = 0;
     QString error;
     if (!BouquetOperations().MoveBouquetEntry(source, reference, step > 0 ? 1 : -1, &newId, &error)) {
-        QMessageBox::warning(
-            this, windowTitle(), TextTable::text(TextTable::dbBouquet, 10) + QLatin1Char('\n') + error);
+        QMessageBox::warning(this, windowTitle(), ChannelsTexts::entryNotMoved(error));
         return false;
     }
-    ListDragState::source = source;
+    drag().setSource(source);
     refreshAfterMove(row, m_listKey, newId);
     return true;
 }
@@ -561,7 +497,7 @@ bool SubBouquet::removeEntry(const QString& listKey, int id)
     source.id = id;
     source.listKey = listKey;
     int row = -1;
-    if (SubBouquet* w = findByKey(listKey)) {
+    if (SubBouquet* w = m_tree->listWindow(listKey)) {
         if (QListWidgetItem* item = w->itemByTag(id)) {
             row = w->m_list->row(item);
             source.text = item->text();
@@ -571,26 +507,26 @@ bool SubBouquet::removeEntry(const QString& listKey, int id)
     }
     QString error;
     if (!BouquetOperations().RemoveBouquetEntry(source, &error)) {
-        RefreshBouquetLists();
+        refreshLists();
         QMessageBox::warning(this, windowTitle(), error);
         return false;
     }
-    RefreshBouquetLists();
-    Channellist::RefreshChannelList(0);
-    if (SubBouquet* w = findByKey(listKey); w && row >= 0 && w->m_list->count() > 0)
+    refreshLists();
+    Channellist::RefreshChannelList(m_tree->workbench(), 0);
+    if (SubBouquet* w = m_tree->listWindow(listKey); w && row >= 0 && w->m_list->count() > 0)
         w->m_list->setCurrentRow(std::min(row, w->m_list->count() - 1));
     return true;
 }
 
 void SubBouquet::zapPressed()
 {
-    if (!ListDragState::pressed && ListDragState::source.listKey.isEmpty())
+    if (!drag().pressed() && drag().source().listKey.isEmpty())
         return;
     QList<BouquetRow> rows;
-    const ListKey key = ListKey::parse(ListDragState::source.listKey);
+    const ListKey key = ListKey::parse(drag().source().listKey);
     BouquetTables().listRows(key, &rows);
     for (const BouquetRow& row : std::as_const(rows)) {
-        if (row.id != ListDragState::source.id)
+        if (row.id != drag().source().id)
             continue;
         QApplication::setOverrideCursor(Qt::WaitCursor);
         const QString tid = QString::number(row.tid.toLongLong(), 16).toUpper();
@@ -613,7 +549,7 @@ void SubBouquet::itemRenamed(QListWidgetItem* item)
         QMetaObject::invokeMethod(
             this,
             [this, error] {
-                RefreshBouquetLists();
+                refreshLists();
                 QMessageBox::critical(this, windowTitle(), error);
             },
             Qt::QueuedConnection);
@@ -622,9 +558,10 @@ void SubBouquet::itemRenamed(QListWidgetItem* item)
     // The list is refilled after the editor has let go of the item.
     QMetaObject::invokeMethod(
         this,
-        [cnr] {
-            RefreshBouquetLists();
-            Channellist::RefreshChannelList(cnr);
+        [this, cnr] {
+            refreshLists();
+            if (m_tree)
+                Channellist::RefreshChannelList(m_tree->workbench(), cnr);
         },
         Qt::QueuedConnection);
 }

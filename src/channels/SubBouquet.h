@@ -1,8 +1,11 @@
 #pragma once
 
+#include "DragSource.h"
+
 #include <QPointer>
 #include <QWidget>
 
+class BouquetDrag;
 class Bouquets;
 class QListWidget;
 class QListWidgetItem;
@@ -21,28 +24,27 @@ public:
         ImageRole
     };
 
+    // A list window of the bouquet window `tree`, which keeps track of it.
     explicit SubBouquet(Bouquets* tree);
     ~SubBouquet() override;
 
-    // Every open list window, the oldest first.
-    static QList<SubBouquet*> openWindows();
-    static SubBouquet* findByKey(const QString& listKey);
     // The leading number of an item key ("12l") or a node key ("12t").
     static int keyNumber(const QString& key);
 
     QString listKey() const { return m_listKey; }
     void setListKey(const QString& key) { m_listKey = key; }
     bool isUnassigned() const;
+    // Shows a list and has not been closed.
+    bool isOpen() const { return !m_closed && !m_listKey.isEmpty(); }
     QListWidget* list() const { return m_list; }
 
     QListWidgetItem* itemByTag(int tag) const;
     QListWidgetItem* placeholder() const;
     // Fills the list from the tables; closes the window when its bouquet list became empty under hide-empty.
     void RefillBouquetList();
-    // Requeries and refills every open list window and brings the tree and the channel list up to date.
-    static void RefreshBouquetLists();
-    // The drag cleanup: without a mouse button the dragged item is shown normally again.
-    static void dragCleanup(Qt::MouseButtons buttons);
+    void removePlaceholder();
+    void setDimmed(QListWidgetItem* item, bool dimmed);
+    void setHighlight(QListWidgetItem* item);
 
     // Drag events forwarded from whichever widget holds the mouse.
     void dragOver(const QPoint& globalPos);
@@ -62,8 +64,9 @@ private:
     void mouseMoved(QMouseEvent* event);
     void mouseReleased(QMouseEvent* event);
     void itemRenamed(QListWidgetItem* item);
-    void setDimmed(QListWidgetItem* item, bool dimmed);
-    void setHighlight(QListWidgetItem* item);
+    BouquetDrag& drag() const;
+    DragSource sourceOf(QListWidgetItem* item);
+    void refreshLists();
     void leaveHovered(const QString& newKey);
     void swapItems(QListWidgetItem* a, QListWidgetItem* b);
     QListWidgetItem* addItem(const QString& text, const QString& key, int tag, int row = -1);

@@ -1,22 +1,14 @@
 #include "frmSub.h"
 
-#include "ListDragState.h"
+#include "Bouquets.h"
 #include "SubBouquet.h"
 #include "TextTable.h"
 
 #include <QMenu>
-#include <QPointer>
 
-frmSub* frmSub::instance()
-{
-    static QPointer<frmSub> window;
-    if (!window)
-        window = new frmSub;
-    return window;
-}
-
-frmSub::frmSub()
+frmSub::frmSub(Bouquets* tree)
     : QWidget(nullptr, Qt::FramelessWindowHint)
+    , m_tree(tree)
 {
     setObjectName(QStringLiteral("frmSub"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -26,13 +18,18 @@ frmSub::frmSub()
     m_zap->setObjectName(QStringLiteral("mnuZap"));
     m_del = m_menu->addAction(TextTable::text(TextTable::dbfrmSub, 2));
     m_del->setObjectName(QStringLiteral("mnuDel"));
-    connect(m_zap, &QAction::triggered, this, [] {
-        if (SubBouquet* window = ListDragState::pressedWindow)
+    connect(m_zap, &QAction::triggered, this, [this] {
+        if (!m_tree)
+            return;
+        if (auto* window = qobject_cast<SubBouquet*>(m_tree->drag().pressedWindow()))
             window->zapPressed();
     });
-    connect(m_del, &QAction::triggered, this, [] {
-        if (SubBouquet* window = ListDragState::pressedWindow)
-            window->removeEntry(ListDragState::source.listKey, ListDragState::source.id);
+    connect(m_del, &QAction::triggered, this, [this] {
+        if (!m_tree)
+            return;
+        const DragSource source = m_tree->drag().source();
+        if (auto* window = qobject_cast<SubBouquet*>(m_tree->drag().pressedWindow()))
+            window->removeEntry(source.listKey, source.id);
     });
 }
 

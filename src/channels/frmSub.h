@@ -1,16 +1,18 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
+class Bouquets;
 class QAction;
 class QMenu;
 
-// A hidden window that only carries the popup menu of the bouquet list windows.
+// A hidden window that only carries the popup menu of the bouquet list windows of one bouquet window.
 class frmSub : public QWidget
 {
     Q_OBJECT
 public:
-    static frmSub* instance();
+    explicit frmSub(Bouquets* tree);
 
     QMenu* mnuBearb() const { return m_menu; }
     QAction* mnuZap() const { return m_zap; }
@@ -19,8 +21,7 @@ public:
     void showPopup(const QPoint& globalPos, bool deleteEnabled);
 
 private:
-    frmSub();
-
+    QPointer<Bouquets> m_tree;
     QMenu* m_menu = nullptr;
     QAction* m_zap = nullptr;
     QAction* m_del = nullptr;

@@ -1,9 +1,11 @@
 #include "AppState.h"
 
+#include "CoreTexts.h"
+
 #include <QDir>
 #include <QStandardPaths>
 
-QString AppState::defaultAppFolder()
+QString AppState::AppFolder()
 {
     const QString home = qEnvironmentVariable("KANALWERK_HOME");
     if (!home.isEmpty())
@@ -14,15 +16,17 @@ QString AppState::defaultAppFolder()
     return QDir::cleanPath(dataHome + QStringLiteral("/kanalwerk"));
 }
 
+QString AppState::DbPath()
+{
+    return AppFolder() + QStringLiteral("/dbox.mdb");
+}
+
 bool AppState::initialise(QString* error)
 {
-    AppFolder = defaultAppFolder();
-    DbPath = AppFolder + QStringLiteral("/dbox.mdb");
-    DeleteDbOnExit = false;
-    AppClosing = false;
-    if (!QDir().mkpath(AppFolder)) {
+    const QString folder = AppFolder();
+    if (!QDir().mkpath(folder)) {
         if (error)
-            *error = QStringLiteral("Der Datenordner %1 kann nicht angelegt werden.").arg(AppFolder);
+            *error = CoreTexts::dataFolderNotCreated().arg(folder);
         return false;
     }
     return true;

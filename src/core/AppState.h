@@ -2,22 +2,17 @@
 
 #include <QString>
 
-// Process-wide state of one run: where the data lives and how the run ends.
+// Where one run keeps its data: derived from the environment, never changed while the program runs.
 class AppState
 {
 public:
     static inline const QString Version = QStringLiteral(KANALWERK_VERSION);
 
-    // Data folder without trailing "/": $KANALWERK_HOME, else ~/.local/share/kanalwerk.
-    static inline QString AppFolder;
-    // AppFolder + "/dbox.mdb".
-    static inline QString DbPath;
-    // Set by the clear-database command; the end of the run then deletes dbox.mdb.
-    static inline bool DeleteDbOnExit = false;
-    // Set while all windows are being closed, so that closing is not entered twice.
-    static inline bool AppClosing = false;
+    // Data folder without trailing "/": $KANALWERK_HOME, else $XDG_DATA_HOME/kanalwerk.
+    static QString AppFolder();
+    // AppFolder() + "/dbox.mdb".
+    static QString DbPath();
 
-    // Sets the paths and creates the data folder when it is missing.
+    // Creates the data folder when it is missing.
     static bool initialise(QString* error = nullptr);
-    static QString defaultAppFolder();
 };

@@ -5,7 +5,6 @@
 #include "Settings.h"
 #include "SettingsKeys.h"
 #include "TextTable.h"
-#include "WindowFlow.h"
 
 #include <QFile>
 #include <QFrame>
@@ -105,10 +104,10 @@ bool frmSplash::start()
 
     // The schema's own version decides about upgrades, not the accepted program version.
     QString error;
-    if (QFile::exists(AppState::DbPath)) {
-        if (!Database::UpgradeDatabase(AppState::DbPath, &error))
+    if (QFile::exists(AppState::DbPath())) {
+        if (!Database::UpgradeDatabase(AppState::DbPath(), &error))
             reportCreateError(error, nullptr);
-    } else if (!Database::CreateDatabase(AppState::DbPath, &error)) {
+    } else if (!Database::CreateDatabase(AppState::DbPath(), &error)) {
         reportCreateError(error, nullptr);
     }
     m_loadMainWindows();
@@ -122,12 +121,12 @@ void frmSplash::activate()
     if (m_activated)
         return;
     m_activated = true;
-    m_databaseExisted = QFile::exists(AppState::DbPath);
+    m_databaseExisted = QFile::exists(AppState::DbPath());
     QString error;
     if (m_databaseExisted) {
-        if (!Database::UpgradeDatabase(AppState::DbPath, &error))
+        if (!Database::UpgradeDatabase(AppState::DbPath(), &error))
             reportCreateError(error, this);
-    } else if (!Database::CreateDatabase(AppState::DbPath, &error)) {
+    } else if (!Database::CreateDatabase(AppState::DbPath(), &error)) {
         reportCreateError(error, this);
     }
     m_loadMainWindows();
@@ -147,7 +146,6 @@ void frmSplash::onNotAccept()
     if (m_finished)
         return;
     finish();
-    WindowFlow::CloseAllWindows();
     emit declined();
 }
 

@@ -26,6 +26,7 @@ public:
     static void reportCreateError(const QString& error, QWidget* parent);
 
 signals:
+    // The user did not accept the notice: the program closes every window and ends.
     void declined();
 
 protected:

@@ -24,11 +24,10 @@ struct EncoderError
 
     static EncoderError make(int base, int code, const QString& label, const QString& description)
     {
-        QString program;
-        if (QCoreApplication::instance())
-            program = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-        if (program.isEmpty())
-            program = QStringLiteral("kanalwerk");
+        // Worked out once; encoders on worker threads only read it.
+        static const QString program = QCoreApplication::instance()
+            ? QFileInfo(QCoreApplication::applicationFilePath()).fileName()
+            : QStringLiteral("kanalwerk");
         return {base + code, program + QLatin1Char('.') + label, description};
     }
 };

@@ -10,6 +10,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -82,6 +83,11 @@ int modeFromReply(const QByteArray& reply)
 
 bool HttpRequest(const QString& url, int kind)
 {
+    return HttpRequest(url, kind, int(TransferTimeoutS * 1000));
+}
+
+bool HttpRequest(const QString& url, int kind, int totalTimeoutMs)
+{
     if (kind < HttpKind::ShortText || kind > HttpKind::WholeText)
         return false;
 
@@ -112,8 +118,9 @@ bool HttpRequest(const QString& url, int kind)
     curl_easy_setopt(h, CURLOPT_URL, urlBytes.constData());
     curl_easy_setopt(h, CURLOPT_USERAGENT, "HTTPControl");
     curl_easy_setopt(h, CURLOPT_PROXY, ""); // direct connection
-    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, ConnectTimeoutMs);
-    curl_easy_setopt(h, CURLOPT_TIMEOUT, TransferTimeoutS);
+    const long totalMs = std::max(1L, long(totalTimeoutMs));
+    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, std::min(ConnectTimeoutMs, totalMs));
+    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, totalMs);
     curl_easy_setopt(h, CURLOPT_HTTPHEADER, headerList.get());
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(h, CURLOPT_BUFFERSIZE, 1024L);

@@ -14,6 +14,9 @@ inline constexpr int WholeText = 7; // the whole reply into ReplyText
 // HttpdVersion, ReceiverMode or ReplyText by kind. A kind 5 request to the receiver's own
 // address is preceded by the telnet check. Only kind 5 reports a failure to the user.
 bool HttpRequest(const QString& url, int kind);
+// The same with a total time limit in milliseconds for the whole request (connect and reading); a
+// receiver that accepts and then stalls fails after it.
+bool HttpRequest(const QString& url, int kind, int totalTimeoutMs);
 
 // The leading decimal number of a reply (blanks before it skipped), 0 when there is none.
 int leadingNumber(const QByteArray& reply);

@@ -60,16 +60,16 @@ private:
 };
 } // namespace
 
-bool ReceiverCommands::getFromReceiver(int source, ZapitReporter& reporter)
+bool ReceiverCommands::getFromReceiver(ImportSource source, ZapitReporter& reporter)
 {
     QString error;
     if (!ImportStarter::ensureDatabase(&error)) {
         reporter.message(ZapitReporter::Icon::Critical, error);
         return false;
     }
-    if (!download(AppState::AppFolder))
+    if (!download(AppState::AppFolder()))
         return false;
-    return ImportStarter::run(source, QString(), reporter, AppState::AppFolder);
+    return ImportStarter::run(source, QString(), reporter, AppState::AppFolder());
 }
 
 bool ReceiverCommands::download(const QString& tmpFolder)
@@ -100,7 +100,7 @@ bool ReceiverCommands::writeToReceiver(ZapitReporter& reporter, bool waitForTeln
     const QString zapit = login(SettingsKeys::Pfad);
     ZapitExport::ReceiverSteps steps;
     steps.probe = [zapit] {
-        if (!FtpTransfer(AppState::AppFolder + QStringLiteral("/services.xml"),
+        if (!FtpTransfer(AppState::AppFolder() + QStringLiteral("/services.xml"),
                 zapit + QStringLiteral("services.xml"), FtpMode::Probe))
             return false;
         ZapitFormat& format = ZapitFormat::current();
@@ -193,7 +193,7 @@ int ReceiverCommands::runCommandLine(const QStringList& args)
     if (verb == QLatin1String("get")) {
         const bool keep = args.contains(QStringLiteral("--keep-bouquets"));
         CommandLineReporter reporter(keep ? ZapitReporter::Answer::No : ZapitReporter::Answer::Yes);
-        const bool ok = getFromReceiver(1, reporter);
+        const bool ok = getFromReceiver(ImportSource::ReceiverServices, reporter);
         Database::closeShared();
         return ok ? 0 : 1;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ImportSource.h"
+
 #include <QStringList>
 
 class ZapitReporter;
@@ -9,9 +11,9 @@ class ZapitReporter;
 class ReceiverCommands
 {
 public:
-    // StartImport for source 1 (services) or 2 (bouquets): downloads into the data folder, then
-    // the question and the import. True when the import completed.
-    static bool getFromReceiver(int source, ZapitReporter& reporter);
+    // StartImport for a receiver source: downloads into the data folder, then the question and the
+    // import. True when the import completed.
+    static bool getFromReceiver(ImportSource source, ZapitReporter& reporter);
     // The download of getFromReceiver: services.xml and bouquets.xml (required), satellites.xml and
     // cables.xml (optional) as ".tmp" files into `folder`. False when the import must not go on.
     static bool download(const QString& folder);

@@ -39,7 +39,6 @@ void launchTelnetWindow()
 void ReceiverWindowCommands::install()
 {
     ReceiverUi::install(&widgetUi());
-    setReceiverDownload([](const QString& folder) { return ReceiverCommands::download(folder); });
     DLprogress::registerJob(QStringLiteral("CHMOD"), [](DLprogress& window) {
         TelnetJob* job = startTelnetJob(&window);
         QObject::connect(job, &TelnetJob::finished, &window, &DLprogress::finishJob);
@@ -51,14 +50,18 @@ void ReceiverWindowCommands::install()
 void ReceiverWindowCommands::uninstall()
 {
     setTelnetJobLauncher(nullptr);
-    setReceiverDownload(nullptr);
     ReceiverUi::install(nullptr);
 }
 
-bool ReceiverWindowCommands::getFromReceiver(QWidget* owner, int source)
+bool ReceiverWindowCommands::getFromReceiver(
+    QWidget* owner, ImportSource source, const std::function<void()>& dataChanged)
 {
     OwnerScope scope(owner);
-    return StartImport(source, owner);
+    ImportRequest request;
+    request.source = source;
+    request.download = [](const QString& folder) { return ReceiverCommands::download(folder); };
+    request.dataChanged = dataChanged;
+    return StartImport(request, owner);
 }
 
 bool ReceiverWindowCommands::writeToReceiver(QWidget* owner)

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "ImportSource.h"
+
+#include <functional>
+
 class QWidget;
 
 // The receiver commands of the service and bouquet windows: message boxes, the connection
@@ -7,14 +11,15 @@ class QWidget;
 class ReceiverWindowCommands
 {
 public:
-    // Installs the widget ReceiverUi, the download of StartImport and the transfer window's
-    // "CHMOD" job. The program calls it once the text table is filled.
+    // Installs the widget ReceiverUi and the transfer window's "CHMOD" job. The program calls it once the
+    // text table is filled.
     static void install();
     static void uninstall();
 
-    // StartImport source 1 (service window) or 2 (bouquet window): download, question, import in
-    // the transfer window. True when the import completed.
-    static bool getFromReceiver(QWidget* owner, int source);
+    // StartImport from the service or the bouquet window: download, question, import in the transfer
+    // window; `dataChanged` runs once the transfer window has run. True when the import completed.
+    static bool getFromReceiver(
+        QWidget* owner, ImportSource source, const std::function<void()>& dataChanged);
     // ExportZapit target 0; the chmod conversation goes on after it returns. True when written.
     static bool writeToReceiver(QWidget* owner);
     // TestConnection mode 4: the connection window in any case.

@@ -47,12 +47,12 @@ bool openDatabase()
 {
     QString error;
     if (!AppState::initialise(&error)
-        || (!QFile::exists(AppState::DbPath) && !Database::CreateDatabase(AppState::DbPath, &error))) {
+        || (!QFile::exists(AppState::DbPath()) && !Database::CreateDatabase(AppState::DbPath(), &error))) {
         err() << error << Qt::endl;
         return false;
     }
-    Database::UpgradeDatabase(AppState::DbPath);
-    if (!Database::isSharedOpen() && !Database::openShared(AppState::DbPath, &error)) {
+    Database::UpgradeDatabase(AppState::DbPath());
+    if (!Database::isSharedOpen() && !Database::openShared(AppState::DbPath(), &error)) {
         err() << error << Qt::endl;
         return false;
     }

@@ -38,6 +38,9 @@ inline const QString FormatUnsupported
     = QStringLiteral("Das Aufnahmegerät %1 kann im gewählten Aufnahmeformat nicht aufnehmen.");
 inline const QString DeviceFailed
     = QStringLiteral("Das Aufnahmegerät %1 lässt sich nicht öffnen (Fehler %2).");
+inline const QString EpgLost = QStringLiteral(
+    "Die DBox antwortet nicht auf die Abfrage der Programminformation. Die Aufnahme läuft weiter; die Titel "
+    "werden jetzt an Pausen oder mit „Titel trennen“ geteilt.");
 // The system's own text when there is no mixer.
 inline const QString NoMixer = QStringLiteral("No mixer found!");
 // Shown instead of the text table's wording: recording is refused, the program goes on.

@@ -712,23 +712,39 @@ void SplitterEngine::finishInput()
     }
 }
 
-void SplitterEngine::staleReset()
+void SplitterEngine::setTrackTimes(const QDateTime& start, const QDateTime& end)
+{
+    if (start.isValid()) {
+        m_pending.startTime = start;
+    }
+    if (end.isValid()) {
+        m_pending.endTime = end;
+    }
+}
+
+void SplitterEngine::resetTrackState()
 {
     resetRunState();
     m_inTrack = false;
-    m_lookBackWords = 0;
+    m_stopState = 0;
     m_cutPending = false;
+    m_eventCut = false;
+    m_lookBackWords = 0;
+    m_manualCutRequest = false;
+    m_quietSeen = false;
     m_noEpg = false;
     trackStart = QDateTime();
     eventEnd = QDateTime();
-    epgCountdown = 0;
     nearEventEnd = false;
-    pollCount = 6;
-    m_stopState = 0;
-    m_manualCutRequest = false;
-    m_quietSeen = false;
     tracksComplete = false;
     pollCycleDone = false;
+    epgCountdown = 0;
+    pollCount = 6;
+}
+
+void SplitterEngine::staleReset()
+{
+    resetTrackState();
 }
 
 void SplitterEngine::storeLevels() const

@@ -69,6 +69,13 @@ public:
     // Writes (or drops) the pending track; called when its trail is complete and at stop.
     void finishPendingTrack();
     void adaptNoiseLevel();
+    // The programme information is unusable (or usable again): split by pauses and by hand.
+    void setNoEpg(bool on) { m_noEpg = on; }
+    // Start and end of the track that is being recorded, as the programme information names them.
+    void setTrackTimes(const QDateTime& start, const QDateTime& end);
+    // Stale programme information: the run's start values again, except capture, levels and the analysis
+    // history; the audio recorded so far is dropped.
+    void resetTrackState();
     // The end of the input (a file): the audio after the last cut becomes a track when it is longer than
     // the trail.
     void finishInput();
@@ -88,6 +95,7 @@ public:
     const LevelMeterModel& meter() const { return m_meter; }
     LevelMeterModel& meter() { return m_meter; }
     const PendingTrack& pendingTrack() const { return m_pending; }
+    const CaptureFormat& format() const { return m_settings.format; }
     qint64 trackWordCount() const { return m_trackWordCount; }
     qint64 runWordsDropped() const { return m_storeOrigin; }
     qint64 headMarginWords() const { return qint64(m_headMargin.size()); }

@@ -1,7 +1,6 @@
 #include "ImportStarter.h"
 
 #include "AppState.h"
-#include "ChannelDataNotifier.h"
 #include "Database.h"
 #include "TextTable.h"
 #include "ZapitImport.h"
@@ -12,14 +11,14 @@
 
 bool ImportStarter::ensureDatabase(QString* error)
 {
-    if (!QFile::exists(AppState::DbPath) && !Database::CreateDatabase(AppState::DbPath, error))
+    if (!QFile::exists(AppState::DbPath()) && !Database::CreateDatabase(AppState::DbPath(), error))
         return false;
     if (!Database::isSharedOpen())
-        return Database::openShared(AppState::DbPath, error);
+        return Database::openShared(AppState::DbPath(), error);
     return true;
 }
 
-int ImportStarter::decideMode(int source, ZapitReporter& reporter)
+int ImportStarter::decideMode(ImportSource source, ZapitReporter& reporter)
 {
     const QStringList texts = TextTable::items(TextTable::dbXML_Konvertieren, 2);
     QString error;
@@ -33,31 +32,38 @@ int ImportStarter::decideMode(int source, ZapitReporter& reporter)
         return -1;
     }
     const bool hasData = probe.next();
-    const bool fromReceiver = source == ReceiverServices || source == ReceiverBouquets;
-    if (fromReceiver || source == BouquetsFile) {
+    const bool receiver = fromReceiver(source);
+    if (receiver || source == ImportSource::BouquetsFile) {
         ZapitReporter::Answer answer = ZapitReporter::Answer::Yes;
         if (hasData)
             answer = reporter.ask(ZapitReporter::Icon::Warning,
-                texts.value(1) + (fromReceiver ? texts.value(0) : QString()), texts.value(3));
-        if (answer == ZapitReporter::Answer::Cancel
-            || (!fromReceiver && answer == ZapitReporter::Answer::No)) {
+                texts.value(1) + (receiver ? texts.value(0) : QString()), texts.value(3));
+        if (answer == ZapitReporter::Answer::Cancel || (!receiver && answer == ZapitReporter::Answer::No)) {
             reporter.message(ZapitReporter::Icon::Critical, texts.value(4));
             return -1;
         }
-        if (fromReceiver)
+        if (receiver)
             return answer == ZapitReporter::Answer::Yes ? ZapitImport::ReceiverReplaceBouquets
                                                         : ZapitImport::ReceiverKeepBouquets;
     }
-    return source - 3;
+    switch (source) {
+    case ImportSource::BouquetsFile:
+        return ZapitImport::BouquetsFile;
+    case ImportSource::ServicesFile:
+        return ZapitImport::ServicesFile;
+    case ImportSource::MyServicesFile:
+        return ZapitImport::MyServicesFile;
+    default:
+        return -1;
+    }
 }
 
-bool ImportStarter::run(int source, const QString& file, ZapitReporter& reporter, const QString& tmpFolder)
+bool ImportStarter::run(
+    ImportSource source, const QString& file, ZapitReporter& reporter, const QString& tmpFolder)
 {
     const int mode = decideMode(source, reporter);
     if (mode < 0)
         return false;
     ZapitImport import(reporter);
-    const bool completed = import.ImportZapitFiles(mode, file, tmpFolder);
-    ChannelDataNotifier::instance()->notifyChanged();
-    return completed;
+    return import.ImportZapitFiles(mode, file, tmpFolder);
 }

@@ -1,50 +1,35 @@
 #include "StartImport.h"
 
 #include "AppState.h"
-#include "ChannelDataNotifier.h"
 #include "DLprogress.h"
 #include "ImportStarter.h"
 #include "MessageBoxReporter.h"
 
-namespace {
-ReceiverDownload& receiverDownload()
+bool StartImport(const ImportRequest& request, QWidget* owner)
 {
-    static ReceiverDownload download;
-    return download;
-}
-} // namespace
-
-void setReceiverDownload(ReceiverDownload download)
-{
-    receiverDownload() = std::move(download);
-}
-
-bool StartImport(int source, QWidget* owner, const QString& file, const QString& tmpFolder)
-{
-    const QString folder = tmpFolder.isEmpty() ? AppState::AppFolder : tmpFolder;
+    const QString folder = request.tmpFolder.isEmpty() ? AppState::AppFolder() : request.tmpFolder;
     MessageBoxReporter boxes(owner);
-    const bool fromReceiver
-        = source == ImportStarter::ReceiverServices || source == ImportStarter::ReceiverBouquets;
-    if (fromReceiver) {
+    const bool receiver = fromReceiver(request.source);
+    if (receiver) {
         QString error;
         if (!ImportStarter::ensureDatabase(&error)) {
             boxes.message(ZapitReporter::Icon::Critical, error);
             return false;
         }
-        if (receiverDownload() && !receiverDownload()(folder))
+        if (request.download && !request.download(folder))
             return false;
     }
-    const int mode = ImportStarter::decideMode(source, boxes);
+    const int mode = ImportStarter::decideMode(request.source, boxes);
     if (mode < 0)
         return false;
 
     DLprogress window(QStringLiteral("XML") + QString::number(mode), owner);
-    window.setImportFiles(file, folder);
+    window.setImportFiles(request.file, folder);
     window.exec();
 
-    // The windows reload their satellite list, transponders, bouquet tree and lists.
-    ChannelDataNotifier::instance()->notifyChanged();
-    if (owner && fromReceiver) {
+    if (request.dataChanged)
+        request.dataChanged();
+    if (owner && receiver) {
         owner->activateWindow();
         owner->setFocus();
     }

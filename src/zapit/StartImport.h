@@ -1,19 +1,28 @@
 #pragma once
 
+#include "ImportSource.h"
+
 #include <QString>
 #include <QWidget>
 
 #include <functional>
 
-// Starts an import from a window: source 1 (service window) or 2 (bouquet window) from the receiver,
-// 3, 4, 5 a bouquets, services or myservices file picked in frmExtern (`file`).
-// Sources 1 and 2 first run the receiver download when one is set (setReceiverDownload); without it they
-// read the ".tmp" files already in `tmpFolder` (default: the data folder). Returns true when the import
-// completed.
-bool StartImport(
-    int source, QWidget* owner, const QString& file = QString(), const QString& tmpFolder = QString());
+// What an import from a window needs besides its source.
+struct ImportRequest
+{
+    ImportSource source = ImportSource::None;
+    // The file picked in frmExtern (file sources).
+    QString file;
+    // Folder of the downloaded ".tmp" files (receiver sources); empty: the data folder.
+    QString tmpFolder;
+    // The receiver download: fetches the zapit files as ".tmp" files into the folder it is given and returns
+    // false when the import must not go on (it has told the user why). Without one, receiver sources read
+    // the ".tmp" files already in the folder.
+    std::function<bool(const QString& tmpFolder)> download;
+    // Called once the import window has run: the windows reload their channel data.
+    std::function<void()> dataChanged;
+};
 
-// The receiver transfer puts its download here: it fetches the zapit files as ".tmp" files into the folder
-// it is given and returns false when the import must not go on (it has told the user why).
-using ReceiverDownload = std::function<bool(const QString& tmpFolder)>;
-void setReceiverDownload(ReceiverDownload download);
+// Starts an import from a window: download (receiver sources), question, import in the transfer window.
+// Returns true when the import completed.
+bool StartImport(const ImportRequest& request, QWidget* owner);

@@ -58,7 +58,7 @@ bool prepare()
         err() << error << Qt::endl;
         return false;
     }
-    if (!Database::UpgradeDatabase(AppState::DbPath, &error)) {
+    if (!Database::UpgradeDatabase(AppState::DbPath(), &error)) {
         err() << error << Qt::endl;
         return false;
     }
@@ -85,7 +85,7 @@ int importDirectory(const QString& dir, bool keepBouquets)
     if (!prepare())
         return 1;
     ConsoleReporter reporter(keepBouquets ? ZapitReporter::Answer::No : ZapitReporter::Answer::Yes);
-    const bool ok = ImportStarter::run(ImportStarter::ReceiverServices, QString(), reporter, copies.path());
+    const bool ok = ImportStarter::run(ImportSource::ReceiverServices, QString(), reporter, copies.path());
     Database::closeShared();
     return ok ? 0 : 1;
 }

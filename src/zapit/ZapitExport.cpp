@@ -98,7 +98,7 @@ bool ZapitExport::ExportZapit(int target, const QString& path, const ReceiverSte
         if (steps.probe && !steps.probe())
             return false;
         const ZapitFormat format = ZapitFormat::current();
-        const QString services = AppState::AppFolder + QStringLiteral("/Temp0001.xml");
+        const QString services = AppState::AppFolder() + QStringLiteral("/Temp0001.xml");
         if (!writeServices(
                 services, format.has(ZapitFormat::MyServices) ? Form::MyServices : Form::Plain, format))
             return false;
@@ -108,7 +108,7 @@ bool ZapitExport::ExportZapit(int target, const QString& path, const ReceiverSte
             if (!uploaded)
                 return false;
         }
-        const QString bouquets = AppState::AppFolder + QStringLiteral("/bouquets.xml");
+        const QString bouquets = AppState::AppFolder() + QStringLiteral("/bouquets.xml");
         if (!writeBouquets(bouquets, format))
             return false;
         if (steps.upload) {

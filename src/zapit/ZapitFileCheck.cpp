@@ -6,19 +6,19 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 
-int ZapitFileCheck::Result::source() const
+ImportSource ZapitFileCheck::Result::source() const
 {
     switch (kind) {
     case Kind::Bouquets:
-        return 3;
+        return ImportSource::BouquetsFile;
     case Kind::Services:
-        return 4;
+        return ImportSource::ServicesFile;
     case Kind::MyServices:
-        return 5;
+        return ImportSource::MyServicesFile;
     case Kind::Unknown:
         break;
     }
-    return 0;
+    return ImportSource::None;
 }
 
 ZapitFileCheck::Result ZapitFileCheck::check(const QString& head)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ImportSource.h"
+
 #include <QString>
 
 // Tells a picked file's kind from its first 400 characters and checks that it has the keywords of that kind.
@@ -18,8 +20,8 @@ public:
     {
         Kind kind = Kind::Unknown;
         QString missingKeyword; // without "<" and "=", empty when all are there
-        // The import source of the kind: 3 bouquets, 4 services, 5 myservices; 0 unknown.
-        int source() const;
+        // The import source of the kind; None when unknown.
+        ImportSource source() const;
         bool ok() const { return kind != Kind::Unknown && missingKeyword.isEmpty(); }
     };
 

@@ -47,7 +47,7 @@ bool ZapitImport::ImportZapitFiles(int mode, const QString& chosenFile, const QS
 {
     m_mode = mode;
     m_chosenFile = chosenFile;
-    m_tmpFolder = tmpFolder.isEmpty() ? AppState::AppFolder : tmpFolder;
+    m_tmpFolder = tmpFolder.isEmpty() ? AppState::AppFolder() : tmpFolder;
     m_texts = TextTable::items(TextTable::dbDLprogress, 0);
     m_db = Database::shared();
     m_transponders.clear();

@@ -150,12 +150,13 @@ frmExtern::frmExtern(const QString& tag, QWidget* parent)
     connect(m_cmdOpen, &QPushButton::clicked, this, &frmExtern::cmdOpenClicked);
     connect(m_cmdCancel, &QPushButton::clicked, this, &frmExtern::reject);
 
-    setFolder(AppState::AppFolder);
+    setFolder(AppState::AppFolder());
 }
 
-void frmExtern::showImport(QWidget* owner)
+void frmExtern::showImport(QWidget* owner, const std::function<void()>& dataChanged)
 {
     frmExtern window(QStringLiteral("I"), owner);
+    window.setDataChanged(dataChanged);
     window.exec();
 }
 
@@ -251,7 +252,11 @@ void frmExtern::importFile(const QString& path)
         return;
     }
     hide();
-    StartImport(result.source(), this, path);
+    ImportRequest request;
+    request.source = result.source();
+    request.file = path;
+    request.dataChanged = m_dataChanged;
+    StartImport(request, this);
     accept();
 }
 

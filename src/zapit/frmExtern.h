@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QHash>
 
+#include <functional>
+
 class QComboBox;
 class QFileSystemModel;
 class QLabel;
@@ -21,10 +23,13 @@ public:
     explicit frmExtern(const QString& tag, QWidget* parent = nullptr);
 
     // Entry points of the menus: open the window modally for an import or for export target 1, 2 or 3.
-    static void showImport(QWidget* owner);
+    // `dataChanged` runs when an import has changed the channel tables.
+    static void showImport(QWidget* owner, const std::function<void()>& dataChanged);
     static void showExport(QWidget* owner, int target, const QString& caption);
 
     QString tag() const { return m_tag; }
+    // Runs when an import of this window has changed the channel tables.
+    void setDataChanged(std::function<void()> dataChanged) { m_dataChanged = std::move(dataChanged); }
     QString folder() const { return m_folder; }
     void setFolder(const QString& path);
     // The file a typed name means: an absolute path as it is, anything else relative to the folder.
@@ -41,6 +46,7 @@ private:
     void exportFile();
 
     QString m_tag;
+    std::function<void()> m_dataChanged;
     QString m_folder;
     QHash<QString, QString> m_driveFolders; // last folder per drive
     QLabel* m_label1 = nullptr;

@@ -24,9 +24,9 @@ public:
         static QTemporaryDir templateDir;
         const QString templatePath = templateDir.filePath(QStringLiteral("dbox.mdb"));
         m_ok = QFile::exists(templatePath) || Database::CreateDatabase(templatePath, &m_error);
-        m_ok = m_ok && QFile::copy(templatePath, AppState::DbPath)
-            && QFile::setPermissions(AppState::DbPath, QFile::ReadOwner | QFile::WriteOwner)
-            && Database::openShared(AppState::DbPath, &m_error);
+        m_ok = m_ok && QFile::copy(templatePath, AppState::DbPath())
+            && QFile::setPermissions(AppState::DbPath(), QFile::ReadOwner | QFile::WriteOwner)
+            && Database::openShared(AppState::DbPath(), &m_error);
     }
     ~CatalogueFixture() { Database::closeShared(); }
 

@@ -224,8 +224,8 @@ private slots:
         const int second = enter(recording(QStringLiteral("B"), QStringLiteral("Two"))).id;
         QVERIFY(Catalogue().DeleteCatalogueTrack(second, m_db->path()));
         Database::closeShared();
-        QVERIFY(Database::FinishDatabase(AppState::AppFolder, AppState::DbPath, false));
-        QVERIFY(Database::openShared(AppState::DbPath));
+        QVERIFY(Database::FinishDatabase(AppState::AppFolder(), AppState::DbPath(), false));
+        QVERIFY(Database::openShared(AppState::DbPath()));
         const int third = enter(recording(QStringLiteral("C"), QStringLiteral("Three"))).id;
         QVERIFY(first < second);
         QVERIFY2(third > second, qPrintable(QStringLiteral("%1 %2").arg(second).arg(third)));

@@ -3,6 +3,8 @@
 #include "AppState.h"
 #include "BouquetTables.h"
 #include "Database.h"
+#include "DragSource.h"
+#include "ListKey.h"
 
 #include <QDomDocument>
 #include <QFile>
@@ -62,11 +64,11 @@ inline bool freshDatabase(const QString& templatePath)
     Database::closeShared();
     if (!QFile::exists(templatePath) && !Database::CreateDatabase(templatePath))
         return false;
-    QFile::remove(AppState::DbPath);
-    if (!QFile::copy(templatePath, AppState::DbPath))
+    QFile::remove(AppState::DbPath());
+    if (!QFile::copy(templatePath, AppState::DbPath()))
         return false;
-    QFile(AppState::DbPath).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    if (!Database::openShared(AppState::DbPath))
+    QFile(AppState::DbPath()).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    if (!Database::openShared(AppState::DbPath()))
         return false;
     // Durability is not under test; thousands of commits stay fast.
     return exec(QStringLiteral("PRAGMA synchronous = OFF"));
@@ -117,6 +119,28 @@ inline bool load(const QString& notation, QString* error = nullptr)
         }
     }
     return true;
+}
+
+// The drag source of service `cnr` as its list window records it: its first entry, or the unassigned list.
+inline DragSource dragSourceOf(int cnr)
+{
+    DragSource source;
+    const QVariantList row
+        = rows(QStringLiteral("SELECT ID, Bouquet, service, name FROM Channel_Bouquets WHERE CNr = ?"), {cnr})
+              .value(0);
+    if (row.isEmpty()) { // a service in no bouquet
+        const int kind = number(
+            QStringLiteral("SELECT CAST(service_type AS INTEGER) FROM Channels WHERE CNr = ?"), {cnr});
+        source.id = cnr;
+        source.text = serviceName(cnr);
+        source.listKey = ListKey(ListKey::Unassigned, ListKey::Kind(kind)).toString();
+        source.caption = QStringLiteral("Sender ohne Bouquet");
+        return source;
+    }
+    source.id = row.value(0).toInt();
+    source.text = row.value(3).toString();
+    source.listKey = ListKey(row.value(1).toInt(), ListKey::Kind(row.value(2).toInt())).toString();
+    return source;
 }
 
 // The database in the notation of load(), read through the entry and unassigned tables.

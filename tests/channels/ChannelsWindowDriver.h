@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Channels.h"
+#include "Workbench.h"
 
 #include <QAbstractItemModel>
 #include <QComboBox>
@@ -9,10 +10,14 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <memory>
+
 // Drives the service browser through its widgets, as a user does; the base of its GUI tests.
 class ChannelsWindowDriver : public QObject
 {
 protected:
+    // The run's owner of the windows: a fresh one per test, outliving the windows it owns.
+    std::unique_ptr<Workbench> m_workbench;
     QPointer<Channels> m_window;
 
     template <typename T> T* child(QWidget* w, const QString& name)

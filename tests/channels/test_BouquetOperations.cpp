@@ -36,7 +36,6 @@ private slots:
 private:
     // Runs one step of the little operation language of operations_data().
     bool apply(const QString& step, QString* error, BouquetOperations& operations);
-    DragSource sourceOf(int cnr) const;
 
     std::unique_ptr<TestEnvironment> m_env;
     QString m_template;
@@ -88,27 +87,6 @@ void TestBouquetOperations::listKeys()
     QCOMPARE(key.toString(), text.toLower());
 }
 
-DragSource TestBouquetOperations::sourceOf(int cnr) const
-{
-    DragSource source;
-    const QVariantList row
-        = rows(QStringLiteral("SELECT ID, Bouquet, service, name FROM Channel_Bouquets WHERE CNr = ?"), {cnr})
-              .value(0);
-    if (row.isEmpty()) { // a service in no bouquet
-        const int kind = number(
-            QStringLiteral("SELECT CAST(service_type AS INTEGER) FROM Channels WHERE CNr = ?"), {cnr});
-        source.id = cnr;
-        source.text = serviceName(cnr);
-        source.listKey = ListKey(ListKey::Unassigned, ListKey::Kind(kind)).toString();
-        source.caption = QStringLiteral("Sender ohne Bouquet");
-        return source;
-    }
-    source.id = row.value(0).toInt();
-    source.text = row.value(3).toString();
-    source.listKey = ListKey(row.value(1).toInt(), ListKey::Kind(row.value(2).toInt())).toString();
-    return source;
-}
-
 // insert NAME POS | rename N NAME | move S T | delete N | remove CNR |
 // entry CNR after|before CNR [in KEY] | entry CNR to KEY (an empty list: FindFollowingEntry, then before it)
 bool TestBouquetOperations::apply(const QString& step, QString* error, BouquetOperations& operations)
@@ -126,16 +104,16 @@ bool TestBouquetOperations::apply(const QString& step, QString* error, BouquetOp
     if (verb == QLatin1String("delete"))
         return operations.DeleteBouquet(w.value(1).toInt(), error);
     if (verb == QLatin1String("remove"))
-        return operations.RemoveBouquetEntry(sourceOf(w.value(1).toInt()), error);
+        return operations.RemoveBouquetEntry(dragSourceOf(w.value(1).toInt()), error);
     if (verb == QLatin1String("entry")) {
-        const DragSource source = sourceOf(w.value(1).toInt());
+        const DragSource source = dragSourceOf(w.value(1).toInt());
         DropReference reference;
         if (w.value(2) == QLatin1String("to")) {
             if (!operations.FindFollowingEntry(w.value(3), &reference, error))
                 return false;
             return operations.MoveBouquetEntry(source, reference, -1, nullptr, error);
         }
-        const DragSource target = sourceOf(w.value(3).toInt());
+        const DragSource target = dragSourceOf(w.value(3).toInt());
         reference.id = target.id;
         reference.text = target.text;
         reference.listKey = w.value(4) == QLatin1String("in") ? w.value(5) : target.listKey;

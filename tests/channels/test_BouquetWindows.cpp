@@ -1,5 +1,4 @@
 #include "BouquetFixture.h"
-#include "BouquetLink.h"
 #include "BouquetOperations.h"
 #include "Bouquets.h"
 #include "Channellist.h"
@@ -9,6 +8,7 @@
 #include "SubBouquet.h"
 #include "TestEnvironment.h"
 #include "TextTable.h"
+#include "Workbench.h"
 #include "ZapitImport.h"
 #include "frmSub.h"
 
@@ -34,6 +34,7 @@ class TestBouquetWindows : public QObject
     Q_OBJECT
 private:
     std::unique_ptr<TestEnvironment> m_env;
+    std::unique_ptr<Workbench> m_workbench;
     QPointer<Bouquets> m_window;
     QString m_template;
     static inline const QString ZapAddress = QStringLiteral("127.0.0.181");
@@ -58,7 +59,7 @@ private:
     SubBouquet* openList(const QString& key, Qt::KeyboardModifiers modifiers = {})
     {
         clickNode(key, modifiers);
-        return SubBouquet::findByKey(key);
+        return m_window->listWindow(key);
     }
 
     static QPoint itemPoint(SubBouquet* w, int row)
@@ -161,7 +162,7 @@ private slots:
             {std::pair{QStringLiteral("tuxbox_apps-satellites.xml"), QStringLiteral("satellites.xml")},
                 std::pair{QStringLiteral("commando-services.xml"), QStringLiteral("services.xml")},
                 std::pair{QStringLiteral("commando-bouquets.xml"), QStringLiteral("bouquets.xml")}}) {
-            const QString target = AppState::AppFolder + QLatin1Char('/') + name + QStringLiteral(".tmp");
+            const QString target = AppState::AppFolder() + QLatin1Char('/') + name + QStringLiteral(".tmp");
             QFile::remove(target);
             QVERIFY(QFile::copy(real + source, target));
         }
@@ -175,7 +176,7 @@ private slots:
         QCOMPARE(number(QStringLiteral("SELECT count(*) FROM Bouquets")), 28);
         Database::closeShared();
         m_template = m_env->path() + QStringLiteral("/imported.mdb");
-        QVERIFY(QFile::copy(AppState::DbPath, m_template));
+        QVERIFY(QFile::copy(AppState::DbPath(), m_template));
     }
 
     void cleanupTestCase() { m_env.reset(); }
@@ -183,7 +184,8 @@ private slots:
     void init()
     {
         QVERIFY(freshDatabase(m_template));
-        m_window = new Bouquets;
+        m_workbench = std::make_unique<Workbench>();
+        m_window = new Bouquets(*m_workbench);
         m_window->move(0, 0);
         m_window->show();
         tree()->expandAll();
@@ -192,11 +194,8 @@ private slots:
     void cleanup()
     {
         QCOMPARE(orderRuleViolation(), QString());
-        for (SubBouquet* w : SubBouquet::openWindows())
-            delete w;
-        AppState::AppClosing = true; // closing the test window must not end everything
         delete m_window;
-        AppState::AppClosing = false;
+        m_workbench.reset();
         Database::closeShared();
     }
 
@@ -251,10 +250,10 @@ private slots:
         QCOMPARE(first->frameGeometry().left(), m_window->frameGeometry().right() + 1);
         // Without Ctrl the next click replaces the window; with Ctrl they cascade.
         openList(QStringLiteral("4t"));
-        QCOMPARE(SubBouquet::openWindows().size(), 1);
+        QCOMPARE(m_window->listWindows().size(), 1);
         for (const char* key : {"5t", "6t", "7t"})
             QVERIFY(openList(QLatin1String(key), Qt::ControlModifier));
-        const QList<SubBouquet*> open = SubBouquet::openWindows();
+        const QList<SubBouquet*> open = m_window->listWindows();
         QCOMPARE(open.size(), 4);
         // Each further window starts at the right edge of the one before; where it would pass the screen's
         // edge it starts at the next cascade position (a tenth of the tree window further right each time),
@@ -290,7 +289,7 @@ private slots:
 
         // A click on a root closes every list.
         clickNode(QStringLiteral("a3"));
-        QCOMPARE(SubBouquet::openWindows().size(), 0);
+        QCOMPARE(m_window->listWindows().size(), 0);
     }
 
     void newBouquet_data()
@@ -386,7 +385,7 @@ private slots:
         m_window->menuAction(QStringLiteral("mnu_bouq_del"))->trigger();
         QCOMPARE(bouquetNames(), expected);
         QCOMPARE(number(QStringLiteral("SELECT count(*) FROM Channel_Bouquets")), entries - own);
-        QVERIFY(SubBouquet::openWindows().isEmpty());
+        QVERIFY(m_window->listWindows().isEmpty());
         QVERIFY(m_window->node(QStringLiteral("28t")) == nullptr);
         QVERIFY(tree()->findItems(name, Qt::MatchExactly | Qt::MatchRecursive).isEmpty());
     }
@@ -657,10 +656,10 @@ private slots:
         SubBouquet* list = openList(QStringLiteral("9t"));
         QList<int> cnrs = entryCnrs(9, 1);
         QTest::mouseClick(list->list()->viewport(), Qt::RightButton, {}, itemPoint(list, 2));
-        QVERIFY(frmSub::instance()->mnuBearb()->isVisible());
-        QVERIFY(frmSub::instance()->mnuDel()->isEnabled());
-        frmSub::instance()->mnuBearb()->hide();
-        frmSub::instance()->mnuDel()->trigger();
+        QVERIFY(m_window->popup()->mnuBearb()->isVisible());
+        QVERIFY(m_window->popup()->mnuDel()->isEnabled());
+        m_window->popup()->mnuBearb()->hide();
+        m_window->popup()->mnuDel()->trigger();
         cnrs.removeAt(2);
         QCOMPARE(entryCnrs(9, 1), cnrs);
 
@@ -689,10 +688,14 @@ private slots:
         const int cnr = entryCnrs(26, 2).at(4);
         tree()->setCurrentItem(m_window->node(QStringLiteral("26r")));
         m_window->menuAction(QStringLiteral("mnuSortChannels"))->trigger();
-        Channellist* channels = Channellist::instance();
+        auto* channels = m_workbench->window<Channellist>(Workbench::Window::ChannelList);
         QVERIFY(channels && channels->isVisible());
         QCOMPARE(channels->currentCnr(), cnr);
-        QCOMPARE(Channellist::RequestedLeft, list->frameGeometry().right() + 1);
+        // Placed at the right edge of the newest list window, as far as the screen allows.
+        const QRect screen = channels->screen()->availableGeometry();
+        QCOMPARE(channels->frameGeometry().left(),
+            qMin(list->frameGeometry().right() + 1,
+                screen.x() + screen.width() - channels->frameGeometry().width()));
         delete channels;
     }
 
@@ -710,8 +713,8 @@ private slots:
         MessageBoxResponder responder;
         SubBouquet* list = openList(QStringLiteral("26r"));
         QTest::mouseClick(list->list()->viewport(), Qt::RightButton, {}, itemPoint(list, 0));
-        frmSub::instance()->mnuBearb()->hide();
-        frmSub::instance()->mnuZap()->trigger();
+        m_window->popup()->mnuBearb()->hide();
+        m_window->popup()->mnuZap()->trigger();
         const QVariantList entry = rows(
             QStringLiteral(
                 "SELECT tsid, onid, serviceID FROM Channel_Bouquets WHERE Bouquet = 26 ORDER BY ID LIMIT 1"))
@@ -735,10 +738,10 @@ private slots:
         const QList<QVariantList> entry = rows(QStringLiteral(
             "SELECT ID FROM Channel_Bouquets WHERE Bouquet = 26 ORDER BY ID LIMIT 1 OFFSET 30"));
         const int id = entry.value(0).value(0).toInt();
-        BouquetLink::ShowInBouquet(QStringLiteral("26r"), id); // as the service windows call it
+        emit m_workbench->showInBouquet(QStringLiteral("26r"), id); // as the service windows call it
         QVERIFY(m_window->node(QStringLiteral("a2"))->isExpanded());
         QVERIFY(!m_window->node(QStringLiteral("a3"))->isExpanded());
-        SubBouquet* list = SubBouquet::findByKey(QStringLiteral("26r"));
+        SubBouquet* list = m_window->listWindow(QStringLiteral("26r"));
         QVERIFY(list);
         QCOMPARE(list->list()->currentItem()->data(SubBouquet::TagRole).toInt(), id);
         QCOMPARE(tree()->currentItem(), m_window->node(QStringLiteral("26r")));

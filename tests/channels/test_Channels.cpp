@@ -47,20 +47,19 @@ private slots:
     void init()
     {
         m_env = std::make_unique<TestEnvironment>();
-        QVERIFY(Database::CreateDatabase(AppState::DbPath));
-        QVERIFY(Database::openShared(AppState::DbPath));
+        QVERIFY(Database::CreateDatabase(AppState::DbPath()));
+        QVERIFY(Database::openShared(AppState::DbPath()));
         QVERIFY(ChannelsFixture::importReal());
-        AppState::AppClosing = true; // closing the window alone must not end the test process' run state
-        m_window = new Channels;
+        m_workbench = std::make_unique<Workbench>();
+        m_window = new Channels(*m_workbench);
         m_window->show();
     }
     void cleanup()
     {
-        if (Channellist* list = Channellist::instance())
-            delete list;
+        delete m_workbench->window(Workbench::Window::ChannelList);
         delete m_window.data();
+        m_workbench.reset();
         Database::closeShared();
-        AppState::AppClosing = false;
         m_env.reset();
     }
 
@@ -79,8 +78,8 @@ private slots:
         const QString tid = child<QLineEdit>(m_window, QStringLiteral("txtTID"))->text();
         m_window->hide(); // hiding (or closing) remembers the choice
         delete m_window.data();
-        Database::openShared(AppState::DbPath);
-        m_window = new Channels;
+        Database::openShared(AppState::DbPath());
+        m_window = new Channels(*m_workbench);
         m_window->show();
         QCOMPARE(child<QComboBox>(m_window, QStringLiteral("Typfeld"))->currentText(), QStringLiteral("TV"));
         QCOMPARE(child<QComboBox>(m_window, QStringLiteral("Satfeld"))->currentText(),
@@ -238,7 +237,7 @@ private slots:
         clickRow(0);
         m_window->findChild<QMenu*>(QStringLiteral("mnuBearbeiten"))->aboutToShow();
         m_window->menuAction(QStringLiteral("mnuSortChannels"))->trigger();
-        Channellist* list = Channellist::instance();
+        auto* list = m_workbench->window<Channellist>(Workbench::Window::ChannelList);
         QVERIFY(list && list->isVisible());
         auto* alph = child<QTableView>(list, QStringLiteral("dgrAlph"));
         QCOMPARE(alph->currentIndex().data().toString(), QStringLiteral("VICELAND"));
@@ -266,12 +265,10 @@ private slots:
 
     void channelListKeptOnScreen()
     {
-        Channellist::RequestedLeft = 100000;
-        Channellist* list = Channellist::load();
+        Channellist* list = Channellist::load(*m_workbench, 100000);
         list->show();
         const QRect screen = list->screen()->availableGeometry();
         QCOMPARE(list->frameGeometry().right(), screen.right());
-        Channellist::RequestedLeft = 0;
     }
 };
 

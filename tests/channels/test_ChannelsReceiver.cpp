@@ -1,5 +1,4 @@
 #include "AppState.h"
-#include "ChannelDataNotifier.h"
 #include "Channels.h"
 #include "ChannelsFixture.h"
 #include "ChannelsWindowDriver.h"
@@ -111,18 +110,18 @@ private slots:
         // No test may reach a real receiver: the address is a loopback one before any window exists.
         useReceiver(QStringLiteral("127.0.0.171"));
         ReceiverState::reset();
-        QVERIFY(Database::CreateDatabase(AppState::DbPath));
-        QVERIFY(Database::openShared(AppState::DbPath));
+        QVERIFY(Database::CreateDatabase(AppState::DbPath()));
+        QVERIFY(Database::openShared(AppState::DbPath()));
         QVERIFY(ChannelsFixture::importReal());
-        AppState::AppClosing = true;
-        m_window = new Channels;
+        m_workbench = std::make_unique<Workbench>();
+        m_window = new Channels(*m_workbench);
         m_window->show();
     }
     void cleanup()
     {
         delete m_window.data();
+        m_workbench.reset();
         Database::closeShared();
-        AppState::AppClosing = false;
         m_env.reset();
     }
 
@@ -262,7 +261,7 @@ private slots:
         QVERIFY(services.open(QIODevice::ReadOnly));
         QCOMPARE(dbValue(QStringLiteral("SELECT count(*) FROM Channels")).toInt(),
             services.readAll().count("<channel "));
-        QCOMPARE(Channels::CurrentSatellite, QStringLiteral("Astra 28.2E"));
+        QCOMPARE(m_window->currentSatellite(), QStringLiteral("Astra 28.2E"));
         QCOMPARE(child<QLineEdit>(m_window, QStringLiteral("txtTID"))->text(), QStringLiteral("2002"));
         nav("Adodc2Next");
         nav("Adodc2Next");
@@ -273,12 +272,12 @@ private slots:
     void importThroughFileWindowRefreshes()
     {
         QVERIFY(QFile::copy(
-            realFile("commando-services-c.xml"), AppState::AppFolder + QStringLiteral("/kabel.xml")));
+            realFile("commando-services-c.xml"), AppState::AppFolder() + QStringLiteral("/kabel.xml")));
         choose(QStringLiteral("Typfeld"), QStringLiteral("TV"));
         choose(QStringLiteral("Satfeld"), QStringLiteral("Astra 28.2E"));
         MessageBoxResponder responder(QMessageBox::Yes);
         FileWindowWatcher watcher([](frmExtern* window) {
-            window->setFolder(AppState::AppFolder);
+            window->setFolder(AppState::AppFolder());
             window->findChild<QLineEdit*>(QStringLiteral("XMLFile"))->setText(QStringLiteral("kabel.xml"));
             window->findChild<QPushButton*>(QStringLiteral("CmdOpen"))->click();
         });
@@ -293,7 +292,7 @@ private slots:
         // goes.
         auto* sat = child<QComboBox>(m_window, QStringLiteral("Satfeld"));
         QCOMPARE(sat->currentIndex(), 0);
-        QCOMPARE(Channels::CurrentSatellite, sat->currentText());
+        QCOMPARE(m_window->currentSatellite(), sat->currentText());
         QCOMPARE(m_window->transponderCount(), 0);
         QVERIFY(!grid()->isVisible());
         QCOMPARE(grid()->model()->rowCount(), 0);
@@ -322,7 +321,7 @@ private slots:
         // Services exports ask whether services outside every bouquet leave the selection: No.
         MessageBoxResponder responder(QMessageBox::No);
         FileWindowWatcher watcher([](frmExtern* window) {
-            window->setFolder(AppState::AppFolder);
+            window->setFolder(AppState::AppFolder());
             window->findChild<QLineEdit*>(QStringLiteral("XMLFile"))->setText(QStringLiteral("ausgabe"));
             window->findChild<QPushButton*>(QStringLiteral("CmdOpen"))->click();
         });
@@ -332,7 +331,7 @@ private slots:
         QVERIFY(watcher.title.startsWith(QStringLiteral("Export ")));
         QVERIFY2(responder.texts().size() == (tag == QLatin1String("1") ? 0 : 1),
             qPrintable(responder.texts().join(QLatin1Char('|'))));
-        QFile written(AppState::AppFolder + QStringLiteral("/ausgabe.xml"));
+        QFile written(AppState::AppFolder() + QStringLiteral("/ausgabe.xml"));
         QVERIFY(written.open(QIODevice::ReadOnly));
         // Bouquets and services are all written; myservices only lists changes, of which there are none.
         const QByteArray content = written.readAll();
@@ -347,12 +346,12 @@ private slots:
         choose(QStringLiteral("Typfeld"), QStringLiteral("TV"));
         choose(QStringLiteral("Satfeld"), QStringLiteral("Astra 28.2E"));
         nav("Adodc2Last");
-        ChannelDataNotifier::instance()->notifyChanged();
+        emit m_workbench->channelDataChanged();
         QCoreApplication::processEvents();
         QVERIFY(m_window->menuAction(QStringLiteral("mnuEditBouquets"))->isEnabled());
         auto* sat = child<QComboBox>(m_window, QStringLiteral("Satfeld"));
         QCOMPARE(sat->currentIndex(), 0);
-        QCOMPARE(m_window->transponderPosition(), Channels::CurrentSatellite.isEmpty() ? -1 : 0);
+        QCOMPARE(m_window->transponderPosition(), m_window->currentSatellite().isEmpty() ? -1 : 0);
     }
 };
 

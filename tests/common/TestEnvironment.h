@@ -23,7 +23,7 @@ public:
     }
 
     QString path() const { return m_dir->path(); }
-    QString dataFolder() const { return AppState::AppFolder; }
+    QString dataFolder() const { return AppState::AppFolder(); }
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;

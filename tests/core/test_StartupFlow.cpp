@@ -6,7 +6,7 @@
 #include "Settings.h"
 #include "SettingsKeys.h"
 #include "TestEnvironment.h"
-#include "WindowFlow.h"
+#include "Workbench.h"
 #include "frmSplash.h"
 
 #include <QFile>
@@ -23,6 +23,7 @@ class TestStartupFlow : public QObject
     Q_OBJECT
 private:
     std::unique_ptr<TestEnvironment> m_env;
+    std::unique_ptr<Workbench> m_workbench;
     QPointer<Channels> m_channels;
     QPointer<Bouquets> m_bouquets;
 
@@ -32,12 +33,14 @@ private:
         AppState::initialise();
         m_channels = nullptr;
         m_bouquets = nullptr;
+        m_workbench = std::make_unique<Workbench>();
         QPointer<frmSplash> splash = new frmSplash(
             [this] {
-                m_channels = new Channels;
-                m_bouquets = new Bouquets;
+                m_channels = new Channels(*m_workbench);
+                m_bouquets = new Bouquets(*m_workbench);
             },
             [this] { m_channels->show(); });
+        connect(splash, &frmSplash::declined, m_workbench.get(), &Workbench::CloseAllWindows);
         *noticeShown = splash->start();
         return splash;
     }
@@ -64,6 +67,7 @@ private slots:
     void cleanup()
     {
         endProgram();
+        m_workbench.reset();
         m_env.reset();
     }
 
@@ -75,7 +79,7 @@ private slots:
         QVERIFY(splash->isVisible());
         QCOMPARE(splash->findChild<QLabel*>(QStringLiteral("lblVersion"))->text(),
             QStringLiteral("Version 2.2.0"));
-        QVERIFY(QFile::exists(AppState::DbPath));
+        QVERIFY(QFile::exists(AppState::DbPath()));
         QVERIFY(m_channels && !m_channels->isVisible());
         QVERIFY(m_bouquets && !m_bouquets->isVisible());
 
@@ -106,15 +110,15 @@ private slots:
         QTRY_VERIFY(m_bouquets.isNull());
         QVERIFY(loadedWindows().isEmpty());
         QCOMPARE(Settings::read(SettingsKeys::Local, SettingsKeys::Version), QString());
-        QVERIFY(!QFile::exists(AppState::AppFolder + QStringLiteral("/Temp.mdb")));
+        QVERIFY(!QFile::exists(AppState::AppFolder() + QStringLiteral("/Temp.mdb")));
     }
 
     void existingDatabaseIsUpgradedOnNoticePath()
     {
         // An older file without mp3titel.created.
-        QVERIFY(Database::CreateDatabase(AppState::DbPath));
+        QVERIFY(Database::CreateDatabase(AppState::DbPath()));
         {
-            QSqlDatabase db = Database::openConnection(AppState::DbPath, QStringLiteral("old"));
+            QSqlDatabase db = Database::openConnection(AppState::DbPath(), QStringLiteral("old"));
             QSqlQuery q(db);
             QVERIFY(q.exec(QStringLiteral("ALTER TABLE mp3titel DROP COLUMN created")));
             QVERIFY(q.exec(QStringLiteral("PRAGMA user_version = 0")));
@@ -134,11 +138,11 @@ private slots:
     void missingDatabaseCreatedWithoutNotice()
     {
         Settings::write(SettingsKeys::Local, SettingsKeys::Version, AppState::Version);
-        QVERIFY(!QFile::exists(AppState::AppFolder + QStringLiteral("/dbox.mdb")));
+        QVERIFY(!QFile::exists(AppState::AppFolder() + QStringLiteral("/dbox.mdb")));
         bool notice = true;
         startProgram(&notice);
         QVERIFY(!notice);
-        QVERIFY(QFile::exists(AppState::DbPath));
+        QVERIFY(QFile::exists(AppState::DbPath()));
         QVERIFY(Database::isSharedOpen());
     }
 
@@ -151,10 +155,10 @@ private slots:
         m_bouquets->close();
         QTRY_VERIFY(m_channels.isNull());
         QTRY_VERIFY(m_bouquets.isNull());
-        QVERIFY(AppState::AppClosing);
+        QVERIFY(m_workbench->closing());
         QVERIFY(!Database::isSharedOpen());
-        QVERIFY(QFile::exists(AppState::DbPath));
-        QVERIFY(!QFile::exists(AppState::AppFolder + QStringLiteral("/Temp.mdb")));
+        QVERIFY(QFile::exists(AppState::DbPath()));
+        QVERIFY(!QFile::exists(AppState::AppFolder() + QStringLiteral("/Temp.mdb")));
     }
 
     void clearDatabaseDeletesFileAtEnd()
@@ -166,7 +170,7 @@ private slots:
         m_channels->menuAction(QStringLiteral("mnuDbClr"))->trigger();
         QCOMPARE(responder.texts(), QStringList{TextTable::text(TextTable::dbBouquet, 0)});
         QTRY_VERIFY(m_channels.isNull());
-        QVERIFY(!QFile::exists(AppState::DbPath));
+        QVERIFY(!QFile::exists(AppState::DbPath()));
     }
 
     void recordCommandDisabledWithoutRecorder()

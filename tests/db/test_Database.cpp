@@ -61,8 +61,8 @@ private slots:
     void init()
     {
         m_env = std::make_unique<TestEnvironment>();
-        QVERIFY(Database::CreateDatabase(AppState::DbPath));
-        QVERIFY(Database::openShared(AppState::DbPath));
+        QVERIFY(Database::CreateDatabase(AppState::DbPath()));
+        QVERIFY(Database::openShared(AppState::DbPath()));
     }
 
     void cleanup()
@@ -254,8 +254,8 @@ private slots:
         Database::closeShared();
 
         QString error;
-        QVERIFY2(Database::UpgradeDatabase(AppState::DbPath, &error), qPrintable(error));
-        QVERIFY(Database::openShared(AppState::DbPath));
+        QVERIFY2(Database::UpgradeDatabase(AppState::DbPath(), &error), qPrintable(error));
+        QVERIFY(Database::openShared(AppState::DbPath()));
         QCOMPARE(db().record(QStringLiteral("mp3titel")).fieldName(9), QStringLiteral("created"));
         QCOMPARE(count(QStringLiteral("mp3titel")), 1);
         QCOMPARE(count(QStringLiteral("Crypt")), 42);
@@ -264,8 +264,8 @@ private slots:
         // A current file is left as it is.
         const QString before = schemaText();
         Database::closeShared();
-        QVERIFY(Database::UpgradeDatabase(AppState::DbPath));
-        QVERIFY(Database::openShared(AppState::DbPath));
+        QVERIFY(Database::UpgradeDatabase(AppState::DbPath()));
+        QVERIFY(Database::openShared(AppState::DbPath()));
         QCOMPARE(schemaText(), before);
     }
 
@@ -276,8 +276,8 @@ private slots:
         QVERIFY(q.exec(QStringLiteral("PRAGMA user_version = 0")));
         const QString before = schemaText();
         Database::closeShared();
-        QVERIFY(Database::UpgradeDatabase(AppState::DbPath));
-        QVERIFY(Database::openShared(AppState::DbPath));
+        QVERIFY(Database::UpgradeDatabase(AppState::DbPath()));
+        QVERIFY(Database::openShared(AppState::DbPath()));
         QCOMPARE(fileVersion(), SchemaUpgrade::currentVersion());
         QCOMPARE(db().record(QStringLiteral("mp3titel")).count(), 10);
         QCOMPARE(schemaText(), before);
@@ -289,11 +289,11 @@ private slots:
         const int newer = SchemaUpgrade::currentVersion() + 1;
         QVERIFY(q.exec(QStringLiteral("PRAGMA user_version = %1").arg(newer)));
         Database::closeShared();
-        const QByteArray before = fileBytes(AppState::DbPath);
+        const QByteArray before = fileBytes(AppState::DbPath());
         QString error;
-        QVERIFY(!Database::UpgradeDatabase(AppState::DbPath, &error));
+        QVERIFY(!Database::UpgradeDatabase(AppState::DbPath(), &error));
         QCOMPARE(error, DbTexts::newerSchema(newer, SchemaUpgrade::currentVersion()));
-        QCOMPARE(fileBytes(AppState::DbPath), before);
+        QCOMPARE(fileBytes(AppState::DbPath()), before);
     }
 
     void failingStepLeavesPreviousVersion()
@@ -359,17 +359,17 @@ private slots:
         QSqlQuery q(db());
         QVERIFY(q.exec(QStringLiteral("DELETE FROM Channels WHERE CNr > 10")));
         Database::closeShared();
-        const qint64 before = QFileInfo(AppState::DbPath).size();
-        QFile stale(AppState::AppFolder + QStringLiteral("/Temp.mdb"));
+        const qint64 before = QFileInfo(AppState::DbPath()).size();
+        QFile stale(AppState::AppFolder() + QStringLiteral("/Temp.mdb"));
         QVERIFY(stale.open(QIODevice::WriteOnly) && stale.write("stale") == 5);
         stale.close();
 
         QString error;
-        QVERIFY2(Database::FinishDatabase(AppState::AppFolder, AppState::DbPath, false, &error),
+        QVERIFY2(Database::FinishDatabase(AppState::AppFolder(), AppState::DbPath(), false, &error),
             qPrintable(error));
-        QVERIFY(!QFile::exists(AppState::AppFolder + QStringLiteral("/Temp.mdb")));
-        QVERIFY(QFileInfo(AppState::DbPath).size() < before);
-        QVERIFY(Database::openShared(AppState::DbPath));
+        QVERIFY(!QFile::exists(AppState::AppFolder() + QStringLiteral("/Temp.mdb")));
+        QVERIFY(QFileInfo(AppState::DbPath()).size() < before);
+        QVERIFY(Database::openShared(AppState::DbPath()));
         QCOMPARE(count(QStringLiteral("Channels")), 10);
         QCOMPARE(count(QStringLiteral("Satellites")), 40);
     }
@@ -378,16 +378,16 @@ private slots:
     {
         Database::closeShared();
         // A folder in the way of Temp.mdb makes compaction fail; dbox.mdb must survive untouched.
-        QVERIFY(QDir().mkpath(AppState::AppFolder + QStringLiteral("/Temp.mdb/blocker")));
+        QVERIFY(QDir().mkpath(AppState::AppFolder() + QStringLiteral("/Temp.mdb/blocker")));
         const QByteArray before = [] {
-            QFile f(AppState::DbPath);
+            QFile f(AppState::DbPath());
             f.open(QIODevice::ReadOnly);
             return f.readAll();
         }();
         QString error;
-        QVERIFY(!Database::FinishDatabase(AppState::AppFolder, AppState::DbPath, false, &error));
+        QVERIFY(!Database::FinishDatabase(AppState::AppFolder(), AppState::DbPath(), false, &error));
         QVERIFY(error.startsWith(TextTable::text(TextTable::dbChannels, 6)));
-        QFile after(AppState::DbPath);
+        QFile after(AppState::DbPath());
         QVERIFY(after.open(QIODevice::ReadOnly));
         QCOMPARE(after.readAll(), before);
     }
@@ -395,15 +395,15 @@ private slots:
     void finishDeletesWhenAsked()
     {
         Database::closeShared();
-        QVERIFY(Database::FinishDatabase(AppState::AppFolder, AppState::DbPath, true));
-        QVERIFY(!QFile::exists(AppState::DbPath));
+        QVERIFY(Database::FinishDatabase(AppState::AppFolder(), AppState::DbPath(), true));
+        QVERIFY(!QFile::exists(AppState::DbPath()));
     }
 
     void createReportsErrorWithText()
     {
         QString error;
         QVERIFY(
-            !Database::CreateDatabase(AppState::AppFolder + QStringLiteral("/missing/dir/x.mdb"), &error));
+            !Database::CreateDatabase(AppState::AppFolder() + QStringLiteral("/missing/dir/x.mdb"), &error));
         QVERIFY(error.startsWith(TextTable::text(TextTable::dbInit, 0) + QLatin1Char('\n')));
     }
 };

@@ -156,6 +156,54 @@ private slots:
         }
     }
 
+    void presetMatchesLameTool_data()
+    {
+        QTest::addColumn<int>("preset");
+        QTest::addColumn<int>("bitRate");
+        QTest::addColumn<QString>("options"); // the lame tool's options for the same settings
+        QTest::newRow("-1") << -1 << 128 << QStringLiteral("-b 128 -m j");
+        QTest::newRow("0 normal") << 0 << 128 << QStringLiteral("-q 5 -b 128 -m j");
+        QTest::newRow("1 low") << 1 << 128 << QStringLiteral("-q 9 -b 128 -m j");
+        QTest::newRow("2 high") << 2 << 128 << QStringLiteral("-q 2 -b 128 -m j");
+        QTest::newRow("3 voice") << 3 << 128 << QStringLiteral("-m m --preset 56 -b 128");
+        QTest::newRow("4 r3mix") << 4 << 128 << QStringLiteral("-V3 -b 128");
+        QTest::newRow("5 very high") << 5 << 128 << QStringLiteral("-q 0 -b 128 -m j");
+        QTest::newRow("6 standard") << 6 << 128 << QStringLiteral("--preset standard -b 128");
+        QTest::newRow("7 fast standard") << 7 << 128 << QStringLiteral("--preset fast standard -b 128");
+        QTest::newRow("8 extreme") << 8 << 128 << QStringLiteral("--preset extreme -b 128");
+        QTest::newRow("9 fast extreme") << 9 << 128 << QStringLiteral("--preset fast extreme -b 128");
+        QTest::newRow("10 insane") << 10 << 128 << QStringLiteral("--preset insane");
+        QTest::newRow("11 ABR 160") << 11 << 160 << QStringLiteral("--preset 160 -b 160");
+        QTest::newRow("12 CBR 192") << 12 << 192 << QStringLiteral("--preset cbr 192");
+        QTest::newRow("13 medium") << 13 << 128 << QStringLiteral("--preset medium -b 128");
+        QTest::newRow("14 fast medium") << 14 << 128 << QStringLiteral("--preset fast medium -b 128");
+    }
+
+    // Every preset gives the very bytes that the lame tool writes with the matching options (no bit
+    // reservoir, no ReplayGain analysis, which the tool adds by default).
+    void presetMatchesLameTool()
+    {
+        QFETCH(int, preset);
+        QFETCH(int, bitRate);
+        QFETCH(QString, options);
+        const QString wav = path(QStringLiteral("in.wav"));
+        QVERIFY(writeFile(wav, makeWav(44100, 2, 44100 + 77, Signal::Sine)));
+        cLameEncoder encoder;
+        encoder.setEncodingPreset(preset);
+        encoder.setBitRate(bitRate);
+        QVERIFY(encoder.setWavFile(wav));
+        QVERIFY(encoder.setMp3File(path(QStringLiteral("ours.mp3"))));
+        QVERIFY(encoder.Encode());
+        int exitCode = -1;
+        run(QStringLiteral("lame"),
+            QStringList{
+                QStringLiteral("--quiet"), QStringLiteral("--nores"), QStringLiteral("--noreplaygain")}
+                + options.split(QLatin1Char(' ')) + QStringList{wav, path(QStringLiteral("lame.mp3"))},
+            &exitCode);
+        QCOMPARE(exitCode, 0);
+        QVERIFY(readFile(path(QStringLiteral("ours.mp3"))) == readFile(path(QStringLiteral("lame.mp3"))));
+    }
+
     void cancelLeavesNothing_data()
     {
         QTest::addColumn<int>("cancelAt"); // progress event that cancels; -1 = the one after the flush

@@ -38,8 +38,8 @@ class TestReceiverCommands : public QObject
             void message(Icon, const QString&) override { }
             Answer ask(Icon, const QString&, const QString&, bool) override { return Answer::No; }
         } reporter;
-        const QString path = AppState::AppFolder + QStringLiteral("/expected.xml");
-        if (!Database::openShared(AppState::DbPath))
+        const QString path = AppState::AppFolder() + QStringLiteral("/expected.xml");
+        if (!Database::openShared(AppState::DbPath()))
             return {};
         ZapitExport exporter(reporter);
         const bool written = services
@@ -82,7 +82,7 @@ private slots:
         RecordingUi ui;
         QCOMPARE(ReceiverCommands::runCommandLine({QStringLiteral("get")}), 0);
         // A selection name and a bouquet changed in the database, with characters outside ASCII.
-        QVERIFY(Database::openShared(AppState::DbPath));
+        QVERIFY(Database::openShared(AppState::DbPath()));
         QSqlQuery change(Database::shared());
         QVERIFY(change.exec(
             QStringLiteral("UPDATE Channels SET MyServices = 'Erstes \u00c4' WHERE name = 'Das Erste'")));
@@ -147,7 +147,7 @@ private slots:
             RecordingUi ui;
             QCOMPARE(ReceiverCommands::runCommandLine({QStringLiteral("get")}), 0);
         }
-        QVERIFY(Database::openShared(AppState::DbPath));
+        QVERIFY(Database::openShared(AppState::DbPath()));
         QVERIFY(QSqlQuery(Database::shared())
                     .exec(QStringLiteral(
                         "UPDATE Channels SET MyServices = 'Mein Sender' WHERE name = 'Das Erste'")));
@@ -164,7 +164,7 @@ private slots:
         // The simulator logs a download once its data connection has wound down.
         QTRY_COMPARE(sim.log(QStringLiteral("ftp"), QStringLiteral("download")).size(), 1);
         QCOMPARE(ui.icons.value(0), ReceiverUi::Icon::Stop);
-        QVERIFY(Database::openShared(AppState::DbPath));
+        QVERIFY(Database::openShared(AppState::DbPath()));
         QCOMPARE(channelRows(), before);
         Database::closeShared();
     }

@@ -229,7 +229,7 @@ private slots:
         ReceiverWindowCommands::install();
         MessageBoxResponder responder(QMessageBox::No);
         QWidget owner;
-        QVERIFY(ReceiverWindowCommands::getFromReceiver(&owner, 1));
+        QVERIFY(ReceiverWindowCommands::getFromReceiver(&owner, ImportSource::ReceiverServices, {}));
         QSqlQuery count(Database::shared());
         QVERIFY(count.exec(QStringLiteral("SELECT COUNT(*) FROM Channels")) && count.next());
         QCOMPARE(count.value(0).toInt(), 42);

@@ -24,7 +24,7 @@ inline QString real(const QString& name)
 // Places a file where the download would leave it: the data folder, name + ".tmp".
 inline bool placeTmp(const QString& source, const QString& receiverName)
 {
-    const QString target = AppState::AppFolder + QLatin1Char('/') + receiverName + QStringLiteral(".tmp");
+    const QString target = AppState::AppFolder() + QLatin1Char('/') + receiverName + QStringLiteral(".tmp");
     QFile::remove(target);
     return QFile::copy(source, target);
 }

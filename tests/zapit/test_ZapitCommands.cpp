@@ -47,7 +47,7 @@ private:
     static QStringList tables()
     {
         QString error;
-        Database::openShared(AppState::DbPath, &error);
+        Database::openShared(AppState::DbPath(), &error);
         QStringList all = dump();
         Database::closeShared();
         return all;
@@ -55,7 +55,7 @@ private:
 
     static QString count(const char* table)
     {
-        Database::openShared(AppState::DbPath);
+        Database::openShared(AppState::DbPath());
         const QString n = value(QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(table)));
         Database::closeShared();
         return n;
@@ -79,7 +79,7 @@ private slots:
         QCOMPARE(QDir(dir).entryList(QDir::Files).size(), 4);
         QCOMPARE(count("Channels"), QStringLiteral("678"));
         QCOMPARE(count("Bouquets"), QStringLiteral("28"));
-        QVERIFY(QDir(AppState::AppFolder).entryList({QStringLiteral("*.tmp")}).isEmpty());
+        QVERIFY(QDir(AppState::AppFolder()).entryList({QStringLiteral("*.tmp")}).isEmpty());
     }
 
     void bouquetsFileNeedsReplaceOption()

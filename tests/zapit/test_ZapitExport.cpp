@@ -55,8 +55,8 @@ private slots:
     {
         m_env = std::make_unique<TestEnvironment>();
         QString error;
-        QVERIFY2(Database::CreateDatabase(AppState::DbPath, &error), qPrintable(error));
-        QVERIFY2(Database::openShared(AppState::DbPath, &error), qPrintable(error));
+        QVERIFY2(Database::CreateDatabase(AppState::DbPath(), &error), qPrintable(error));
+        QVERIFY2(Database::openShared(AppState::DbPath(), &error), qPrintable(error));
         ZapitFormat::current() = ZapitFormat();
     }
 
@@ -269,8 +269,8 @@ private slots:
             QStringList(
                 {QStringLiteral("Temp0001.xml>services.xml"), QStringLiteral("bouquets.xml>bouquets.xml")}));
         QVERIFY(writable);
-        QVERIFY(!QFile::exists(AppState::AppFolder + QStringLiteral("/Temp0001.xml")));
-        QVERIFY(!QFile::exists(AppState::AppFolder + QStringLiteral("/bouquets.xml")));
+        QVERIFY(!QFile::exists(AppState::AppFolder() + QStringLiteral("/Temp0001.xml")));
+        QVERIFY(!QFile::exists(AppState::AppFolder() + QStringLiteral("/bouquets.xml")));
     }
 
     void roundTrip_data()

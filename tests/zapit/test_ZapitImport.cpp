@@ -49,8 +49,8 @@ private slots:
         if (test == "conversions" || test == "fileKind" || test == "realFileKinds")
             return; // plain functions, no database
         QString error;
-        QVERIFY2(Database::CreateDatabase(AppState::DbPath, &error), qPrintable(error));
-        QVERIFY2(Database::openShared(AppState::DbPath, &error), qPrintable(error));
+        QVERIFY2(Database::CreateDatabase(AppState::DbPath(), &error), qPrintable(error));
+        QVERIFY2(Database::openShared(AppState::DbPath(), &error), qPrintable(error));
     }
 
     void cleanup()
@@ -169,7 +169,7 @@ private slots:
                 QStringLiteral("2|1|2|Südwest 'Rheinland'|Südwest 'Rheinland'|01|NULL"),
                 QStringLiteral("3|2|28106|Das Erste|Das Erste|1|NULL")}));
         // The downloaded reference file is gone, the picked file stays.
-        QVERIFY(!QFile::exists(AppState::AppFolder + QStringLiteral("/satellites.xml.tmp")));
+        QVERIFY(!QFile::exists(AppState::AppFolder() + QStringLiteral("/satellites.xml.tmp")));
         QVERIFY(QFile::exists(fixture(QStringLiteral("services.xml"))));
     }
 
@@ -214,7 +214,7 @@ private slots:
         QCOMPARE(value(QStringLiteral("SELECT count(*) FROM Bouquets WHERE hidden")).toInt(), 1);
         for (const char* name : {"satellites", "cables", "services", "bouquets"})
             QVERIFY(!QFile::exists(
-                AppState::AppFolder + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".xml.tmp")));
+                AppState::AppFolder() + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".xml.tmp")));
     }
 
     void bouquetsFileMode()
@@ -244,7 +244,7 @@ private slots:
         QVERIFY(in.open(QIODevice::ReadOnly));
         QByteArray text = in.readAll();
         text.replace("\"6dca\" name=\"Das Erste\"", "\"6dca\" name=\"Erstes\"");
-        QFile out(AppState::AppFolder + QStringLiteral("/services.xml.tmp"));
+        QFile out(AppState::AppFolder() + QStringLiteral("/services.xml.tmp"));
         QVERIFY(out.open(QIODevice::WriteOnly) && out.write(text) == text.size());
         out.close();
         QVERIFY(placeTmp(fixture(QStringLiteral("broken-bouquets.xml")), QStringLiteral("bouquets.xml")));
@@ -256,7 +256,7 @@ private slots:
         QCOMPARE(rows(QStringLiteral("SELECT ID, CNr, name FROM Channel_Bouquets ORDER BY ID")),
             QStringList(
                 {QStringLiteral("1|3|Erstes"), QStringLiteral("3|1|Ein sehr langer Sendername mit vier")}));
-        QVERIFY(!QFile::exists(AppState::AppFolder + QStringLiteral("/bouquets.xml.tmp")));
+        QVERIFY(!QFile::exists(AppState::AppFolder() + QStringLiteral("/bouquets.xml.tmp")));
     }
 
     void servicesFileKeepsBouquets()
@@ -322,9 +322,8 @@ private slots:
                                                        << "broken-bouquets.xml" << parse;
         QTest::newRow("broken bouquets file") << 0 << ""
                                               << "broken-bouquets.xml" << parse;
-        QTest::newRow("unknown satellite")
-            << 1 << "../../../../shared/testdata/zapit-real/commando-services.xml"
-            << "" << TextTable::item(TextTable::dbDLprogress, 0, 6);
+        QTest::newRow("unknown satellite") << 1 << "../../data/zapit-real/commando-services.xml"
+                                           << "" << TextTable::item(TextTable::dbDLprogress, 0, 6);
     }
 
     void failureLeavesDatabase()
@@ -407,7 +406,7 @@ private slots:
         QFETCH(int, source);
         QFETCH(QString, missing);
         const ZapitFileCheck::Result result = ZapitFileCheck::check(head.left(400));
-        QCOMPARE(result.source(), source);
+        QCOMPARE(int(result.source()), source);
         QCOMPARE(result.missingKeyword, missing);
         const QStringList texts = TextTable::items(TextTable::dbfrmExtern, 0);
         if (source == 0)
@@ -437,7 +436,7 @@ private slots:
         QFETCH(int, source);
         // A negative source: that kind, refused for a missing keyword.
         const ZapitFileCheck::Result result = ZapitFileCheck::checkFile(file);
-        QCOMPARE(result.source(), qAbs(source));
+        QCOMPARE(int(result.source()), qAbs(source));
         QCOMPARE(result.ok(), source > 0);
     }
 
@@ -468,7 +467,7 @@ private slots:
         if (hasData)
             importFixtureServices();
         RecordingReporter reporter(static_cast<ZapitReporter::Answer>(answer));
-        QCOMPARE(ImportStarter::decideMode(source, reporter), mode);
+        QCOMPARE(ImportStarter::decideMode(static_cast<ImportSource>(source), reporter), mode);
         QCOMPARE(reporter.questions.size(), hasData && source <= 3 ? 1 : 0);
         if (mode < 0)
             QCOMPARE(reporter.messages, QStringList(TextTable::item(TextTable::dbXML_Konvertieren, 2, 4)));

@@ -1,4 +1,3 @@
-#include "ChannelDataNotifier.h"
 #include "DLprogress.h"
 #include "Database.h"
 #include "MessageBoxResponder.h"
@@ -80,8 +79,8 @@ private slots:
         m_files = m_env->path() + QStringLiteral("/files");
         QVERIFY(QDir().mkpath(m_files));
         QString error;
-        QVERIFY2(Database::CreateDatabase(AppState::DbPath, &error), qPrintable(error));
-        QVERIFY2(Database::openShared(AppState::DbPath, &error), qPrintable(error));
+        QVERIFY2(Database::CreateDatabase(AppState::DbPath(), &error), qPrintable(error));
+        QVERIFY2(Database::openShared(AppState::DbPath(), &error), qPrintable(error));
     }
 
     void cleanup()
@@ -94,7 +93,7 @@ private slots:
     {
         QVERIFY(!copyFixture(QStringLiteral("services.xml"), QStringLiteral("meine sender.xml")).isEmpty());
         QVERIFY(placeTmp(fixture(QStringLiteral("satellites.xml")), QStringLiteral("satellites.xml")));
-        QSignalSpy changed(ChannelDataNotifier::instance(), &ChannelDataNotifier::changed);
+        int changed = 0;
         MessageBoxResponder responder(QMessageBox::Yes);
         QString caption, status, detail;
         QTimer watch;
@@ -110,6 +109,7 @@ private slots:
         });
         watch.start(5);
         frmExtern window(QStringLiteral("I"));
+        window.setDataChanged([&changed] { ++changed; });
         QCOMPARE(window.windowTitle(), QStringLiteral("Import"));
         openWith(window, QStringLiteral("meine sender.xml"));
         QCOMPARE(responder.texts(), QStringList());
@@ -117,7 +117,7 @@ private slots:
         QCOMPARE(caption, QStringLiteral("Download"));
         QCOMPARE(status, TextTable::item(TextTable::dbDLprogress, 0, 8));
         QCOMPARE(value(QStringLiteral("SELECT count(*) FROM Channels")), QStringLiteral("3"));
-        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed, 1);
         QVERIFY(QFile::exists(m_files + QStringLiteral("/meine sender.xml")));
     }
 
@@ -226,7 +226,7 @@ private slots:
     void startFolder()
     {
         frmExtern window(QStringLiteral("I"));
-        const QString folder = QDir::cleanPath(AppState::AppFolder);
+        const QString folder = QDir::cleanPath(AppState::AppFolder());
         QCOMPARE(window.folder(), folder);
         auto* dirXML = window.findChild<QTreeView*>(QStringLiteral("DirXML"));
         const QModelIndex current = dirXML->currentIndex();

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+// Owns the program's main windows and the state they share for the lifetime of one run; the windows get it
+// passed and talk to each other through its signals instead of looking each other up.
+class Workbench : public QObject
+{
+    Q_OBJECT
+public:
+    // The windows of which at most one is loaded at a time.
+    enum class Window
+    {
+        Channels,
+        Bouquets,
+        ChannelList,
+        Encoder,
+        Recorder
+    };
+
+    explicit Workbench(QObject* parent = nullptr);
+    ~Workbench() override;
+
+    // A window registers itself when it is created; the entry clears itself when the window is destroyed.
+    void setWindow(Window role, QWidget* window);
+    QWidget* window(Window role) const;
+    template <class T> T* window(Window role) const { return qobject_cast<T*>(window(role)); }
+
+    // Set while all windows are being closed, so that closing is not entered twice.
+    bool closing() const { return m_closing; }
+    // Set by the clear-database command; the end of the run then deletes dbox.mdb.
+    bool deleteDbOnExit() const { return m_deleteDbOnExit; }
+
+    // Closes the shared tables and connection and unloads every window, the service window last.
+    void CloseAllWindows();
+    // The clear-database command of both main windows: asks, and on Yes marks dbox.mdb for deletion at
+    // the end of the run. True when the caller should now close its window.
+    bool askClearDatabase(QWidget* window);
+    // Run when the service window is finally released: compacts or deletes dbox.mdb.
+    void channelsReleased();
+    // Shows an error of the end-of-run step; without one a message box does.
+    void setFinishErrorReporter(std::function<void(const QString&)> reporter);
+
+signals:
+    // The channel tables changed (an import): satellite list, transponders, bouquet tree and lists reload.
+    void channelDataChanged();
+    // The service browser goes to the service with this CNr.
+    void showService(int cnr);
+    // The bouquet window shows the list of listKey with the entry id selected (empty key: the window only).
+    void showInBouquet(const QString& listKey, int id);
+    // The bouquet tree found bouquets or none; the service browser enables its edit-bouquets item.
+    void bouquetsAvailable(bool available, const QString& hint);
+    // All windows are about to close: open drags and table handles are let go.
+    void releasingTables();
+
+private:
+    QPointer<QWidget> m_windows[5];
+    bool m_closing = false;
+    bool m_deleteDbOnExit = false;
+    std::function<void(const QString&)> m_reportFinishError;
+};

@@ -1,0 +1,337 @@
+#include "EpgNaming.h"
+
+#include "CatalogueText.h"
+#include "HttpRequest.h"
+#include "ReceiverState.h"
+#include "RecorderTexts.h"
+#include "Settings.h"
+#include "SettingsKeys.h"
+#include "SplitterEngine.h"
+#include "SplitterHost.h"
+#include "TextTable.h"
+#include "TrackQuery.h"
+
+#include "Clock.h"
+
+#include <QElapsedTimer>
+
+#include <algorithm>
+
+namespace {
+QElapsedTimer& pollTimer()
+{
+    static QElapsedTimer timer;
+    return timer;
+}
+} // namespace
+
+EpgNaming::EpgNaming(
+    SplitterEngine* engine, SplitterHost* host, NamingHost* naming, Clock* clock, ReceiverLink link)
+    : m_engine(engine)
+    , m_host(host)
+    , m_naming(naming)
+    , m_clock(clock)
+    , m_link(std::move(link))
+{
+}
+
+ReceiverLink EpgNaming::httpLink()
+{
+    return [](const QString& path, int kind, int timeoutMs, QString* reply) {
+        ReceiverState::ReplyText.clear();
+        if (!HttpRequest(
+                QStringLiteral("http://") + Settings::read(SettingsKeys::Login, SettingsKeys::IP) + path,
+                kind, timeoutMs)) {
+            return false;
+        }
+        if (reply) {
+            *reply = ReceiverState::ReplyText;
+        }
+        return true;
+    };
+}
+
+QString EpgNaming::message(int n) const
+{
+    return TextTable::item(TextTable::dbAufnahme, 3, n);
+}
+
+QDateTime EpgNaming::ReceiverTimeToDate(qint64 receiverTime) const
+{
+    return ProgrammeInfo::ReceiverTimeToDate(receiverTime, m_clock->now());
+}
+
+bool EpgNaming::request(const QString& path, int kind, QString* reply)
+{
+    // All requests of one poll share one time limit, so a stalling receiver never holds the analysis
+    // longer than the capture ring can wait.
+    const qint64 left
+        = PollTimeLimitMs - (pollTimer().isValid() ? pollTimer().elapsed() - m_pollStartedMs : 0);
+    if (left <= 0) {
+        return false;
+    }
+    return m_link(path, kind, int(left), reply);
+}
+
+bool EpgNaming::startRecording(QString* error)
+{
+    if (!pollTimer().isValid()) {
+        pollTimer().start();
+    }
+    m_pollStartedMs = pollTimer().elapsed();
+    m_eventStart = 0;
+    m_eventDuration = 0;
+    m_shownEventStart = 0;
+    m_prevPollEventStart = 0;
+    m_clockOffset = 0;
+    m_eventId.clear();
+    m_lastTitle.clear();
+    m_decision = ProgrammeInfo::TitleDecision();
+    m_failed = false;
+    QString reply;
+    if (!request(QStringLiteral("/control/gettime?rawtime"), HttpKind::ShortText, &reply)) {
+        *error = message(18);
+        return false;
+    }
+    bool ok = false;
+    const qint64 receiverNow = reply.trimmed().toLongLong(&ok);
+    if (!ok) {
+        *error = message(18);
+        return false;
+    }
+    m_clockOffset = m_clock->now().secsTo(ReceiverTimeToDate(receiverNow));
+    return true;
+}
+
+void EpgNaming::refresh()
+{
+    m_engine->eventEnd = QDateTime();
+    m_engine->epgCountdown = 0;
+    m_engine->pollCount = 6;
+    m_shownEventStart = 1;
+    m_lastTitle.clear();
+    m_decision = ProgrammeInfo::TitleDecision();
+}
+
+bool EpgNaming::CurrentEvent(QString* eventId, qint64* start, qint64* duration, const QDateTime& ref)
+{
+    QString reply;
+    if (!request(QStringLiteral("/control/gettime?rawtime"), HttpKind::ShortText, &reply)) {
+        return false;
+    }
+    bool ok = false;
+    const qint64 now = reply.trimmed().toLongLong(&ok);
+    if (!ok) {
+        return false;
+    }
+    if (!request(QStringLiteral("/control/epg?") + m_channelId, HttpKind::WholeText, &reply)) {
+        return false;
+    }
+    ProgrammeInfo::EpgLine line;
+    if (!ProgrammeInfo::currentLine(reply, now, &line)) {
+        // No programme information: no event, so the previous event's times do not linger.
+        eventId->clear();
+        *start = 0;
+        *duration = 0;
+        return true;
+    }
+    *eventId = line.eventId;
+    if (ref.isValid()) {
+        m_clockOffset = ref.secsTo(ReceiverTimeToDate(line.start));
+    }
+    *start = line.start - m_clockOffset;
+    *duration = line.duration;
+    return true;
+}
+
+void EpgNaming::pollFailed()
+{
+    // One failed poll does not end the recording: it goes on, split by pauses and by hand.
+    SplitterEngine& e = *m_engine;
+    e.setNoEpg(true);
+    e.eventEnd = QDateTime();
+    e.nearEventEnd = false;
+    m_host->setKeepEnabled(true);
+    m_naming->setTrackEnabled(true);
+    m_host->setEndText(QString());
+    m_host->setWarnText(
+        message(4) + message(5) + QLatin1Char('\n') + (e.inTrack() ? message(6) : message(3)));
+    if (!m_failed) {
+        m_failed = true;
+        m_host->showError(RecorderTexts::EpgLost);
+    }
+}
+
+void EpgNaming::PollEpg()
+{
+    SplitterEngine& e = *m_engine;
+    if (e.epgCountdown > 0) {
+        --e.epgCountdown;
+        return;
+    }
+    if (!pollTimer().isValid()) {
+        pollTimer().start();
+    }
+    m_pollStartedMs = pollTimer().elapsed();
+    const QDateTime now = m_clock->now();
+
+    if (e.eventEnd.isValid() && e.pollCount > 6) {
+        e.nearEventEnd = now.secsTo(e.eventEnd) < 8;
+        if (e.nearEventEnd) {
+            if (!CurrentEvent(&m_eventId, &m_eventStart, &m_eventDuration, QDateTime())) {
+                pollFailed();
+                return;
+            }
+            if (m_eventDuration > 0 && m_shownEventStart != m_eventStart) {
+                // Another event is running: cut where it began.
+                e.trackStart = ReceiverTimeToDate(m_eventStart);
+                const CaptureFormat& f = e.format();
+                const qint64 lookBack
+                    = std::max<qint64>(0, qint64(f.samplesPerSecond) * f.channels * e.trackStart.secsTo(now));
+                if (lookBack < e.trackWordCount()) {
+                    e.setEventCut(lookBack);
+                    m_host->setEndText(QString());
+                    m_host->setRefreshEnabled(false);
+                    m_host->setKeepEnabled(false);
+                    e.eventEnd = QDateTime();
+                    m_prevPollEventStart = 0;
+                    m_eventStart = 0;
+                    m_shownEventStart = 1;
+                    e.pollCount = 0;
+                }
+            }
+        }
+        e.epgCountdown = 200;
+        if (!e.tracksComplete) {
+            m_host->setEndText(QString());
+            if (e.pollCycleDone) {
+                e.tracksComplete = true;
+            }
+        }
+    } else {
+        e.nearEventEnd = false;
+        ++e.pollCount;
+        if (!CurrentEvent(&m_eventId, &m_eventStart, &m_eventDuration, e.trackStart)) {
+            pollFailed();
+            return;
+        }
+        if (e.pollCount == 1) {
+            m_shownEventStart = 1;
+            m_host->setKeepTrack(false);
+        } else if (e.pollCount == 2) {
+            m_host->setKeepEnabled(true);
+            e.adaptNoiseLevel();
+        } else if (e.pollCount == 6) {
+            e.pollCycleDone = true;
+        }
+        e.epgCountdown = 1000;
+
+        if (m_eventDuration < 1) {
+            // The service publishes nothing usable: split by pauses and by hand.
+            if (!e.overflowSeen()) {
+                m_host->setWarnText(
+                    message(4) + message(5) + QLatin1Char('\n') + (e.inTrack() ? message(6) : message(3)));
+            }
+            m_host->setKeepEnabled(true);
+            m_naming->setTrackEnabled(true);
+            e.setNoEpg(true);
+            return;
+        }
+        QString text;
+        if (!request(QStringLiteral("/control/epg?eventid=") + m_eventId, HttpKind::WholeText, &text)) {
+            pollFailed();
+            return;
+        }
+        const ProgrammeInfo::EventText parsed = ProgrammeInfo::ParseEventText(text);
+        m_naming->setTrackEnabled(true);
+        m_host->setRefreshEnabled(true);
+        if (parsed.rule != 0) {
+            if (!e.inTrack()) {
+                m_host->setWarnText(message(5) + QLatin1Char('\n') + message(7));
+                m_host->setKeepEnabled(false);
+                m_host->setKeepTrack(false);
+            } else if (!e.overflowSeen()) {
+                m_host->setWarnText(message(5) + QLatin1Char('\n') + message(6));
+            }
+        }
+        if (parsed.title.isEmpty()) {
+            m_host->setWarnText(message(4) + message(5) + QLatin1Char('\n') + message(3));
+            e.eventEnd = QDateTime();
+            m_host->setEndText(QString());
+            e.setNoEpg(true);
+        } else if (parsed.title != m_lastTitle) {
+            m_lastTitle = parsed.title;
+            if (!e.trackStart.isValid()) {
+                e.trackStart = ReceiverTimeToDate(m_eventStart);
+            }
+            e.eventEnd = e.trackStart.addSecs(m_eventDuration);
+            e.setTrackTimes(e.trackStart, e.eventEnd);
+            if (m_shownEventStart != 0) {
+                m_shownEventStart = m_eventStart;
+                takeTitle(parsed);
+            }
+        }
+        m_naming->setEventProgressMax(int(std::min<qint64>(m_eventDuration, 86400)));
+        if (e.pollCount == 7 && m_prevPollEventStart == m_eventStart && m_eventStart > 0 && e.inTrack()) {
+            staleReset();
+        }
+        m_prevPollEventStart = m_eventStart;
+    }
+
+    if (e.pollCount > 1 && e.inTrack() && e.eventEnd.isValid()) {
+        m_host->setEndText(message(8) + e.eventEnd.toString(QStringLiteral("hh:mm:ss")));
+    }
+    const PendingTrack& pending = e.pendingTrack();
+    if (pending.pending && e.trackWordCount() - pending.endWord > e.trailWords()) {
+        e.finishPendingTrack();
+    }
+}
+
+void EpgNaming::staleReset()
+{
+    // The receiver reported the same event across a whole cycle after a cut: its information is stale
+    // (a clock jump or a lost update). Start over and make it load the information again.
+    ++m_staleResets;
+    m_engine->resetTrackState();
+    m_clockOffset = 0;
+    m_shownEventStart = 0;
+    m_lastTitle.clear();
+    m_decision = ProgrammeInfo::TitleDecision();
+    m_host->setWarnText(message(12));
+    m_naming->ensureEpg(true);
+}
+
+void EpgNaming::takeTitle(const ProgrammeInfo::EventText& text)
+{
+    ProgrammeInfo::TitleInput input;
+    input.artist = text.artist;
+    input.title = text.title;
+    input.album = text.album;
+    input.year = text.year;
+    input.channelGenre = m_channelGenre;
+    input.inTrack = m_engine->inTrack();
+    input.keepOption = m_keepOption;
+    input.libSelTrack = Settings::read(SettingsKeys::Local, SettingsKeys::Mp3LibSelTrack);
+
+    QVector<TrackRow> rows;
+    const QString key = SearchKey(input.artist.replace(QLatin1Char('"'), QLatin1Char('\'')));
+    TrackQuery query(m_connection);
+    QString error;
+    if (!query.bySearchKey(key, &rows, &error)) {
+        // The catalogue cannot be read: name the track from the programme information alone.
+        rows.clear();
+    }
+    input.artist = text.artist;
+    m_decision = ProgrammeInfo::TakeTitle(input, rows);
+
+    TrackDetails details;
+    details.interpret = m_decision.interpret;
+    details.titel = m_decision.titel;
+    details.album = m_decision.album;
+    details.jahr = m_decision.jahr;
+    details.genre = m_decision.genre;
+    m_host->showTrackDetails(details);
+    m_host->setKeepTrack(m_decision.keep);
+    m_host->setInfoEnabled(m_decision.infoEnabled);
+    m_naming->titleTaken(m_decision);
+}

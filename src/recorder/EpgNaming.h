@@ -1,0 +1,105 @@
+#pragma once
+
+#include "ProgrammeInfo.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <functional>
+
+class Clock;
+class SplitterEngine;
+class SplitterHost;
+
+// What the naming needs from the recording window beyond the splitter's host; the command line leaves
+// the window parts empty.
+class NamingHost
+{
+public:
+    virtual ~NamingHost() = default;
+    virtual void setTrackEnabled(bool /*enabled*/) { }
+    virtual void setEventProgressMax(int /*seconds*/) { }
+    // A new title was taken: box colours, the files button, the genre box.
+    virtual void titleTaken(const ProgrammeInfo::TitleDecision& /*decision*/) { }
+    // The receiver is to load the service's programme information again (tune away and back).
+    virtual void ensureEpg(bool /*force*/) { }
+};
+
+// One request to the receiver's control interface: path below "http://IP", request kind, total time
+// limit; the reply of kinds 4 and 7 into *reply.
+using ReceiverLink = std::function<bool(const QString& path, int kind, int timeoutMs, QString* reply)>;
+
+// Names the tracks from the programme information the receiver serves: polls the running event while the
+// splitter runs, fills the track details, decides the keep box and tells the splitter where events end.
+class EpgNaming
+{
+public:
+    // Every poll (all its requests together) ends within this time.
+    static constexpr int PollTimeLimitMs = 2000;
+
+    EpgNaming(
+        SplitterEngine* engine, SplitterHost* host, NamingHost* naming, Clock* clock, ReceiverLink link);
+
+    // The control client on the receiver address of the settings.
+    static ReceiverLink httpLink();
+
+    void setChannel(const QString& channelId) { m_channelId = channelId; }
+    QString channel() const { return m_channelId; }
+    void setChannelGenre(const QString& genre) { m_channelGenre = genre; }
+    void setKeepOption(int option) { m_keepOption = option; }
+    // The catalogue connection TrackQuery reads (empty: the shared one).
+    void setCatalogueConnection(const QString& name) { m_connection = name; }
+
+    // Recording starts: the poll state's start values and the offset between receiver and computer
+    // clock. False with *error when the receiver's time cannot be read.
+    bool startRecording(QString* error);
+    // Take the programme information again at the next block.
+    void refresh();
+
+    // Called once per analysis block by the splitter (through its host).
+    void PollEpg();
+
+    bool CurrentEvent(QString* eventId, qint64* start, qint64* duration, const QDateTime& ref);
+    QDateTime ReceiverTimeToDate(qint64 receiverTime) const;
+
+    // For the window and tests.
+    qint64 eventStart() const { return m_eventStart; }
+    qint64 eventDuration() const { return m_eventDuration; }
+    qint64 shownEventStart() const { return m_shownEventStart; }
+    qint64 clockOffset() const { return m_clockOffset; }
+    QString lastTitle() const { return m_lastTitle; }
+    int matchedTrackId() const { return m_decision.matchedTrackId; }
+    const ProgrammeInfo::TitleDecision& decision() const { return m_decision; }
+    int staleResets() const { return m_staleResets; }
+    bool failed() const { return m_failed; }
+
+private:
+    bool request(const QString& path, int kind, QString* reply);
+    void pollFailed();
+    void takeTitle(const ProgrammeInfo::EventText& text);
+    void staleReset();
+    QString message(int n) const;
+
+    SplitterEngine* m_engine;
+    SplitterHost* m_host;
+    NamingHost* m_naming;
+    Clock* m_clock;
+    ReceiverLink m_link;
+
+    QString m_channelId;
+    QString m_channelGenre;
+    QString m_connection;
+    int m_keepOption = 0;
+
+    qint64 m_pollStartedMs = 0;
+    qint64 m_eventStart = 0;
+    qint64 m_eventDuration = 0;
+    qint64 m_shownEventStart = 0;
+    qint64 m_prevPollEventStart = 0;
+    qint64 m_clockOffset = 0;
+    QString m_eventId;
+    QString m_lastTitle;
+    ProgrammeInfo::TitleDecision m_decision;
+    int m_staleResets = 0;
+    bool m_failed = false;
+};

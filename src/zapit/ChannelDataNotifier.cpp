@@ -1,7 +1,0 @@
-#include "ChannelDataNotifier.h"
-
-ChannelDataNotifier* ChannelDataNotifier::instance()
-{
-    static ChannelDataNotifier notifier;
-    return &notifier;
-}

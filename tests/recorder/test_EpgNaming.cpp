@@ -1,0 +1,717 @@
+#include "CatalogueFixture.h"
+#include "EpgNaming.h"
+#include "ProgrammeInfo.h"
+#include "ReceiverState.h"
+#include "Settings.h"
+#include "SettingsKeys.h"
+#include "Simulator.h"
+#include "SplitterTestSupport.h"
+#include "TrackRow.h"
+
+#include "Catalogue.h"
+
+#include <QElapsedTimer>
+#include <QTemporaryFile>
+#include <QtTest>
+
+#include <cmath>
+#include <functional>
+
+using namespace ProgrammeInfo;
+
+namespace {
+// The track details and boxes as the window would show them.
+class NamingTestHost : public RecordingHost, public NamingHost
+{
+public:
+    TrackDetails trackDetails() const override { return details; }
+    void showTrackDetails(const TrackDetails& texts) override { details = texts; }
+    void setKeepTrack(bool ticked) override { keep = ticked; }
+    void setKeepEnabled(bool enabled) override { keepEnabled = enabled; }
+    void setWarnText(const QString& text) override { warn = text; }
+    void ensureEpg(bool force) override { ensureCalls << force; }
+    void titleTaken(const TitleDecision& decision) override { taken << decision; }
+    void pollEpg() override
+    {
+        if (naming) {
+            naming->PollEpg();
+        }
+    }
+
+    EpgNaming* naming = nullptr;
+
+    TrackDetails details;
+    bool keep = false;
+    bool keepEnabled = false;
+    QString warn;
+    QList<bool> ensureCalls;
+    QList<TitleDecision> taken;
+};
+
+const QString Crlf = QStringLiteral("\r\n");
+
+TrackRow row(int id, const QString& titel, const QString& genre, bool selected = false)
+{
+    TrackRow r;
+    r.id = id;
+    r.artistId = 1;
+    r.interpret = QStringLiteral("Nova");
+    r.titel = titel;
+    r.genre = genre;
+    r.selected = selected;
+    return r;
+}
+} // namespace
+
+class TestEpgNaming : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void parseEventText_data();
+    void parseEventText();
+    void receiverTimeToDate_data();
+    void receiverTimeToDate();
+    void currentLine_data();
+    void currentLine();
+    void emptyEpgResetsEvent();
+    void channelList_data();
+    void channelList();
+    void genreTally();
+    void keepDecision_data();
+    void keepDecision();
+    void takeTitleSuggestions();
+    void artistUrl_data();
+    void artistUrl();
+
+    void simulatorForms_data();
+    void simulatorForms();
+    void simulatorEmptyEpgFallsBack();
+    void stallingReceiverEndsPollInTime();
+    void staleInformationResets();
+    void catalogueDecidesKeepAndGenre();
+    void newEventCutsAndNamesNextTrack();
+
+private:
+    bool startSimulator(Simulator& sim, const QString& address, const QStringList& extra = {});
+    QString channelId(const QString& name);
+    QTemporaryFile m_scenario;
+};
+
+void TestEpgNaming::parseEventText_data()
+{
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<int>("rule");
+    QTest::addColumn<QString>("artist");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("album");
+    QTest::addColumn<QString>("year");
+
+    QTest::newRow("interpret lines end in CR LF")
+        << QStringLiteral("Interpret: Nova\r\nTitel: Blue Day\r\nAlbum: Sea\r\nJahr: 1990\r\n") << 1
+        << QStringLiteral("Nova") << QStringLiteral("Blue Day") << QStringLiteral("Sea")
+        << QStringLiteral("1990");
+    QTest::newRow("interpret as the simulator serves it")
+        << QStringLiteral("Blue Day\r\nInterpret: Nova\r\nTitel: Blue Day\nAlbum: Sea\nJahr: 1990\r\n") << 1
+        << QStringLiteral("Nova") << QStringLiteral("Blue Day") << QStringLiteral("Sea")
+        << QStringLiteral("1990");
+    QTest::newRow("interpret lines end in LF only: nothing lost")
+        << QStringLiteral("Interpret: Nova\nTitel: Blue Day\n") << 1 << QStringLiteral("Nova")
+        << QStringLiteral("Blue Day") << QStringLiteral("") << QStringLiteral("");
+    QTest::newRow("trailing blanks stripped")
+        << QStringLiteral("Interpret: Nova  \r\nTitel:   Blue Day \r\n") << 1 << QStringLiteral("Nova")
+        << QStringLiteral("Blue Day") << QStringLiteral("") << QStringLiteral("");
+    QTest::newRow("missing delimiter takes the rest")
+        << QStringLiteral("Titel: Blue Day\nInterpret: Nova") << 1 << QStringLiteral("Nova")
+        << QStringLiteral("Blue Day") << QStringLiteral("") << QStringLiteral("");
+    QTest::newRow("artist song with DVB line breaks")
+        << (QStringLiteral("Regen\r\nArtist: Kalte Sonne") + QChar(0x8A) + QStringLiteral("Song: Regen")
+               + QChar(0x8A) + QStringLiteral("\r\n\r\n"))
+        << 2 << QStringLiteral("Kalte Sonne") << QStringLiteral("Regen") << QStringLiteral("")
+        << QStringLiteral("");
+    QTest::newRow("komponist werk") << QStringLiteral(
+        "Sonate\r\nKomponist: Max Mayer\r\nWerk: Sonate in D\r\n")
+                                    << 3 << QStringLiteral("Max Mayer") << QStringLiteral("Sonate in D")
+                                    << QStringLiteral("") << QStringLiteral("");
+    QTest::newRow("dash with three empty line ends")
+        << QStringLiteral("Artist Name - Song Name\r\n\r\n\r\n") << 4 << QStringLiteral("Artist Name")
+        << QStringLiteral("Song Name") << QStringLiteral("") << QStringLiteral("");
+    QTest::newRow("dash with a fourth line is no music")
+        << QStringLiteral("Artist Name - Song Name\r\n\r\nMehr Text\r\n") << 4
+        << QStringLiteral("Artist Name - Song Name") << QStringLiteral("") << QStringLiteral("")
+        << QStringLiteral("");
+    QTest::newRow("dash at position 49 applies")
+        << (QString(48, QLatin1Char('a')) + QStringLiteral(" - b\r\n\r\n\r\n")) << 4
+        << QString(48, QLatin1Char('a')) << QStringLiteral("b") << QStringLiteral("") << QStringLiteral("");
+    QTest::newRow("dash at position 50 does not")
+        << (QString(49, QLatin1Char('a')) + QStringLiteral(" - b\r\n\r\n\r\n")) << 0 << QStringLiteral("")
+        << QStringLiteral("") << QStringLiteral("") << QStringLiteral("");
+    QTest::newRow("no marker") << QStringLiteral("Nachrichten\r\nAus Bayern\r\nMit Wetter\r\n") << 0
+                               << QStringLiteral("") << QStringLiteral("") << QStringLiteral("")
+                               << QStringLiteral("");
+    QTest::newRow("empty") << QString() << 0 << QStringLiteral("") << QStringLiteral("") << QStringLiteral("")
+                           << QStringLiteral("");
+}
+
+void TestEpgNaming::parseEventText()
+{
+    QFETCH(QString, reply);
+    const EventText t = ParseEventText(reply);
+    QTEST(t.rule, "rule");
+    QTEST(t.artist, "artist");
+    QTEST(t.title, "title");
+    QTEST(t.album, "album");
+    QTEST(t.year, "year");
+}
+
+void TestEpgNaming::receiverTimeToDate_data()
+{
+    QTest::addColumn<qint64>("receiverTime");
+    QTest::addColumn<QTime>("timeOfDay");
+    QTest::addColumn<QDateTime>("expected");
+    const QDate today(2026, 3, 10);
+    QTest::newRow("1e9 at noon") << qint64(1000000000) << QTime(12, 0) << QDateTime(today, QTime(2, 46, 40));
+    // s = 80,000 (22:13:20) while the computer's time of day is 05:00: yesterday evening.
+    QTest::newRow("evening before") << qint64(86400 * 20000 + 80000 - 3600) << QTime(5, 0)
+                                    << QDateTime(today.addDays(-1), QTime(22, 13, 20));
+    QTest::newRow("same evening") << qint64(86400 * 20000 + 80000 - 3600) << QTime(20, 0)
+                                  << QDateTime(today, QTime(22, 13, 20));
+}
+
+void TestEpgNaming::receiverTimeToDate()
+{
+    QFETCH(qint64, receiverTime);
+    QFETCH(QTime, timeOfDay);
+    QFETCH(QDateTime, expected);
+    QCOMPARE(ReceiverTimeToDate(receiverTime, QDateTime(QDate(2026, 3, 10), timeOfDay)), expected);
+}
+
+void TestEpgNaming::currentLine_data()
+{
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<qint64>("now");
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<QString>("eventId");
+    QTest::addColumn<qint64>("duration");
+    const QString list = QStringLiteral("11 100 100 Eins\n22 200 100 Zwei\n33 300 90 Drei\n");
+    QTest::newRow("between") << list << qint64(250) << true << QStringLiteral("22") << qint64(100);
+    QTest::newRow("before all") << list << qint64(50) << true << QStringLiteral("11") << qint64(100);
+    QTest::newRow("after all") << list << qint64(5000) << true << QStringLiteral("33") << qint64(90);
+    QTest::newRow("on a start") << list << qint64(300) << true << QStringLiteral("33") << qint64(90);
+    QTest::newRow("empty") << QString() << qint64(250) << false << QStringLiteral("") << qint64(0);
+    QTest::newRow("error reply") << QStringLiteral("error") << qint64(250) << false << QStringLiteral("")
+                                 << qint64(0);
+}
+
+void TestEpgNaming::currentLine()
+{
+    QFETCH(QString, reply);
+    QFETCH(qint64, now);
+    EpgLine line;
+    line.eventId = QStringLiteral("old");
+    line.duration = 999;
+    QTEST(ProgrammeInfo::currentLine(reply, now, &line), "found");
+    QTEST(line.eventId, "eventId");
+    QTEST(line.duration, "duration");
+}
+
+void TestEpgNaming::emptyEpgResetsEvent()
+{
+    // An empty reply after a running event leaves no old start or duration behind.
+    EpgLine line;
+    QVERIFY(ProgrammeInfo::currentLine(QStringLiteral("7 100 180 Alt\n"), 150, &line));
+    QCOMPARE(line.duration, qint64(180));
+    QVERIFY(!ProgrammeInfo::currentLine(QString(), 150, &line));
+    QCOMPARE(line.duration, qint64(0));
+    QCOMPARE(line.start, qint64(0));
+    QVERIFY(line.eventId.isEmpty());
+}
+
+void TestEpgNaming::channelList_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("next");
+    const QString abc = QStringLiteral("1 Alpha\n2 Beta\n3 Gamma\n");
+    QTest::newRow("middle") << abc << QStringLiteral("2") << true << QStringLiteral("Beta")
+                            << QStringLiteral("3");
+    QTest::newRow("last wraps to first")
+        << abc << QStringLiteral("3") << true << QStringLiteral("Gamma") << QStringLiteral("1");
+    QTest::newRow("missing") << abc << QStringLiteral("4") << false << QStringLiteral("")
+                             << QStringLiteral("");
+    QTest::newRow("empty id") << abc << QStringLiteral("") << false << QStringLiteral("")
+                              << QStringLiteral("");
+    // Version-3 ids: a short id inside a longer one is not the service.
+    QTest::newRow("whole id only") << QStringLiteral("44d00016dcb Lang\n16dcb Kurz\n16dca Andere\n")
+                                   << QStringLiteral("16dcb") << true << QStringLiteral("Kurz")
+                                   << QStringLiteral("16dca");
+    QTest::newRow("suffix of a name") << QStringLiteral("9 Sender 2 \n2 Zwei\n") << QStringLiteral("2")
+                                      << true << QStringLiteral("Zwei") << QStringLiteral("9");
+    QTest::newRow("CR LF lines") << QStringLiteral("1 Alpha\r\n2 Beta\r\n") << QStringLiteral("2") << true
+                                 << QStringLiteral("Beta") << QStringLiteral("1");
+}
+
+void TestEpgNaming::channelList()
+{
+    QFETCH(QString, list);
+    QFETCH(QString, id);
+    QString name;
+    QString next;
+    QTEST(findInChannelList(list, id, &name, &next), "found");
+    QTEST(name, "name");
+    QTEST(next, "next");
+}
+
+void TestEpgNaming::genreTally()
+{
+    GenreTally tally;
+    tally.add(17);
+    tally.add(17);
+    tally.add(3);
+    QCOMPARE(tally.text(), QStringLiteral("&17;002&3;001"));
+    QCOMPARE(tally.winner(), 17);
+    // 7 is not found inside 17.
+    GenreTally other;
+    other.add(17);
+    other.add(7);
+    other.add(7);
+    QCOMPARE(other.count(17), 1);
+    QCOMPARE(other.count(7), 2);
+    QCOMPARE(other.winner(), 7);
+    // A tie goes to the first genre seen.
+    GenreTally tie;
+    tie.add(5);
+    tie.add(9);
+    QCOMPARE(tie.winner(), 5);
+
+    // Through the title decision: (17), (17) and 3 on other titles choose 17.
+    TitleInput in;
+    in.artist = QStringLiteral("Nova");
+    in.title = QStringLiteral("Neues Lied");
+    const TitleDecision d = TakeTitle(in,
+        {row(1, QStringLiteral("Blue Day"), QStringLiteral("(17)")),
+            row(2, QStringLiteral("Red Night"), QStringLiteral("(17)")),
+            row(3, QStringLiteral("Green Hills"), QStringLiteral("3"))});
+    QCOMPARE(d.genre, QStringLiteral("(17)"));
+    QCOMPARE(d.matchedTrackId, 0);
+    QVERIFY(d.artistKnown);
+}
+
+void TestEpgNaming::keepDecision_data()
+{
+    QTest::addColumn<int>("option");
+    QTest::addColumn<QString>("libSel");
+    QTest::addColumn<bool>("artistKnown");
+    QTest::addColumn<bool>("selected");
+    QTest::addColumn<bool>("titleKnown");
+    QTest::addColumn<bool>("inTrack");
+    QTest::addColumn<bool>("keep");
+
+    QTest::newRow("none") << 0 << QStringLiteral("") << true << true << false << true << false;
+    QTest::newRow("all") << 1 << QStringLiteral("") << false << false << false << true << true;
+    QTest::newRow("all, not in a track")
+        << 1 << QStringLiteral("") << false << false << false << false << false;
+    QTest::newRow("lib 0 selected") << 2 << QStringLiteral("0") << true << true << true << true << true;
+    QTest::newRow("lib 0 not selected")
+        << 2 << QStringLiteral("0") << true << false << false << true << false;
+    QTest::newRow("lib 1 selected new") << 2 << QStringLiteral("1") << true << true << false << true << true;
+    QTest::newRow("lib 1 selected known")
+        << 2 << QStringLiteral("1") << true << true << true << true << false;
+    QTest::newRow("lib 2 unknown artist")
+        << 2 << QStringLiteral("2") << false << false << false << true << true;
+    QTest::newRow("lib 2 known title") << 2 << QStringLiteral("2") << true << false << true << true << false;
+    QTest::newRow("lib other value") << 2 << QStringLiteral("7") << true << true << false << true << false;
+}
+
+void TestEpgNaming::keepDecision()
+{
+    QFETCH(int, option);
+    QFETCH(QString, libSel);
+    QFETCH(bool, artistKnown);
+    QFETCH(bool, selected);
+    QFETCH(bool, titleKnown);
+    QFETCH(bool, inTrack);
+    TitleInput in;
+    in.artist = QStringLiteral("Nova");
+    in.title = QStringLiteral("Blue Day");
+    in.keepOption = option;
+    in.libSelTrack = libSel;
+    in.inTrack = inTrack;
+    QVector<TrackRow> rows;
+    if (artistKnown) {
+        rows << row(
+            5, titleKnown ? QStringLiteral("Blue Day") : QStringLiteral("Other Song"), QString(), selected);
+    }
+    const TitleDecision d = TakeTitle(in, rows);
+    QCOMPARE(d.titleKnown, titleKnown);
+    QTEST(d.keep, "keep");
+}
+
+void TestEpgNaming::takeTitleSuggestions()
+{
+    TitleInput in;
+    in.artist = QStringLiteral("nova");
+    in.title = QStringLiteral("Blue \"Day\"");
+    in.album = QStringLiteral("Sea Side");
+    in.channelGenre = QStringLiteral("13");
+    TrackRow close = row(8, QStringLiteral("Blue Days"), QStringLiteral("(8)"));
+    close.album = QStringLiteral("Sea Sides");
+    const TitleDecision d = TakeTitle(in, {close});
+    QCOMPARE(d.interpret, QStringLiteral("Nova")); // the stored name
+    QCOMPARE(d.titel, QStringLiteral("Blue 'Day'"));
+    QCOMPARE(d.suggestTitel, QStringLiteral("Blue Days"));
+    QCOMPARE(d.suggestAlbum, QStringLiteral("Sea Sides"));
+    QCOMPARE(d.genre, QStringLiteral("(8)"));
+    QVERIFY(d.infoEnabled);
+
+    in.artist = QStringLiteral("Unbekannt");
+    const TitleDecision unknown = TakeTitle(in, {});
+    QCOMPARE(unknown.genre, QStringLiteral("(13)")); // the service's genre
+    QVERIFY(!unknown.artistKnown);
+    QVERIFY(unknown.suggestTitel.isEmpty());
+}
+
+void TestEpgNaming::artistUrl_data()
+{
+    QTest::addColumn<QString>("artist");
+    QTest::addColumn<QString>("url");
+    QTest::newRow("slash") << QStringLiteral("AC/DC") << QStringLiteral("p=AC%2FDC");
+    QTest::newRow("utf-8") << QStringLiteral("Rosé") << QStringLiteral("p=Ros%C3%A9");
+    QTest::newRow("blank and ampersand") << QStringLiteral("A & B") << QStringLiteral("p=A%20%26%20B");
+    QTest::newRow("euro") << QStringLiteral("€uro") << QStringLiteral("p=%E2%82%ACuro");
+}
+
+void TestEpgNaming::artistUrl()
+{
+    QFETCH(QString, artist);
+    QTEST(artistInfoUrl(QStringLiteral("p="), artist), "url");
+}
+
+// ---- against the receiver simulator ----
+
+bool TestEpgNaming::startSimulator(Simulator& sim, const QString& address, const QStringList& extra)
+{
+    if (!m_scenario.isOpen()) {
+        m_scenario.setFileTemplate(QDir::tempPath() + QStringLiteral("/epg-XXXXXX.json"));
+        if (!m_scenario.open()) {
+            return false;
+        }
+        // One running event per channel, each in another naming form; "Bayern 3" also has a next event, at
+        // fixed times so that receivers started at other times agree on it.
+        m_scenario.write(R"({
+  "mode": "radio", "channel": "Bayern 3",
+  "channels": {
+    "Bayern 3": [
+      {"start": "2026-03-10T10:59:30Z", "duration": 150, "form": "interpret", "artist": "Nova", "piece": "Blue Day", "album": "Sea", "year": "1990", "id": 101},
+      {"duration": 170, "form": "artist", "artist": "Kalte Sonne", "piece": "Regen", "id": 102}
+    ],
+    "hr3": [{"start": -20, "duration": 170, "form": "artist", "artist": "Kalte Sonne", "piece": "Regen über Köln"}],
+    "NDR 2": [{"start": -20, "duration": 160, "form": "dash", "artist": "Laura Fox", "piece": "Ocean Lights"}],
+    "Klassik Radio": [{"start": -20, "duration": 190, "form": "komponist", "artist": "Max Mayer", "piece": "Sonate in D"}],
+    "Deutschlandfunk": [{"start": -20, "duration": 1800, "title": "Informationen am Morgen", "info1": "Nachrichten", "info2": "Berichte"}]
+  }
+})");
+        m_scenario.flush();
+    }
+    QStringList args = {QStringLiteral("--scenario"), m_scenario.fileName(), QStringLiteral("--time"),
+        QStringLiteral("2026-03-10T11:00:00Z"), QStringLiteral("--clock-speed"), QStringLiteral("0")};
+    args << extra;
+    if (!sim.start(address, args)) {
+        return false;
+    }
+    Settings::write(SettingsKeys::Login, SettingsKeys::IP, address);
+    return true;
+}
+
+QString TestEpgNaming::channelId(const QString& name)
+{
+    QString reply;
+    if (!EpgNaming::httpLink()(QStringLiteral("/control/channellist"), 7, 2000, &reply)) {
+        return QString();
+    }
+    for (const QString& line : reply.split(QLatin1Char('\n'))) {
+        const qsizetype blank = line.indexOf(QLatin1Char(' '));
+        if (blank > 0 && line.mid(blank + 1).trimmed() == name) {
+            return line.left(blank);
+        }
+    }
+    return QString();
+}
+
+void TestEpgNaming::simulatorForms_data()
+{
+    QTest::addColumn<QString>("channel");
+    QTest::addColumn<QString>("artist");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("album");
+    QTest::newRow("interpret") << QStringLiteral("Bayern 3") << QStringLiteral("Nova")
+                               << QStringLiteral("Blue Day") << QStringLiteral("Sea");
+    QTest::newRow("artist") << QStringLiteral("hr3") << QStringLiteral("Kalte Sonne")
+                            << QStringLiteral("Regen über Köln") << QStringLiteral("");
+    QTest::newRow("dash") << QStringLiteral("NDR 2") << QStringLiteral("Laura Fox")
+                          << QStringLiteral("Ocean Lights") << QStringLiteral("");
+    QTest::newRow("komponist") << QStringLiteral("Klassik Radio") << QStringLiteral("Max Mayer")
+                               << QStringLiteral("Sonate in D") << QStringLiteral("");
+}
+
+void TestEpgNaming::simulatorForms()
+{
+    QFETCH(QString, channel);
+    CatalogueFixture fixture;
+    QVERIFY2(fixture.ok(), qPrintable(fixture.error()));
+    Simulator sim;
+    QVERIFY(startSimulator(sim, QStringLiteral("127.0.61.1")));
+    const QString id = channelId(channel);
+    QVERIFY(!id.isEmpty());
+
+    ManualClock clock(QDateTime(QDate(2026, 3, 10), QTime(12, 0)));
+    NamingTestHost host;
+    MemoryTrackStore store;
+    SplitterEngine engine(&host, &store, &clock);
+    SplitterEngine::RunSettings settings;
+    settings.recordFolder = fixture.path();
+    settings.startInTrack = true;
+    engine.startRun(settings);
+    EpgNaming naming(&engine, &host, &host, &clock, EpgNaming::httpLink());
+    naming.setChannel(id);
+    QString error;
+    QVERIFY2(naming.startRecording(&error), qPrintable(error));
+
+    // The event already running at the start is timed but not named.
+    naming.PollEpg();
+    QVERIFY(engine.eventEnd.isValid());
+    QVERIFY(host.details.titel.isEmpty());
+    QCOMPARE(engine.epgCountdown, 1000);
+    // The event is anchored where the recorder saw the track begin.
+    QVERIFY(naming.eventDuration() >= 150);
+    QCOMPARE(engine.eventEnd, engine.trackStart.addSecs(naming.eventDuration()));
+
+    // Taken again by hand, the running event names the track.
+    naming.refresh();
+    naming.PollEpg();
+    QTEST(host.details.interpret, "artist");
+    QTEST(host.details.titel, "title");
+    QTEST(host.details.album, "album");
+    QVERIFY(!engine.noEpg());
+    QCOMPARE(host.taken.size(), 1);
+    QVERIFY(host.errors.isEmpty());
+}
+
+void TestEpgNaming::simulatorEmptyEpgFallsBack()
+{
+    CatalogueFixture fixture;
+    QVERIFY(fixture.ok());
+    Simulator sim;
+    QVERIFY(startSimulator(sim, QStringLiteral("127.0.61.2")));
+    ManualClock clock(QDateTime(QDate(2026, 3, 10), QTime(12, 0)));
+    NamingTestHost host;
+    MemoryTrackStore store;
+    SplitterEngine engine(&host, &store, &clock);
+    engine.startRun({});
+    EpgNaming naming(&engine, &host, &host, &clock, EpgNaming::httpLink());
+    naming.setChannel(channelId(QStringLiteral("Bayern 3")));
+    QString error;
+    QVERIFY(naming.startRecording(&error));
+    naming.PollEpg();
+    QCOMPARE(naming.eventDuration(), qint64(150));
+
+    // A service without programme information: no duration lingers, the recorder splits by pauses.
+    const QString silentChannel = channelId(QStringLiteral("SWR3"));
+    QVERIFY(!silentChannel.isEmpty());
+    naming.setChannel(silentChannel);
+    naming.refresh();
+    naming.PollEpg();
+    QCOMPARE(naming.eventDuration(), qint64(0));
+    QCOMPARE(naming.eventStart(), qint64(0));
+    QVERIFY(engine.noEpg());
+    QVERIFY(host.keepEnabled);
+    QVERIFY(host.warn.startsWith(TextTable::item(TextTable::dbAufnahme, 3, 4)));
+    QVERIFY(host.errors.isEmpty());
+
+    // A programme that names no music (no marker) also falls back.
+    engine.setNoEpg(false);
+    naming.setChannel(channelId(QStringLiteral("Deutschlandfunk")));
+    naming.refresh();
+    naming.PollEpg();
+    QCOMPARE(naming.eventDuration(), qint64(1800));
+    QVERIFY(engine.noEpg());
+    QVERIFY(!engine.eventEnd.isValid());
+}
+
+void TestEpgNaming::stallingReceiverEndsPollInTime()
+{
+    CatalogueFixture fixture;
+    QVERIFY(fixture.ok());
+    Simulator good;
+    QVERIFY(startSimulator(good, QStringLiteral("127.0.61.3")));
+    const QString id = channelId(QStringLiteral("Bayern 3"));
+    Simulator stalling;
+    QVERIFY(startSimulator(
+        stalling, QStringLiteral("127.0.61.4"), {QStringLiteral("--fault"), QStringLiteral("silent:http")}));
+    Settings::write(SettingsKeys::Login, SettingsKeys::IP, good.address());
+
+    ManualClock clock(QDateTime(QDate(2026, 3, 10), QTime(12, 0)));
+    NamingTestHost host;
+    MemoryTrackStore store;
+    SplitterEngine engine(&host, &store, &clock);
+    SplitterEngine::RunSettings settings;
+    settings.startInTrack = true;
+    engine.startRun(settings);
+    EpgNaming naming(&engine, &host, &host, &clock, EpgNaming::httpLink());
+    naming.setChannel(id);
+    QString error;
+    QVERIFY(naming.startRecording(&error));
+    naming.PollEpg();
+    QVERIFY(engine.eventEnd.isValid());
+
+    // The receiver accepts and then says nothing: the poll ends within its limit, recording goes on.
+    Settings::write(SettingsKeys::Login, SettingsKeys::IP, stalling.address());
+    naming.refresh();
+    QElapsedTimer timer;
+    timer.start();
+    naming.PollEpg();
+    const qint64 ms = timer.elapsed();
+    QVERIFY2(ms < EpgNaming::PollTimeLimitMs + 1000, qPrintable(QString::number(ms)));
+    QVERIFY(engine.noEpg());
+    QCOMPARE(engine.stopState(), 0);
+    QCOMPARE(host.errors.size(), 1);
+    QVERIFY(naming.failed());
+    QVERIFY(host.warn.contains(TextTable::item(TextTable::dbAufnahme, 3, 6)));
+    // The splitter asks no more while it splits by pauses; another poll would not show a second box.
+    naming.PollEpg();
+    QCOMPARE(host.errors.size(), 1);
+}
+
+void TestEpgNaming::staleInformationResets()
+{
+    CatalogueFixture fixture;
+    QVERIFY(fixture.ok());
+    Simulator sim;
+    QVERIFY(startSimulator(sim, QStringLiteral("127.0.61.5")));
+    ManualClock clock(QDateTime(QDate(2026, 3, 10), QTime(12, 0)));
+    NamingTestHost host;
+    MemoryTrackStore store;
+    SplitterEngine engine(&host, &store, &clock);
+    SplitterEngine::RunSettings settings;
+    settings.startInTrack = true;
+    engine.startRun(settings);
+    EpgNaming naming(&engine, &host, &host, &clock, EpgNaming::httpLink());
+    naming.setChannel(channelId(QStringLiteral("Bayern 3")));
+    QString error;
+    QVERIFY(naming.startRecording(&error));
+    naming.PollEpg();
+    const qint64 first = naming.eventStart();
+    QVERIFY(first > 0);
+
+    // After a cut the receiver still reports the same event a whole cycle later (its clock jumped back).
+    engine.pollCount = 6;
+    engine.epgCountdown = 0;
+    engine.eventEnd = QDateTime();
+    naming.PollEpg();
+    QCOMPARE(naming.staleResets(), 1);
+    QCOMPARE(host.ensureCalls, QList<bool>{true});
+    QVERIFY(!engine.inTrack());
+    QCOMPARE(engine.pollCount, 6);
+    QVERIFY(!engine.trackStart.isValid());
+    QVERIFY(naming.lastTitle().isEmpty());
+    QCOMPARE(host.warn, TextTable::item(TextTable::dbAufnahme, 3, 12));
+}
+
+void TestEpgNaming::catalogueDecidesKeepAndGenre()
+{
+    CatalogueFixture fixture;
+    QVERIFY(fixture.ok());
+    Catalogue catalogue;
+    Catalogue::EnterResult result;
+    QVERIFY(
+        catalogue.enterRecording({QStringLiteral("Nova"), QStringLiteral("Blue Day"), QString(), QString(),
+                                     QStringLiteral("(17)"), QStringLiteral("Nova - Blue Day"), QDate()},
+            &result));
+    const int known = result.id;
+    Simulator sim;
+    QVERIFY(startSimulator(sim, QStringLiteral("127.0.61.6")));
+    ManualClock clock(QDateTime(QDate(2026, 3, 10), QTime(12, 0)));
+    NamingTestHost host;
+    MemoryTrackStore store;
+    SplitterEngine engine(&host, &store, &clock);
+    SplitterEngine::RunSettings settings;
+    settings.startInTrack = true;
+    engine.startRun(settings);
+    EpgNaming naming(&engine, &host, &host, &clock, EpgNaming::httpLink());
+    naming.setChannel(channelId(QStringLiteral("Bayern 3")));
+    naming.setKeepOption(2);
+    Settings::write(SettingsKeys::Local, SettingsKeys::Mp3LibSelTrack, QStringLiteral("2"));
+    QString error;
+    QVERIFY(naming.startRecording(&error));
+    naming.refresh();
+    naming.PollEpg();
+    // The title is in the catalogue: its row is matched, its genre chosen, the track not kept.
+    QCOMPARE(naming.matchedTrackId(), known);
+    QCOMPARE(host.details.genre, QStringLiteral("(17)"));
+    QVERIFY(host.taken.value(0).titleKnown);
+    QVERIFY(!host.keep);
+}
+
+void TestEpgNaming::newEventCutsAndNamesNextTrack()
+{
+    CatalogueFixture fixture;
+    QVERIFY(fixture.ok());
+    // Two receivers whose clocks stand still: the second one is 2:25 later, when the next event runs.
+    Simulator early;
+    QVERIFY(startSimulator(early, QStringLiteral("127.0.61.7")));
+    const QString id = channelId(QStringLiteral("Bayern 3"));
+    Simulator late;
+    QVERIFY(startSimulator(late, QStringLiteral("127.0.61.8"),
+        {QStringLiteral("--time"), QStringLiteral("2026-03-10T11:02:25Z")}));
+    Settings::write(SettingsKeys::Login, SettingsKeys::IP, early.address());
+
+    ManualClock clock(QDateTime(QDate(2026, 3, 10), QTime(12, 0)));
+    NamingTestHost host;
+    MemoryTrackStore store;
+    SplitterEngine engine(&host, &store, &clock);
+    SplitterEngine::RunSettings settings;
+    settings.recordFolder = fixture.path();
+    settings.startInTrack = true;
+    engine.startRun(settings);
+    EpgNaming naming(&engine, &host, &host, &clock, EpgNaming::httpLink());
+    naming.setChannel(id);
+    host.naming = &naming;
+    QString error;
+    QVERIFY(naming.startRecording(&error));
+
+    // A steady tone: no pause to cut at, so only the programme information cuts.
+    std::vector<qint16> tone(SplitterEngine::WordsPerBuffer);
+    for (size_t i = 0; i < tone.size(); ++i) {
+        tone[i] = qint16(8000 * std::sin(double(i / 2) * 2 * M_PI * 440 / 44100));
+    }
+    const qint64 bufferMs = 340;
+    auto feedUntil = [&](const QDateTime& until, const std::function<bool()>& done) {
+        while (clock.now() < until && !done()) {
+            feed(engine, clock, tone, bufferMs);
+        }
+    };
+    feedUntil(clock.now().addSecs(60), [] { return false; });
+    QVERIFY(engine.eventEnd.isValid());
+    const QDateTime firstEnd = engine.eventEnd;
+    QVERIFY(host.details.titel.isEmpty()); // the running event is not named
+
+    // The receiver's clock moves on to the next event; near the first one's end the track is cut.
+    Settings::write(SettingsKeys::Login, SettingsKeys::IP, late.address());
+    feedUntil(firstEnd.addSecs(30), [&] { return engine.pollCount == 0; });
+    QCOMPARE(engine.pollCount, 0);
+    QVERIFY(!engine.eventEnd.isValid());
+    QCOMPARE(naming.shownEventStart(), qint64(1));
+    QVERIFY2(clock.now() <= firstEnd, "the cut comes within the last seconds of the event");
+
+    // The next poll names the new event.
+    feedUntil(clock.now().addSecs(200), [&] { return !host.details.titel.isEmpty(); });
+    QCOMPARE(host.details.interpret, QStringLiteral("Kalte Sonne"));
+    QCOMPARE(host.details.titel, QStringLiteral("Regen"));
+    QVERIFY(engine.eventEnd.isValid());
+    QVERIFY(host.errors.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestEpgNaming)
+#include "test_EpgNaming.moc"
