@@ -80,8 +80,7 @@ public:
     // the trail.
     void finishInput();
 
-    // The programme information stayed the same across a whole cycle of polls after a cut: the recorder
-    // starts over (capture and levels stay). Audio, pending track and head margin are dropped.
+    // resetTrackState(), under the name the splitter's tests use.
     void staleReset();
     // Writes "NoiseLevel" and "Lev1" (8-bit) or "Lev2" (16-bit); called when recording stops.
     void storeLevels() const;
