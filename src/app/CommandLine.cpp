@@ -2,6 +2,7 @@
 
 #include "AppState.h"
 #include "BouquetCommands.h"
+#include "CatalogueCommands.h"
 #include "Database.h"
 #include "EncoderCommands.h"
 #include "ReceiverCommands.h"
@@ -97,6 +98,22 @@ int runBouquets(const QStringList& args)
     const int finished = finishDatabase();
     return result != 0 ? result : finished;
 }
+
+// A catalogue command: arguments checked first, then run on the shared connection.
+int runCatalogueCommand(const QStringList& args, bool (*valid)(const QStringList&, QString*),
+    int (*run)(const QStringList&, QTextStream&, QTextStream&))
+{
+    QString error;
+    if (!valid(args, &error)) {
+        err() << error << Qt::endl;
+        return 2;
+    }
+    if (!prepareDatabase())
+        return 1;
+    const int result = run(args, out(), err());
+    const int finished = finishDatabase();
+    return result != 0 ? result : finished;
+}
 } // namespace
 
 const std::vector<CommandLine::Command>& CommandLine::commands()
@@ -120,10 +137,31 @@ const std::vector<CommandLine::Command>& CommandLine::commands()
             QStringLiteral(
                 "Senderlisten von der DBox holen oder zu ihr schreiben, Verbindung testen, Status zeigen"),
             ReceiverCommands::runCommandLine},
+        {QStringLiteral("library"), QStringLiteral("library scan DIR [--subdirs]"),
+            QStringLiteral("MP3-Sammlung in DIR (mit Unterordnern) in den Katalog einlesen"),
+            [](const QStringList& args) {
+                return runCatalogueCommand(
+                    args, CatalogueCommands::validLibrary, CatalogueCommands::runLibrary);
+            }},
+        {QStringLiteral("catalogue"),
+            QStringLiteral("catalogue artists [--selected] | titles INTERPRET | duplicates"),
+            QStringLiteral("Interpreten, Titel eines Interpreten oder ähnliche Titel des Katalogs zeigen"),
+            [](const QStringList& args) {
+                return runCatalogueCommand(
+                    args, CatalogueCommands::validCatalogue, CatalogueCommands::runCatalogue);
+            }},
+        {QStringLiteral("favorites"), QStringLiteral("favorites export DATEI | import DATEI"),
+            QStringLiteral("Lieblingsinterpreten in eine favorites.xml sichern oder aus ihr laden"),
+            [](const QStringList& args) {
+                return runCatalogueCommand(
+                    args, CatalogueCommands::validFavorites, CatalogueCommands::runFavorites);
+            }},
         {QStringLiteral("devices"), RecorderTexts::DevicesUsage, RecorderTexts::DevicesDescription,
             RecorderCommands::runDevices},
         {QStringLiteral("split"), RecorderTexts::SplitUsage, RecorderTexts::SplitDescription,
             RecorderCommands::runSplit},
+        {QStringLiteral("record"), RecorderTexts::RecordUsage, RecorderTexts::RecordDescription,
+            RecorderCommands::runRecord},
         {QStringLiteral("encode"),
             QStringLiteral("encode IN.wav OUT.mp3 [--preset N] [--artist A] [--title T] [--album B] [--year "
                            "Y] [--genre G]"),

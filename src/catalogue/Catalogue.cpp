@@ -5,11 +5,14 @@
 #include "CatalogueText.h"
 #include "Database.h"
 
+#include <QCollator>
 #include <QDir>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+
+#include <algorithm>
 
 namespace {
 // A null for an empty optional text: the columns refuse "".
@@ -191,6 +194,12 @@ bool Catalogue::artists(bool selectedOnly, QVector<ArtistRow>* rows, QString* er
     while (query.next())
         rows->append({query.value(0).toInt(), query.value(1).toString(), query.value(2).toBool(),
             query.value(3).toString()});
+    // Names as a German reader sorts them: case and umlauts do not push a name to the end.
+    QCollator collator{QLocale(QLocale::German, QLocale::Germany)};
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(rows->begin(), rows->end(), [&collator](const ArtistRow& a, const ArtistRow& b) {
+        return collator.compare(a.interpret, b.interpret) < 0;
+    });
     return true;
 }
 

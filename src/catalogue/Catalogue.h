@@ -48,7 +48,7 @@ public:
     // The artist whose stored key is that of the (escaped) name; added when there is none.
     bool findOrAddArtist(
         const QString& escapedName, int* artistId, bool* added = nullptr, QString* error = nullptr);
-    // Sorted by name.
+    // Sorted by name as a German reader sorts (case and umlauts aside).
     bool artists(bool selectedOnly, QVector<ArtistRow>* rows, QString* error = nullptr);
     bool anyArtistSelected(bool* any, QString* error = nullptr);
     bool setArtistSelected(int artistId, bool selected, QString* error = nullptr);

@@ -272,10 +272,14 @@ void EpgNaming::PollEpg()
             }
         }
         m_naming->setEventProgressMax(int(std::min<qint64>(m_eventDuration, 86400)));
-        if (e.pollCount == 7 && m_prevPollEventStart == m_eventStart && m_eventStart > 0 && e.inTrack()) {
-            staleReset();
+        if (e.pollCount == 7) {
+            // The same event as at the previous seventh poll, although a cut lies between them.
+            const bool stale = m_prevPollEventStart == m_eventStart && m_eventStart > 0 && e.inTrack();
+            m_prevPollEventStart = m_eventStart;
+            if (stale) {
+                staleReset();
+            }
         }
-        m_prevPollEventStart = m_eventStart;
     }
 
     if (e.pollCount > 1 && e.inTrack() && e.eventEnd.isValid()) {

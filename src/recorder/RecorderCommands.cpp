@@ -1,11 +1,18 @@
 #include "RecorderCommands.h"
 
 #include "AppState.h"
+#include "AudioCapture.h"
 #include "AudioInputs.h"
 #include "CaptureFormat.h"
 #include "Catalogue.h"
 #include "CatalogueFinishedTrackStore.h"
+#include "Clock.h"
 #include "Database.h"
+#include "EpgNaming.h"
+#include "HttpRequest.h"
+#include "LiveSplitter.h"
+#include "ProgrammeInfo.h"
+#include "ReceiverState.h"
 #include "RecorderTexts.h"
 #include "Settings.h"
 #include "SettingsKeys.h"
@@ -15,8 +22,16 @@
 #include "WavFileSplitter.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QTextStream>
+#include <QTimer>
+
+#include <atomic>
+#include <csignal>
+#include <functional>
 
 namespace {
 QTextStream& err()
@@ -152,5 +167,226 @@ int RecorderCommands::runSplit(const QStringList& args)
         }
     }
     Database::closeShared();
+    return result;
+}
+
+namespace {
+std::atomic<bool> recordInterrupted{false};
+
+void onRecordInterrupt(int)
+{
+    recordInterrupted = true;
+}
+
+// The window's parts of a recording without a window: the track details live here, each written track is
+// one line on stdout, errors go to stderr.
+class ConsoleRecordHost : public SplitterHost, public NamingHost
+{
+public:
+    TrackDetails trackDetails() const override { return m_details; }
+    void clearTrackDetails() override { m_details = TrackDetails(); }
+    void showTrackDetails(const TrackDetails& texts) override { m_details = texts; }
+    bool keepTrack() const override { return m_keep; }
+    void setKeepTrack(bool ticked) override { m_keep = ticked; }
+    void pollEpg() override
+    {
+        if (naming) {
+            naming->PollEpg();
+        }
+    }
+    void ensureEpg(bool force) override
+    {
+        if (ensure) {
+            ensure(force);
+        }
+    }
+    void trackWritten(const WrittenTrack& track) override
+    {
+        out() << track.number << ' ' << QString::number(track.startSeconds, 'f', 3) << ' '
+              << QString::number(track.endSeconds, 'f', 3) << ' ' << track.baseName << ".wav" << Qt::endl;
+    }
+    void showError(const QString& text) override { err() << text << Qt::endl; }
+    void releaseRecordToggle() override
+    {
+        if (engine) {
+            engine->requestStop();
+        }
+    }
+
+    EpgNaming* naming = nullptr;
+    SplitterEngine* engine = nullptr;
+    std::function<void(bool)> ensure;
+
+private:
+    TrackDetails m_details;
+    bool m_keep = true;
+};
+
+bool ask(const QString& path, int kind, QString* reply = nullptr)
+{
+    return EpgNaming::httpLink()(path, kind, 5000, reply);
+}
+} // namespace
+
+int RecorderCommands::runRecord(const QStringList& args)
+{
+    qint64 seconds = -1;
+    QString service;
+    bool noEpg = false;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        bool ok = true;
+        if (a == QLatin1String("--seconds") && i + 1 < args.size()) {
+            seconds = args[++i].toLongLong(&ok);
+            ok = ok && seconds > 0;
+        } else if (a == QLatin1String("--service") && i + 1 < args.size()) {
+            service = args[++i].trimmed();
+            ok = !service.isEmpty();
+        } else if (a == QLatin1String("--no-epg")) {
+            noEpg = true;
+        } else {
+            ok = false;
+        }
+        if (!ok) {
+            err() << "Aufruf: kanalwerk " << RecorderTexts::RecordUsage << Qt::endl;
+            return 2;
+        }
+    }
+    const QString folder = QDir::cleanPath(Settings::read(SettingsKeys::Local, SettingsKeys::Mp3RecordDir));
+    if (folder.isEmpty() || folder == QLatin1String(".")) {
+        err() << RecorderTexts::NoRecordFolder << Qt::endl;
+        return 1;
+    }
+    if (!QFileInfo(folder).isDir() || !QFileInfo(folder).isWritable()) {
+        err() << RecorderTexts::FolderMissing.arg(folder) << Qt::endl;
+        return 1;
+    }
+
+    // The receiver: switch to the service when one is given, then read which one plays.
+    const QString receiverError = TextTable::text(TextTable::dbInternet_Prozeduren, 4);
+    if (!service.isEmpty()) {
+        if (!ask(QStringLiteral("/control/getmode"), HttpKind::Mode)) {
+            err() << receiverError << Qt::endl;
+            return 1;
+        }
+        if (ReceiverState::ReceiverMode != 2) {
+            ask(QStringLiteral("/control/setmode?radio"), HttpKind::ShortText);
+        }
+        if (!ask(QStringLiteral("/control/zapto?") + service, HttpKind::ShortText)) {
+            err() << receiverError << Qt::endl;
+            return 1;
+        }
+    }
+    QString reply;
+    QString list;
+    if (!ask(QStringLiteral("/control/zapto"), HttpKind::ShortText, &reply)
+        || !ask(QStringLiteral("/control/channellist"), HttpKind::WholeText, &list)) {
+        err() << receiverError << Qt::endl;
+        return 1;
+    }
+    const QString channelId = reply.trimmed();
+    QString channelName;
+    QString nextId;
+    if (!ProgrammeInfo::findInChannelList(list, channelId, &channelName, &nextId)) {
+        err() << TextTable::item(TextTable::dbAufnahme, 3, 20) << Qt::endl;
+        return 1;
+    }
+    out() << RecorderTexts::RecordingFrom.arg(channelName, channelId) << Qt::endl;
+    auto ensureEpg = [&](bool force) {
+        QString epg;
+        if (!ask(QStringLiteral("/control/epg?") + channelId, HttpKind::WholeText, &epg)) {
+            return;
+        }
+        if (force || epg.isEmpty()) {
+            // Tuning away and back makes the receiver collect the programme information.
+            ask(QStringLiteral("/control/zapto?") + nextId, HttpKind::ShortText);
+            ask(QStringLiteral("/control/zapto?") + channelId, HttpKind::ShortText);
+        }
+    };
+    if (!noEpg) {
+        ensureEpg(false);
+    }
+
+    if (!openDatabase()) {
+        return 1;
+    }
+    int result = 0;
+    {
+        Catalogue catalogue;
+        CatalogueFinishedTrackStore store(&catalogue, folder);
+        ConsoleRecordHost host;
+        SplitterEngine engine(&host, &store, &Clock::current());
+        EpgNaming naming(&engine, &host, &host, &Clock::current(), EpgNaming::httpLink());
+        host.engine = &engine;
+        host.ensure = ensureEpg;
+        naming.setChannel(channelId);
+        // Without a window to tick the keep box, every complete track is kept.
+        naming.setKeepOption(1);
+
+        SplitterEngine::RunSettings settings;
+        settings.format = CaptureFormat::fromSettings();
+        settings.recordFolder = folder;
+        settings.trailSeconds = int(SplitterEngine::parseStoredNumber(
+            Settings::read(SettingsKeys::Local, SettingsKeys::WavTrailLen, SettingsKeys::DefaultWavTrailLen),
+            6));
+        settings.noiseLevel = SplitterEngine::parseStoredNumber(
+            Settings::read(SettingsKeys::Local, SettingsKeys::NoiseLevel, SettingsKeys::DefaultNoiseLevel),
+            800);
+        settings.noEpg = noEpg;
+        engine.startRun(settings);
+        if (!noEpg) {
+            QString error;
+            if (!naming.startRecording(&error)) {
+                err() << error << Qt::endl << RecorderTexts::EpgLost << Qt::endl;
+                engine.setNoEpg(true);
+            } else {
+                host.naming = &naming;
+            }
+        }
+
+        AudioCapture capture;
+        QString error;
+        if (!capture.StartCapture(&error)) {
+            err() << error << Qt::endl;
+            result = 1;
+        } else {
+            recordInterrupted = false;
+            struct sigaction action = {};
+            struct sigaction oldInt = {};
+            struct sigaction oldTerm = {};
+            action.sa_handler = onRecordInterrupt;
+            sigemptyset(&action.sa_mask);
+            ::sigaction(SIGINT, &action, &oldInt);
+            ::sigaction(SIGTERM, &action, &oldTerm);
+
+            LiveSplitter live(&capture, &engine, &host);
+            QEventLoop loop;
+            QObject::connect(&live, &LiveSplitter::stopped, &loop, &QEventLoop::quit);
+            QElapsedTimer elapsed;
+            elapsed.start();
+            QTimer watch;
+            QObject::connect(&watch, &QTimer::timeout, &loop, [&] {
+                // A stop finishes the pending track with the next buffer; the capture then ends.
+                if (engine.stopState() == 0
+                    && (recordInterrupted || (seconds > 0 && elapsed.elapsed() >= seconds * 1000))) {
+                    engine.requestStop();
+                }
+            });
+            watch.start(100);
+            live.start();
+            loop.exec();
+            ::sigaction(SIGINT, &oldInt, nullptr);
+            ::sigaction(SIGTERM, &oldTerm, nullptr);
+            if (engine.failed()) {
+                result = 1;
+            }
+        }
+    }
+    Database::closeShared();
+    QString error;
+    if (!Database::FinishDatabase(AppState::AppFolder(), AppState::DbPath(), false, &error)) {
+        err() << error << Qt::endl;
+        result = 1;
+    }
     return result;
 }

@@ -49,4 +49,10 @@ inline const QString NoQualifyingDevice
                      "Stereo und 16 Bit aufnehmen kann. Aufnehmen ist nicht möglich.");
 inline const QString OutOfMemory = QStringLiteral(
     "Nicht genug Arbeitsspeicher für die Aufnahme: ein Teil der Aufnahme ist verloren gegangen.");
+inline const QString RecordUsage = QStringLiteral("record [--seconds N] [--service KANAL-ID] [--no-epg]");
+inline const QString RecordDescription
+    = QStringLiteral("ohne Fenster aufnehmen: vom gespeicherten Aufnahmegerät, Titel nach "
+                     "Programminformation oder Pausen, bis N "
+                     "Sekunden vergangen sind oder Strg+C");
+inline const QString RecordingFrom = QStringLiteral("Aufnahme von %1 (%2)");
 } // namespace RecorderTexts

@@ -1,5 +1,6 @@
 #include "CatalogueGenre.h"
 #include "CatalogueText.h"
+#include "DuplicateLookup.h"
 #include "TextTable.h"
 
 #include <QTest>
@@ -162,6 +163,50 @@ private slots:
         QCOMPARE(CatalogueGenre::number(text), number);
         QCOMPARE(
             CatalogueGenre::normalised(text), number < 0 ? QString() : QStringLiteral("(%1)").arg(number));
+    }
+
+    void duplicateHints()
+    {
+        auto row = [](int id, const char* titel, const char* album, const char* genre = "") {
+            TrackRow r;
+            r.id = id;
+            r.artistId = 1;
+            r.titel = QString::fromUtf8(titel);
+            r.album = QString::fromUtf8(album);
+            r.genre = QString::fromUtf8(genre);
+            return r;
+        };
+        const QVector<TrackRow> titles{row(1, "Yellow Submarine", "Revolver"),
+            row(2, "Help!", "Help", "(17)"), row(3, "Help", "Greatest Hitz"),
+            row(4, "Something Else Entirely", "")};
+        // The same title: matched, its genre taken; the closest other album suggested.
+        DuplicateLookup::Hints hints
+            = DuplicateLookup::find(titles, QStringLiteral("HELP"), QStringLiteral("Greatest Hits"));
+        QCOMPARE(hints.matchedTrackId, 2);
+        QCOMPARE(hints.matchedGenre, QStringLiteral("(17)"));
+        QCOMPARE(hints.suggestTitel, QString());
+        QCOMPARE(hints.suggestAlbum, QStringLiteral("Greatest Hitz"));
+        // A misspelt title: suggested, not matched.
+        hints = DuplicateLookup::find(titles, QStringLiteral("Yelow Submarine"), QString());
+        QCOMPARE(hints.matchedTrackId, 0);
+        QCOMPARE(hints.suggestTitel, QStringLiteral("Yellow Submarine"));
+        QCOMPARE(hints.suggestAlbum, QString());
+        // Nothing close.
+        hints = DuplicateLookup::find(
+            titles, QStringLiteral("Penny Lane"), QStringLiteral("Magical Mystery Tour"));
+        QCOMPARE(hints.matchedTrackId, 0);
+        QCOMPARE(hints.suggestTitel, QString());
+        QCOMPARE(hints.suggestAlbum, QString());
+        // A title without a key matches only itself.
+        const QVector<TrackRow> cyrillic{row(7, "Кукушка", ""), row(8, "Звезда", "")};
+        QCOMPARE(DuplicateLookup::find(cyrillic, QStringLiteral("Звезда"), QString()).matchedTrackId, 8);
+        QCOMPARE(
+            DuplicateLookup::find(cyrillic, QStringLiteral("Группа крови"), QString()).matchedTrackId, 0);
+
+        const QVector<DuplicateLookup::Pair> pairs = DuplicateLookup::nearPairs(titles + cyrillic);
+        QCOMPARE(pairs.size(), 1);
+        QCOMPARE(pairs.first().first.id, 2);
+        QCOMPARE(pairs.first().second.id, 3);
     }
 
     void genreDisplayName()

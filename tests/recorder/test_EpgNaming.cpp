@@ -710,6 +710,13 @@ void TestEpgNaming::newEventCutsAndNamesNextTrack()
     QCOMPARE(host.details.interpret, QStringLiteral("Kalte Sonne"));
     QCOMPARE(host.details.titel, QStringLiteral("Regen"));
     QVERIFY(engine.eventEnd.isValid());
+
+    // A whole poll cycle on the new event is not stale information: nothing is reset.
+    feedUntil(clock.now().addSecs(120), [&] { return engine.pollCount > 7; });
+    QVERIFY(engine.pollCount >= 7);
+    QCOMPARE(naming.staleResets(), 0);
+    QCOMPARE(host.details.titel, QStringLiteral("Regen"));
+    QVERIFY(engine.inTrack());
     QVERIFY(host.errors.isEmpty());
 }
 

@@ -1,0 +1,173 @@
+#include "CatalogueCommands.h"
+
+#include "Catalogue.h"
+#include "CatalogueGenre.h"
+#include "CatalogueText.h"
+#include "DuplicateLookup.h"
+#include "Favorites.h"
+#include "LibraryScan.h"
+#include "LibraryScanReporter.h"
+#include "TextTable.h"
+#include "TrackQuery.h"
+
+namespace {
+const QString LibraryUsage = QStringLiteral("Aufruf: kanalwerk library scan DIR [--subdirs]");
+const QString CatalogueUsage
+    = QStringLiteral("Aufruf: kanalwerk catalogue artists [--selected] | titles INTERPRET | duplicates");
+const QString FavoritesUsage = QStringLiteral("Aufruf: kanalwerk favorites export DATEI | import DATEI");
+
+bool usage(const QString& text, QString* error)
+{
+    if (error)
+        *error = text;
+    return false;
+}
+
+// Progress on stderr now and then, so that a long scan shows it is alive.
+class ConsoleScanReporter : public LibraryScanReporter
+{
+public:
+    explicit ConsoleScanReporter(QTextStream& err)
+        : m_err(err)
+    {
+    }
+    void progress(int filesSeen, int titlesAdded) override
+    {
+        if (filesSeen > 0 && filesSeen % 500 == 0 && filesSeen != m_lastShown) {
+            m_lastShown = filesSeen;
+            m_err << TextTable::item(TextTable::dbLibrary, 1, 3) << filesSeen
+                  << TextTable::item(TextTable::dbLibrary, 1, 4) << titlesAdded << Qt::endl;
+        }
+    }
+
+private:
+    QTextStream& m_err;
+    int m_lastShown = 0;
+};
+
+QString shown(const QString& stored)
+{
+    return UnescapeCatalogueText(stored);
+}
+} // namespace
+
+bool CatalogueCommands::validLibrary(const QStringList& args, QString* error)
+{
+    if (args.value(0) != QLatin1String("scan") || args.size() < 2 || args.size() > 3)
+        return usage(LibraryUsage, error);
+    if (args.size() == 3 && args.at(2) != QLatin1String("--subdirs"))
+        return usage(LibraryUsage, error);
+    return true;
+}
+
+bool CatalogueCommands::validCatalogue(const QStringList& args, QString* error)
+{
+    const QString verb = args.value(0);
+    if (verb == QLatin1String("artists")
+        && (args.size() == 1 || (args.size() == 2 && args.at(1) == QLatin1String("--selected"))))
+        return true;
+    if (verb == QLatin1String("titles") && args.size() == 2 && !args.at(1).trimmed().isEmpty())
+        return true;
+    if (verb == QLatin1String("duplicates") && args.size() == 1)
+        return true;
+    return usage(CatalogueUsage, error);
+}
+
+bool CatalogueCommands::validFavorites(const QStringList& args, QString* error)
+{
+    if ((args.value(0) == QLatin1String("export") || args.value(0) == QLatin1String("import"))
+        && args.size() == 2)
+        return true;
+    return usage(FavoritesUsage, error);
+}
+
+int CatalogueCommands::runLibrary(const QStringList& args, QTextStream& out, QTextStream& err)
+{
+    Catalogue catalogue;
+    ConsoleScanReporter reporter(err);
+    LibraryScan scan(catalogue, &reporter);
+    LibraryScan::Result result;
+    QString error;
+    const bool ok = scan.run(args.at(1), args.size() == 3, &result, &error);
+    if (!ok)
+        err << error << Qt::endl;
+    // The window's label texts, one per line.
+    auto label = [](int item) {
+        QString text = TextTable::item(TextTable::dbLibrary, 1, item);
+        while (text.startsWith(QLatin1Char(' ')))
+            text.remove(0, 1);
+        return text;
+    };
+    out << label(3) << result.filesSeen << Qt::endl
+        << label(4) << result.titlesAdded << Qt::endl
+        << QStringLiteral("Übersprungen: ") << result.skipped.size() << Qt::endl;
+    for (const LibraryScan::Skip& skip : result.skipped)
+        out << skip.path << '\t' << skip.reason << Qt::endl;
+    return ok ? 0 : 1;
+}
+
+int CatalogueCommands::runCatalogue(const QStringList& args, QTextStream& out, QTextStream& err)
+{
+    const QString verb = args.at(0);
+    QString error;
+    if (verb == QLatin1String("artists")) {
+        QVector<ArtistRow> artists;
+        if (!Catalogue().artists(args.size() == 2, &artists, &error)) {
+            err << error << Qt::endl;
+            return 1;
+        }
+        for (const ArtistRow& artist : artists)
+            out << artist.artistId << '\t' << shown(artist.interpret) << '\t' << (artist.selected ? 1 : 0)
+                << Qt::endl;
+        return 0;
+    }
+    if (verb == QLatin1String("titles")) {
+        QVector<TrackRow> rows;
+        const QString key = StoredArtistKey(EscapeCatalogueText(args.at(1).trimmed()));
+        if (!TrackQuery().bySearchKey(key, &rows, &error)) {
+            err << error << Qt::endl;
+            return 1;
+        }
+        if (rows.isEmpty()) {
+            err << QStringLiteral("Der Interpret „%1“ hat keine Titel im Katalog.").arg(args.at(1))
+                << Qt::endl;
+            return 1;
+        }
+        for (const TrackRow& row : rows)
+            out << row.id << '\t' << shown(row.titel) << '\t' << row.album << '\t' << row.jahr << '\t'
+                << CatalogueGenre::displayName(row.genre) << '\t' << row.filename << Qt::endl;
+        return 0;
+    }
+    QVector<TrackRow> rows;
+    if (!TrackQuery().all(&rows, &error)) {
+        err << error << Qt::endl;
+        return 1;
+    }
+    for (const DuplicateLookup::Pair& pair : DuplicateLookup::nearPairs(rows))
+        out << shown(pair.first.interpret) << '\t' << pair.first.id << '\t' << shown(pair.first.titel) << '\t'
+            << pair.first.album << '\t' << pair.second.id << '\t' << shown(pair.second.titel) << '\t'
+            << pair.second.album << '\t' << pair.distance << Qt::endl;
+    return 0;
+}
+
+int CatalogueCommands::runFavorites(const QStringList& args, QTextStream& out, QTextStream& err)
+{
+    Catalogue catalogue;
+    Favorites favorites(catalogue);
+    QString error;
+    int count = 0;
+    if (args.at(0) == QLatin1String("export")) {
+        if (!favorites.exportTo(args.at(1), &count, &error)) {
+            err << error << Qt::endl;
+            return 1;
+        }
+        out << QStringLiteral("%1 Lieblingsinterpreten gesichert.").arg(count) << Qt::endl;
+        return 0;
+    }
+    if (!favorites.importFrom(args.at(1), &count, &error)) {
+        err << error << Qt::endl;
+        return 1;
+    }
+    out << QStringLiteral("%1 Lieblingsinterpreten ausgewählt.").arg(count) << Qt::endl;
+    return 0;
+}

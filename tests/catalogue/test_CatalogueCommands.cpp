@@ -1,0 +1,149 @@
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+// `kanalwerk library scan`, `kanalwerk catalogue …` and `kanalwerk favorites …` as a user runs them.
+class TestCatalogueCommands : public QObject
+{
+    Q_OBJECT
+private:
+    QTemporaryDir m_dir;
+    QString m_tree;
+
+    QString program() const { return QStringLiteral(KANALWERK_BINARY_DIR "/src/app/kanalwerk"); }
+
+    int run(const QStringList& args, QString* out = nullptr, QString* err = nullptr)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("KANALWERK_HOME"), m_dir.filePath(QStringLiteral("data")));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.filePath(QStringLiteral("config")));
+        env.insert(QStringLiteral("KANALWERK_NO_KEYRING"), QStringLiteral("1"));
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(program(), args);
+        if (!p.waitForFinished(60000))
+            return -1;
+        if (out)
+            *out = QString::fromUtf8(p.readAllStandardOutput());
+        if (err)
+            *err = QString::fromUtf8(p.readAllStandardError());
+        return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    }
+
+    static bool tool(const QString& program, const QStringList& args)
+    {
+        QProcess process;
+        process.start(program, args);
+        return process.waitForFinished(60000) && process.exitCode() == 0;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        const QString base = m_dir.filePath(QStringLiteral("base.mp3"));
+        QVERIFY(tool(QStringLiteral("ffmpeg"),
+            {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-f"), QStringLiteral("lavfi"),
+                QStringLiteral("-i"), QStringLiteral("sine=frequency=440:duration=0.3"),
+                QStringLiteral("-c:a"), QStringLiteral("libmp3lame"), QStringLiteral("-id3v2_version"),
+                QStringLiteral("0"), base}));
+        m_tree = m_dir.filePath(QStringLiteral("tree"));
+        QVERIFY(tool(QStringLiteral("/usr/bin/python3"),
+            {QStringLiteral(KANALWERK_SOURCE_DIR "/tests/catalogue/make_mp3_tree.py"), base, m_tree}));
+    }
+
+    // One sequence, as the commands build on one another.
+    void scanListSelectExportImport()
+    {
+        QString out, err;
+        QCOMPARE(run({QStringLiteral("library"), QStringLiteral("scan"), m_tree, QStringLiteral("--subdirs")},
+                     &out, &err),
+            0);
+        QStringList lines = out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(lines.value(0), QStringLiteral("Gelesene Dateien: 15"));
+        QCOMPARE(lines.value(1), QStringLiteral("Neue Titel: 13"));
+        QCOMPARE(lines.value(2), QStringLiteral("Übersprungen: 3"));
+        QVERIFY2(lines.value(3).startsWith(m_tree + QStringLiteral("/c/damaged.mp3\t")), qPrintable(out));
+        QCOMPARE(lines.value(5), m_tree + QStringLiteral("/c/not-audio.mp3\tKeine MP3-Datei."));
+
+        QCOMPARE(run({QStringLiteral("catalogue"), QStringLiteral("artists")}, &out), 0);
+        lines = out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QStringList names;
+        for (const QString& line : lines)
+            names << line.section(QLatin1Char('\t'), 1, 1);
+        QCOMPARE(names,
+            (QStringList{QStringLiteral("Björk"), QStringLiteral("Die Ärzte"),
+                QStringLiteral("Guns N' Roses"), QStringLiteral("Nova"), QStringLiteral("Simon & Garfunkel"),
+                QStringLiteral("Top"), QStringLiteral("Кино")}));
+
+        QCOMPARE(run({QStringLiteral("catalogue"), QStringLiteral("titles"), QStringLiteral("guns n roses")},
+                     &out),
+            0);
+        QCOMPARE(out.section(QLatin1Char('\t'), 1),
+            QStringLiteral("Don't Cry\tUse Your Illusion I\t1991\tRock\t\n"));
+        QCOMPARE(run({QStringLiteral("catalogue"), QStringLiteral("titles"), QStringLiteral("Nobody")},
+                     nullptr, &err),
+            1);
+
+        QCOMPARE(run({QStringLiteral("catalogue"), QStringLiteral("duplicates")}, &out), 0);
+        // "Blue Day" on two albums.
+        QVERIFY2(out.contains(QLatin1String("Nova\t")) && out.contains(QLatin1String("Blue Day\tSea\t")),
+            qPrintable(out));
+
+        // Nothing selected yet: an import of a file with names selects them.
+        const QString favorites = m_dir.filePath(QStringLiteral("fav.xml"));
+        QFile file(favorites);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Favorites>\n  <Artist Name=\"Nova\"/>\n"
+                   "  <Artist Name=\"Кино\"/>\n</Favorites>\n");
+        file.close();
+        QCOMPARE(run({QStringLiteral("favorites"), QStringLiteral("import"), favorites}, &out), 0);
+        QCOMPARE(
+            run({QStringLiteral("catalogue"), QStringLiteral("artists"), QStringLiteral("--selected")}, &out),
+            0);
+        QCOMPARE(out.count(QLatin1Char('\n')), 2);
+        QVERIFY(out.contains(QLatin1String("\tNova\t1\n")) && out.contains(QStringLiteral("\tКино\t1\n")));
+
+        const QString exported = m_dir.filePath(QStringLiteral("out.xml"));
+        QCOMPARE(run({QStringLiteral("favorites"), QStringLiteral("export"), exported}, &out), 0);
+        QFile written(exported);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(written.readAll());
+        QVERIFY2(
+            text.indexOf(QLatin1String("<Artist Name=\"Nova\"/>")) < text.indexOf(QStringLiteral("Кино")),
+            qPrintable(text));
+
+        // A broken file: refused with the reason, nothing changed.
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<Favorites><Artist Name=\"Top\"></Favorites>");
+        file.close();
+        QCOMPARE(run({QStringLiteral("favorites"), QStringLiteral("import"), favorites}, nullptr, &err), 1);
+        QVERIFY2(err.contains(QLatin1String("Zeile: 1")), qPrintable(err));
+        QCOMPARE(
+            run({QStringLiteral("catalogue"), QStringLiteral("artists"), QStringLiteral("--selected")}, &out),
+            0);
+        QCOMPARE(out.count(QLatin1Char('\n')), 2);
+    }
+
+    void failuresAndUsage()
+    {
+        QString err;
+        QCOMPARE(
+            run({QStringLiteral("library"), QStringLiteral("scan"), m_dir.filePath(QStringLiteral("none"))},
+                nullptr, &err),
+            1);
+        QVERIFY(err.contains(QLatin1String("nicht lesbar")));
+        QCOMPARE(run({QStringLiteral("library"), QStringLiteral("scan")}, nullptr, &err), 2);
+        QCOMPARE(
+            run({QStringLiteral("library"), QStringLiteral("scan"), m_tree, QStringLiteral("--deep")}), 2);
+        QCOMPARE(run({QStringLiteral("catalogue"), QStringLiteral("everything")}), 2);
+        QCOMPARE(run({QStringLiteral("favorites"), QStringLiteral("import")}), 2);
+        QCOMPARE(run({QStringLiteral("favorites"), QStringLiteral("import"),
+                     m_dir.filePath(QStringLiteral("none.xml"))}),
+            1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCatalogueCommands)
+#include "test_CatalogueCommands.moc"
