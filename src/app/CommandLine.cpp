@@ -3,6 +3,7 @@
 #include "AppState.h"
 #include "BouquetCommands.h"
 #include "CatalogueCommands.h"
+#include "CheckCommand.h"
 #include "Database.h"
 #include "EncoderCommands.h"
 #include "ReceiverCommands.h"
@@ -99,6 +100,15 @@ int runBouquets(const QStringList& args)
     return result != 0 ? result : finished;
 }
 
+int runCheck(const QStringList& args)
+{
+    if (!prepareDatabase())
+        return 1;
+    const int result = CheckCommand::run(args, out(), err());
+    const int finished = finishDatabase();
+    return result != 0 ? result : finished;
+}
+
 // A catalogue command: arguments checked first, then run on the shared connection.
 int runCatalogueCommand(const QStringList& args, bool (*valid)(const QStringList&, QString*),
     int (*run)(const QStringList&, QTextStream&, QTextStream&))
@@ -133,10 +143,14 @@ const std::vector<CommandLine::Command>& CommandLine::commands()
             ZapitCommands::runExport},
         {QStringLiteral("bouquets"), BouquetCommands::synopsis(), BouquetCommands::description(),
             runBouquets},
-        {QStringLiteral("receiver"), QStringLiteral("receiver get [--keep-bouquets]|put|test|info"),
+        {QStringLiteral("receiver"),
+            QStringLiteral("receiver get [--keep-bouquets]|put [--dry-run]|restore [SICHERUNG]|test|info"),
             QStringLiteral(
-                "Senderlisten von der DBox holen oder zu ihr schreiben, Verbindung testen, Status zeigen"),
+                "Senderlisten von der DBox holen oder zu ihr schreiben (vorher gesichert und danach "
+                "zurückgelesen; --dry-run zeigt nur, was sich ändern würde), eine Sicherung zurückschreiben, "
+                "Verbindung testen, Status zeigen"),
             ReceiverCommands::runCommandLine},
+        {QStringLiteral("check"), CheckCommand::synopsis(), CheckCommand::description(), runCheck},
         {QStringLiteral("library"), QStringLiteral("library scan DIR [--subdirs]"),
             QStringLiteral("MP3-Sammlung in DIR (mit Unterordnern) in den Katalog einlesen"),
             [](const QStringList& args) {

@@ -13,6 +13,8 @@ inline const QString Pfad = QStringLiteral("Pfad");
 inline const QString CnfDir = QStringLiteral("CnfDir");
 inline const QString Username = QStringLiteral("Username");
 inline const QString Password = QStringLiteral("Password");
+// "1" while the keyring, not this file, holds the password (the keyring confirmed the last write).
+inline const QString PasswordInKeyring = QStringLiteral("PasswordInKeyring");
 
 // defaults that only the settings window supplies
 inline const QString DefaultIP = QStringLiteral("192.168.0.23");
