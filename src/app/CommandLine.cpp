@@ -3,10 +3,13 @@
 #include "AppState.h"
 #include "BouquetCommands.h"
 #include "CatalogueCommands.h"
+#include "CheckCommand.h"
 #include "Console.h"
 #include "CoreTexts.h"
 #include "Database.h"
 #include "EncoderCommands.h"
+#include "EncodingCommands.h"
+#include "EncodingTexts.h"
 #include "ReceiverCommands.h"
 #include "RecorderCommands.h"
 #include "RecorderTexts.h"
@@ -66,15 +69,22 @@ int runBouquets(const QStringList& args)
     return result != 0 ? result : finished;
 }
 
+int runCheck(const QStringList& args)
+{
+    if (!openDatabase())
+        return Console::Failure;
+    const int result = CheckCommand::run(args, Console::out(), Console::err());
+    const int finished = finishDatabase();
+    return result != 0 ? result : finished;
+}
+
 // A catalogue command: arguments checked first, then run on the shared connection.
 int runCatalogueCommand(const QStringList& args, bool (*valid)(const QStringList&, QString*),
     int (*run)(const QStringList&, QTextStream&, QTextStream&))
 {
-    QString error;
-    if (!valid(args, &error)) {
-        Console::err() << error << Qt::endl;
-        return Console::Usage;
-    }
+    QString synopsis;
+    if (!valid(args, &synopsis))
+        return Console::usage(synopsis);
     if (!openDatabase())
         return Console::Failure;
     const int result = run(args, Console::out(), Console::err());
@@ -100,10 +110,14 @@ const std::vector<CommandLine::Command>& CommandLine::commands()
             ZapitCommands::runExport},
         {QStringLiteral("bouquets"), BouquetCommands::synopsis(), BouquetCommands::description(),
             runBouquets},
-        {QStringLiteral("receiver"), QStringLiteral("receiver get [--keep-bouquets]|put|test|info"),
+        {QStringLiteral("receiver"),
+            QStringLiteral("receiver get [--keep-bouquets]|put [--dry-run]|restore [SICHERUNG]|test|info"),
             QStringLiteral(
-                "Senderlisten von der DBox holen oder zu ihr schreiben, Verbindung testen, Status zeigen"),
+                "Senderlisten von der DBox holen oder zu ihr schreiben (vorher gesichert und danach "
+                "zurückgelesen; --dry-run zeigt nur, was sich ändern würde), eine Sicherung zurückschreiben, "
+                "Verbindung testen, Status zeigen"),
             ReceiverCommands::runCommandLine},
+        {QStringLiteral("check"), CheckCommand::synopsis(), CheckCommand::description(), runCheck},
         {QStringLiteral("library"), QStringLiteral("library scan DIR [--subdirs]"),
             QStringLiteral("MP3-Sammlung in DIR (mit Unterordnern) in den Katalog einlesen"),
             [](const QStringList& args) {
@@ -140,6 +154,8 @@ const std::vector<CommandLine::Command>& CommandLine::commands()
             QStringLiteral("ID3-Tags einer MP3-Datei zeigen oder schreiben"), EncoderCommands::runTags},
         {QStringLiteral("lame-version"), QStringLiteral("lame-version"),
             QStringLiteral("Version der LAME-Bibliothek zeigen"), EncoderCommands::runLameVersion},
+        {QStringLiteral("encode-recorded"), EncodingTexts::CommandSynopsis, EncodingTexts::CommandDescription,
+            EncodingCommands::runEncodeRecorded},
     };
     return list;
 }

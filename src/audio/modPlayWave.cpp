@@ -342,8 +342,13 @@ std::pair<double, double> modPlayWave::ReadStereoSample(qint32 frame) const
     if (!m_loaded || frame < 0 || frame >= m_totalFrames) {
         return {0.0, 0.0};
     }
-    const char* p = current().block.constData() + static_cast<qint64>(frame) * m_currentFormat.blockAlign;
     const bool stereo = m_currentFormat.channels >= 2;
+    const qint64 at = static_cast<qint64>(frame) * m_currentFormat.blockAlign;
+    // A damaged format may claim more bytes per sample than a frame holds: never read past the block.
+    if (at + (stereo ? 2 : 1) * (m_currentFormat.bitsPerSample / 8) > current().block.size()) {
+        return {0.0, 0.0};
+    }
+    const char* p = current().block.constData() + at;
     if (m_currentFormat.bitsPerSample == 16) {
         const double first = qFromLittleEndian<qint16>(p) / 32768.0;
         return {first, stereo ? qFromLittleEndian<qint16>(p + 2) / 32768.0 : first};

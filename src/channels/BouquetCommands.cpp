@@ -65,8 +65,7 @@ int BouquetCommands::run(const QStringList& args, QTextStream& out, QTextStream&
     if (verb == QLatin1String("list")) {
         QList<BouquetTables::Summary> list;
         if (!BouquetTables().summaries(&list, &error)) {
-            err << CoreTexts::errorPrefix() << error << Qt::endl;
-            return Console::Failure;
+            return Console::fail(err, error);
         }
         for (const BouquetTables::Summary& bouquet : list) {
             out << bouquet.number << '\t' << bouquet.name << '\t' << bouquet.tvEntries << '\t'
@@ -91,8 +90,7 @@ int BouquetCommands::run(const QStringList& args, QTextStream& out, QTextStream&
         ok = operations.DeleteBouquet(args.at(1).toInt(), &error);
     }
     if (!ok) {
-        err << CoreTexts::errorPrefix() << error << Qt::endl;
-        return Console::Failure;
+        return Console::fail(err, error);
     }
     return Console::Success;
 }

@@ -1,6 +1,8 @@
 #include "BouquetOperations.h"
 
+#include "ChannelsTexts.h"
 #include "ListKey.h"
+#include "Schema.h"
 #include "TextTable.h"
 
 #include <QSqlError>
@@ -63,15 +65,12 @@ const auto Savepoint = QStringLiteral("SAVEPOINT bouquet_operation");
 const auto Release = QStringLiteral("RELEASE bouquet_operation");
 const auto RollbackTo = QStringLiteral("ROLLBACK TO bouquet_operation");
 
-constexpr int MaxNameLength = 50;
-
 bool checkName(const QString& name, QString* message)
 {
     if (name.trimmed().isEmpty())
         *message = QStringLiteral("Ein Bouquet braucht einen Namen.");
-    else if (name.size() > MaxNameLength)
-        *message = QStringLiteral("Der Name eines Bouquets darf höchstens %1 Zeichen lang sein.")
-                       .arg(MaxNameLength);
+    else if (name.size() > Schema::NameLength)
+        *message = ChannelsTexts::nameTooLong(name.size(), Schema::NameLength);
     else
         return true;
     return false;

@@ -43,21 +43,6 @@ const QString TypeKey = QStringLiteral("ChannelsType");
 const QString SatelliteKey = QStringLiteral("ChannelsSatellite");
 constexpr int TwipsPerPixel = 15;
 
-// Selection names are at most 35 characters, as the column allows.
-class SelectionNameDelegate : public QStyledItemDelegate
-{
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QWidget* createEditor(
-        QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
-        if (auto* line = qobject_cast<QLineEdit*>(editor))
-            line->setMaxLength(35);
-        return editor;
-    }
-};
-
 QString caption(int item)
 {
     return TextTable::item(TextTable::dbChannels, 23, item);
@@ -284,7 +269,6 @@ void Channels::buildControls()
         QStringLiteral("SR"), QStringLiteral("FEC"), QStringLiteral("Pol"), QStringLiteral("Type"),
         QStringLiteral("CNr")});
     m_grid->setModel(m_model);
-    m_grid->setItemDelegateForColumn(ColMyServices, new SelectionNameDelegate(m_grid));
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
@@ -630,14 +614,15 @@ void Channels::zapRow(int row)
     if (!isService(row) || m_position < 0)
         return;
     ZapService::Result result = ZapService::Result::Failed;
+    QString error;
     {
         BusyCursor busy;
-        const int mode = cell(row, ColType).startsWith(QLatin1Char('R')) ? 2 : 1;
-        const QString tid = QString::number(m_transponders.at(m_position).transp.toInt(), 16).toUpper();
-        result = ZapService::zap(mode, tid, cell(row, ColNID).toInt(), cell(row, ColSID).toInt());
+        result = ZapService::zapService(cell(row, ColCNr).toInt(), &error);
     }
     if (result == ZapService::Result::Failed)
         QMessageBox::critical(this, windowTitle(), TextTable::text(TextTable::dbBouquet, 9));
+    else if (result == ZapService::Result::NotSwitched || result == ZapService::Result::UnknownService)
+        QMessageBox::warning(this, windowTitle(), error);
 }
 
 void Channels::renamed(int row)
@@ -649,6 +634,9 @@ void Channels::renamed(int row)
     if (!ServiceBrowserData::rename(cnr, cell(row, ColMyServices), &error)) {
         QMessageBox::warning(
             this, windowTitle(), TextTable::text(TextTable::dbChannels, 4) + QLatin1Char('\n') + error);
+        // The editor opens again on what the user typed, so that it can be shortened instead of lost.
+        QMetaObject::invokeMethod(
+            this, [this, row] { m_grid->edit(m_model->index(row, ColMyServices)); }, Qt::QueuedConnection);
         return;
     }
     Channellist::RefreshChannelList(m_workbench, cnr);

@@ -17,4 +17,61 @@ inline QString entryNotMoved(const QString& error)
 {
     return TextTable::text(TextTable::dbBouquet, 10) + QLatin1Char('\n') + error;
 }
+inline QString nameTooLong(qsizetype length, int limit)
+{
+    return QStringLiteral(
+        "Der Name ist %1 Zeichen lang; höchstens %2 Zeichen sind möglich. Bitte kürzen Sie ihn.")
+        .arg(length)
+        .arg(limit);
+}
+
+inline QString zapNotSwitched(const QString& wanted, const QString& shown)
+{
+    return QStringLiteral(
+        "Die DBox hat nicht umgeschaltet: verlangt war der Sender %1, sie zeigt %2. Vielleicht "
+        "kennt sie den Sender nicht (Kanalliste neu auf die DBox schreiben?).")
+        .arg(wanted, shown.isEmpty() ? QStringLiteral("keinen") : shown);
+}
+
+inline QString zapUnknownService(const QString& reason)
+{
+    return QStringLiteral("Dieser Sender steht nicht mehr in der Datenbank.%1")
+        .arg(reason.isEmpty() ? QString() : QStringLiteral("\n") + reason);
+}
+
+inline QString checkMissingService(const QString& bouquet, const QString& entry)
+{
+    return QStringLiteral("Bouquet „%1“: der Eintrag „%2“ verweist auf einen Sender, den es nicht mehr gibt.")
+        .arg(bouquet, entry);
+}
+
+inline QString checkDuplicate(const QString& bouquet, const QString& entry, int count)
+{
+    return QStringLiteral("Bouquet „%1“: der Sender „%2“ steht %3-mal darin.").arg(bouquet, entry).arg(count);
+}
+
+inline QString checkEmpty(const QString& bouquet)
+{
+    return QStringLiteral("Bouquet „%1“ ist leer.").arg(bouquet);
+}
+
+inline QString checkEncoding(const QString& name, const QString& lost, const QString& encoding)
+{
+    return QStringLiteral(
+        "„%1“: die Zeichen „%2“ gibt es in %3 nicht; die DBox bekommt sie als Zeichenverweise.")
+        .arg(name, lost, encoding);
+}
+
+inline QString checkLongName(const QString& name, qsizetype bytes, int limit)
+{
+    return QStringLiteral("„%1“ ist %2 Bytes lang; die Senderliste der DBox zeigt nur die ersten %3.")
+        .arg(name)
+        .arg(bytes)
+        .arg(limit);
+}
+
+inline QString checkNothing()
+{
+    return QStringLiteral("Keine Auffälligkeiten: die DBox sollte mit diesen Listen zurechtkommen.");
+}
 } // namespace ChannelsTexts

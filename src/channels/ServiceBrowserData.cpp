@@ -1,6 +1,8 @@
 #include "ServiceBrowserData.h"
 
+#include "ChannelsTexts.h"
 #include "Database.h"
+#include "Schema.h"
 #include "TextTable.h"
 
 #include <QSqlError>
@@ -61,11 +63,19 @@ QString ServiceBrowserData::satelliteForComboText(const QString& comboText, QStr
     if (p.isEmpty())
         return {};
     QSqlQuery q(Database::shared());
-    if (!run(q,
-            QStringLiteral("SELECT Satellit FROM Satellites WHERE Satellit LIKE '%' || ? AND Diseqc <> ''"),
-            {p}, error))
+    if (!run(q, QStringLiteral("SELECT Satellit FROM Satellites WHERE Diseqc <> '' ORDER BY rowid"), {},
+            error))
         return {};
-    return q.next() ? q.value(0).toString() : QString();
+    // The whole name, else the whole position key: "39.0E" never stands for "9.0E".
+    QString byKey;
+    while (q.next()) {
+        const QString name = q.value(0).toString();
+        if (name == comboText)
+            return name;
+        if (byKey.isEmpty() && lastWord(name) == p)
+            byKey = name;
+    }
+    return byKey;
 }
 
 QList<ServiceBrowserData::Transponder> ServiceBrowserData::transponders(
@@ -144,6 +154,11 @@ bool ServiceBrowserData::remove(int cnr, QString* error)
 
 bool ServiceBrowserData::rename(int cnr, const QString& name, QString* error)
 {
+    if (name.size() > Schema::NameLength) {
+        if (error)
+            *error = ChannelsTexts::nameTooLong(name.size(), Schema::NameLength);
+        return false;
+    }
     const QVariantList values{name.isNull() ? QStringLiteral("") : name, cnr};
     QSqlQuery q(Database::shared());
     return run(q, text(TextTable::dbChannels, 10) + Placeholder + stmt(21) + Placeholder, values, error)

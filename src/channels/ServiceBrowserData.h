@@ -76,8 +76,8 @@ public:
     };
 
     static QList<Satellite> satellites(QString* error = nullptr);
-    // The satellite with a transponder list whose name ends in the last word of the combo text; empty when
-    // none.
+    // The satellite with a transponder list named by the combo text, else the first whose last word is the
+    // combo text's last word; empty when none.
     static QString satelliteForComboText(const QString& comboText, QString* error = nullptr);
     static QList<Transponder> transponders(const QString& satellite, QString* error = nullptr);
     static QList<Service> services(const TransponderKey& key, int typeFilter, QString* error = nullptr);

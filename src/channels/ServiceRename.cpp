@@ -1,6 +1,8 @@
 #include "ServiceRename.h"
 
+#include "ChannelsTexts.h"
 #include "Database.h"
+#include "Schema.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -18,6 +20,11 @@ bool ServiceRename::rename(
     if (name.trimmed().isEmpty()) {
         if (error)
             *error = QStringLiteral("Ein Sender braucht einen Namen.");
+        return false;
+    }
+    if (name.size() > Schema::NameLength) {
+        if (error)
+            *error = ChannelsTexts::nameTooLong(name.size(), Schema::NameLength);
         return false;
     }
     QSqlQuery query(db);

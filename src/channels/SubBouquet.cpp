@@ -528,13 +528,15 @@ void SubBouquet::zapPressed()
     for (const BouquetRow& row : std::as_const(rows)) {
         if (row.id != drag().source().id)
             continue;
+        // The service's own transponder gives the channel id; the entry's tsid may be missing.
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        const QString tid = QString::number(row.tid.toLongLong(), 16).toUpper();
-        const ZapService::Result result
-            = ZapService::zap(row.serv, tid, row.onid.toInt(), row.serviceID.toInt());
+        QString error;
+        const ZapService::Result result = ZapService::zapService(row.cnr, &error);
         QApplication::restoreOverrideCursor();
         if (result == ZapService::Result::Failed)
             QMessageBox::critical(this, windowTitle(), TextTable::text(TextTable::dbBouquet, 9));
+        else if (result == ZapService::Result::NotSwitched || result == ZapService::Result::UnknownService)
+            QMessageBox::warning(this, windowTitle(), error);
         return;
     }
 }
@@ -546,11 +548,24 @@ void SubBouquet::itemRenamed(QListWidgetItem* item)
     int cnr = 0;
     QString error;
     if (!ServiceRename::rename(id, isUnassigned(), name, &cnr, &error)) {
+        const QString key = item->data(KeyRole).toString();
         QMetaObject::invokeMethod(
             this,
-            [this, error] {
+            [this, error, key, name] {
                 refreshLists();
                 QMessageBox::critical(this, windowTitle(), error);
+                // The editor opens again on what the user typed, so that it can be shortened instead of lost.
+                for (int row = 0; row < m_list->count(); ++row) {
+                    QListWidgetItem* entry = m_list->item(row);
+                    if (entry->data(KeyRole).toString() != key)
+                        continue;
+                    ++m_programmatic;
+                    entry->setText(name);
+                    --m_programmatic;
+                    m_list->setCurrentItem(entry);
+                    m_list->editItem(entry);
+                    break;
+                }
             },
             Qt::QueuedConnection);
         return;

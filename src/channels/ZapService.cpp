@@ -1,7 +1,9 @@
 #include "ZapService.h"
 
+#include "ChannelsTexts.h"
 #include "HttpRequest.h"
 #include "ReceiverState.h"
+#include "ServiceBrowserData.h"
 #include "Settings.h"
 #include "SettingsKeys.h"
 
@@ -45,5 +47,46 @@ ZapService::Result ZapService::zap(int mode, const QString& tid, int onid, int s
     if (!HttpRequest(url(QStringLiteral("/control/zapto?") + id), HttpKind::ShortText))
         return Result::Failed;
     ReceiverState::ReceiverMode = mode;
+    return Result::Done;
+}
+
+bool ZapService::isCurrent(int httpdVersion, const QString& current, const QString& tid, int onid, int sid)
+{
+    bool ok = false;
+    const QString text = current.trimmed();
+    if (httpdVersion > 2) {
+        const qulonglong shown = text.toULongLong(&ok, 16);
+        const qulonglong wanted = (tid.toULongLong(nullptr, 16) << 32) | (qulonglong(onid & 0xFFFF) << 16)
+            | qulonglong(sid & 0xFFFF);
+        return ok && shown == wanted;
+    }
+    const qulonglong shown = text.toULongLong(&ok, 10);
+    return ok && shown == ((qulonglong(onid & 0xFFFF) << 16) | qulonglong(sid & 0xFFFF));
+}
+
+ZapService::Result ZapService::zapService(int cnr, QString* error)
+{
+    QString reason;
+    const std::optional<ServiceBrowserData::Location> service = ServiceBrowserData::locate(cnr, &reason);
+    if (!service) {
+        if (error)
+            *error = ChannelsTexts::zapUnknownService(reason);
+        return Result::UnknownService;
+    }
+    const int mode = service->serviceType.trimmed().toInt(nullptr, 16) == 2 ? 2 : 1;
+    const QString tid = QString::number(service->transp.toLongLong(), 16).toUpper();
+    const int onid = service->onid.toInt();
+    const int sid = service->serviceId.toInt();
+    const Result result = zap(mode, tid, onid, sid);
+    if (result != Result::Done)
+        return result;
+    if (!HttpRequest(url(QStringLiteral("/control/zapto")), HttpKind::ShortText))
+        return Result::Failed;
+    if (!isCurrent(ReceiverState::HttpdVersion, ReceiverState::ReplyText, tid, onid, sid)) {
+        if (error)
+            *error = ChannelsTexts::zapNotSwitched(
+                channelId(ReceiverState::HttpdVersion, tid, onid, sid), ReceiverState::ReplyText.trimmed());
+        return Result::NotSwitched;
+    }
     return Result::Done;
 }

@@ -26,14 +26,24 @@ void Console::warn(const QString& text)
 
 int Console::fail(const QString& text)
 {
-    err() << CoreTexts::errorPrefix() << text << Qt::endl;
-    return Failure;
+    return fail(err(), text);
 }
 
 int Console::usage(const QString& synopsis, const QString& problem)
 {
+    return usage(err(), synopsis, problem);
+}
+
+int Console::fail(QTextStream& err, const QString& text)
+{
+    err << CoreTexts::errorPrefix() << text << Qt::endl;
+    return Failure;
+}
+
+int Console::usage(QTextStream& err, const QString& synopsis, const QString& problem)
+{
     if (!problem.isEmpty())
-        err() << CoreTexts::errorPrefix() << problem << Qt::endl;
-    err() << CoreTexts::usagePrefix() << synopsis << Qt::endl;
+        err << CoreTexts::errorPrefix() << problem << Qt::endl;
+    err << CoreTexts::usagePrefix() << synopsis << Qt::endl;
     return Usage;
 }

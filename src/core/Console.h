@@ -25,4 +25,8 @@ void warn(const QString& text);
 int fail(const QString& text);
 // `problem` as an error line when one is given, then "Aufruf: kanalwerk " + synopsis; returns Usage.
 int usage(const QString& synopsis, const QString& problem = QString());
+
+// The same lines on a given stream, for commands that tests run with their own streams.
+int fail(QTextStream& err, const QString& text);
+int usage(QTextStream& err, const QString& synopsis, const QString& problem = QString());
 } // namespace Console

@@ -137,7 +137,14 @@ void Einstellungen::load()
     m_cnfDir->setText(Settings::read(Login, CnfDir, DefaultCnfDir));
     m_username->setText(Settings::read(Login, Username, DefaultUsername));
     // Padded to 8 so that the mask never tells how long the password is.
-    m_password->setText(Settings::read(Login, Password, DefaultPassword).leftJustified(8, QLatin1Char(' ')));
+    QString problem;
+    const std::optional<QString> password = Settings::readPassword(&problem);
+    m_passwordUnknown = !problem.isEmpty();
+    m_password->setText(password.value_or(m_passwordUnknown ? QString() : DefaultPassword)
+                            .leftJustified(8, QLatin1Char(' ')));
+    m_password->setModified(false);
+    if (m_passwordUnknown)
+        QMessageBox::warning(this, windowTitle(), problem);
 }
 
 void Einstellungen::store()
@@ -153,7 +160,9 @@ void Einstellungen::store()
     QString password = m_password->text();
     while (password.endsWith(QLatin1Char(' ')))
         password.chop(1);
-    Settings::write(Login, Password, password);
+    // A password the keyring did not give out is kept unless the user typed a new one.
+    if (!m_passwordUnknown || m_password->isModified())
+        Settings::write(Login, Password, password);
 }
 
 bool Einstellungen::checkAddressBox(int index)

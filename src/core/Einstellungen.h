@@ -32,5 +32,6 @@ private:
     QLineEdit* m_pfad = nullptr;
     QLineEdit* m_username = nullptr;
     QLineEdit* m_password = nullptr;
+    bool m_passwordUnknown = false;
     bool m_warning = false;
 };

@@ -1,5 +1,8 @@
 #include "PasswordStore.h"
 
+#include "CoreTexts.h"
+#include "KeyringBackend.h"
+
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
@@ -10,18 +13,96 @@ namespace {
 const QString ServiceName = QStringLiteral("kanalwerk");
 const QString EntryKey = QStringLiteral("login/Password");
 
-// Runs a keychain job to its end; a keyring that does not answer within 5 s counts as absent.
-bool runJob(QKeychain::Job& job)
+// The system keyring through QtKeychain.
+class QtKeychainBackend : public KeyringBackend
 {
-    job.setAutoDelete(false);
+public:
+    void start(Operation operation, const QString& key, const QString& text) override
+    {
+        switch (operation) {
+        case Operation::Read:
+            m_job = std::make_unique<QKeychain::ReadPasswordJob>(ServiceName);
+            break;
+        case Operation::Write: {
+            auto job = std::make_unique<QKeychain::WritePasswordJob>(ServiceName);
+            job->setTextData(text);
+            m_job = std::move(job);
+            break;
+        }
+        case Operation::Erase:
+            m_job = std::make_unique<QKeychain::DeletePasswordJob>(ServiceName);
+            break;
+        }
+        m_job->setAutoDelete(false);
+        m_job->setKey(key);
+        connect(m_job.get(), &QKeychain::Job::finished, this, &QtKeychainBackend::onFinished);
+        m_job->start();
+    }
+
+private:
+    void onFinished()
+    {
+        const QKeychain::Error error = m_job->error();
+        QString text;
+        if (auto* read = qobject_cast<QKeychain::ReadPasswordJob*>(m_job.get()))
+            text = read->textData();
+        const Outcome outcome = error == QKeychain::NoError ? Outcome::Done
+            : error == QKeychain::EntryNotFound             ? Outcome::NotFound
+                                                            : Outcome::Failed;
+        emit done(outcome, text, m_job->errorString());
+    }
+
+    std::unique_ptr<QKeychain::Job> m_job;
+};
+
+PasswordStore::BackendFactory g_factory;
+int g_timeoutMs = 5000;
+
+struct Reply
+{
+    bool answered = false;
+    KeyringBackend::Outcome outcome = KeyringBackend::Outcome::Failed;
+    QString text;
+    QString error;
+};
+
+// Runs one request to its end or to the timeout; a keyring that has not answered by then is a failure.
+Reply run(KeyringBackend::Operation operation, const QString& text = QString())
+{
+    std::unique_ptr<KeyringBackend> backend
+        = g_factory ? g_factory() : std::unique_ptr<KeyringBackend>(std::make_unique<QtKeychainBackend>());
+    Reply reply;
     QEventLoop loop;
-    QObject::connect(&job, &QKeychain::Job::finished, &loop, &QEventLoop::quit);
-    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
-    job.start();
-    loop.exec();
-    return job.error() == QKeychain::NoError;
+    QObject::connect(backend.get(), &KeyringBackend::done, &loop,
+        [&reply, &loop](KeyringBackend::Outcome outcome, const QString& value, const QString& error) {
+            reply = {true, outcome, value, error};
+            loop.quit();
+        });
+    QTimer timeout;
+    timeout.setSingleShot(true);
+    QObject::connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
+    timeout.start(g_timeoutMs);
+    backend->start(operation, EntryKey, text);
+    if (!reply.answered)
+        loop.exec();
+    if (!reply.answered)
+        reply.error = CoreTexts::keyringTimeout(g_timeoutMs / 1000);
+    // A late answer must not reach this call's gone locals.
+    backend->disconnect();
+    backend.release()->deleteLater();
+    return reply;
 }
 } // namespace
+
+void PasswordStore::setBackendFactory(BackendFactory factory)
+{
+    g_factory = std::move(factory);
+}
+
+void PasswordStore::setTimeoutMs(int ms)
+{
+    g_timeoutMs = ms;
+}
 
 bool PasswordStore::keyringUsable()
 {
@@ -29,36 +110,38 @@ bool PasswordStore::keyringUsable()
         return false;
     if (QCoreApplication::instance() == nullptr)
         return false;
+    if (g_factory)
+        return true;
     // Secret Service and KWallet are both reached over the session bus.
     return !qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS");
 }
 
-std::optional<QString> PasswordStore::read()
+std::optional<QString> PasswordStore::read(QString* problem)
 {
     if (!keyringUsable())
         return std::nullopt;
-    QKeychain::ReadPasswordJob job(ServiceName);
-    job.setKey(EntryKey);
-    if (!runJob(job))
-        return std::nullopt;
-    return job.textData();
+    const Reply reply = run(KeyringBackend::Operation::Read);
+    if (reply.answered && reply.outcome == KeyringBackend::Outcome::Done)
+        return reply.text;
+    if (problem && !(reply.answered && reply.outcome == KeyringBackend::Outcome::NotFound))
+        *problem = CoreTexts::keyringReadFailed(reply.error);
+    return std::nullopt;
 }
 
-bool PasswordStore::write(const QString& password)
+bool PasswordStore::write(const QString& password, QString* problem)
 {
     if (!keyringUsable())
         return false;
-    QKeychain::WritePasswordJob job(ServiceName);
-    job.setKey(EntryKey);
-    job.setTextData(password);
-    return runJob(job);
+    const Reply reply = run(KeyringBackend::Operation::Write, password);
+    const bool confirmed = reply.answered && reply.outcome == KeyringBackend::Outcome::Done;
+    if (!confirmed && problem)
+        *problem = CoreTexts::keyringWriteFailed(reply.error);
+    return confirmed;
 }
 
 void PasswordStore::erase()
 {
     if (!keyringUsable())
         return;
-    QKeychain::DeletePasswordJob job(ServiceName);
-    job.setKey(EntryKey);
-    runJob(job);
+    run(KeyringBackend::Operation::Erase);
 }

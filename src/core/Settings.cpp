@@ -1,5 +1,6 @@
 #include "Settings.h"
 
+#include "CoreTexts.h"
 #include "PasswordStore.h"
 #include "SettingsKeys.h"
 
@@ -33,31 +34,66 @@ QString Settings::filePath()
     return configHome + QStringLiteral("/kanalwerk/kanalwerk.conf");
 }
 
+std::optional<QString> Settings::readPassword(QString* problem)
+{
+    QSettings store(filePath(), QSettings::IniFormat);
+    const QString fileKey = qualified(SettingsKeys::Login, SettingsKeys::Password);
+    const bool inKeyring
+        = store.value(qualified(SettingsKeys::Login, SettingsKeys::PasswordInKeyring)).toString()
+        == QLatin1String("1");
+    // A copy in the file is the current password unless the keyring confirmed a later write.
+    if (!inKeyring && store.contains(fileKey))
+        return store.value(fileKey).toString();
+    if (!PasswordStore::keyringUsable()) {
+        if (inKeyring && problem)
+            *problem = CoreTexts::keyringUnreachable();
+        return std::nullopt;
+    }
+    QString failure;
+    if (auto stored = PasswordStore::read(&failure))
+        return stored;
+    if (store.contains(fileKey))
+        return store.value(fileKey).toString();
+    if (problem)
+        *problem = failure;
+    return std::nullopt;
+}
+
+bool Settings::writePassword(const QString& password, QString* problem)
+{
+    QSettings store(filePath(), QSettings::IniFormat);
+    const QString fileKey = qualified(SettingsKeys::Login, SettingsKeys::Password);
+    const QString markerKey = qualified(SettingsKeys::Login, SettingsKeys::PasswordInKeyring);
+    if (PasswordStore::write(password, problem)) {
+        // Only now, with the keyring's confirmation, may the file copy go.
+        store.remove(fileKey);
+        store.setValue(markerKey, QStringLiteral("1"));
+        store.sync();
+        return true;
+    }
+    // No keyring, or one that failed: the password stays in the file, which only its owner may read.
+    store.setValue(fileKey, password);
+    store.remove(markerKey);
+    store.sync();
+    restrictToOwner(filePath());
+    return store.status() == QSettings::NoError;
+}
+
 QString Settings::read(const QString& section, const QString& key, const QString& defaultValue)
 {
-    if (isPassword(section, key)) {
-        if (const auto stored = PasswordStore::read())
-            return *stored;
-    }
+    if (isPassword(section, key))
+        return readPassword().value_or(defaultValue);
     QSettings store(filePath(), QSettings::IniFormat);
     return store.value(qualified(section, key), defaultValue).toString();
 }
 
 void Settings::write(const QString& section, const QString& key, const QString& value)
 {
-    QSettings store(filePath(), QSettings::IniFormat);
     if (isPassword(section, key)) {
-        if (PasswordStore::write(value)) {
-            store.remove(qualified(section, key));
-            store.sync();
-            return;
-        }
-        // No keyring: the password stays in the file, which only its owner may read.
-        store.setValue(qualified(section, key), value);
-        store.sync();
-        restrictToOwner(filePath());
+        writePassword(value);
         return;
     }
+    QSettings store(filePath(), QSettings::IniFormat);
     store.setValue(qualified(section, key), value);
     store.sync();
     if (store.contains(qualified(SettingsKeys::Login, SettingsKeys::Password)))
@@ -66,9 +102,11 @@ void Settings::write(const QString& section, const QString& key, const QString& 
 
 void Settings::remove(const QString& section, const QString& key)
 {
-    if (isPassword(section, key))
-        PasswordStore::erase();
     QSettings store(filePath(), QSettings::IniFormat);
+    if (isPassword(section, key)) {
+        PasswordStore::erase();
+        store.remove(qualified(SettingsKeys::Login, SettingsKeys::PasswordInKeyring));
+    }
     store.remove(qualified(section, key));
     store.sync();
 }

@@ -13,6 +13,8 @@ inline const QString Pfad = QStringLiteral("Pfad");
 inline const QString CnfDir = QStringLiteral("CnfDir");
 inline const QString Username = QStringLiteral("Username");
 inline const QString Password = QStringLiteral("Password");
+// "1" while the keyring, not this file, holds the password (the keyring confirmed the last write).
+inline const QString PasswordInKeyring = QStringLiteral("PasswordInKeyring");
 
 // defaults that only the settings window supplies
 inline const QString DefaultIP = QStringLiteral("192.168.0.23");
@@ -38,6 +40,8 @@ inline const QString NoiseLevel = QStringLiteral("NoiseLevel");
 inline const QString Lev1 = QStringLiteral("Lev1");
 inline const QString Lev2 = QStringLiteral("Lev2");
 inline const QString GenreHistory = QStringLiteral("GenreHistory");
+// Worker threads of the encoding batch; empty or 0 = as many as cores.
+inline const QString EncodeJobs = QStringLiteral("EncodeJobs");
 
 inline const QString DefaultEncodeOptions = QStringLiteral("0");
 inline const QString DefaultWavTrailLen = QStringLiteral("6");

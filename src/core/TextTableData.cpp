@@ -763,7 +763,7 @@ std::array<QStringList, TextTable::GroupCount> textTableContent()
             /*  2 */ "Die Datenbank enthält keine Sender. Bitte holen Sie zuerst die Kanallisten von der DBox oder importieren Sie eine Datei.;"
             /*  3 */ "Reserve;"
             /*  4 */ "UPDATE Channels SET MyServices = '' WHERE CNr NOT IN (SELECT CNr FROM Channel_Bouquets);"
-            /*  5 */ "SELECT * FROM Transponder WHERE sat LIKE '%' || ? ORDER BY TNr"),
+            /*  5 */ "SELECT * FROM Transponder WHERE sat = ? ORDER BY TNr"),
         /* 1 */ QStringLiteral("Die Dateien werden zur DBox übertragen …"),
         /* 2 */ QStringLiteral( // import question; item 2: probe for existing channel data
             /*  0 */ "\n\nJa: Sender und Bouquets von der DBox übernehmen.\nNein: Nur die Sender neu einlesen, Ihre Bouquets bleiben erhalten.\nAbbrechen: Nichts einlesen.;"
@@ -779,7 +779,7 @@ std::array<QStringList, TextTable::GroupCount> textTableContent()
         /* 8 */ QStringLiteral("Der Export wurde abgebrochen."),
         /* 9 */ QStringLiteral("Die Datei ist keine gültige zapit-Datei."),
         /* 10 */ QStringLiteral("Der Export ist abgeschlossen."),
-        /* 11 */ QStringLiteral("SELECT Satellit, Diseqc, Position FROM (SELECT s.Satellit AS Satellit, s.Diseqc AS Diseqc, s.position AS Position, min(t.TNr) AS FirstTNr FROM Satellites s INNER JOIN Transponder t ON t.sat = s.Satellit OR t.sat LIKE '%' || substr(rtrim(s.Satellit), length(rtrim(rtrim(s.Satellit), replace(rtrim(s.Satellit), ' ', ''))) + 1) GROUP BY s.rowid) GROUP BY FirstTNr ORDER BY FirstTNr"), // satellite list of the services export: networks with transponders, in the order of their first transponder
+        /* 11 */ QStringLiteral("SELECT t.sat AS Satellit, s.Diseqc AS Diseqc, s.position AS Position, s.rowid AS SatRow FROM (SELECT sat, min(TNr) AS FirstTNr FROM Transponder GROUP BY sat) t LEFT JOIN Satellites s ON s.rowid = (SELECT s2.rowid FROM Satellites s2 WHERE rtrim(s2.Satellit) = rtrim(t.sat) ORDER BY s2.rowid LIMIT 1) ORDER BY t.FirstTNr"), // satellite list of the services export: each network name of the transponders, with the satellite row of that whole name, in the order of the first transponder
     };
     // clang-format on
 

@@ -79,13 +79,14 @@ QStringList Schema::creationStatements()
 
     return {
         table(bouquets,
-            {int16(QStringLiteral("ID")), text(QStringLiteral("name"), 50), boolean(QStringLiteral("hidden")),
-                boolean(QStringLiteral("locked")), primaryKey(QStringLiteral("ID"))}),
+            {int16(QStringLiteral("ID")), text(QStringLiteral("name"), NameLength),
+                boolean(QStringLiteral("hidden")), boolean(QStringLiteral("locked")),
+                primaryKey(QStringLiteral("ID"))}),
         index(QStringLiteral("NameIndex"), bouquets, q(QStringLiteral("name"))),
 
         table(channelBouquets,
             {int32Key(QStringLiteral("ID")), int32(QStringLiteral("CNr")), int32(QStringLiteral("Bouquet")),
-                text(QStringLiteral("serviceID"), 5), text(QStringLiteral("name"), 35, false, true),
+                text(QStringLiteral("serviceID"), 5), text(QStringLiteral("name"), NameLength, false, true),
                 text(QStringLiteral("tsid"), 5, true), text(QStringLiteral("onid"), 5),
                 text(QStringLiteral("sat_position"), 5, true), int32(QStringLiteral("service")),
                 primaryKey(QStringLiteral("ID"))}),
@@ -104,9 +105,10 @@ QStringList Schema::creationStatements()
 
         table(channels,
             {int32(QStringLiteral("CNr")), int32(QStringLiteral("TNr")),
-                text(QStringLiteral("service_id"), 5), text(QStringLiteral("name"), 35, false, true),
-                text(QStringLiteral("MyServices"), 35, false, true), text(QStringLiteral("service_type"), 4),
-                text(QStringLiteral("channel_nr"), 1, true), primaryKey(QStringLiteral("CNr")),
+                text(QStringLiteral("service_id"), 5), text(QStringLiteral("name"), NameLength, false, true),
+                text(QStringLiteral("MyServices"), NameLength, false, true),
+                text(QStringLiteral("service_type"), 4), text(QStringLiteral("channel_nr"), 1, true),
+                primaryKey(QStringLiteral("CNr")),
                 QStringLiteral(
                     "CONSTRAINT \"TNrKey\" FOREIGN KEY (\"TNr\") REFERENCES \"Transponder\" (\"TNr\")")}),
         index(QStringLiteral("TNrIndex"), channels, q(QStringLiteral("TNr"))),
@@ -149,6 +151,24 @@ QStringList Schema::creationStatements()
         index(QStringLiteral("mp3titel_InterpretIndex"), mp3titel, QStringLiteral("\"ArtistID\", \"Titel\"")),
         index(QStringLiteral("TitelIndex"), mp3titel, q(QStringLiteral("Titel"))),
     };
+}
+
+QStringList Schema::tableStatements(const QString& tableName, const QString& as)
+{
+    const QString quoted = q(tableName);
+    QStringList out;
+    for (const QString& sql : creationStatements()) {
+        if (sql.startsWith(QStringLiteral("CREATE TABLE ") + quoted + QStringLiteral(" ("))) {
+            QString statement = sql;
+            if (!as.isEmpty())
+                statement.replace(13, quoted.size(), q(as));
+            out.prepend(statement);
+        } else if (sql.startsWith(QStringLiteral("CREATE INDEX "))
+            && sql.contains(QStringLiteral(" ON ") + quoted + QStringLiteral(" ("))) {
+            out.append(sql);
+        }
+    }
+    return out;
 }
 
 QString Schema::upgradeAddCreated()

@@ -26,12 +26,57 @@ bool addCreated(QSqlDatabase& db, QString* error)
         return true;
     return runSql(db, Schema::upgradeAddCreated(), error);
 }
+
+// Step 2: service and bouquet names as long as the receiver's (255 instead of 35 and 50), so that a name
+// comes back from the receiver and goes back to it unchanged. SQLite cannot change a CHECK constraint in
+// place, so the three tables are rebuilt; the views over them are taken down and put back around it.
+// A later step that changes one of these tables again has to give this step its own frozen definition.
+bool widenNames(QSqlDatabase& db, QString* error)
+{
+    QSqlQuery views(db);
+    if (!views.exec(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'view'"))) {
+        if (error)
+            *error = views.lastError().text();
+        return false;
+    }
+    QStringList names, definitions;
+    while (views.next()) {
+        names << views.value(0).toString();
+        definitions << views.value(1).toString();
+    }
+    views.finish();
+    for (const QString& name : names) {
+        if (!runSql(db, QStringLiteral("DROP VIEW \"%1\"").arg(name), error))
+            return false;
+    }
+    for (const char* table : {"Bouquets", "Channel_Bouquets", "Channels"}) {
+        const QString name = QString::fromLatin1(table);
+        const QString rebuilt = name + QStringLiteral("_widened");
+        const QStringList statements = Schema::tableStatements(name, rebuilt);
+        if (statements.isEmpty() || !runSql(db, statements.first(), error)
+            || !runSql(
+                db, QStringLiteral("INSERT INTO \"%1\" SELECT * FROM \"%2\"").arg(rebuilt, name), error)
+            || !runSql(db, QStringLiteral("DROP TABLE \"%1\"").arg(name), error)
+            || !runSql(db, QStringLiteral("ALTER TABLE \"%1\" RENAME TO \"%2\"").arg(rebuilt, name), error))
+            return false;
+        for (qsizetype i = 1; i < statements.size(); ++i) {
+            if (!runSql(db, statements.at(i), error))
+                return false;
+        }
+    }
+    for (const QString& sql : definitions) {
+        if (!runSql(db, sql, error))
+            return false;
+    }
+    return true;
+}
 } // namespace
 
 const std::vector<SchemaUpgrade::Step>& SchemaUpgrade::steps()
 {
     static const std::vector<Step> all = {
         {1, false, addCreated},
+        {2, true, widenNames},
     };
     return all;
 }

@@ -9,6 +9,7 @@
 #include "FtpTransfer.h"
 #include "HttpRequest.h"
 #include "ImportStarter.h"
+#include "ReceiverBackup.h"
 #include "ReceiverState.h"
 #include "ReceiverTexts.h"
 #include "ReceiverUi.h"
@@ -16,12 +17,19 @@
 #include "SettingsKeys.h"
 #include "TestConnection.h"
 #include "TextTable.h"
+#include "ZapitDiff.h"
 #include "ZapitExport.h"
 #include "ZapitFormat.h"
 #include "ZapitReporter.h"
+#include "ZapitTexts.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTextStream>
 
 namespace {
 QString login(const QString& key)
@@ -61,11 +69,64 @@ bool ReceiverCommands::download(const QString& tmpFolder)
     return true;
 }
 
-bool ReceiverCommands::writeToReceiver(ZapitReporter& reporter, bool waitForTelnet)
+namespace {
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool hasChannels()
+{
+    QSqlQuery query(Database::shared());
+    return query.exec(QStringLiteral("SELECT 1 FROM Channels LIMIT 1")) && query.next();
+}
+
+bool waitForChmod(bool started, bool wait)
+{
+    if (!wait || !started || !QCoreApplication::instance())
+        return started;
+    // The conversation ends in bounded time and has already reported why it failed.
+    return waitForTelnetJob();
+}
+} // namespace
+
+bool ReceiverCommands::verifyUpload(
+    const QString& servicesPath, const QString& bouquetsPath, bool myServicesForm, ZapitReporter& reporter)
+{
+    QTemporaryDir back(AppState::AppFolder() + QStringLiteral("/.readback-XXXXXX"));
+    QString error;
+    if (!back.isValid() || !ReceiverBackup::download(back.path(), &error)) {
+        reporter.message(ZapitReporter::Icon::Critical, ReceiverTexts::readBackFailed());
+        return false;
+    }
+    const QString servicesName
+        = myServicesForm ? QStringLiteral("myservices.xml") : QStringLiteral("services.xml");
+    const QList<QPair<QString, QString>> pairs
+        = {{servicesPath, servicesName}, {bouquetsPath, QStringLiteral("bouquets.xml")}};
+    for (const auto& [local, name] : pairs) {
+        if (local.isEmpty())
+            continue;
+        const QByteArray sent = bytesOf(local);
+        if (sent.isEmpty() || sent != bytesOf(back.path() + QLatin1Char('/') + name)) {
+            reporter.message(ZapitReporter::Icon::Critical, ReceiverTexts::readBackMismatch(name));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ReceiverCommands::writeToReceiver(
+    ZapitReporter& reporter, bool waitForTelnet, const ReceiverWriteOptions& options)
 {
     QString error;
     if (!ImportStarter::ensureDatabase(&error)) {
         reporter.message(ZapitReporter::Icon::Critical, error);
+        return false;
+    }
+    // Nothing to write: refused before any connection is made.
+    if (!hasChannels()) {
+        reporter.message(ZapitReporter::Icon::Critical, ReceiverTexts::emptyDatabase());
         return false;
     }
     const QString zapit = login(SettingsKeys::Pfad);
@@ -82,8 +143,54 @@ bool ReceiverCommands::writeToReceiver(ZapitReporter& reporter, bool waitForTeln
         format.encoding = declaration.mid(start).chopped(declaration.endsWith(QLatin1Char('"')) ? 1 : 0);
         return true;
     };
+    bool dryRunDone = false;
+    steps.confirm = [&](const QString& services, const QString& bouquets) {
+        const bool myForm = ZapitFormat::current().has(ZapitFormat::MyServices);
+        // A dry run compares with a throwaway copy; a real upload keeps its copy as a backup.
+        QTemporaryDir scratch(AppState::AppFolder() + QStringLiteral("/.dryrun-XXXXXX"));
+        QString folder;
+        QString problem;
+        const bool fetched = options.dryRun
+            ? scratch.isValid() && ReceiverBackup::download(scratch.path(), &problem)
+            : ReceiverBackup::fetch(&folder, &problem);
+        if (!fetched) {
+            reporter.message(ZapitReporter::Icon::Critical, problem);
+            return false;
+        }
+        if (options.dryRun)
+            folder = scratch.path();
+        const QString mine = folder + QStringLiteral("/myservices.xml");
+        const ZapitDiff::Files before{folder + QStringLiteral("/services.xml"),
+            QFile::exists(mine) ? mine : QString(), folder + QStringLiteral("/bouquets.xml")};
+        const ZapitDiff::Files after{myForm ? QString() : services, myForm ? services : QString(), bouquets};
+        const QStringList changes = ZapitDiff::changes(before, after, &problem);
+        QString text = changes.isEmpty()
+            ? ZapitTexts::noChanges()
+            : ZapitTexts::changesHeading() + QLatin1Char('\n') + changes.join(QLatin1Char('\n'));
+        if (!problem.isEmpty())
+            text += QLatin1Char('\n') + problem;
+        if (options.dryRun) {
+            reporter.message(
+                ZapitReporter::Icon::Information, text + QLatin1Char('\n') + ReceiverTexts::dryRunDone());
+            dryRunDone = true;
+            return false;
+        }
+        text += QLatin1Char('\n') + ReceiverTexts::backupKept(folder);
+        if (!options.confirm) {
+            reporter.message(ZapitReporter::Icon::Information, text);
+            return true;
+        }
+        return reporter.ask(ZapitReporter::Icon::Question,
+                   text + QStringLiteral("\n\n") + ZapitTexts::confirmUpload(),
+                   TextTable::item(TextTable::dbXML_Konvertieren, 0, 1), true)
+            == ZapitReporter::Answer::Yes;
+    };
     steps.upload = [zapit](const QString& localPath, const QString& remoteName) {
         return FtpTransfer(localPath, zapit + remoteName, FtpMode::Put);
+    };
+    steps.verify = [&reporter](const QString& services, const QString& bouquets) {
+        return verifyUpload(
+            services, bouquets, ZapitFormat::current().has(ZapitFormat::MyServices), reporter);
     };
     bool telnetStarted = false;
     steps.makeWritable = [&telnetStarted](bool lastUploadSucceeded) {
@@ -92,12 +199,42 @@ bool ReceiverCommands::writeToReceiver(ZapitReporter& reporter, bool waitForTeln
     };
     ZapitExport exporter(reporter);
     const bool ok = exporter.ExportZapit(ZapitExport::Receiver, QString(), steps);
-    // Headless callers wait for the chmod conversation to end before they go.
-    if (waitForTelnet && telnetStarted && QCoreApplication::instance()) {
-        while (telnetJobRunning())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+    if (dryRunDone)
+        return true;
+    const bool writable = waitForChmod(telnetStarted, waitForTelnet);
+    return ok && telnetStarted && writable;
+}
+
+bool ReceiverCommands::restore(const QString& name, ZapitReporter& reporter, bool waitForTelnet)
+{
+    const QStringList names = ReceiverBackup::list();
+    if (names.isEmpty()) {
+        reporter.message(ZapitReporter::Icon::Critical, ReceiverTexts::noBackup());
+        return false;
     }
-    return ok && telnetStarted;
+    const QString chosen = name.isEmpty() ? names.last() : name;
+    if (!names.contains(chosen)) {
+        reporter.message(ZapitReporter::Icon::Critical, ReceiverTexts::unknownBackup(chosen));
+        return false;
+    }
+    const QString folder = ReceiverBackup::folder() + QLatin1Char('/') + chosen;
+    // A receiver with myservices.xml never had its services.xml changed by an upload: only what was sent
+    // goes back.
+    const bool myForm = QFile::exists(folder + QStringLiteral("/myservices.xml"));
+    const QString services
+        = folder + (myForm ? QStringLiteral("/myservices.xml") : QStringLiteral("/services.xml"));
+    const QString bouquets = folder + QStringLiteral("/bouquets.xml");
+    const QString zapit = login(SettingsKeys::Pfad);
+    if (!FtpTransfer(services, zapit + QFileInfo(services).fileName(), FtpMode::Put)
+        || !FtpTransfer(bouquets, zapit + QStringLiteral("bouquets.xml"), FtpMode::Put))
+        return false;
+    const bool verified = verifyUpload(services, bouquets, myForm, reporter);
+    ReceiverState::LastUploadSucceeded = verified;
+    const bool started = TestConnection(login(SettingsKeys::IP), 1);
+    const bool writable = waitForChmod(started, waitForTelnet);
+    if (verified)
+        reporter.message(ZapitReporter::Icon::Information, ReceiverTexts::restored(chosen));
+    return verified && started && writable;
 }
 
 bool ReceiverCommands::testConnection()
@@ -145,13 +282,21 @@ int ReceiverCommands::runCommandLine(const QStringList& args)
     if (!AppState::initialise(&error))
         return Console::fail(error);
     const QString verb = args.value(0);
-    if (verb != QLatin1String("test") && verb != QLatin1String("info") && verb != QLatin1String("get")
-        && verb != QLatin1String("put"))
+    const bool known = verb == QLatin1String("test") || verb == QLatin1String("info")
+        || verb == QLatin1String("get")
+        || (verb == QLatin1String("put")
+            && (args.size() == 1 || (args.size() == 2 && args.at(1) == QLatin1String("--dry-run"))))
+        || (verb == QLatin1String("restore") && args.size() <= 2);
+    if (!known)
         return Console::usage(ReceiverTexts::synopsis(),
             verb.isEmpty() ? QString() : CoreTexts::unknownCommand(QStringLiteral("receiver ") + verb));
     const QString address = login(SettingsKeys::IP);
     if (address.isEmpty())
         return Console::fail(TextTable::text(TextTable::dbInternet_Prozeduren, 0));
+    // A password the keyring holds but cannot give out now is named as the reason, not sent as "".
+    QString problem;
+    if (verb != QLatin1String("info") && !Settings::readPassword(&problem) && !problem.isEmpty())
+        return Console::fail(problem);
     if (verb == QLatin1String("test"))
         return testConnection() ? Console::Success : Console::Failure;
     if (verb == QLatin1String("info")) {
@@ -171,9 +316,12 @@ int ReceiverCommands::runCommandLine(const QStringList& args)
     if (verb == QLatin1String("put")) {
         // Services outside any bouquet stay in the selection.
         ConsoleZapitReporter reporter(ZapitReporter::Answer::No);
-        const bool ok = writeToReceiver(reporter);
+        ReceiverWriteOptions options;
+        options.dryRun = args.size() == 2;
+        const bool ok = writeToReceiver(reporter, true, options);
         Database::closeShared();
         return ok ? Console::Success : Console::Failure;
     }
-    return Console::Usage;
+    ConsoleZapitReporter reporter(ZapitReporter::Answer::No);
+    return restore(args.value(1), reporter) ? Console::Success : Console::Failure;
 }

@@ -1,19 +1,43 @@
 #include "TelnetJob.h"
 
 #include "ReceiverState.h"
+#include "ReceiverTexts.h"
 #include "ReceiverUi.h"
 #include "Settings.h"
 #include "SettingsKeys.h"
 #include "TextTable.h"
+
+namespace {
+int g_conversationTimeoutMs = 15000;
+
+bool isShellPrompt(const QString& text, const QString& bannerTail)
+{
+    return text.endsWith(QLatin1String("# ")) || text.endsWith(QLatin1String("$ "))
+        || (!bannerTail.isEmpty() && text.right(5) == bannerTail);
+}
+} // namespace
 
 TelnetJob::TelnetJob(QObject* parent)
     : QObject(parent)
 {
     m_replyTimer.setSingleShot(true);
     m_connectTimer.setSingleShot(true);
+    m_deadline.setSingleShot(true);
     connect(&m_replyTimer, &QTimer::timeout, this, &TelnetJob::onReplyTimer);
     connect(&m_connectTimer, &QTimer::timeout, this, &TelnetJob::onConnectTimeout);
+    connect(&m_deadline, &QTimer::timeout, this, &TelnetJob::onDeadline);
     connect(&m_socket, &CSocketMaster::DataArrival, this, &TelnetJob::onDataArrival);
+    connect(&m_socket, &CSocketMaster::CloseSckEvent, this, &TelnetJob::onClosed);
+}
+
+int TelnetJob::conversationTimeoutMs()
+{
+    return g_conversationTimeoutMs;
+}
+
+void TelnetJob::setConversationTimeoutMs(int ms)
+{
+    g_conversationTimeoutMs = ms;
 }
 
 void TelnetJob::start()
@@ -26,20 +50,75 @@ void TelnetJob::start()
     m_connectTimer.start(3000);
 }
 
+void TelnetJob::abort()
+{
+    if (m_finished)
+        return;
+    m_aborted = true;
+    m_error = ReceiverTexts::superseded();
+    if (m_result == Result::Unknown) {
+        m_result = Result::Failed;
+        emit resultKnown();
+    }
+    finish();
+}
+
+void TelnetJob::setResult(Result result)
+{
+    if (m_result != Result::Unknown)
+        return;
+    m_result = result;
+    ReceiverState::TelnetResult = result == Result::Connected ? QStringLiteral("OK") : QStringLiteral("Err");
+    // The connect timer bounds the wait for the first data; from then on the conversation has its own limit.
+    if (result == Result::Connected && m_mode == 1)
+        m_deadline.start(g_conversationTimeoutMs);
+    emit resultKnown();
+}
+
 void TelnetJob::onConnectTimeout()
 {
     m_connectTimer.stop();
     ReceiverState::LinkState = int(m_socket.State());
     if (m_socket.State() == CSocketMaster::sckConnecting)
         m_socket.CloseSck();
-    ReceiverState::TelnetResult = QStringLiteral("Err");
-    emit resultKnown();
+    setResult(Result::Failed);
+    finish();
+}
+
+void TelnetJob::onClosed()
+{
+    if (m_finished)
+        return;
+    if (m_result == Result::Unknown) {
+        // Closed before the first data: the receiver does not talk on this port.
+        m_connectTimer.stop();
+        ReceiverState::LinkState = int(m_socket.State());
+        setResult(Result::Failed);
+        finish();
+        return;
+    }
+    fail(ReceiverTexts::connectionClosed());
+}
+
+void TelnetJob::onDeadline()
+{
+    if (!m_finished)
+        fail(ReceiverTexts::conversationTimeout(g_conversationTimeoutMs / 1000));
+}
+
+void TelnetJob::fail(const QString& text)
+{
+    if (m_finished)
+        return;
+    m_error = text;
+    ReceiverUi::current().message(ReceiverUi::Icon::Stop, text);
     finish();
 }
 
 void TelnetJob::onReplyTimer()
 {
     m_replyTimer.stop();
+    m_received.clear();
     m_socket.SendData(QString(m_pendingLine + QStringLiteral("\r\n")));
 }
 
@@ -51,28 +130,40 @@ void TelnetJob::onDataArrival(long)
     if (m_socket.State() != CSocketMaster::sckConnected)
         return;
     m_connectTimer.stop();
-    const bool first = ReceiverState::TelnetResult.isEmpty();
-    ReceiverState::TelnetResult = QStringLiteral("OK");
-    if (first)
-        emit resultKnown();
+    setResult(Result::Connected);
     if (m_mode == 3 || m_mode == 4) {
         m_step = 0;
         finish();
         return;
     }
+    if (m_finished)
+        return;
 
     QVariant data = QString();
     m_socket.GetData(data);
     const QString text = data.toString();
-    const QString tail = text.right(5);
-    if (text.contains(QLatin1String("BusyBox")))
-        m_prompt = tail;
+    m_received += text;
+    if (!m_shell && m_received.contains(QLatin1String("BusyBox"))) {
+        m_shell = true;
+        m_prompt = text.right(5);
+    }
+    if (m_received.contains(QLatin1String("Login incorrect"))) {
+        fail(ReceiverTexts::loginRejected());
+        return;
+    }
+    const QString tail = m_received.right(5);
 
-    if (tail == QLatin1String("gin: ")) {
+    if (!m_shell && tail == QLatin1String("gin: ")) {
         m_pendingLine = Settings::read(SettingsKeys::Login, SettingsKeys::Username) + QLatin1Char('\n');
-    } else if (tail == QLatin1String("ord: ")) {
+    } else if (!m_shell && tail == QLatin1String("ord: ")) {
         m_pendingLine = Settings::read(SettingsKeys::Login, SettingsKeys::Password) + QLatin1Char('\n');
-    } else if (!m_prompt.isEmpty() && tail == m_prompt) {
+    } else if (m_shell && isShellPrompt(m_received, m_prompt)) {
+        if (m_step > 0 && m_received.contains(QLatin1String("chmod:"))) {
+            const qsizetype start = m_received.indexOf(QLatin1String("chmod:"));
+            fail(
+                ReceiverTexts::chmodFailed(m_received.mid(start).section(QLatin1Char('\n'), 0, 0).trimmed()));
+            return;
+        }
         const QString folder = Settings::read(SettingsKeys::Login, SettingsKeys::Pfad);
         switch (m_step) {
         case 0:
@@ -84,12 +175,11 @@ void TelnetJob::onDataArrival(long)
             m_step = 2;
             break;
         default:
-            m_socket.CloseSck();
             m_step = 0;
+            finish();
             if (ReceiverState::LastUploadSucceeded)
                 ReceiverUi::current().message(
                     ReceiverUi::Icon::Information, TextTable::text(TextTable::dbDLprogress, 7));
-            finish();
             return;
         }
     } else {
@@ -105,6 +195,7 @@ void TelnetJob::finish()
     m_finished = true;
     m_replyTimer.stop();
     m_connectTimer.stop();
+    m_deadline.stop();
     m_socket.CloseSck();
     emit finished();
 }

@@ -7,36 +7,67 @@
 
 // The telnet job of the (hidden) transfer window: connects to port 23 of the host named in
 // JobText ("CHMOD" + host + mode), sets TelnetResult at the first data or after 3 s, and in
-// mode 1 logs in and makes services.xml and bouquets.xml writable.
+// mode 1 logs in and makes services.xml and bouquets.xml writable. Every conversation ends in
+// bounded time: a refused login, a closed connection or a missing prompt end it with an error.
 class TelnetJob : public QObject
 {
     Q_OBJECT
 
 public:
+    enum class Result
+    {
+        Unknown,
+        Connected,
+        Failed
+    };
+
     explicit TelnetJob(QObject* parent = nullptr);
 
     // Starts the job named by ReceiverState::JobText.
     void start();
+    // Ends the job at once because a newer one takes its place.
+    void abort();
     int mode() const { return m_mode; }
+    // Whether the receiver answered on the telnet port; Unknown until resultKnown.
+    Result result() const { return m_result; }
+    // Why the conversation failed; empty while it runs and after success.
+    QString error() const { return m_error; }
+    bool isFinished() const { return m_finished; }
+    bool wasAborted() const { return m_aborted; }
+
+    // How long a mode 1 conversation may take in all (tests shorten it).
+    static int conversationTimeoutMs();
+    static void setConversationTimeoutMs(int ms);
 
 signals:
     // TelnetResult has been set.
     void resultKnown();
-    // The job is over (the window closes itself).
+    // The job is over (the window closes itself); error() tells how it went.
     void finished();
 
 private:
     void onDataArrival(long bytesTotal);
     void onConnectTimeout();
     void onReplyTimer();
+    void onClosed();
+    void onDeadline();
+    void setResult(Result result);
+    void fail(const QString& text);
     void finish();
 
     CSocketMaster m_socket;
     QTimer m_replyTimer; // Timer2
     QTimer m_connectTimer; // Timer3
+    QTimer m_deadline;
     int m_mode = 0;
     int m_step = 0;
+    bool m_shell = false;
     QString m_prompt;
+    // Everything received since the last line was sent: prompts may arrive in chunks of their own.
+    QString m_received;
     QString m_pendingLine;
+    QString m_error;
+    Result m_result = Result::Unknown;
     bool m_finished = false;
+    bool m_aborted = false;
 };

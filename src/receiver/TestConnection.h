@@ -13,6 +13,10 @@ class TelnetJob;
 // True when the receiver sent data; on failure the connection window is shown.
 bool TestConnection(const QString& address, int mode);
 
+// Waits until the running telnet job (if any) has ended; false with its German error when its
+// conversation failed.
+bool waitForTelnetJob(QString* error = nullptr);
+
 // True while a telnet job (a mode 1 conversation after TestConnection returned) still runs.
 bool telnetJobRunning();
 

@@ -47,6 +47,8 @@ inline const QString NoMixer = QStringLiteral("No mixer found!");
 inline const QString NoQualifyingDevice
     = QStringLiteral("Es wurde kein Aufnahmegerät gefunden, das mit 44,1 kHz in "
                      "Stereo und 16 Bit aufnehmen kann. Aufnehmen ist nicht möglich.");
+inline const QString OutOfMemory = QStringLiteral(
+    "Nicht genug Arbeitsspeicher für die Aufnahme: ein Teil der Aufnahme ist verloren gegangen.");
 inline const QString RecordUsage = QStringLiteral("record [--seconds N] [--service KANAL-ID] [--no-epg]");
 inline const QString RecordDescription
     = QStringLiteral("ohne Fenster aufnehmen: vom gespeicherten Aufnahmegerät, Titel nach "

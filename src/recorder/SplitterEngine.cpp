@@ -3,6 +3,9 @@
 #include "Clock.h"
 #include "FinishedTrackStore.h"
 #include "MarginFile.h"
+#include "RecorderTexts.h"
+#include "Settings.h"
+#include "SettingsKeys.h"
 #include "SplitterHost.h"
 #include "TextTable.h"
 #include "TrackFileName.h"
@@ -24,6 +27,27 @@ QString message(int item)
 }
 } // namespace
 
+bool SplitterEngine::WordStore::reserve(qint64 words)
+{
+    if (words <= capacity) {
+        return true;
+    }
+    auto* grown = static_cast<qint16*>(std::realloc(data, size_t(words) * sizeof(qint16)));
+    if (!grown) {
+        return false;
+    }
+    data = grown;
+    capacity = words;
+    return true;
+}
+
+void SplitterEngine::WordStore::release()
+{
+    std::free(data);
+    data = nullptr;
+    capacity = 0;
+}
+
 qint64 SplitterEngine::roundHalfEven(double value)
 {
     return qint64(std::nearbyint(value)); // the default rounding mode rounds a half to even
@@ -40,8 +64,7 @@ SplitterEngine::SplitterEngine(SplitterHost* host, FinishedTrackStore* store, Cl
 
 void SplitterEngine::resetRunState()
 {
-    m_trackWords.clear();
-    m_trackWords.shrink_to_fit();
+    m_trackWords.release();
     m_trackWordCount = 0;
     m_storeOrigin = 0;
     m_analysisStart = -1;
@@ -106,7 +129,7 @@ void SplitterEngine::dropStore(qint64 words)
     }
     const qint64 rest = m_trackWordCount - words;
     if (rest > 0) {
-        std::memmove(m_trackWords.data(), m_trackWords.data() + words, size_t(rest) * sizeof(qint16));
+        std::memmove(m_trackWords.data, m_trackWords.data + words, size_t(rest) * sizeof(qint16));
     }
     m_trackWordCount = rest;
     m_storeOrigin += words;
@@ -149,17 +172,18 @@ void SplitterEngine::bufferArrived(std::span<const qint16> words, bool catchUp)
         carryOutCut();
     }
 
+    bool grown = true;
     if (m_growthCounter == 0) {
-        const qint64 need = m_trackWordCount + GrowthWords;
-        if (qint64(m_trackWords.size()) < need) {
-            m_trackWords.resize(size_t(need));
-        }
+        grown = m_trackWords.reserve(m_trackWordCount + GrowthWords);
     }
     m_growthCounter = (m_growthCounter + 1) % 12;
-    if (qint64(m_trackWords.size()) < m_trackWordCount + n) {
-        m_trackWords.resize(size_t(m_trackWordCount + n));
+    if (!grown || !m_trackWords.reserve(m_trackWordCount + n)) {
+        // Out of memory: this buffer's audio is lost like an overflow, and the user is told.
+        ringOverflow();
+        reportError(RecorderTexts::OutOfMemory);
+        return;
     }
-    std::memcpy(m_trackWords.data() + m_trackWordCount, words.data(), size_t(n) * sizeof(qint16));
+    std::memcpy(m_trackWords.data + m_trackWordCount, words.data(), size_t(n) * sizeof(qint16));
     m_analysisStart = m_trackWordCount;
     m_trackWordCount += n;
 
@@ -281,9 +305,11 @@ void SplitterEngine::treatBlock(qint32 p, int wordIndex)
         m_host->pollEpg();
     }
     if (m_noEpg && m_inTrack) {
-        const qint64 seconds = trackStart.isValid() ? trackStart.secsTo(m_clock->now()) : 0;
-        if (seconds != m_endTextSeconds) {
-            m_endTextSeconds = seconds;
+        // Date arithmetic in local time is costly: the label changes once a second, so look once a second.
+        const qint64 second = m_clock->monotonicMs() / 1000;
+        if (second != m_endTextSeconds) {
+            m_endTextSeconds = second;
+            const qint64 seconds = trackStart.isValid() ? trackStart.secsTo(m_clock->now()) : 0;
             m_host->setEndText(message(14)
                 + QStringLiteral("%1:%2")
                       .arg(seconds / 60 % 100, 2, 10, QLatin1Char('0'))
@@ -606,7 +632,7 @@ bool SplitterEngine::writePendingTrack(qint64 end, QString* error, bool* written
     case FinishedTrackStore::Result::Entered:
         break;
     }
-    const std::span<const qint16> store(m_trackWords.data(), size_t(m_trackWordCount));
+    const std::span<const qint16> store(m_trackWords.data, size_t(m_trackWordCount));
     const qint64 tailWords = std::min(m_trackWordCount - end, m_trail);
     const std::span<const qint16> head(m_headMargin);
     if (!WriteTrackFiles(m_settings.recordFolder, id, baseName, m_settings.format, store.first(size_t(end)),
@@ -668,7 +694,7 @@ void SplitterEngine::finishPendingTrack()
     m_retryAtWords = -1;
     const qint64 headWords = std::min(end, m_trail);
     if (headWords > 0) {
-        m_headMargin.assign(m_trackWords.begin() + (end - headWords), m_trackWords.begin() + end);
+        m_headMargin.assign(m_trackWords.data + (end - headWords), m_trackWords.data + end);
     } else {
         clearHeadMargin();
     }
@@ -714,6 +740,18 @@ void SplitterEngine::resetTrackState()
     pollCycleDone = false;
     epgCountdown = 0;
     pollCount = 6;
+}
+
+void SplitterEngine::staleReset()
+{
+    resetTrackState();
+}
+
+void SplitterEngine::storeLevels() const
+{
+    Settings::write(SettingsKeys::Local, SettingsKeys::NoiseLevel, storedNoiseLevel());
+    Settings::write(
+        SettingsKeys::Local, m_eightBit ? SettingsKeys::Lev1 : SettingsKeys::Lev2, storedLevelRef());
 }
 
 void SplitterEngine::adaptNoiseLevel()

@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <cstdlib>
 #include <span>
 #include <vector>
 
@@ -79,6 +80,11 @@ public:
     // the trail.
     void finishInput();
 
+    // resetTrackState(), under the name the splitter's tests use.
+    void staleReset();
+    // Writes "NoiseLevel" and "Lev1" (8-bit) or "Lev2" (16-bit); called when recording stops.
+    void storeLevels() const;
+
     // Values stored at stop: "NoiseLevel" and "Lev1"/"Lev2", always with "." as decimal separator.
     QString storedNoiseLevel() const;
     QString storedLevelRef() const;
@@ -139,7 +145,17 @@ private:
     std::vector<qint16> m_analysisBuffer;
     int m_analysisWords = 0;
     qint64 m_analysisStart = -1; // store position of the analysis buffer's first word, -1 = gone
-    std::vector<qint16> m_trackWords;
+    // The track store grows with realloc, which moves large blocks by remapping pages instead of copying
+    // them: no second copy of a long track exists at any time.
+    struct WordStore
+    {
+        qint16* data = nullptr;
+        qint64 capacity = 0;
+        ~WordStore() { std::free(data); }
+        bool reserve(qint64 words);
+        void release();
+    };
+    WordStore m_trackWords;
     qint64 m_trackWordCount = 0;
     qint64 m_storeOrigin = 0; // run position of the store's first word
     std::vector<qint16> m_headMargin;

@@ -2,6 +2,7 @@
 
 #include "AppState.h"
 #include "Database.h"
+#include "SatelliteMatch.h"
 #include "TextTable.h"
 #include "ZapitConvert.h"
 #include "ZapitSql.h"
@@ -99,26 +100,38 @@ bool ZapitExport::ExportZapit(int target, const QString& path, const ReceiverSte
             return false;
         const ZapitFormat format = ZapitFormat::current();
         const QString services = AppState::AppFolder() + QStringLiteral("/Temp0001.xml");
-        if (!writeServices(
-                services, format.has(ZapitFormat::MyServices) ? Form::MyServices : Form::Plain, format))
-            return false;
-        if (steps.upload) {
-            const bool uploaded = steps.upload(services, QStringLiteral("services.xml"));
-            QFile::remove(services);
-            if (!uploaded)
-                return false;
-        }
         const QString bouquets = AppState::AppFolder() + QStringLiteral("/bouquets.xml");
-        if (!writeBouquets(bouquets, format))
-            return false;
-        if (steps.upload) {
-            const bool uploaded = steps.upload(bouquets, QStringLiteral("bouquets.xml"));
+        // Both files exist before anything goes out, so that the user can see what would change and a
+        // refusal leaves the receiver as it was.
+        const auto cleanUp = [&] {
+            QFile::remove(services);
             QFile::remove(bouquets);
-            if (steps.makeWritable)
-                steps.makeWritable(uploaded);
-            return uploaded;
+        };
+        if (!writeServices(
+                services, format.has(ZapitFormat::MyServices) ? Form::MyServices : Form::Plain, format)
+            || !writeBouquets(bouquets, format)) {
+            cleanUp();
+            return false;
         }
-        return true;
+        if (steps.confirm && !steps.confirm(services, bouquets)) {
+            cleanUp();
+            return false;
+        }
+        if (!steps.upload) {
+            cleanUp();
+            return true;
+        }
+        if (!steps.upload(services, QStringLiteral("services.xml"))) {
+            cleanUp();
+            return false;
+        }
+        bool uploaded = steps.upload(bouquets, QStringLiteral("bouquets.xml"));
+        if (uploaded && steps.verify)
+            uploaded = steps.verify(services, bouquets);
+        cleanUp();
+        if (steps.makeWritable)
+            steps.makeWritable(uploaded);
+        return uploaded;
     }
     // Exports to a file keep the flags of the run but always declare UTF-8.
     ZapitFormat format = ZapitFormat::current();
@@ -178,8 +191,25 @@ bool ZapitExport::writeServices(const QString& path, Form form, const ZapitForma
     transponders.setForwardOnly(true);
     transponders.prepare(cable ? ZapitSql::ExportCableTransponders : texts.value(5));
     while (satellites.next()) {
+        // The network's own transponders, by its whole name: never those of a name that merely ends alike.
         const QString satellit = satellites.value(0).toString();
-        transponders.addBindValue(cable ? satellit : ZapitConvert::satelliteKey(satellit.trimmed()));
+        QVariant diseqc = satellites.value(1);
+        QVariant position = satellites.value(2);
+        if (!cable && satellites.isNull(3)) {
+            // A network without a row of its own name (a database imported before rows were matched
+            // exactly) takes the row of its whole position key.
+            QString error;
+            const std::optional<SatelliteMatch::Row> row = SatelliteMatch::find(db, satellit, &error);
+            if (!error.isEmpty()) {
+                fail(error);
+                return false;
+            }
+            if (row) {
+                diseqc = row->diseqc;
+                position = row->position;
+            }
+        }
+        transponders.addBindValue(satellit);
         if (!transponders.exec()) {
             fail(transponders.lastError().text());
             return false;
@@ -192,9 +222,9 @@ bool ZapitExport::writeServices(const QString& path, Form form, const ZapitForma
         Element network(cable ? "cable" : "sat");
         network.attr("name", transponders.value(QStringLiteral("sat")).toString());
         if (!cable) {
-            network.attr("diseqc", satellites.value(1).toString());
+            network.attr("diseqc", diseqc.toString());
             if (format.has(ZapitFormat::Position))
-                network.attr("position", satellites.value(2).toString());
+                network.attr("position", position.toString());
         }
         bool networkWritten = false;
         do {

@@ -30,6 +30,10 @@ public:
         std::function<bool()> probe; // fills ZapitFormat::current()
         std::function<bool(const QString& localPath, const QString& remoteName)> upload;
         std::function<void(bool lastUploadSucceeded)> makeWritable; // the telnet permission job
+        // Both files are written, nothing is uploaded yet: false stops here (a refused change summary).
+        std::function<bool(const QString& servicesPath, const QString& bouquetsPath)> confirm;
+        // After both uploads: reads the files back from the receiver and compares them byte for byte.
+        std::function<bool(const QString& servicesPath, const QString& bouquetsPath)> verify;
     };
 
     explicit ZapitExport(ZapitReporter& reporter);

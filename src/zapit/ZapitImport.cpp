@@ -2,6 +2,8 @@
 
 #include "AppState.h"
 #include "Database.h"
+#include "SatelliteMatch.h"
+#include "Schema.h"
 #include "TextTable.h"
 #include "ZapitConvert.h"
 #include "ZapitSql.h"
@@ -198,7 +200,7 @@ bool ZapitImport::services()
                     if (key == QLatin1String("service_id"))
                         serviceId = ZapitConvert::hexToDecimal(value);
                     else if (key == QLatin1String("name"))
-                        name = value.left(35);
+                        name = value.left(Schema::NameLength);
                     else if (key == QLatin1String("service_type"))
                         serviceType = value.right(4);
                     else if (key == QLatin1String("channel_nr"))
@@ -222,12 +224,25 @@ bool ZapitImport::services()
 ZapitImport::SatelliteResult ZapitImport::updateSatellite(const ZapitXml::Element& network, bool cable)
 {
     const QString name = rtrimmed(network.attributeAt(0));
-    QSqlQuery find(m_db);
-    find.prepare(cable ? ZapitSql::FindCable : ZapitSql::FindSatelliteByKey);
-    find.addBindValue(cable ? name : ZapitConvert::satelliteKey(name));
-    if (!exec(find))
-        return SatelliteResult::Failed;
-    if (!find.next()) {
+    std::optional<SatelliteMatch::Row> found;
+    if (cable) {
+        QSqlQuery find(m_db);
+        find.prepare(ZapitSql::FindCable);
+        find.addBindValue(name);
+        if (!exec(find))
+            return SatelliteResult::Failed;
+        if (find.next())
+            found = SatelliteMatch::Row{find.value(0).toLongLong(), find.value(1).toString(), name,
+                find.value(2), find.value(3), true};
+    } else {
+        QString error;
+        found = SatelliteMatch::find(m_db, name, &error);
+        if (!error.isEmpty()) {
+            m_reporter.message(ZapitReporter::Icon::Critical, m_texts.value(1) + error);
+            return SatelliteResult::Failed;
+        }
+    }
+    if (!found) {
         if (!cable)
             return SatelliteResult::Unknown;
         QSqlQuery insert(m_db);
@@ -237,13 +252,12 @@ ZapitImport::SatelliteResult ZapitImport::updateSatellite(const ZapitXml::Elemen
             insert.addBindValue(v);
         return exec(insert) ? SatelliteResult::Found : SatelliteResult::Failed;
     }
-    const qint64 rowid = find.value(0).toLongLong();
-    QString diseqc = find.value(2).toString();
-    QString position = find.value(3).toString();
+    QString diseqc = found->diseqc.isNull() ? QString() : found->diseqc.toString();
+    QString position = found->position.toString();
     if (cable) {
         diseqc = QStringLiteral("C");
     } else {
-        position = QString::number(ZapitConvert::numberOf(find.value(1).toString()));
+        position = QString::number(ZapitConvert::numberOf(found->code));
         for (const auto& [key, value] : network.attributes) {
             if (key == QLatin1String("diseqc"))
                 diseqc = value;
@@ -253,11 +267,22 @@ ZapitImport::SatelliteResult ZapitImport::updateSatellite(const ZapitXml::Elemen
     }
     if (position.isEmpty())
         position = QStringLiteral("0");
+    const QVariant diseqcValue = diseqc.isNull() ? Null : QVariant(diseqc);
+    if (!found->sameName) {
+        // Only the position key matched: the network gets a row of its own name, so that its diseqc and
+        // position never land on another satellite and the export finds it by its whole name.
+        QSqlQuery insert(m_db);
+        insert.prepare(ZapitSql::InsertSatellite);
+        for (const QVariant& v :
+            {QVariant(found->code), QVariant(name), QVariant(name), diseqcValue, QVariant(position)})
+            insert.addBindValue(v);
+        return exec(insert) ? SatelliteResult::Found : SatelliteResult::Failed;
+    }
     QSqlQuery update(m_db);
     update.prepare(ZapitSql::UpdateSatellite);
-    update.addBindValue(diseqc.isNull() ? Null : QVariant(diseqc));
+    update.addBindValue(diseqcValue);
     update.addBindValue(position);
-    update.addBindValue(rowid);
+    update.addBindValue(found->rowid);
     return exec(update) ? SatelliteResult::Found : SatelliteResult::Failed;
 }
 
@@ -330,7 +355,7 @@ bool ZapitImport::myServices()
                 m_reporter.setProgressValue(entry++);
                 const QString serviceId
                     = ZapitConvert::hexToDecimal(channel.attribute(QStringLiteral("service_id")));
-                const QString name = channel.attribute(QStringLiteral("name")).left(35);
+                const QString name = channel.attribute(QStringLiteral("name")).left(Schema::NameLength);
                 const QString serviceType = channel.attribute(QStringLiteral("service_type")).right(4);
                 const QString channelNr = channel.attribute(QStringLiteral("channel_nr")).right(1);
                 const bool removed
@@ -417,7 +442,8 @@ bool ZapitImport::bouquets()
     for (const ZapitXml::Element* bouquet : elements(doc, "Bouquet")) {
         const int id = bouquetId++;
         insertBouquet.addBindValue(id);
-        insertBouquet.addBindValue(orNull(*bouquet, QStringLiteral("name")).toString().left(50));
+        insertBouquet.addBindValue(
+            orNull(*bouquet, QStringLiteral("name")).toString().left(Schema::NameLength));
         insertBouquet.addBindValue(ZapitConvert::booleanOf(bouquet->attribute(QStringLiteral("hidden"))));
         insertBouquet.addBindValue(ZapitConvert::booleanOf(bouquet->attribute(QStringLiteral("locked"))));
         exec(insertBouquet);

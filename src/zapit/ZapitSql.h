@@ -8,9 +8,8 @@ inline const QString DeleteSatellites = QStringLiteral("DELETE FROM Satellites W
 inline const QString DeleteCables = QStringLiteral("DELETE FROM Satellites WHERE SatcodxCode = '0'");
 inline const QString InsertSatellite = QStringLiteral(
     "INSERT INTO Satellites (SatcodxCode, Satellit, SatPos, Diseqc, position) VALUES (?, ?, ?, ?, ?)");
-inline const QString FindSatelliteByKey
-    = QStringLiteral("SELECT rowid, SatcodxCode, Diseqc, position FROM Satellites WHERE Satellit LIKE '%' || "
-                     "? ORDER BY rowid LIMIT 1");
+inline const QString AllSatellites
+    = QStringLiteral("SELECT rowid, SatcodxCode, Satellit, Diseqc, position FROM Satellites ORDER BY rowid");
 inline const QString FindCable = QStringLiteral(
     "SELECT rowid, SatcodxCode, Diseqc, position FROM Satellites WHERE Satellit = ? ORDER BY rowid LIMIT 1");
 inline const QString UpdateSatellite

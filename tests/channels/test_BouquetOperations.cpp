@@ -3,6 +3,7 @@
 #include "BouquetOperations.h"
 #include "BouquetTables.h"
 #include "ListKey.h"
+#include "Schema.h"
 #include "TestEnvironment.h"
 
 #include <QtTest>
@@ -195,7 +196,8 @@ void TestBouquetOperations::operations_data()
                                          << "insert _ 1"
                                          << "error";
     QTest::newRow("insert too long a name")
-        << "A:t1" << QStringLiteral("insert %1 1").arg(QString(51, QLatin1Char('x'))) << "error";
+        << "A:t1" << QStringLiteral("insert %1 1").arg(QString(Schema::NameLength + 1, QLatin1Char('x')))
+        << "error";
 
     QTest::newRow("rename with apostrophe") << "A:t1|B:"
                                             << "rename 2 Kid's_TV"

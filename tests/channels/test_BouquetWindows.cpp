@@ -727,7 +727,8 @@ private slots:
             targets << r.value(QStringLiteral("target")).toString();
         QCOMPARE(targets,
             QStringList({QStringLiteral("/control/info?httpdversion"), QStringLiteral("/control/getmode"),
-                QStringLiteral("/control/setmode?radio"), QStringLiteral("/control/zapto?") + id}));
+                QStringLiteral("/control/setmode?radio"), QStringLiteral("/control/zapto?") + id,
+                QStringLiteral("/control/zapto")}));
         QCOMPARE(responder.texts(), QStringList());
         QCOMPARE(ReceiverState::ReceiverMode, 2);
     }

@@ -96,7 +96,7 @@ private:
                 if (tp.attribute(QStringLiteral("id")) == tid)
                     for (QDomElement ch = tp.firstChildElement(); !ch.isNull(); ch = ch.nextSiblingElement())
                         if ((ch.attribute(QStringLiteral("service_type")).toInt(nullptr, 16) == 2) == radio)
-                            names << ch.attribute(QStringLiteral("name")).left(35);
+                            names << ch.attribute(QStringLiteral("name"));
         return names;
     }
 
@@ -191,14 +191,14 @@ private slots:
         const QStringList expected = {QStringLiteral("/control/info?httpdversion"),
             QStringLiteral("/control/getmode"), QStringLiteral("/control/setmode?radio"),
             QStringLiteral("/control/zapto?") + id(radioTid, radioOnid, radioSid),
-            QStringLiteral("/control/setmode?tv"),
-            QStringLiteral("/control/zapto?") + id(tvTid, tvOnid, tvSid)};
+            QStringLiteral("/control/zapto"), QStringLiteral("/control/setmode?tv"),
+            QStringLiteral("/control/zapto?") + id(tvTid, tvOnid, tvSid), QStringLiteral("/control/zapto")};
         QCOMPARE(targets, expected);
         QCOMPARE(bodies.value(0), QString::number(version));
         QCOMPARE(bodies.value(1), QStringLiteral("tv"));
         // The receiver knows both channel ids.
         QCOMPARE(bodies.value(3), QStringLiteral("ok"));
-        QCOMPARE(bodies.value(5), QStringLiteral("ok"));
+        QCOMPARE(bodies.value(6), QStringLiteral("ok"));
         QCOMPARE(ReceiverState::ReceiverMode, 1);
     }
 

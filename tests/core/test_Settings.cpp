@@ -1,5 +1,7 @@
 #include "Einstellungen.h"
+#include "KeyringBackend.h"
 #include "MessageBoxResponder.h"
+#include "PasswordStore.h"
 #include "Settings.h"
 #include "SettingsKeys.h"
 #include "TestEnvironment.h"
@@ -7,9 +9,44 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QTest>
+#include <QTimer>
 
 using namespace SettingsKeys;
+
+namespace {
+// A keyring of the test's own: it holds one entry and answers at once, or never (still locked).
+struct FakeKeyring
+{
+    std::optional<QString> entry;
+    bool answers = true;
+    int writes = 0;
+};
+FakeKeyring g_keyring;
+
+class FakeKeyringBackend : public KeyringBackend
+{
+public:
+    void start(Operation operation, const QString&, const QString& text) override
+    {
+        if (!g_keyring.answers)
+            return;
+        Outcome outcome = Outcome::Done;
+        QString value;
+        if (operation == Operation::Read) {
+            outcome = g_keyring.entry ? Outcome::Done : Outcome::NotFound;
+            value = g_keyring.entry.value_or(QString());
+        } else if (operation == Operation::Write) {
+            g_keyring.entry = text;
+            ++g_keyring.writes;
+        } else {
+            g_keyring.entry.reset();
+        }
+        QTimer::singleShot(0, this, [this, outcome, value] { emit done(outcome, value, QString()); });
+    }
+};
+} // namespace
 
 class TestSettings : public QObject
 {
@@ -26,7 +63,99 @@ private:
 
 private slots:
     void init() { m_env = std::make_unique<TestEnvironment>(); }
-    void cleanup() { m_env.reset(); }
+    void cleanup()
+    {
+        PasswordStore::setBackendFactory(nullptr);
+        PasswordStore::setTimeoutMs(5000);
+        m_env.reset();
+    }
+
+    void useFakeKeyring()
+    {
+        qunsetenv("KANALWERK_NO_KEYRING");
+        g_keyring = FakeKeyring();
+        PasswordStore::setBackendFactory([] { return std::make_unique<FakeKeyringBackend>(); });
+        PasswordStore::setTimeoutMs(200);
+    }
+
+    static QString fileCopy()
+    {
+        QSettings store(Settings::filePath(), QSettings::IniFormat);
+        return store.value(QStringLiteral("login/Password"), QStringLiteral("<none>")).toString();
+    }
+
+    // The keyring confirms: the password lives there alone.
+    void confirmedWriteMovesPasswordToKeyring()
+    {
+        useFakeKeyring();
+        Settings::write(Login, Password, QStringLiteral("geheim"));
+        QCOMPARE(g_keyring.entry, std::optional<QString>(QStringLiteral("geheim")));
+        QCOMPARE(fileCopy(), QStringLiteral("<none>"));
+        QCOMPARE(Settings::read(Login, Password), QStringLiteral("geheim"));
+    }
+
+    // A keyring that does not answer in time (waiting to be unlocked) neither blanks the password nor
+    // counts as a confirmed write.
+    void keyringTimeout()
+    {
+        useFakeKeyring();
+        Settings::write(Login, Password, QStringLiteral("alt"));
+        g_keyring.answers = false;
+
+        QString problem;
+        QCOMPARE(Settings::readPassword(&problem), std::nullopt);
+        QVERIFY2(problem.contains(QStringLiteral("nicht innerhalb")), qPrintable(problem));
+
+        problem.clear();
+        Settings::writePassword(QStringLiteral("neu"), &problem);
+        QVERIFY(!problem.isEmpty());
+        // Not confirmed: the file keeps the new password, and it wins over the keyring's old one.
+        QCOMPARE(fileCopy(), QStringLiteral("neu"));
+        QCOMPARE(QFile::permissions(Settings::filePath()) & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
+            QFileDevice::Permissions());
+        g_keyring.answers = true;
+        QCOMPARE(g_keyring.entry, std::optional<QString>(QStringLiteral("alt")));
+        QCOMPARE(Settings::read(Login, Password), QStringLiteral("neu"));
+    }
+
+    // The settings window does not store an empty password over the one the keyring would not give out.
+    void windowKeepsPasswordItCouldNotRead()
+    {
+        useFakeKeyring();
+        Settings::write(Login, Password, QStringLiteral("geheim"));
+        g_keyring.answers = false;
+        MessageBoxResponder responder;
+        {
+            Einstellungen dialog;
+            dialog.show();
+            QTRY_COMPARE(responder.texts().size(), 1);
+            QVERIFY(responder.texts().first().contains(QStringLiteral("Schlüsselbund")));
+            QCOMPARE(field(dialog, "Password")->text().trimmed(), QString());
+            dialog.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+        }
+        g_keyring.answers = true;
+        QCOMPARE(g_keyring.entry, std::optional<QString>(QStringLiteral("geheim")));
+        QCOMPARE(g_keyring.writes, 1);
+        QCOMPARE(fileCopy(), QStringLiteral("<none>"));
+        QCOMPARE(Settings::read(Login, Password), QStringLiteral("geheim"));
+    }
+
+    // Without a session bus the keyring is out of reach: the reason is named instead of an empty password.
+    void keyringOutOfReachIsNamed()
+    {
+        useFakeKeyring();
+        Settings::write(Login, Password, QStringLiteral("geheim"));
+        PasswordStore::setBackendFactory(nullptr);
+        qputenv("KANALWERK_NO_KEYRING", "1");
+        QString problem;
+        QCOMPARE(Settings::readPassword(&problem), std::nullopt);
+        QVERIFY2(problem.contains(QStringLiteral("DBUS_SESSION_BUS_ADDRESS")), qPrintable(problem));
+        // With no password ever stored there is nothing to explain.
+        Settings::remove(Login, Password);
+        problem.clear();
+        QCOMPARE(Settings::readPassword(&problem), std::nullopt);
+        QCOMPARE(problem, QString());
+    }
 
     void readsDefaultsOnlyWhereGiven()
     {

@@ -1,5 +1,6 @@
 #include "Database.h"
 #include "DbTexts.h"
+#include "Schema.h"
 #include "SchemaUpgrade.h"
 #include "TestEnvironment.h"
 
@@ -160,8 +161,10 @@ private slots:
         QTest::addColumn<QString>("table");
         QTest::addColumn<QString>("column");
         QTest::addColumn<int>("size");
-        QTest::newRow("Channels.name") << QStringLiteral("Channels") << QStringLiteral("name") << 35;
-        QTest::newRow("Bouquets.name") << QStringLiteral("Bouquets") << QStringLiteral("name") << 50;
+        QTest::newRow("Channels.name")
+            << QStringLiteral("Channels") << QStringLiteral("name") << Schema::NameLength;
+        QTest::newRow("Bouquets.name")
+            << QStringLiteral("Bouquets") << QStringLiteral("name") << Schema::NameLength;
         QTest::newRow("mp3titel.Filename") << QStringLiteral("mp3titel") << QStringLiteral("Filename") << 105;
     }
 
@@ -222,7 +225,9 @@ private slots:
     QString schemaText()
     {
         QSqlQuery schema(db());
-        if (!schema.exec(QStringLiteral("SELECT group_concat(sql) FROM sqlite_master")) || !schema.next())
+        if (!schema.exec(QStringLiteral(
+                "SELECT group_concat(sql, ';') FROM (SELECT sql FROM sqlite_master ORDER BY name)"))
+            || !schema.next())
             return QString();
         return schema.value(0).toString();
     }
@@ -294,6 +299,88 @@ private slots:
         QVERIFY(!Database::UpgradeDatabase(AppState::DbPath(), &error));
         QCOMPARE(error, DbTexts::newerSchema(newer, SchemaUpgrade::currentVersion()));
         QCOMPARE(fileBytes(AppState::DbPath()), before);
+    }
+
+    // A file of version 1 kept names to 35 (services) and 50 (bouquets) characters; step 2 widens them and
+    // keeps every row, index, view and key.
+    void upgradeWidensNames()
+    {
+        Database::closeShared();
+        QVERIFY(QFile::remove(AppState::DbPath()));
+        {
+            QSqlDatabase old = Database::openConnection(AppState::DbPath(), QStringLiteral("version1"));
+            QSqlQuery q(old);
+            for (QString sql : Schema::creationStatements()) {
+                const QString wide = QStringLiteral("VARCHAR(%1) NOT NULL CHECK (length(\"name\") <= %1")
+                                         .arg(Schema::NameLength);
+                const bool bouquets = sql.startsWith(QStringLiteral("CREATE TABLE \"Bouquets\""));
+                sql.replace(wide,
+                    QStringLiteral("VARCHAR(%1) NOT NULL CHECK (length(\"name\") <= %1")
+                        .arg(bouquets ? 50 : 35));
+                sql.replace(QStringLiteral("VARCHAR(%1) NOT NULL CHECK (length(\"MyServices\") <= %1")
+                                .arg(Schema::NameLength),
+                    QStringLiteral("VARCHAR(35) NOT NULL CHECK (length(\"MyServices\") <= 35"));
+                QVERIFY2(q.exec(sql), qPrintable(q.lastError().text()));
+            }
+            QVERIFY(q.exec(QStringLiteral("PRAGMA user_version = 1")));
+            QVERIFY(q.exec(
+                QStringLiteral("CREATE VIEW ID_Bouquets AS SELECT * FROM Channel_Bouquets ORDER BY ID")));
+            QVERIFY(q.exec(QStringLiteral(
+                "INSERT INTO Transponder (TNr, sat, id, onid, frequency, inversion, "
+                "symbol_rate, fec_inner) VALUES (1, 'Astra 19.2E', '1', '1', '1', '0', '1', '1')")));
+            QVERIFY(q.exec(
+                QStringLiteral("INSERT INTO Channels (CNr, TNr, service_id, name, MyServices, service_type) "
+                               "VALUES (1, 1, '28106', 'Das Erste', 'Erstes', '0001')")));
+            QVERIFY(q.exec(
+                QStringLiteral("INSERT INTO Bouquets (ID, name, hidden, locked) VALUES (1, 'ARD', 0, 1)")));
+            QVERIFY(q.exec(
+                QStringLiteral("INSERT INTO Channel_Bouquets (ID, CNr, Bouquet, serviceID, name, onid, "
+                               "service) VALUES (1, 1, 1, '28106', 'Erstes', '1', 1)")));
+            // The old limit holds before the upgrade.
+            QVERIFY(!q.exec(
+                QStringLiteral("UPDATE Channels SET MyServices = '%1'").arg(QString(36, QLatin1Char('x')))));
+        }
+        Database::closeConnection(QStringLiteral("version1"));
+
+        QString error;
+        QVERIFY2(Database::UpgradeDatabase(AppState::DbPath(), &error), qPrintable(error));
+        QVERIFY(Database::openShared(AppState::DbPath()));
+        QCOMPARE(fileVersion(), SchemaUpgrade::currentVersion());
+        const QString longName(Schema::NameLength, QChar(0x00E4));
+        QVERIFY(insert(QStringLiteral("UPDATE Channels SET name = ?, MyServices = ?"), {longName, longName}));
+        QVERIFY(insert(QStringLiteral("UPDATE Channel_Bouquets SET name = ?"), {longName}));
+        QVERIFY(insert(QStringLiteral("UPDATE Bouquets SET name = ?"), {longName}));
+        QVERIFY(
+            !insert(QStringLiteral("UPDATE Bouquets SET name = ?"), {QString(longName + QLatin1Char('x'))}));
+        QCOMPARE(count(QStringLiteral("Channels")), 1);
+        QCOMPARE(count(QStringLiteral("Channel_Bouquets")), 1);
+        QCOMPARE(count(QStringLiteral("ID_Bouquets")), 1);
+        QSqlQuery row(db());
+        QVERIFY(row.exec(QStringLiteral("SELECT b.locked, cb.serviceID FROM Bouquets b JOIN Channel_Bouquets "
+                                        "cb ON cb.Bouquet = b.ID"))
+            && row.next());
+        QCOMPARE(row.value(0).toInt(), 1);
+        QCOMPARE(row.value(1).toString(), QStringLiteral("28106"));
+        // The schema is now the one a new file gets, indexes and key to the transponders included.
+        QSqlQuery schema(db());
+        QVERIFY(schema.exec(
+            QStringLiteral("SELECT sql FROM sqlite_master WHERE name IN ('Channels', 'Bouquets', "
+                           "'Channel_Bouquets', 'CNrIndex', 'name_Index', 'NameIndex') ORDER BY name")));
+        QStringList now;
+        while (schema.next())
+            now << schema.value(0).toString();
+        QStringList expected;
+        for (const QString& sql : Schema::creationStatements()) {
+            for (const char* name : {"\"Bouquets\" (", "\"Channel_Bouquets\" (", "\"Channels\" (",
+                     "\"CNrIndex\"", "\"name_Index\"", "\"NameIndex\""})
+                if (sql.startsWith(QStringLiteral("CREATE TABLE ") + QLatin1String(name))
+                    || sql.startsWith(QStringLiteral("CREATE INDEX ") + QLatin1String(name)))
+                    expected << sql;
+        }
+        now.sort();
+        expected.sort();
+        QCOMPARE(now, expected);
+        QVERIFY(!insertChannel(2, 99, QStringLiteral("ZDF"), QString()));
     }
 
     void failingStepLeavesPreviousVersion()

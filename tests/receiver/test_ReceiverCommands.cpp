@@ -1,12 +1,15 @@
 #include "AppState.h"
 #include "Database.h"
+#include "ReceiverBackup.h"
 #include "ReceiverCommands.h"
 #include "ReceiverLogin.h"
 #include "ReceiverState.h"
+#include "ReceiverTexts.h"
 #include "RecordingUi.h"
 #include "Settings.h"
 #include "SettingsKeys.h"
 #include "Simulator.h"
+#include "TelnetJob.h"
 #include "TestEnvironment.h"
 #include "ZapitExport.h"
 
@@ -62,7 +65,11 @@ class TestReceiverCommands : public QObject
     }
 
 private slots:
-    void init() { ReceiverState::reset(); }
+    void init()
+    {
+        ReceiverState::reset();
+        TelnetJob::setConversationTimeoutMs(2000);
+    }
 
     void roundTrip_data()
     {
@@ -207,6 +214,212 @@ private slots:
         RecordingUi ui;
         QCOMPARE(ReceiverCommands::runCommandLine({QStringLiteral("info")}), 1);
         QCOMPARE(ui.connectionWindows, 1);
+    }
+
+    // The telnet faults of the simulator against put, test and get: each command ends, with its exit status
+    // and the message that says what went wrong.
+    void telnetFaults_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("verb");
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("windows");
+        const auto row = [](const char* name, const char* address, const char* verb, const char* fault,
+                             int status, const QString& message, int windows) {
+            QTest::newRow(name) << QString::fromLatin1(address) << QString::fromLatin1(verb)
+                                << QString::fromLatin1(fault) << status << message << windows;
+        };
+        row("put, wrong password", "127.0.12.31", "put", "wrong-password:telnet", 1,
+            ReceiverTexts::loginRejected(), 0);
+        row("put, dropped", "127.0.12.32", "put", "drop:telnet:30", 1, ReceiverTexts::connectionClosed(), 0);
+        row("put, garbage", "127.0.12.33", "put", "garbage:telnet", 1, ReceiverTexts::conversationTimeout(2),
+            0);
+        row("put, silent", "127.0.12.34", "put", "silent:telnet", 1, QString(), 1);
+        row("test, garbage", "127.0.12.35", "test", "garbage:telnet", 0, QString(), 1);
+        row("test, silent", "127.0.12.36", "test", "silent:telnet", 1, QString(), 1);
+        row("get, wrong password", "127.0.12.37", "get", "wrong-password:telnet", 0, QString(), 0);
+        row("get, silent", "127.0.12.38", "get", "silent:telnet", 1, QString(), 1);
+    }
+    void telnetFaults()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, verb);
+        QFETCH(QString, fault);
+        QFETCH(int, status);
+        QFETCH(QString, message);
+        QFETCH(int, windows);
+        Simulator sim;
+        QVERIFY(sim.start(address,
+            {QStringLiteral("--fault"), fault, QStringLiteral("--login-fail-delay"), QStringLiteral("0")}));
+        useReceiver(address);
+        RecordingUi ui;
+        if (verb != QLatin1String("get"))
+            QCOMPARE(ReceiverCommands::runCommandLine({QStringLiteral("get")}),
+                fault.startsWith(QLatin1String("silent")) ? 1 : 0);
+        ReceiverState::reset();
+        ui.messages.clear();
+        ui.connectionWindows = 0;
+        QCOMPARE(ReceiverCommands::runCommandLine({verb}), status);
+        QCOMPARE(ui.messages, message.isEmpty() ? QStringList() : QStringList{message});
+        QCOMPARE(ui.connectionWindows, windows);
+        if (verb == QLatin1String("put"))
+            QVERIFY(sim.log(QStringLiteral("telnet"), QStringLiteral("command")).isEmpty());
+    }
+
+    // A name longer than the old columns comes from the receiver and goes back to it unchanged.
+    void longNameRoundTrip()
+    {
+        const QByteArray longName = "Das Erste - ein Sendername aus 40 Zeichen";
+        QCOMPARE(longName.size(), 41);
+        const QByteArray name40 = longName.left(40);
+        const QByteArray attribute = QByteArray("name=\"") + name40 + '"';
+        QFile sample(QStringLiteral(
+            KANALWERK_SOURCE_DIR "/tools/dbox-sim/sample/var/tuxbox/config/zapit/services.xml"));
+        QVERIFY(sample.open(QIODevice::ReadOnly));
+        QByteArray services = sample.readAll();
+        QCOMPARE(services.count("name=\"Das Erste\""), 1);
+        services.replace("name=\"Das Erste\"", attribute);
+        const QString path = m_env.path() + QStringLiteral("/long-services.xml");
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(services);
+        }
+        const QString address = QStringLiteral("127.0.12.39");
+        Simulator sim;
+        QVERIFY(sim.start(address,
+            {QStringLiteral("--services"), path, QStringLiteral("--bouquets"),
+                QStringLiteral(
+                    KANALWERK_SOURCE_DIR "/tools/dbox-sim/sample/var/tuxbox/config/zapit/bouquets.xml")}));
+        useReceiver(address);
+        RecordingUi ui;
+        const int got = ReceiverCommands::runCommandLine({QStringLiteral("get")});
+        QVERIFY2(got == 0, qPrintable(ui.messages.join(QLatin1Char('\n'))));
+        QVERIFY(Database::openShared(AppState::DbPath()));
+        QCOMPARE(channelRows().filter(QString::fromLatin1(name40)).size(), 1);
+        QCOMPARE(channelRows().filter(QString::fromLatin1(name40)).first().section(QLatin1Char('|'), 1),
+            QString::fromLatin1(name40 + '|' + name40));
+        Database::closeShared();
+        QCOMPARE(ReceiverCommands::runCommandLine({QStringLiteral("put")}), 0);
+        const QList<QJsonObject> uploads = sim.log(QStringLiteral("ftp"), QStringLiteral("upload"));
+        QCOMPARE(uploads.size(), 2);
+        QVERIFY(uploaded(uploads.value(0)).contains(attribute));
+        QVERIFY(uploaded(uploads.value(1)).contains(attribute));
+    }
+
+    static QStringList backups()
+    {
+        return QDir(AppState::AppFolder() + QStringLiteral("/backups"))
+            .entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    }
+
+    // A dry run shows the changes and writes nothing: no upload, no backup.
+    void dryRunWritesNothing()
+    {
+        const QString address = QStringLiteral("127.0.12.41");
+        Simulator sim;
+        QVERIFY(sim.start(address));
+        useReceiver(address);
+        RecordingUi ui;
+        QDir(AppState::AppFolder() + QStringLiteral("/backups")).removeRecursively();
+        QCOMPARE(ReceiverCommands::runCommandLine({QStringLiteral("get")}), 0);
+        QCOMPARE(ReceiverCommands::runCommandLine({QStringLiteral("put"), QStringLiteral("--dry-run")}), 0);
+        QVERIFY(sim.log(QStringLiteral("ftp"), QStringLiteral("upload")).isEmpty());
+        QVERIFY(sim.log(QStringLiteral("telnet"), QStringLiteral("command")).isEmpty());
+        QCOMPARE(backups(), QStringList());
+        QCOMPARE(ReceiverCommands::runCommandLine({QStringLiteral("put"), QStringLiteral("--bogus")}), 2);
+    }
+
+    // Every upload keeps the receiver's files as they were; restore writes them back, read back and checked.
+    void backupAndRestore()
+    {
+        const QString address = QStringLiteral("127.0.12.42");
+        Simulator sim;
+        QVERIFY(sim.start(address));
+        useReceiver(address);
+        RecordingUi ui;
+        QDir(AppState::AppFolder() + QStringLiteral("/backups")).removeRecursively();
+        QCOMPARE(ReceiverCommands::runCommandLine({QStringLiteral("restore")}), 1);
+        QCOMPARE(ReceiverCommands::runCommandLine({QStringLiteral("get")}), 0);
+        QVERIFY(Database::openShared(AppState::DbPath()));
+        QVERIFY(QSqlQuery(Database::shared())
+                    .exec(QStringLiteral("UPDATE Bouquets SET name = 'Geändert' WHERE name = 'ARD'")));
+        Database::closeShared();
+        QCOMPARE(ReceiverCommands::runCommandLine({QStringLiteral("put")}), 0);
+        QCOMPARE(backups().size(), 1);
+        const QString folder = AppState::AppFolder() + QStringLiteral("/backups/") + backups().first();
+        const QString sample
+            = QStringLiteral(KANALWERK_SOURCE_DIR "/tools/dbox-sim/sample/var/tuxbox/config/zapit/");
+        for (const char* name : {"services.xml", "bouquets.xml"}) {
+            QFile kept(folder + QLatin1Char('/') + QLatin1String(name));
+            QFile original(sample + QLatin1String(name));
+            QVERIFY(kept.open(QIODevice::ReadOnly) && original.open(QIODevice::ReadOnly));
+            QCOMPARE(kept.readAll(), original.readAll());
+        }
+        QCOMPARE(ReceiverCommands::runCommandLine(
+                     {QStringLiteral("restore"), QStringLiteral("1999-01-01_00-00-00")}),
+            1);
+        QCOMPARE(ReceiverCommands::runCommandLine({QStringLiteral("restore")}), 0);
+        const QList<QJsonObject> uploads = sim.log(QStringLiteral("ftp"), QStringLiteral("upload"));
+        QCOMPARE(uploads.size(), 4);
+        QFile original(sample + QStringLiteral("bouquets.xml"));
+        QVERIFY(original.open(QIODevice::ReadOnly));
+        QCOMPARE(uploaded(uploads.value(3)), original.readAll());
+        QVERIFY(uploaded(uploads.value(1)).contains("name=\"Ge\xe4ndert\""));
+    }
+
+    // What comes back from the receiver is compared byte for byte with what was sent.
+    void readBackMismatch()
+    {
+        const QString address = QStringLiteral("127.0.12.43");
+        Simulator sim;
+        QVERIFY(sim.start(address));
+        useReceiver(address);
+        RecordingUi ui;
+        QCOMPARE(ReceiverCommands::runCommandLine({QStringLiteral("get")}), 0);
+        QCOMPARE(ReceiverCommands::runCommandLine({QStringLiteral("put")}), 0);
+        const QList<QJsonObject> uploads = sim.log(QStringLiteral("ftp"), QStringLiteral("upload"));
+        QCOMPARE(uploads.size(), 2);
+        const QString services = AppState::AppFolder() + QStringLiteral("/sent-services.xml");
+        const QString bouquets = AppState::AppFolder() + QStringLiteral("/sent-bouquets.xml");
+        QByteArray sent = uploaded(uploads.value(0));
+        const auto write = [](const QString& path, const QByteArray& bytes) {
+            QFile file(path);
+            return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+        };
+        QVERIFY(write(services, sent));
+        QVERIFY(write(bouquets, uploaded(uploads.value(1))));
+        struct Messages : ZapitReporter
+        {
+            QStringList texts;
+            void message(Icon, const QString& text) override { texts << text; }
+            Answer ask(Icon, const QString&, const QString&, bool) override { return Answer::No; }
+        } reporter;
+        QVERIFY(ReceiverCommands::verifyUpload(services, bouquets, false, reporter));
+        QCOMPARE(reporter.texts, QStringList());
+        sent[sent.size() / 2] = sent.at(sent.size() / 2) == 'x' ? 'y' : 'x';
+        QVERIFY(write(services, sent));
+        QVERIFY(!ReceiverCommands::verifyUpload(services, bouquets, false, reporter));
+        QCOMPARE(
+            reporter.texts, QStringList{ReceiverTexts::readBackMismatch(QStringLiteral("services.xml"))});
+    }
+
+    // The oldest backups go once there are more than twenty.
+    void backupsArePruned()
+    {
+        const QString base = AppState::AppFolder() + QStringLiteral("/backups/");
+        QDir(base).removeRecursively();
+        for (int day = 1; day <= 23; ++day)
+            QVERIFY(QDir().mkpath(
+                base + QStringLiteral("2026-01-%1_12-00-00").arg(day, 2, 10, QLatin1Char('0'))));
+        QVERIFY(QDir().mkpath(base + QStringLiteral(".2026-02-01_12-00-00")));
+        ReceiverBackup::prune();
+        const QStringList left = ReceiverBackup::list();
+        QCOMPARE(left.size(), ReceiverBackup::Kept);
+        QCOMPARE(left.first(), QStringLiteral("2026-01-04_12-00-00"));
+        QCOMPARE(left.last(), QStringLiteral("2026-01-23_12-00-00"));
     }
 
     void testCommand()

@@ -1,9 +1,11 @@
 #include "ReceiverLogin.h"
 #include "ReceiverState.h"
+#include "ReceiverTexts.h"
 #include "RecordingUi.h"
 #include "Settings.h"
 #include "SettingsKeys.h"
 #include "Simulator.h"
+#include "TelnetJob.h"
 #include "TestConnection.h"
 #include "TestEnvironment.h"
 #include "TextTable.h"
@@ -20,7 +22,11 @@ class TestTelnetJob : public QObject
     TestEnvironment m_env;
 
 private slots:
-    void init() { ReceiverState::reset(); }
+    void init()
+    {
+        ReceiverState::reset();
+        TelnetJob::setConversationTimeoutMs(2000);
+    }
 
     void check_data()
     {
@@ -94,6 +100,125 @@ private slots:
         QTRY_COMPARE(sim.log(QStringLiteral("telnet"), QStringLiteral("close")).size(), 1);
         QCOMPARE(
             ui.messages, uploaded ? QStringList{TextTable::text(TextTable::dbDLprogress, 7)} : QStringList());
+        QCOMPARE(ui.connectionWindows, 0);
+    }
+
+    // Every fault of the simulator's telnet ends the chmod conversation in bounded time, with its own
+    // message.
+    void conversationFaults_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<bool>("connected");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("wrong password")
+            << QStringLiteral("127.0.12.11") << QStringLiteral("wrong-password:telnet") << true
+            << ReceiverTexts::loginRejected();
+        QTest::newRow("dropped during login")
+            << QStringLiteral("127.0.12.12") << QStringLiteral("drop:telnet:30") << true
+            << ReceiverTexts::connectionClosed();
+        QTest::newRow("garbage") << QStringLiteral("127.0.12.13") << QStringLiteral("garbage:telnet") << true
+                                 << ReceiverTexts::conversationTimeout(2);
+        QTest::newRow("silent") << QStringLiteral("127.0.12.14") << QStringLiteral("silent:telnet") << false
+                                << QString();
+    }
+    void conversationFaults()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, fault);
+        QFETCH(bool, connected);
+        QFETCH(QString, message);
+        Simulator sim;
+        QVERIFY(sim.start(address,
+            {QStringLiteral("--fault"), fault, QStringLiteral("--login-fail-delay"), QStringLiteral("0")}));
+        useReceiver(address);
+        ReceiverState::LastUploadSucceeded = true;
+        RecordingUi ui;
+        QCOMPARE(TestConnection(address, 1), connected);
+        QString error;
+        QCOMPARE(waitForTelnetJob(&error), message.isEmpty());
+        QCOMPARE(error, message);
+        QTRY_VERIFY_WITH_TIMEOUT(!telnetJobRunning(), 5000);
+        QCOMPARE(ui.messages, message.isEmpty() ? QStringList() : QStringList{message});
+        QCOMPARE(ui.connectionWindows, connected ? 0 : 1);
+        QVERIFY(sim.log(QStringLiteral("telnet"), QStringLiteral("command")).isEmpty());
+    }
+
+    // The shell's banner and its prompt in separate chunks still lead to both chmod commands.
+    void promptInItsOwnChunk()
+    {
+        const QString address = QStringLiteral("127.0.12.15");
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress(address), 23));
+        useReceiver(address);
+        RecordingUi ui;
+        QTcpSocket* peer = nullptr;
+        QList<QByteArray> lines;
+        const auto later = [&](int ms, const QByteArray& bytes) {
+            QTimer::singleShot(ms, peer, [&peer, bytes] {
+                peer->write(bytes);
+                peer->flush();
+            });
+        };
+        connect(&server, &QTcpServer::newConnection, this, [&] {
+            peer = server.nextPendingConnection();
+            peer->write("dbox login: ");
+            connect(peer, &QTcpSocket::readyRead, this, [&] {
+                while (peer->canReadLine()) {
+                    const QByteArray line = peer->readLine().trimmed();
+                    if (line.isEmpty())
+                        continue;
+                    lines << line;
+                    if (lines.size() == 1) {
+                        peer->write("Password: ");
+                    } else {
+                        if (lines.size() == 2)
+                            peer->write("\r\n\r\nBusyBox v1.00 (2004.10.14) Built-in shell (ash)\r\n");
+                        peer->flush();
+                        later(40, "/ # ");
+                    }
+                }
+            });
+        });
+        QVERIFY(TestConnection(address, 1));
+        QString error;
+        QVERIFY2(waitForTelnetJob(&error), qPrintable(error));
+        QCOMPARE(lines,
+            (QList<QByteArray>{"root", "vkrz7", "chmod 666 /var/tuxbox/config/zapit/services.xml",
+                "chmod 666 /var/tuxbox/config/zapit/bouquets.xml"}));
+    }
+
+    // A second check while the first still waits ends the first at once instead of leaving it waiting.
+    void secondCheckReleasesFirst()
+    {
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress(QStringLiteral("127.0.12.16")), 23));
+        const QString answering = QStringLiteral("127.0.12.17");
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress(answering), 23));
+        connect(&server, &QTcpServer::newConnection, this, [&] {
+            QTcpSocket* peer = server.nextPendingConnection();
+            peer->write("dbox login: ");
+            peer->flush();
+        });
+        useReceiver(answering);
+        RecordingUi ui;
+        bool second = false;
+        bool secondRan = false;
+        QTimer::singleShot(100, this, [&] {
+            second = TestConnection(answering, 3);
+            secondRan = true;
+        });
+        // Without the release the first call would wait for a job that no longer reports.
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        connect(&watchdog, &QTimer::timeout, this, [] { qFatal("the first TestConnection was stranded"); });
+        watchdog.start(20000);
+        QVERIFY(!TestConnection(QStringLiteral("127.0.12.16"), 3));
+        watchdog.stop();
+        QVERIFY(secondRan);
+        QVERIFY(second);
+        // Only the second check says anything about the connection.
         QCOMPARE(ui.connectionWindows, 0);
     }
 

@@ -1,5 +1,7 @@
 #include "MarginFile.h"
 #include "Programme.h"
+#include "Settings.h"
+#include "SettingsKeys.h"
 #include "SplitterTestSupport.h"
 #include "TestEnvironment.h"
 #include "WavFileSplitter.h"
@@ -219,6 +221,13 @@ private slots:
         again.engine.ringOverflow();
         QCOMPARE(again.engine.headMarginWords(), 0);
         again.feedWords(p.words, 55 * 30000, 60 * 30000);
+        QVERIFY(again.engine.trackWordCount() > 0);
+        again.engine.staleReset();
+        QCOMPARE(again.engine.headMarginWords(), 0);
+        QCOMPARE(again.engine.trackWordCount(), 0);
+        QVERIFY(!again.engine.pendingTrack().pending);
+        QVERIFY(!again.engine.inTrack());
+        again.feedWords(p.words, 0, 20 * 30000);
         SplitterEngine::RunSettings s;
         s.format = format;
         s.recordFolder = again.dir.path();
@@ -307,6 +316,11 @@ private slots:
         QCOMPARE(SplitterEngine::parseStoredNumber(QStringLiteral("kaputt"), 800), 800.0);
         stereo.engine.adaptNoiseLevel(); // 800 > 3 × 1000 + 300 is false: × 1.111111
         QCOMPARE(stereo.engine.storedNoiseLevel(), QStringLiteral("888.8888"));
+        stereo.engine.storeLevels();
+        QCOMPARE(Settings::read(SettingsKeys::Local, SettingsKeys::NoiseLevel), QStringLiteral("888.8888"));
+        QCOMPARE(Settings::read(SettingsKeys::Local, SettingsKeys::Lev2), QStringLiteral("7000"));
+        mono8.engine.storeLevels();
+        QCOMPARE(Settings::read(SettingsKeys::Local, SettingsKeys::Lev1), QStringLiteral("27"));
         QLocale::setDefault(before);
     }
 

@@ -110,7 +110,7 @@ private slots:
                     "<sat name=\"Astra 19.2E\" diseqc=\"2\">"
                     "<transponder id=\"0001\" onid=\"0085\" frequency=\"12188000\" symbol_rate=\"27500000\" "
                     "fec_inner=\"3\" polarization=\"0\">"
-                    "<channel service_id=\"ffff\" name=\"Ein sehr langer Sendername mit vier\" "
+                    "<channel service_id=\"ffff\" name=\"Ein sehr langer Sendername mit vierzig Z\" "
                     "service_type=\"0001\"/>"
                     "<channel service_id=\"0002\" name=\"Südwest HD\" service_type=\"01\"/></transponder>"
                     "<transponder id=\"0444\" onid=\"0001\" frequency=\"12000000\" symbol_rate=\"27500000\" "
@@ -271,6 +271,89 @@ private slots:
         QVERIFY(writable);
         QVERIFY(!QFile::exists(AppState::AppFolder() + QStringLiteral("/Temp0001.xml")));
         QVERIFY(!QFile::exists(AppState::AppFolder() + QStringLiteral("/bouquets.xml")));
+    }
+
+    // Satellites whose position texts end alike ("9.0E" and "39.0E"): each keeps its own diseqc, position
+    // and transponders through import and export, with the receiver's satellites.xml or the seed rows.
+    void satelliteRoundTrip_data()
+    {
+        QTest::addColumn<QStringList>("satellites");
+        QTest::addColumn<bool>("satellitesXml");
+        const auto row
+            = [](const char* name, const QStringList& sats, bool xml) { QTest::newRow(name) << sats << xml; };
+        const QString e9 = QStringLiteral("Eurobird 9 9.0E|90"),
+                      e39 = QStringLiteral("Hellas Sat 2 39.0E|390");
+        const QString e5 = QStringLiteral("Astra 1A, Sirius 2/3 5.0E|50"),
+                      e45 = QStringLiteral("Intelsat 12 45.0E|450");
+        const QString w5 = QStringLiteral("Atlantic Bird 3 5.0W|-50"),
+                      w15 = QStringLiteral("Telstar12 15.0W|-150");
+        row("9.0E 39.0E, satellites.xml", {e9, e39}, true);
+        row("39.0E 9.0E, satellites.xml", {e39, e9}, true);
+        row("45.0E 5.0E, satellites.xml", {e45, e5}, true);
+        row("15.0W 5.0W, satellites.xml", {w15, w5}, true);
+        row("all six, satellites.xml", {w15, e39, e45, w5, e9, e5}, true);
+        row("15.0W 5.0W, seed rows", {w15, w5}, false);
+        row("45.0E and two of 5.0E, seed rows",
+            {QStringLiteral("Europe*Star 1 45.0E|450"), QStringLiteral("Sirius 5.0E|50"), e5}, false);
+        row("a name only its key knows, seed rows",
+            {QStringLiteral("Hellas Sat 2 39.0E|390"), QStringLiteral("Hellas Sat 3 39.0E|390"),
+                QStringLiteral("Thor 0.8W|-8")},
+            false);
+    }
+
+    void satelliteRoundTrip()
+    {
+        QFETCH(QStringList, satellites);
+        QFETCH(bool, satellitesXml);
+        // Written in the export's own form, so that a faithful round trip gives back the same bytes.
+        QString text = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><zapit>");
+        for (int i = 0; i < satellites.size(); ++i) {
+            const QStringList parts = satellites.at(i).split(QLatin1Char('|'));
+            text += QStringLiteral("<sat name=\"%1\" diseqc=\"%2\" position=\"%3\">")
+                        .arg(parts.at(0).toHtmlEscaped())
+                        .arg(i)
+                        .arg(parts.at(1));
+            for (int t = 0; t < 2; ++t) {
+                const int tid = 0x100 * (i + 1) + t;
+                text += QStringLiteral("<transponder id=\"%1\" onid=\"%2\" frequency=\"%3\" "
+                                       "symbol_rate=\"27500000\" fec_inner=\"3\" polarization=\"%4\">")
+                            .arg(tid, 4, 16, QLatin1Char('0'))
+                            .arg(i + 1, 4, 16, QLatin1Char('0'))
+                            .arg(10700000 + 1000 * tid)
+                            .arg(t);
+                text += QStringLiteral(
+                    "<channel service_id=\"%1\" name=\"Sender %2-%3\" service_type=\"01\"/>")
+                            .arg(tid, 4, 16, QLatin1Char('0'))
+                            .arg(i)
+                            .arg(t);
+                text += QStringLiteral("</transponder>");
+            }
+            text += QStringLiteral("</sat>");
+        }
+        text += QStringLiteral("</zapit>");
+        const QString input = out("input.xml");
+        {
+            QFile file(input);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(text.toUtf8());
+        }
+        if (satellitesXml)
+            QVERIFY(placeTmp(
+                real(QStringLiteral("tuxbox_apps-satellites.xml")), QStringLiteral("satellites.xml")));
+        importOrFail(ZapitImport::ServicesFile, input);
+
+        // Every network has the satellite row of its own name, with its own diseqc.
+        for (int i = 0; i < satellites.size(); ++i) {
+            const QString name = satellites.at(i).section(QLatin1Char('|'), 0, 0);
+            QCOMPARE(rows(QStringLiteral("SELECT Diseqc FROM Satellites WHERE Satellit = '%1'")
+                              .arg(QString(name).replace(QLatin1Char('\''), QStringLiteral("''")))),
+                QStringList{QString::number(i)});
+        }
+
+        ZapitFormat::current().flags = ZapitFormat::Position;
+        RecordingReporter reporter(ZapitReporter::Answer::No);
+        QVERIFY(ZapitExport(reporter).ExportZapit(ZapitExport::ServicesFile, out("services.xml")));
+        QCOMPARE(QString::fromUtf8(readAll(out("services.xml"))), text);
     }
 
     void roundTrip_data()

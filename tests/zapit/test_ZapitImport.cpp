@@ -164,8 +164,8 @@ private slots:
             QStringList({QStringLiteral("1|Astra 19.2E|1|133|0|0|NULL"),
                 QStringLiteral("2|Astra 19.2E|1017|1|1|1|NULL")}));
         QCOMPARE(rows(QStringLiteral("SELECT * FROM Channels ORDER BY CNr")),
-            QStringList({QStringLiteral("1|1|65535|Ein sehr langer Sendername mit vier|Ein sehr langer "
-                                        "Sendername mit vier|0001|2"),
+            QStringList({QStringLiteral("1|1|65535|Ein sehr langer Sendername mit vierzig Z|Ein sehr langer "
+                                        "Sendername mit vierzig Z|0001|2"),
                 QStringLiteral("2|1|2|Südwest 'Rheinland'|Südwest 'Rheinland'|01|NULL"),
                 QStringLiteral("3|2|28106|Das Erste|Das Erste|1|NULL")}));
         // The downloaded reference file is gone, the picked file stays.
@@ -228,7 +228,7 @@ private slots:
         // The entry of the missing service is dropped and leaves a gap in the numbering.
         QCOMPARE(rows(QStringLiteral("SELECT * FROM Channel_Bouquets ORDER BY ID")),
             QStringList({QStringLiteral("1|3|1|28106|Das Erste|1017|1|192|1"),
-                QStringLiteral("3|1|1|65535|Ein sehr langer Sendername mit vier|1|133|192|1")}));
+                QStringLiteral("3|1|1|65535|Ein sehr langer Sendername mit vierzig Z|1|133|192|1")}));
         QVERIFY(QFile::exists(fixture(QStringLiteral("bouquets.xml"))));
     }
 
@@ -254,8 +254,8 @@ private slots:
         QCOMPARE(reporter.messages, QStringList());
         QCOMPARE(rows(QStringLiteral("SELECT * FROM Bouquets")), bouquets);
         QCOMPARE(rows(QStringLiteral("SELECT ID, CNr, name FROM Channel_Bouquets ORDER BY ID")),
-            QStringList(
-                {QStringLiteral("1|3|Erstes"), QStringLiteral("3|1|Ein sehr langer Sendername mit vier")}));
+            QStringList({QStringLiteral("1|3|Erstes"),
+                QStringLiteral("3|1|Ein sehr langer Sendername mit vierzig Z")}));
         QVERIFY(!QFile::exists(AppState::AppFolder() + QStringLiteral("/bouquets.xml.tmp")));
     }
 
@@ -293,8 +293,8 @@ private slots:
         QVERIFY(import(ZapitImport::MyServicesFile, fixture(QStringLiteral("myservices.xml")), &reporter));
         QCOMPARE(reporter.messages, QStringList());
         QCOMPARE(rows(QStringLiteral("SELECT * FROM Channels ORDER BY CNr")),
-            QStringList({QStringLiteral("1|1|65535|Ein sehr langer Sendername mit vier|Ein sehr langer "
-                                        "Sendername mit vier|0001|2"),
+            QStringList({QStringLiteral("1|1|65535|Ein sehr langer Sendername mit vierzig Z|Ein sehr langer "
+                                        "Sendername mit vierzig Z|0001|2"),
                 QStringLiteral("2|1|2|Südwest 'Rheinland'|Südwest HD|01|NULL"),
                 QStringLiteral("3|2|28106|Das Erste||1|NULL"), // removed: name kept
                 QStringLiteral("4|2|256|Neu entfernt||1|NULL"), // removed, not known yet

@@ -1,0 +1,40 @@
+#include "CheckCommand.h"
+
+#include "ChannelCheck.h"
+#include "ChannelsTexts.h"
+#include "Console.h"
+
+QString CheckCommand::synopsis()
+{
+    return QStringLiteral("check [--encoding NAME]");
+}
+
+QString CheckCommand::description()
+{
+    return QStringLiteral(
+        "vor dem Schreiben prüfen, woran die DBox sich stoßen würde (fehlende Sender, doppelte "
+        "Einträge, leere Bouquets, zu lange Namen, Zeichen außerhalb der Kodierung, Vorgabe "
+        "ISO-8859-1)");
+}
+
+int CheckCommand::run(const QStringList& args, QTextStream& out, QTextStream& err)
+{
+    QString encoding = QStringLiteral("ISO-8859-1");
+    if (args.size() == 2 && args.first() == QLatin1String("--encoding")) {
+        encoding = args.at(1);
+    } else if (!args.isEmpty()) {
+        return Console::usage(err, synopsis());
+    }
+    QStringList findings;
+    QString error;
+    if (!ChannelCheck::run(encoding, &findings, &error)) {
+        return Console::fail(err, error);
+    }
+    if (findings.isEmpty()) {
+        out << ChannelsTexts::checkNothing() << Qt::endl;
+        return Console::Success;
+    }
+    for (const QString& line : findings)
+        out << line << Qt::endl;
+    return Console::Failure;
+}

@@ -1,0 +1,187 @@
+#include "../catalogue/CatalogueFixture.h"
+#include "CaptureFormat.h"
+#include "Catalogue.h"
+#include "EncodingList.h"
+#include "EncodingState.h"
+#include "EncodingTexts.h"
+#include "LameTrackEncoder.h"
+#include "MessageBoxResponder.h"
+#include "Settings.h"
+#include "SettingsKeys.h"
+#include "WriteTrackFiles.h"
+#include "frmVBLame.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QtTest>
+
+// The encoding window offscreen: list, pattern buttons, select all, a batch, closing during a batch.
+class test_frmVBLame : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<CatalogueFixture> m_db;
+    QString m_rec;
+    QString m_target;
+
+    void setUpTracks()
+    {
+        m_db.reset();
+        m_db = std::make_unique<CatalogueFixture>();
+        m_rec = m_db->path() + QStringLiteral("/rec");
+        m_target = m_db->path() + QStringLiteral("/mp3");
+        QDir().mkpath(m_rec);
+        Settings::write(SettingsKeys::Local, SettingsKeys::Mp3RecordDir, m_rec);
+        Settings::write(SettingsKeys::Local, SettingsKeys::Mp3SaveDir, m_target);
+        const CaptureFormat format = CaptureFormat::fromFlag(CaptureFormat::flagFor(22050, 2, 16));
+        const QStringList titles = {QStringLiteral("Eins"), QStringLiteral("Zwei"), QStringLiteral("Drei")};
+        for (int k = 0; k < titles.size(); ++k) {
+            Catalogue::Recording r;
+            r.interpret = QStringLiteral("Band");
+            r.titel = titles.at(k);
+            r.baseName = QStringLiteral("Band - ") + titles.at(k);
+            Catalogue::EnterResult result;
+            QVERIFY(Catalogue().enterRecording(r, &result));
+            if (k == 2) {
+                continue; // its WAV file is missing
+            }
+            std::vector<qint16> words(22050, 0);
+            for (std::size_t i = 0; i < words.size(); ++i) {
+                words[i] = static_cast<qint16>((i * 37 % 2000) - 1000);
+            }
+            QString error;
+            QVERIFY2(WriteTrackFiles(m_rec, result.id, r.baseName, format, words, {}, {}, &error),
+                qPrintable(error));
+        }
+    }
+
+    template <typename T> static T* child(QWidget& w, const char* name)
+    {
+        return w.findChild<T*>(QString::fromLatin1(name));
+    }
+
+private slots:
+    void cleanupTestCase() { m_db.reset(); }
+
+    void encodesTheSelection()
+    {
+        setUpTracks();
+        EncodingList list;
+        MessageBoxResponder boxes;
+        frmVBLame window(&list, LameTrackEncoder::encoder());
+        QString error;
+        QVERIFY2(window.load(&error), qPrintable(error));
+        window.show();
+        QCOMPARE(list.rowCount(), 3);
+        QCOMPARE(window.objectName(), QStringLiteral("frmVBLame"));
+
+        auto* text = child<QLineEdit>(window, "txtOutputMp3File");
+        QCOMPARE(text->text(), m_target);
+        child<QPushButton>(window, "cmdO_1")->click();
+        child<QPushButton>(window, "CmdF_0")->click();
+        child<QPushButton>(window, "CmdF_2")->click();
+        QCOMPARE(text->text(), m_target + QStringLiteral("/%I/%i - %t"));
+        QVERIFY(!child<QPushButton>(window, "cmdO_0")->isEnabled());
+
+        child<QPushButton>(window, "CmdSelAll")->click();
+        QCOMPARE(window.grid()->selectionModel()->selectedRows().size(), 2);
+        auto* encode = child<QPushButton>(window, "cmdEncode");
+        QVERIFY(encode->isEnabled());
+        QSignalSpy running(&window, &frmVBLame::batchRunningChanged);
+        encode->click();
+        QCOMPARE(encode->text(), EncodingTexts::message(EncodingTexts::StopCaption));
+        QTRY_COMPARE_WITH_TIMEOUT(running.size(), 2, 30000);
+        QCOMPARE(boxes.texts(), QStringList());
+        QCOMPARE(running.at(1).at(0).toBool(), false);
+        QCOMPARE(encode->text(), EncodingTexts::message(EncodingTexts::EncodeCaption));
+        QVERIFY(QFile::exists(m_target + QStringLiteral("/Band/Band - Eins.mp3")));
+        QVERIFY(QFile::exists(m_target + QStringLiteral("/Band/Band - Zwei.mp3")));
+        QCOMPARE(Settings::read(SettingsKeys::Local, SettingsKeys::Mp3SaveDir), text->text());
+        int ok = 0;
+        for (const EncodingRow& r : list.rows()) {
+            ok += r.file == EncodingTexts::Ok;
+        }
+        QCOMPARE(ok, 2);
+        // Encoded rows cannot be selected again (the missing-file question is answered No).
+        window.grid()->selectAll();
+        for (const QModelIndex& index : window.grid()->selectionModel()->selectedRows()) {
+            QVERIFY(list.row(index.row()).file != EncodingTexts::Ok);
+        }
+        QVERIFY(window.close());
+    }
+
+    void closingDuringABatchStopsItFirst()
+    {
+        setUpTracks();
+        EncodingList list;
+        const auto slow = [](const QString&, const QString& mp3, int,
+                              const std::function<bool(qint64, qint64)>& progress, QString*) {
+            for (int k = 0; k < 1000; ++k) {
+                if (!progress(k, 1000)) {
+                    QFile::remove(mp3);
+                    return false;
+                }
+                QThread::msleep(10);
+            }
+            return false;
+        };
+        frmVBLame window(&list, slow);
+        QVERIFY(window.load());
+        window.show();
+        child<QPushButton>(window, "CmdSelAll")->click();
+        child<QPushButton>(window, "cmdEncode")->click();
+        QVERIFY(EncodingState::EncodingRunning);
+        QTest::qWait(200);
+        QVERIFY(!window.close());
+        QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), 10000);
+        QVERIFY(!EncodingState::EncodingRunning);
+        QVERIFY(!window.batch().isRunning());
+        QDirIterator it(m_db->path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QVERIFY(!it.next().endsWith(QLatin1String(".mp3")));
+        }
+        for (const EncodingRow& r : list.rows()) {
+            QVERIFY(r.file != EncodingTexts::Ok);
+        }
+    }
+
+    void missingWavDialogDeletesTheTrack()
+    {
+        setUpTracks();
+        EncodingList list;
+        frmVBLame window(&list, LameTrackEncoder::encoder());
+        QVERIFY(window.load());
+        window.show();
+        int missing = -1;
+        for (int i = 0; i < list.rowCount(); ++i) {
+            if (list.row(i).file == EncodingTexts::message(EncodingTexts::WavMissing)) {
+                missing = i;
+            }
+        }
+        QVERIFY(missing >= 0);
+        const int id = list.row(missing).id;
+        window.grid()->selectRow((missing + 1) % list.rowCount());
+        QTimer::singleShot(100, this, [] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box) {
+                for (QAbstractButton* b : box->buttons()) {
+                    if (b->text() == EncodingTexts::message(EncodingTexts::DeleteThis)) {
+                        b->click();
+                    }
+                }
+            }
+        });
+        window.grid()->selectRow(missing);
+        QCOMPARE(list.row(missing).file, EncodingTexts::message(EncodingTexts::Deleted));
+        QCOMPARE(CatalogueFixture::column(QStringLiteral("SELECT COUNT(*) FROM mp3titel WHERE id = ?"), {id}),
+            QStringLiteral("0"));
+    }
+};
+
+QTEST_MAIN(test_frmVBLame)
+#include "test_frmVBLame.moc"
