@@ -672,11 +672,18 @@ void frmWaveEdit::CmdPause()
 
 void frmWaveEdit::CmdStop()
 {
+    endPlayback(true);
+}
+
+void frmWaveEdit::endPlayback(bool closeOutput)
+{
     if (m_audio.Playing()) {
         m_audio.StopPlayback();
     }
     m_timer1->stop();
-    m_audio.ClosePlayback();
+    if (closeOutput) {
+        m_audio.ClosePlayback();
+    }
     m_state.Paused = false;
     m_panels[5]->clear();
     m_audio.setPlayStart(m_state.SelStart);
@@ -700,13 +707,19 @@ void frmWaveEdit::onTimer()
                 + WaveEditState::FormatFrames(
                     p - m_audio.TrackStartFrame(), m_audio.CurrentFormat().samplesPerSecond));
         } else {
-            m_audio.StopPlayback();
+            // The output reports what it has taken, ahead of what is heard: a range that ends at the
+            // selection's end is left to finish on its own, so its last part is not cut off.
+            if (m_state.SelEnd < m_audio.PlayEnd()) {
+                m_audio.StopPlayback();
+            }
+            m_picWave->setCursorFrame(-1);
             m_panels[5]->clear();
         }
         return;
     }
+    // The range ended: the output keeps what it still holds until the next start, so the end is heard.
     if (m_timer1->isActive() || m_mask == WaveEditState::PlayingMask) {
-        CmdStop();
+        endPlayback(false);
     }
 }
 
