@@ -33,6 +33,14 @@ class test_frmWaveEdit : public QObject
     {
         return w->findChild<T*>(QString::fromLatin1(name));
     }
+    // Screenshots for a look by hand: only when KANALWERK_SCREENSHOT_DIR names a folder.
+    static void screenshot(QWidget* window, const char* name)
+    {
+        const QString dir = qEnvironmentVariable("KANALWERK_SCREENSHOT_DIR");
+        if (!dir.isEmpty() && window) {
+            window->grab().save(dir + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
+        }
+    }
     static void click(QWidget* w, const char* name)
     {
         auto* b = child<QPushButton>(w, name);
@@ -82,6 +90,7 @@ private slots:
         // The picture is drawn from the loaded track.
         const QImage shot = editor->picture()->grab().toImage();
         QVERIFY(shot.pixelColor(shot.width() / 2, shot.height() / 4) != shot.pixelColor(1, 1));
+        screenshot(editor, "waveedit-whole");
     }
 
     void ctrlClickMovesTheStartIntoTheHeadMarginAndSaveSplitsTheFiles()
@@ -98,6 +107,8 @@ private slots:
         const qint32 start = editor->audio().TrackStartFrame();
         QVERIFY(start > 0 && start < WaveEditFixture::Head);
         QVERIFY(editor->state().Modified);
+        editor->Display(0);
+        screenshot(editor, "waveedit-start-moved");
         click(editor, "CmdSave");
         QCOMPARE(boxes.texts(), QStringList());
         QVERIFY(!editor->state().Modified);
@@ -152,6 +163,11 @@ private slots:
         click(editor, "CmdDel");
         QCOMPARE(s.SelEnd, s.SelStart);
         QCOMPARE(editor->audio().TrackEndFrame(), head + WaveEditFixture::Track - 20000);
+        s.SelStart = head;
+        s.SelEnd = head + 5000;
+        editor->Display(3);
+        screenshot(editor, "waveedit-selection-view");
+        editor->Display(2);
         click(editor, "CmdSave");
         QCOMPARE(boxes.texts(), QStringList());
 
@@ -278,6 +294,22 @@ private slots:
         editor->Display(2);
         click(editor, "CmdSel");
         QVERIFY(child<QPushButton>(editor, "CmdDel")->isEnabled());
+    }
+
+    void closingTheEncodingWindowOffersAChangedTrackFirst()
+    {
+        MessageBoxResponder boxes(QMessageBox::Yes);
+        frmWaveEdit* editor = openEditor();
+        QVERIFY(editor);
+        const WaveEditFixture::Made& made = m_f->atRow(0);
+        editor->state().SelStart = WaveEditFixture::Head;
+        editor->state().SelEnd = WaveEditFixture::Head + 1000;
+        editor->DrawWaves();
+        click(editor, "CmdDel");
+        QVERIFY(m_f->window()->close());
+        QCOMPARE(boxes.texts(), QStringList{TextTable::item(TextTable::dbfrmWaveEdit, 1, 0)});
+        // Yes saved the cut track.
+        QCOMPARE(AudioFixture::soxRaw(made.wav).size(), qsizetype(WaveEditFixture::Track - 1000) * 4);
     }
 
     void deletingTheTrackGoesOnWithTheNext()
