@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QtTest>
 
@@ -310,6 +311,67 @@ private slots:
         QCOMPARE(boxes.texts(), QStringList{TextTable::item(TextTable::dbfrmWaveEdit, 1, 0)});
         // Yes saved the cut track.
         QCOMPARE(AudioFixture::soxRaw(made.wav).size(), qsizetype(WaveEditFixture::Track - 1000) * 4);
+    }
+
+    void severalSelectedRowsAreTheOnlyOnesSteppedThrough()
+    {
+        MessageBoxResponder boxes(QMessageBox::No);
+        QTableView* grid = m_f->window()->grid();
+        grid->clearSelection();
+        grid->selectionModel()->select(
+            m_f->list()->index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        grid->selectionModel()->select(
+            m_f->list()->index(2, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        grid->selectionModel()->setCurrentIndex(m_f->list()->index(0, 0), QItemSelectionModel::NoUpdate);
+        frmWaveEdit* editor = openEditor();
+        QVERIFY(editor);
+        QCOMPARE(child<QLabel>(editor, "Panel3")->text(), QStringLiteral("FLT"));
+        QCOMPARE(child<QLabel>(editor, "Panel2")->text(), QStringLiteral("T: 1 / 2"));
+        QCOMPARE(editor->buttonMask(), WaveEditState::openMask(true, false));
+        click(editor, "Cmdforward");
+        QCOMPARE(editor->currentId(), m_f->list()->row(2).id);
+        QCOMPARE(editor->buttonMask(), WaveEditState::IdleLast);
+    }
+
+    void keysWheelAndPointerTime()
+    {
+        MessageBoxResponder boxes(QMessageBox::No);
+        frmWaveEdit* editor = openEditor();
+        QVERIFY(editor);
+        QVERIFY(QTest::qWaitForWindowActive(editor));
+        WavePicture* picture = editor->picture();
+        picture->setFocus();
+        QTest::keyClick(picture, Qt::Key_Home);
+        QCOMPARE(editor->state().EndsViewed, 1);
+        QTest::keyClick(picture, Qt::Key_End);
+        QCOMPARE(editor->state().EndsViewed, 3);
+        QTest::keyClick(picture, Qt::Key_Home);
+        // Home and End are the text box's own while it has the focus.
+        editor->state().EndsViewed = 0;
+        child<QLineEdit>(editor, "txTitel")->setFocus();
+        QTest::keyClick(child<QLineEdit>(editor, "txTitel"), Qt::Key_End);
+        QCOMPARE(editor->state().EndsViewed, 0);
+
+        // The wheel zooms in around the pointer: the frame under it stays under it.
+        editor->Display(2);
+        const QPoint at(picture->width() / 4, picture->height() / 2);
+        const double width = picture->widthTwips();
+        const qint32 frame = editor->state().frameAt(at.x() * 15.0, width);
+        QWheelEvent wheel(QPointF(at), picture->mapToGlobal(QPointF(at)), QPoint(), QPoint(0, 240),
+            Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(picture, &wheel);
+        QVERIFY(editor->state().zoomed());
+        QVERIFY(std::abs(editor->state().xOf(frame, width) - at.x() * 15.0) < 30);
+        QVERIFY(!child<QScrollBar>(editor, "HScrBar")->isHidden());
+
+        // The pointer's time in minutes and seconds, relative to the track start.
+        editor->Display(2);
+        QTest::mouseMove(picture, QPoint(picture->width() - 2, picture->height() / 2));
+        QCOMPARE(
+            child<QLabel>(editor, "PointerTime")->text(), WaveEditTexts::Pointer + QStringLiteral("0:02"));
+        QTest::mouseMove(picture, QPoint(1, picture->height() / 2));
+        QCOMPARE(
+            child<QLabel>(editor, "PointerTime")->text(), WaveEditTexts::Pointer + QStringLiteral("-0:00"));
     }
 
     void deletingTheTrackGoesOnWithTheNext()
