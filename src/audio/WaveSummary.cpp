@@ -149,12 +149,31 @@ qint16 WaveSummary::sample(const QByteArray& audio, int channel, qint64 frame) c
 WaveSummary::Peak WaveSummary::rawRange(const QByteArray& audio, int channel, qint64 from, qint64 to) const
 {
     Peak p{std::numeric_limits<qint16>::max(), std::numeric_limits<qint16>::min()};
+    if (m_format.bitsPerSample == 16) {
+        const auto* s = reinterpret_cast<const qint16*>(audio.constData());
+        for (qint64 f = from; f < to; ++f) {
+            const qint16 v = qFromLittleEndian(s[f * m_channels + channel]);
+            p.min = std::min(p.min, v);
+            p.max = std::max(p.max, v);
+        }
+        return p;
+    }
     for (qint64 f = from; f < to; ++f) {
         const qint16 v = sample(audio, channel, f);
         p.min = std::min(p.min, v);
         p.max = std::max(p.max, v);
     }
     return p;
+}
+
+WaveSummary::Peak WaveSummary::columnRange(const QByteArray& audio, int channel, qint64 from, qint64 to) const
+{
+    // Rounded out to whole base blocks: at most a block more on each side, which no column shows.
+    if (to - from >= 2 * BaseBlock) {
+        from = from / BaseBlock * BaseBlock;
+        to = std::min(m_frames, (to + BaseBlock - 1) / BaseBlock * BaseBlock);
+    }
+    return range(audio, channel, from, to);
 }
 
 WaveSummary::Peak WaveSummary::range(const QByteArray& audio, int channel, qint64 from, qint64 to) const
@@ -171,7 +190,18 @@ WaveSummary::Peak WaveSummary::range(const QByteArray& audio, int channel, qint6
         --level;
     }
     if (level == 0) {
-        return rawRange(audio, c, from, to);
+        // Whole base blocks are read from the summary; only ragged edges need the samples.
+        const bool aligned = from % BaseBlock == 0 && (to % BaseBlock == 0 || to == m_frames);
+        if (!aligned || m_levels.empty()) {
+            return rawRange(audio, c, from, to);
+        }
+        Peak p{std::numeric_limits<qint16>::max(), std::numeric_limits<qint16>::min()};
+        for (qint64 b = from / BaseBlock; b * BaseBlock < to; ++b) {
+            const Peak& q = m_levels[0][static_cast<std::size_t>(b * m_channels + c)];
+            p.min = std::min(p.min, q.min);
+            p.max = std::max(p.max, q.max);
+        }
+        return p;
     }
     --level;
     const qint64 size = blockSize(level);

@@ -33,6 +33,8 @@ public:
     // Min and max of channel `channel` over frames [from, to), as 16-bit values; 8-bit audio is scaled.
     // Reads the summary where a block fits wholly, the samples themselves at the edges.
     Peak range(const QByteArray& audio, int channel, qint64 from, qint64 to) const;
+    // The same for a picture column: wide ranges are rounded out to whole blocks of the finest level.
+    Peak columnRange(const QByteArray& audio, int channel, qint64 from, qint64 to) const;
     // One sample as a 16-bit value.
     qint16 sample(const QByteArray& audio, int channel, qint64 frame) const;
 

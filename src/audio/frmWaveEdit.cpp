@@ -171,6 +171,7 @@ void frmWaveEdit::buildWindow()
     controls->addWidget(
         button(&m_cmdUndo, "CmdUndo", WaveEditTexts::Undo, WaveEditTexts::UndoTip), 2, 2, 1, 2);
     controls->addWidget(button(&m_cmdKill, "CmdKill", QStringLiteral("✖"), caption(20)), 2, 4);
+    controls->setRowStretch(3, 1);
     bottom->addLayout(controls);
 
     // The track's catalogue fields.
@@ -250,7 +251,7 @@ void frmWaveEdit::buildWindow()
     volume->addWidget(m_picSlide, 1, Qt::AlignHCenter);
     right->addWidget(m_volumeFrame, 1);
     right->addWidget(button(&m_cmdSave, "CmdSave", QStringLiteral("💾"), caption(15)));
-    m_cmdSave->setText(caption(15).section(u' ', 0, 0));
+    m_cmdSave->setText(WaveEditTexts::Save);
     right->addWidget(button(&m_cmdExit, "CmdExit", caption(11), QString()));
     bottom->addLayout(right);
     layout->addWidget(frame1);
@@ -672,11 +673,18 @@ void frmWaveEdit::CmdPause()
 
 void frmWaveEdit::CmdStop()
 {
+    endPlayback(true);
+}
+
+void frmWaveEdit::endPlayback(bool closeOutput)
+{
     if (m_audio.Playing()) {
         m_audio.StopPlayback();
     }
     m_timer1->stop();
-    m_audio.ClosePlayback();
+    if (closeOutput) {
+        m_audio.ClosePlayback();
+    }
     m_state.Paused = false;
     m_panels[5]->clear();
     m_audio.setPlayStart(m_state.SelStart);
@@ -700,13 +708,19 @@ void frmWaveEdit::onTimer()
                 + WaveEditState::FormatFrames(
                     p - m_audio.TrackStartFrame(), m_audio.CurrentFormat().samplesPerSecond));
         } else {
-            m_audio.StopPlayback();
+            // The output reports what it has taken, ahead of what is heard: a range that ends at the
+            // selection's end is left to finish on its own, so its last part is not cut off.
+            if (m_state.SelEnd < m_audio.PlayEnd()) {
+                m_audio.StopPlayback();
+            }
+            m_picWave->setCursorFrame(-1);
             m_panels[5]->clear();
         }
         return;
     }
+    // The range ended: the output keeps what it still holds until the next start, so the end is heard.
     if (m_timer1->isActive() || m_mask == WaveEditState::PlayingMask) {
-        CmdStop();
+        endPlayback(false);
     }
 }
 

@@ -88,6 +88,7 @@ private:
     void stepTo(int id, bool backward);
     void updateSelectionPanels();
     void onTimer();
+    void endPlayback(bool closeOutput);
     void onScroll(int value);
     void onSelectionReleased(bool marksChanged);
     void onPointerMoved(qint64 frame);
