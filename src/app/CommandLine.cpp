@@ -116,7 +116,7 @@ const std::vector<CommandLine::Command>& CommandLine::commands()
                 "Senderlisten von der DBox holen oder zu ihr schreiben (vorher gesichert und danach "
                 "zurückgelesen; --dry-run zeigt nur, was sich ändern würde), eine Sicherung zurückschreiben, "
                 "Verbindung testen, Status zeigen"),
-            ReceiverCommands::runCommandLine},
+            [](const QStringList& args) { return ReceiverCommands::runCommandLine(args); }},
         {QStringLiteral("check"), CheckCommand::synopsis(), CheckCommand::description(), runCheck},
         {QStringLiteral("library"), QStringLiteral("library scan DIR [--subdirs]"),
             QStringLiteral("MP3-Sammlung in DIR (mit Unterordnern) in den Katalog einlesen"),

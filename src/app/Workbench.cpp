@@ -3,6 +3,7 @@
 #include "AppState.h"
 #include "CoreTexts.h"
 #include "Database.h"
+#include "ReceiverWindowCommands.h"
 #include "TextTable.h"
 
 #include <QApplication>
@@ -24,6 +25,7 @@ void unload(QWidget* window)
 
 Workbench::Workbench(QObject* parent)
     : QObject(parent)
+    , m_receiver(std::make_unique<ReceiverWindowCommands>())
 {
 }
 

@@ -6,6 +6,9 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
+
+class ReceiverWindowCommands;
 
 // Owns the program's main windows and the state they share for the lifetime of one run; the windows get it
 // passed and talk to each other through its signals instead of looking each other up.
@@ -30,6 +33,9 @@ public:
     void setWindow(Window role, QWidget* window);
     QWidget* window(Window role) const;
     template <class T> T* window(Window role) const { return qobject_cast<T*>(window(role)); }
+
+    // The receiver commands of the windows and the receiver state of the run.
+    ReceiverWindowCommands& receiver() { return *m_receiver; }
 
     // Set while all windows are being closed, so that closing is not entered twice.
     bool closing() const { return m_closing; }
@@ -59,6 +65,7 @@ signals:
     void releasingTables();
 
 private:
+    std::unique_ptr<ReceiverWindowCommands> m_receiver;
     QPointer<QWidget> m_windows[5];
     bool m_closing = false;
     bool m_deleteDbOnExit = false;

@@ -5,7 +5,6 @@
 #include "CommandLine.h"
 #include "Console.h"
 #include "CoreTexts.h"
-#include "ReceiverWindowCommands.h"
 #include "TextTable.h"
 #include "Workbench.h"
 #include "frmSplash.h"
@@ -102,8 +101,6 @@ int main(int argc, char* argv[])
         return Console::fail(error);
     }
     TextTable::Schrift();
-    // Receiver messages, the connection window and the transfer window's telnet jobs.
-    ReceiverWindowCommands::install();
     Workbench workbench;
     installSignalHandlers(app, workbench);
 

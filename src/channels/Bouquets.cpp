@@ -172,16 +172,16 @@ void Bouquets::buildMenus()
     connect(
         m.action(transfer, QStringLiteral("mnuXferDBoxGet"), 16, true), &QAction::triggered, this, [this] {
             BusyCursor busy;
-            ReceiverWindowCommands::getFromReceiver(
+            m_workbench.receiver().getFromReceiver(
                 this, ImportSource::ReceiverBouquets, [this] { emit m_workbench.channelDataChanged(); });
         });
     connect(
         m.action(transfer, QStringLiteral("mnuXferDBoxWrite"), 18, true), &QAction::triggered, this, [this] {
             BusyCursor busy;
-            ReceiverWindowCommands::writeToReceiver(this);
+            m_workbench.receiver().writeToReceiver(this);
         });
     connect(m.action(transfer, QStringLiteral("mnuTest"), 19, true), &QAction::triggered, this,
-        [this] { ReceiverWindowCommands::testConnection(this); });
+        [this] { m_workbench.receiver().testConnection(this); });
     transfer->addSeparator();
     connect(m.action(transfer, QStringLiteral("mnuEinstellungen"), 20, true), &QAction::triggered, this,
         &Bouquets::openSettings);

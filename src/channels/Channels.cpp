@@ -162,16 +162,16 @@ void Channels::buildMenus()
     connect(
         m.action(transfer, QStringLiteral("mnuXferDBoxGet"), 30, true), &QAction::triggered, this, [this] {
             BusyCursor busy;
-            ReceiverWindowCommands::getFromReceiver(
+            m_workbench.receiver().getFromReceiver(
                 this, ImportSource::ReceiverServices, [this] { emit m_workbench.channelDataChanged(); });
         });
     connect(
         m.action(transfer, QStringLiteral("mnuXferDBoxWrite"), 32, true), &QAction::triggered, this, [this] {
             BusyCursor busy;
-            ReceiverWindowCommands::writeToReceiver(this);
+            m_workbench.receiver().writeToReceiver(this);
         });
     connect(m.action(transfer, QStringLiteral("mnuTest"), 33, true), &QAction::triggered, this,
-        [this] { ReceiverWindowCommands::testConnection(this); });
+        [this] { m_workbench.receiver().testConnection(this); });
     transfer->addSeparator();
     connect(m.action(transfer, QStringLiteral("mnuEinstellungen"), 34, true), &QAction::triggered, this,
         &Channels::openSettings);
@@ -617,7 +617,7 @@ void Channels::zapRow(int row)
     QString error;
     {
         BusyCursor busy;
-        result = ZapService::zapService(cell(row, ColCNr).toInt(), &error);
+        result = ZapService::zapService(m_workbench.receiver().state(), cell(row, ColCNr).toInt(), &error);
     }
     if (result == ZapService::Result::Failed)
         QMessageBox::critical(this, windowTitle(), TextTable::text(TextTable::dbBouquet, 9));

@@ -8,8 +8,10 @@
 #include "Channellist.h"
 #include "ChannelsTexts.h"
 #include "ListKey.h"
+#include "ReceiverWindowCommands.h"
 #include "ServiceRename.h"
 #include "TextTable.h"
+#include "Workbench.h"
 #include "ZapService.h"
 #include "frmSub.h"
 
@@ -531,7 +533,8 @@ void SubBouquet::zapPressed()
         // The service's own transponder gives the channel id; the entry's tsid may be missing.
         QApplication::setOverrideCursor(Qt::WaitCursor);
         QString error;
-        const ZapService::Result result = ZapService::zapService(row.cnr, &error);
+        const ZapService::Result result
+            = ZapService::zapService(m_tree->workbench().receiver().state(), row.cnr, &error);
         QApplication::restoreOverrideCursor();
         if (result == ZapService::Result::Failed)
             QMessageBox::critical(this, windowTitle(), TextTable::text(TextTable::dbBouquet, 9));

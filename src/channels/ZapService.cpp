@@ -28,25 +28,25 @@ QString ZapService::url(const QString& path)
     return QStringLiteral("http://") + Settings::read(SettingsKeys::Login, SettingsKeys::IP) + path;
 }
 
-ZapService::Result ZapService::zap(int mode, const QString& tid, int onid, int sid)
+ZapService::Result ZapService::zap(ReceiverState& receiver, int mode, const QString& tid, int onid, int sid)
 {
-    if (ReceiverState::HttpdVersion == 0
-        && !HttpRequest(url(QStringLiteral("/control/info?httpdversion")), HttpKind::Version))
+    if (receiver.HttpdVersion == 0
+        && !HttpRequest(receiver, url(QStringLiteral("/control/info?httpdversion")), HttpKind::Version))
         return Result::VersionFailed;
-    const QString id = channelId(ReceiverState::HttpdVersion, tid, onid, sid);
-    if (ReceiverState::ReceiverMode == 0
-        && !HttpRequest(url(QStringLiteral("/control/getmode")), HttpKind::Mode))
+    const QString id = channelId(receiver.HttpdVersion, tid, onid, sid);
+    if (receiver.ReceiverMode == 0
+        && !HttpRequest(receiver, url(QStringLiteral("/control/getmode")), HttpKind::Mode))
         return Result::Failed;
-    if (mode != ReceiverState::ReceiverMode) {
+    if (mode != receiver.ReceiverMode) {
         const QString wanted = mode == 2 ? QStringLiteral("radio") : QStringLiteral("tv");
-        if (!HttpRequest(url(QStringLiteral("/control/setmode?") + wanted), HttpKind::ShortText))
+        if (!HttpRequest(receiver, url(QStringLiteral("/control/setmode?") + wanted), HttpKind::ShortText))
             return Result::Failed;
-        ReceiverState::ReceiverMode = mode;
+        receiver.ReceiverMode = mode;
     }
     // The reply is not examined (the receiver answers "ok" in every case); a request that fails is an error.
-    if (!HttpRequest(url(QStringLiteral("/control/zapto?") + id), HttpKind::ShortText))
+    if (!HttpRequest(receiver, url(QStringLiteral("/control/zapto?") + id), HttpKind::ShortText))
         return Result::Failed;
-    ReceiverState::ReceiverMode = mode;
+    receiver.ReceiverMode = mode;
     return Result::Done;
 }
 
@@ -64,7 +64,7 @@ bool ZapService::isCurrent(int httpdVersion, const QString& current, const QStri
     return ok && shown == ((qulonglong(onid & 0xFFFF) << 16) | qulonglong(sid & 0xFFFF));
 }
 
-ZapService::Result ZapService::zapService(int cnr, QString* error)
+ZapService::Result ZapService::zapService(ReceiverState& receiver, int cnr, QString* error)
 {
     QString reason;
     const std::optional<ServiceBrowserData::Location> service = ServiceBrowserData::locate(cnr, &reason);
@@ -77,15 +77,15 @@ ZapService::Result ZapService::zapService(int cnr, QString* error)
     const QString tid = QString::number(service->transp.toLongLong(), 16).toUpper();
     const int onid = service->onid.toInt();
     const int sid = service->serviceId.toInt();
-    const Result result = zap(mode, tid, onid, sid);
+    const Result result = zap(receiver, mode, tid, onid, sid);
     if (result != Result::Done)
         return result;
-    if (!HttpRequest(url(QStringLiteral("/control/zapto")), HttpKind::ShortText))
+    if (!HttpRequest(receiver, url(QStringLiteral("/control/zapto")), HttpKind::ShortText))
         return Result::Failed;
-    if (!isCurrent(ReceiverState::HttpdVersion, ReceiverState::ReplyText, tid, onid, sid)) {
+    if (!isCurrent(receiver.HttpdVersion, receiver.ReplyText, tid, onid, sid)) {
         if (error)
             *error = ChannelsTexts::zapNotSwitched(
-                channelId(ReceiverState::HttpdVersion, tid, onid, sid), ReceiverState::ReplyText.trimmed());
+                channelId(receiver.HttpdVersion, tid, onid, sid), receiver.ReplyText.trimmed());
         return Result::NotSwitched;
     }
     return Result::Done;

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class ReceiverState;
+
 // Switches the receiver to a service through its web server's control interface.
 class ZapService
 {
@@ -16,12 +18,12 @@ public:
     };
 
     // mode 1 TV, 2 radio; tid the transport stream id in upper-case hexadecimal; onid and sid numbers.
-    static Result zap(int mode, const QString& tid, int onid, int sid);
+    static Result zap(ReceiverState& receiver, int mode, const QString& tid, int onid, int sid);
 
     // Zaps to the service with CNr `cnr`: the mode from its type, the channel id from its own transponder
     // (never from a bouquet entry's copy, which early bouquet files leave without a transport stream id).
     // Then asks the receiver which channel it shows: a zap that did not switch is reported, in `error`.
-    static Result zapService(int cnr, QString* error = nullptr);
+    static Result zapService(ReceiverState& receiver, int cnr, QString* error = nullptr);
 
     // Whether `current`, the receiver's answer to "/control/zapto", names the channel `tid`, `onid`, `sid`.
     static bool isCurrent(int httpdVersion, const QString& current, const QString& tid, int onid, int sid);

@@ -1,5 +1,6 @@
 #include "CSocketMaster.h"
 
+#include "ConsoleReceiverUi.h"
 #include "ReceiverUi.h"
 
 #include <QDateTime>
@@ -331,9 +332,13 @@ void CSocketMaster::raise(int number, const QString& source)
 {
     bool cancelDisplay = true;
     emit Error(number, errorText(number), 0, source, QString(), 0, &cancelDisplay);
-    if (!cancelDisplay)
-        ReceiverUi::current().message(
-            ReceiverUi::Icon::Stop, errorText(number) + QStringLiteral(" (") + source + QLatin1Char(')'));
+    if (cancelDisplay)
+        return;
+    const QString text = errorText(number) + QStringLiteral(" (") + source + QLatin1Char(')');
+    if (m_errorDisplay)
+        m_errorDisplay->message(ReceiverUi::Icon::Stop, text);
+    else
+        ConsoleReceiverUi().message(ReceiverUi::Icon::Stop, text);
 }
 
 CSocketMaster::RaisedError CSocketMaster::setRemotePort(const QVariant& port)

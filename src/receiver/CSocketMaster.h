@@ -10,6 +10,7 @@
 #include <optional>
 
 class QSocketNotifier;
+class ReceiverUi;
 
 // A TCP or UDP socket that never blocks its caller: connecting, name resolution, receiving and
 // sending complete later and are reported as signals on the main thread (QSocketNotifier).
@@ -82,6 +83,9 @@ public:
     static QString errorText(int number);
     static int fromErrno(int error);
 
+    // Where a displayed error goes: the messages of `ui` (not owned); without one, stderr.
+    void setErrorDisplay(ReceiverUi* ui) { m_errorDisplay = ui; }
+
 signals:
     void CloseSckEvent();
     void ConnectEvent();
@@ -112,6 +116,7 @@ private:
     void readAddresses();
 
     int m_fd = -1;
+    ReceiverUi* m_errorDisplay = nullptr;
     long m_protocol = sckTCPProtocol;
     long m_state = sckClosed;
     QString m_remoteHost;

@@ -6,17 +6,17 @@
 #include "SettingsKeys.h"
 #include "TextTable.h"
 
-bool ConnectionDiagnosis::succeeded()
+bool ConnectionDiagnosis::succeeded(const ReceiverState& state)
 {
-    return ReceiverState::TelnetResult == QLatin1String("OK");
+    return state.TelnetResult == QLatin1String("OK");
 }
 
-QString ConnectionDiagnosis::headline()
+QString ConnectionDiagnosis::headline(const ReceiverState& state)
 {
     int index = 4;
-    if (ReceiverState::TelnetResult == QLatin1String("Err"))
+    if (state.TelnetResult == QLatin1String("Err"))
         index = 0;
-    else if (ReceiverState::TelnetResult == QLatin1String("OK"))
+    else if (state.TelnetResult == QLatin1String("OK"))
         index = 3;
     return TextTable::item(TextTable::dbInternet_Prozeduren, 5, index);
 }
@@ -26,9 +26,9 @@ QString ConnectionDiagnosis::statusText(int linkState)
     return TextTable::item(TextTable::dbInternet_Prozeduren, 2, linkState);
 }
 
-QStringList ConnectionDiagnosis::lines()
+QStringList ConnectionDiagnosis::lines(const ReceiverState& state)
 {
-    const bool ftp = ReceiverState::LinkState == 10;
+    const bool ftp = state.LinkState == 10;
     // The password never leaves the program: one asterisk per character.
     const QString password = Settings::read(SettingsKeys::Login, SettingsKeys::Password);
     return {
@@ -38,6 +38,6 @@ QStringList ConnectionDiagnosis::lines()
         QStringLiteral("User name: '") + Settings::read(SettingsKeys::Login, SettingsKeys::Username)
             + QLatin1Char('\''),
         QStringLiteral("Password: '") + QString(password.size(), QLatin1Char('*')) + QLatin1Char('\''),
-        QStringLiteral("Status: ") + statusText(ReceiverState::LinkState),
+        QStringLiteral("Status: ") + statusText(state.LinkState),
     };
 }

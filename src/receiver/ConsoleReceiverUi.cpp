@@ -26,10 +26,10 @@ bool ConsoleReceiverUi::question(const QString& text)
     return m_answer;
 }
 
-void ConsoleReceiverUi::showConnectionWindow()
+void ConsoleReceiverUi::showConnectionWindow(const ReceiverState& state)
 {
-    Console::note(ConnectionDiagnosis::headline());
-    for (const QString& line : ConnectionDiagnosis::lines())
+    Console::note(ConnectionDiagnosis::headline(state));
+    for (const QString& line : ConnectionDiagnosis::lines(state))
         Console::note(QStringLiteral("  ") + line);
 }
 

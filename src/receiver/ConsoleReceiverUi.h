@@ -8,7 +8,7 @@ class ConsoleReceiverUi : public ReceiverUi
 public:
     void message(Icon icon, const QString& text) override;
     bool question(const QString& text) override;
-    void showConnectionWindow() override;
+    void showConnectionWindow(const ReceiverState& state) override;
     void setBusy(bool busy) override;
 
     // Answer of question(); the command line decides it from its flags.

@@ -193,9 +193,9 @@ bool contains(const QByteArray& data, const char* what)
     return data.toLower().contains(QByteArray(what));
 }
 
-void showFailure(const QString& file, const QString& description)
+void showFailure(ReceiverState& receiver, const QString& file, const QString& description)
 {
-    ReceiverUi::current().message(ReceiverUi::Icon::Stop,
+    receiver.ui().message(ReceiverUi::Icon::Stop,
         QStringLiteral("Die Übertragung von %1 ist fehlgeschlagen: %2").arg(file, description));
 }
 } // namespace
@@ -240,7 +240,7 @@ QString probeXmlDeclaration(const QByteArray& services)
     return QStringLiteral("version=\"1.0\" encoding=\"") + QString::fromLatin1(name);
 }
 
-bool FtpTransfer(const QString& localPath, const QString& remotePath, int mode)
+bool FtpTransfer(ReceiverState& receiver, const QString& localPath, const QString& remotePath, FtpMode mode)
 {
     const qsizetype slash = remotePath.lastIndexOf(QLatin1Char('/'));
     const QString folder = remotePath.left(slash + 1);
@@ -250,32 +250,31 @@ bool FtpTransfer(const QString& localPath, const QString& remotePath, int mode)
     const QString user = Settings::read(SettingsKeys::Login, SettingsKeys::Username);
     const QString password = Settings::read(SettingsKeys::Login, SettingsKeys::Password);
     if (address.isEmpty()) {
-        ReceiverUi::current().message(
-            ReceiverUi::Icon::Stop, TextTable::text(TextTable::dbInternet_Prozeduren, 0));
+        receiver.ui().message(ReceiverUi::Icon::Stop, TextTable::text(TextTable::dbInternet_Prozeduren, 0));
         return false;
     }
 
     CurlGlobal::ensureInitialised();
     Session session(address, user, password);
     if (!session.valid()) {
-        showFailure(file, QStringLiteral("libcurl"));
+        showFailure(receiver, file, QStringLiteral("libcurl"));
         return false;
     }
 
-    if (!ReceiverState::ConnectionVerified) {
-        if (!TestConnection(address, 3))
+    if (!receiver.ConnectionVerified) {
+        if (!TestConnection(receiver, address, 3))
             return false;
-        ReceiverState::ConnectionVerified = true;
+        receiver.ConnectionVerified = true;
     }
 
     QByteArray listing;
     if (!session.list(folder, &listing)) {
         if (session.connectionFailed()) {
-            ReceiverState::TelnetResult = QStringLiteral("Err");
-            ReceiverState::LinkState = 10;
-            ReceiverUi::current().showConnectionWindow();
+            receiver.TelnetResult = QStringLiteral("Err");
+            receiver.LinkState = 10;
+            receiver.ui().showConnectionWindow(receiver);
         } else {
-            showFailure(file, session.error());
+            showFailure(receiver, file, session.error());
         }
         return false;
     }
@@ -290,18 +289,18 @@ bool FtpTransfer(const QString& localPath, const QString& remotePath, int mode)
     auto download = [&](const QString& remoteName, const QString& target) {
         QSaveFile out(target);
         if (!out.open(QIODevice::WriteOnly)) {
-            showFailure(remoteName, out.errorString());
+            showFailure(receiver, remoteName, out.errorString());
             return false;
         }
         if (!session.get(folder + remoteName, &out)) {
             out.cancelWriting();
             // Nothing stale stays behind for a later import to pick up.
             QFile::remove(target);
-            showFailure(remoteName, session.error());
+            showFailure(receiver, remoteName, session.error());
             return false;
         }
         if (!out.commit()) {
-            showFailure(remoteName, out.errorString());
+            showFailure(receiver, remoteName, out.errorString());
             return false;
         }
         return true;
@@ -323,11 +322,11 @@ bool FtpTransfer(const QString& localPath, const QString& remotePath, int mode)
         const QString remoteName = (isServices && hasMyServices) ? QStringLiteral("myservices.xml") : file;
         QFile in(localPath);
         if (!in.open(QIODevice::ReadOnly)) {
-            showFailure(remoteName, in.errorString());
+            showFailure(receiver, remoteName, in.errorString());
             return false;
         }
         if (!session.put(folder + remoteName, &in)) {
-            showFailure(remoteName, session.error());
+            showFailure(receiver, remoteName, session.error());
             return false;
         }
         return true;
@@ -336,16 +335,16 @@ bool FtpTransfer(const QString& localPath, const QString& remotePath, int mode)
         int flags = hasMyServices ? 8 : 0;
         QByteArray services;
         if (!session.head(folder + QStringLiteral("services.xml"), &services)) {
-            ReceiverUi::current().message(
+            receiver.ui().message(
                 ReceiverUi::Icon::Warning, TextTable::text(TextTable::dbInternet_Prozeduren, 3));
             return false;
         }
         flags += probeServiceFlags(services);
-        ReceiverState::XmlDeclaration = probeXmlDeclaration(services);
+        receiver.XmlDeclaration = probeXmlDeclaration(services);
         QByteArray bouquets;
         const bool haveBouquets = session.head(folder + QStringLiteral("bouquets.xml"), &bouquets);
         flags += probeBouquetFlags(haveBouquets ? &bouquets : nullptr);
-        ReceiverState::FormatFlags = flags;
+        receiver.FormatFlags = flags;
         return true;
     }
     default:

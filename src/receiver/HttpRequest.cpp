@@ -49,11 +49,10 @@ bool isBlank(char c)
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
-void fail(int kind)
+void fail(ReceiverState& receiver, int kind)
 {
     if (kind == HttpKind::Version)
-        ReceiverUi::current().message(
-            ReceiverUi::Icon::Stop, TextTable::text(TextTable::dbInternet_Prozeduren, 4));
+        receiver.ui().message(ReceiverUi::Icon::Stop, TextTable::text(TextTable::dbInternet_Prozeduren, 4));
 }
 } // namespace
 
@@ -81,26 +80,26 @@ int modeFromReply(const QByteArray& reply)
     return 1;
 }
 
-bool HttpRequest(const QString& url, int kind)
+bool HttpRequest(ReceiverState& receiver, const QString& url, int kind)
 {
-    return HttpRequest(url, kind, int(TransferTimeoutS * 1000));
+    return HttpRequest(receiver, url, kind, int(TransferTimeoutS * 1000));
 }
 
-bool HttpRequest(const QString& url, int kind, int totalTimeoutMs)
+bool HttpRequest(ReceiverState& receiver, const QString& url, int kind, int totalTimeoutMs)
 {
     if (kind < HttpKind::ShortText || kind > HttpKind::WholeText)
         return false;
 
     const QString address = Settings::read(SettingsKeys::Login, SettingsKeys::IP);
     if (kind == HttpKind::Version && !address.isEmpty() && url.contains(address, Qt::CaseInsensitive)) {
-        if (!TestConnection(address, 3))
+        if (!TestConnection(receiver, address, 3))
             return false;
     }
 
     CurlGlobal::ensureInitialised();
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
     if (!curl) {
-        fail(kind);
+        fail(receiver, kind);
         return false;
     }
 
@@ -129,7 +128,7 @@ bool HttpRequest(const QString& url, int kind, int totalTimeoutMs)
 
     const CURLcode rc = curl_easy_perform(h);
     if (rc != CURLE_OK && !(rc == CURLE_WRITE_ERROR && state.cut)) {
-        fail(kind);
+        fail(receiver, kind);
         return false;
     }
 
@@ -137,13 +136,13 @@ bool HttpRequest(const QString& url, int kind, int totalTimeoutMs)
     case HttpKind::ShortText:
     case HttpKind::WholeText:
         // One character per byte, as the receiver sends Latin-1.
-        ReceiverState::ReplyText = QString::fromLatin1(state.data);
+        receiver.ReplyText = QString::fromLatin1(state.data);
         break;
     case HttpKind::Version:
-        ReceiverState::HttpdVersion = leadingNumber(state.data);
+        receiver.HttpdVersion = leadingNumber(state.data);
         break;
     case HttpKind::Mode:
-        ReceiverState::ReceiverMode = modeFromReply(state.data);
+        receiver.ReceiverMode = modeFromReply(state.data);
         break;
     }
     return true;

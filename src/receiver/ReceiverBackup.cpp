@@ -31,11 +31,11 @@ QStringList ReceiverBackup::list()
     return names;
 }
 
-bool ReceiverBackup::download(const QString& target, QString* error)
+bool ReceiverBackup::download(ReceiverState& receiver, const QString& target, QString* error)
 {
     const QString zapit = Settings::read(SettingsKeys::Login, SettingsKeys::Pfad);
     for (const QString& name : {QStringLiteral("services.xml"), QStringLiteral("bouquets.xml")}) {
-        if (!FtpTransfer(target + QLatin1Char('/') + name, zapit + name, FtpMode::Get)) {
+        if (!FtpTransfer(receiver, target + QLatin1Char('/') + name, zapit + name, FtpMode::Get)) {
             if (error)
                 *error = ReceiverTexts::backupFailed(name);
             return false;
@@ -53,7 +53,7 @@ bool ReceiverBackup::download(const QString& target, QString* error)
     return true;
 }
 
-bool ReceiverBackup::fetch(QString* created, QString* error)
+bool ReceiverBackup::fetch(ReceiverState& receiver, QString* created, QString* error)
 {
     QString name = QDateTime::currentDateTime().toString(Pattern);
     const QString base = folder();
@@ -67,7 +67,7 @@ bool ReceiverBackup::fetch(QString* created, QString* error)
             *error = ReceiverTexts::backupFailed(incoming);
         return false;
     }
-    if (!download(incoming, error)) {
+    if (!download(receiver, incoming, error)) {
         QDir(incoming).removeRecursively();
         return false;
     }

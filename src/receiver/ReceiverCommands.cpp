@@ -39,33 +39,34 @@ QString login(const QString& key)
 
 } // namespace
 
-bool ReceiverCommands::getFromReceiver(ImportSource source, ZapitReporter& reporter)
+bool ReceiverCommands::getFromReceiver(ReceiverState& receiver, ImportSource source, ZapitReporter& reporter)
 {
     QString error;
     if (!ImportStarter::ensureDatabase(&error)) {
         reporter.message(ZapitReporter::Icon::Critical, error);
         return false;
     }
-    if (!download(AppState::AppFolder()))
+    if (!download(receiver, AppState::AppFolder()))
         return false;
     return ImportStarter::run(source, QString(), reporter, AppState::AppFolder());
 }
 
-bool ReceiverCommands::download(const QString& tmpFolder)
+bool ReceiverCommands::download(ReceiverState& receiver, const QString& tmpFolder)
 {
     const QString folder = tmpFolder + QLatin1Char('/');
     const QString zapit = login(SettingsKeys::Pfad);
     const QString config = login(SettingsKeys::CnfDir);
-    if (!FtpTransfer(
-            folder + QStringLiteral("services.xml"), zapit + QStringLiteral("services.xml"), FtpMode::Get))
+    if (!FtpTransfer(receiver, folder + QStringLiteral("services.xml"),
+            zapit + QStringLiteral("services.xml"), FtpMode::Get))
         return false;
-    if (!FtpTransfer(
-            folder + QStringLiteral("bouquets.xml"), zapit + QStringLiteral("bouquets.xml"), FtpMode::Get))
+    if (!FtpTransfer(receiver, folder + QStringLiteral("bouquets.xml"),
+            zapit + QStringLiteral("bouquets.xml"), FtpMode::Get))
         return false;
     // The satellite and cable lists are optional on the receiver.
+    FtpTransfer(receiver, folder + QStringLiteral("satellites.xml"),
+        config + QStringLiteral("satellites.xml"), FtpMode::Get);
     FtpTransfer(
-        folder + QStringLiteral("satellites.xml"), config + QStringLiteral("satellites.xml"), FtpMode::Get);
-    FtpTransfer(folder + QStringLiteral("cables.xml"), config + QStringLiteral("cables.xml"), FtpMode::Get);
+        receiver, folder + QStringLiteral("cables.xml"), config + QStringLiteral("cables.xml"), FtpMode::Get);
     return true;
 }
 
@@ -82,21 +83,21 @@ bool hasChannels()
     return query.exec(QStringLiteral("SELECT 1 FROM Channels LIMIT 1")) && query.next();
 }
 
-bool waitForChmod(bool started, bool wait)
+bool waitForChmod(ReceiverState& receiver, bool started, bool wait)
 {
     if (!wait || !started || !QCoreApplication::instance())
         return started;
     // The conversation ends in bounded time and has already reported why it failed.
-    return waitForTelnetJob();
+    return waitForTelnetJob(receiver);
 }
 } // namespace
 
-bool ReceiverCommands::verifyUpload(
-    const QString& servicesPath, const QString& bouquetsPath, bool myServicesForm, ZapitReporter& reporter)
+bool ReceiverCommands::verifyUpload(ReceiverState& receiver, const QString& servicesPath,
+    const QString& bouquetsPath, bool myServicesForm, ZapitReporter& reporter)
 {
     QTemporaryDir back(AppState::AppFolder() + QStringLiteral("/.readback-XXXXXX"));
     QString error;
-    if (!back.isValid() || !ReceiverBackup::download(back.path(), &error)) {
+    if (!back.isValid() || !ReceiverBackup::download(receiver, back.path(), &error)) {
         reporter.message(ZapitReporter::Icon::Critical, ReceiverTexts::readBackFailed());
         return false;
     }
@@ -117,7 +118,7 @@ bool ReceiverCommands::verifyUpload(
 }
 
 bool ReceiverCommands::writeToReceiver(
-    ZapitReporter& reporter, bool waitForTelnet, const ReceiverWriteOptions& options)
+    ReceiverState& receiver, ZapitReporter& reporter, bool waitForTelnet, const ReceiverWriteOptions& options)
 {
     QString error;
     if (!ImportStarter::ensureDatabase(&error)) {
@@ -131,14 +132,14 @@ bool ReceiverCommands::writeToReceiver(
     }
     const QString zapit = login(SettingsKeys::Pfad);
     ZapitExport::ReceiverSteps steps;
-    steps.probe = [zapit] {
-        if (!FtpTransfer(AppState::AppFolder() + QStringLiteral("/services.xml"),
+    steps.probe = [&receiver, zapit] {
+        if (!FtpTransfer(receiver, AppState::AppFolder() + QStringLiteral("/services.xml"),
                 zapit + QStringLiteral("services.xml"), FtpMode::Probe))
             return false;
         ZapitFormat& format = ZapitFormat::current();
-        format.flags = ReceiverState::FormatFlags;
+        format.flags = receiver.FormatFlags;
         // The declaration's encoding name, between its double quotes.
-        const QString declaration = ReceiverState::XmlDeclaration;
+        const QString declaration = receiver.XmlDeclaration;
         const qsizetype start = declaration.indexOf(QLatin1String("encoding=\"")) + 10;
         format.encoding = declaration.mid(start).chopped(declaration.endsWith(QLatin1Char('"')) ? 1 : 0);
         return true;
@@ -151,8 +152,8 @@ bool ReceiverCommands::writeToReceiver(
         QString folder;
         QString problem;
         const bool fetched = options.dryRun
-            ? scratch.isValid() && ReceiverBackup::download(scratch.path(), &problem)
-            : ReceiverBackup::fetch(&folder, &problem);
+            ? scratch.isValid() && ReceiverBackup::download(receiver, scratch.path(), &problem)
+            : ReceiverBackup::fetch(receiver, &folder, &problem);
         if (!fetched) {
             reporter.message(ZapitReporter::Icon::Critical, problem);
             return false;
@@ -185,27 +186,28 @@ bool ReceiverCommands::writeToReceiver(
                    TextTable::item(TextTable::dbXML_Konvertieren, 0, 1), true)
             == ZapitReporter::Answer::Yes;
     };
-    steps.upload = [zapit](const QString& localPath, const QString& remoteName) {
-        return FtpTransfer(localPath, zapit + remoteName, FtpMode::Put);
+    steps.upload = [&receiver, zapit](const QString& localPath, const QString& remoteName) {
+        return FtpTransfer(receiver, localPath, zapit + remoteName, FtpMode::Put);
     };
-    steps.verify = [&reporter](const QString& services, const QString& bouquets) {
+    steps.verify = [&receiver, &reporter](const QString& services, const QString& bouquets) {
         return verifyUpload(
-            services, bouquets, ZapitFormat::current().has(ZapitFormat::MyServices), reporter);
+            receiver, services, bouquets, ZapitFormat::current().has(ZapitFormat::MyServices), reporter);
     };
     bool telnetStarted = false;
-    steps.makeWritable = [&telnetStarted](bool lastUploadSucceeded) {
-        ReceiverState::LastUploadSucceeded = lastUploadSucceeded;
-        telnetStarted = TestConnection(login(SettingsKeys::IP), 1);
+    steps.makeWritable = [&receiver, &telnetStarted](bool lastUploadSucceeded) {
+        receiver.LastUploadSucceeded = lastUploadSucceeded;
+        telnetStarted = TestConnection(receiver, login(SettingsKeys::IP), 1);
     };
     ZapitExport exporter(reporter);
     const bool ok = exporter.ExportZapit(ZapitExport::Receiver, QString(), steps);
     if (dryRunDone)
         return true;
-    const bool writable = waitForChmod(telnetStarted, waitForTelnet);
+    const bool writable = waitForChmod(receiver, telnetStarted, waitForTelnet);
     return ok && telnetStarted && writable;
 }
 
-bool ReceiverCommands::restore(const QString& name, ZapitReporter& reporter, bool waitForTelnet)
+bool ReceiverCommands::restore(
+    ReceiverState& receiver, const QString& name, ZapitReporter& reporter, bool waitForTelnet)
 {
     const QStringList names = ReceiverBackup::list();
     if (names.isEmpty()) {
@@ -225,58 +227,63 @@ bool ReceiverCommands::restore(const QString& name, ZapitReporter& reporter, boo
         = folder + (myForm ? QStringLiteral("/myservices.xml") : QStringLiteral("/services.xml"));
     const QString bouquets = folder + QStringLiteral("/bouquets.xml");
     const QString zapit = login(SettingsKeys::Pfad);
-    if (!FtpTransfer(services, zapit + QFileInfo(services).fileName(), FtpMode::Put)
-        || !FtpTransfer(bouquets, zapit + QStringLiteral("bouquets.xml"), FtpMode::Put))
+    if (!FtpTransfer(receiver, services, zapit + QFileInfo(services).fileName(), FtpMode::Put)
+        || !FtpTransfer(receiver, bouquets, zapit + QStringLiteral("bouquets.xml"), FtpMode::Put))
         return false;
-    const bool verified = verifyUpload(services, bouquets, myForm, reporter);
-    ReceiverState::LastUploadSucceeded = verified;
-    const bool started = TestConnection(login(SettingsKeys::IP), 1);
-    const bool writable = waitForChmod(started, waitForTelnet);
+    const bool verified = verifyUpload(receiver, services, bouquets, myForm, reporter);
+    receiver.LastUploadSucceeded = verified;
+    const bool started = TestConnection(receiver, login(SettingsKeys::IP), 1);
+    const bool writable = waitForChmod(receiver, started, waitForTelnet);
     if (verified)
         reporter.message(ZapitReporter::Icon::Information, ReceiverTexts::restored(chosen));
     return verified && started && writable;
 }
 
-bool ReceiverCommands::testConnection()
+bool ReceiverCommands::testConnection(ReceiverState& receiver)
 {
     const QString address = login(SettingsKeys::IP);
     if (address.isEmpty()) {
-        ReceiverUi::current().message(
-            ReceiverUi::Icon::Stop, TextTable::text(TextTable::dbInternet_Prozeduren, 0));
+        receiver.ui().message(ReceiverUi::Icon::Stop, TextTable::text(TextTable::dbInternet_Prozeduren, 0));
         return false;
     }
-    return TestConnection(address, 4);
+    return TestConnection(receiver, address, 4);
 }
 
-bool ReceiverCommands::info(QString* text)
+bool ReceiverCommands::info(ReceiverState& receiver, QString* text)
 {
     const QString base = QStringLiteral("http://") + login(SettingsKeys::IP);
-    if (!HttpRequest(base + QStringLiteral("/control/info?httpdversion"), HttpKind::Version))
+    if (!HttpRequest(receiver, base + QStringLiteral("/control/info?httpdversion"), HttpKind::Version))
         return false;
-    if (!HttpRequest(base + QStringLiteral("/control/getmode"), HttpKind::Mode)) {
+    if (!HttpRequest(receiver, base + QStringLiteral("/control/getmode"), HttpKind::Mode)) {
         Console::fail(ReceiverTexts::modeNotReported());
         return false;
     }
-    if (!HttpRequest(base + QStringLiteral("/control/zapto"), HttpKind::ShortText)) {
+    if (!HttpRequest(receiver, base + QStringLiteral("/control/zapto"), HttpKind::ShortText)) {
         Console::fail(ReceiverTexts::channelNotReported());
         return false;
     }
-    const QString id = ReceiverState::ReplyText.trimmed();
+    const QString id = receiver.ReplyText.trimmed();
     QString name;
-    if (HttpRequest(base + QStringLiteral("/control/channellist"), HttpKind::WholeText)) {
-        for (const QString& line : ReceiverState::ReplyText.split(QLatin1Char('\n'))) {
+    if (HttpRequest(receiver, base + QStringLiteral("/control/channellist"), HttpKind::WholeText)) {
+        for (const QString& line : receiver.ReplyText.split(QLatin1Char('\n'))) {
             if (line.section(QLatin1Char(' '), 0, 0) == id)
                 name = line.section(QLatin1Char(' '), 1).trimmed();
         }
     }
-    *text = QStringLiteral("Webserver-Version: ") + QString::number(ReceiverState::HttpdVersion)
+    *text = QStringLiteral("Webserver-Version: ") + QString::number(receiver.HttpdVersion)
         + QStringLiteral("\nModus: ")
-        + (ReceiverState::ReceiverMode == 2 ? QStringLiteral("Radio") : QStringLiteral("TV"))
+        + (receiver.ReceiverMode == 2 ? QStringLiteral("Radio") : QStringLiteral("TV"))
         + QStringLiteral("\nSender: ") + id + QLatin1Char(' ') + name + QLatin1Char('\n');
     return true;
 }
 
 int ReceiverCommands::runCommandLine(const QStringList& args)
+{
+    ReceiverState receiver;
+    return runCommandLine(receiver, args);
+}
+
+int ReceiverCommands::runCommandLine(ReceiverState& receiver, const QStringList& args)
 {
     QString error;
     if (!AppState::initialise(&error))
@@ -298,10 +305,10 @@ int ReceiverCommands::runCommandLine(const QStringList& args)
     if (verb != QLatin1String("info") && !Settings::readPassword(&problem) && !problem.isEmpty())
         return Console::fail(problem);
     if (verb == QLatin1String("test"))
-        return testConnection() ? Console::Success : Console::Failure;
+        return testConnection(receiver) ? Console::Success : Console::Failure;
     if (verb == QLatin1String("info")) {
         QString text;
-        if (!info(&text))
+        if (!info(receiver, &text))
             return Console::Failure;
         Console::out() << text << Qt::flush;
         return Console::Success;
@@ -309,7 +316,7 @@ int ReceiverCommands::runCommandLine(const QStringList& args)
     if (verb == QLatin1String("get")) {
         const bool keep = args.contains(QStringLiteral("--keep-bouquets"));
         ConsoleZapitReporter reporter(keep ? ZapitReporter::Answer::No : ZapitReporter::Answer::Yes);
-        const bool ok = getFromReceiver(ImportSource::ReceiverServices, reporter);
+        const bool ok = getFromReceiver(receiver, ImportSource::ReceiverServices, reporter);
         Database::closeShared();
         return ok ? Console::Success : Console::Failure;
     }
@@ -318,10 +325,10 @@ int ReceiverCommands::runCommandLine(const QStringList& args)
         ConsoleZapitReporter reporter(ZapitReporter::Answer::No);
         ReceiverWriteOptions options;
         options.dryRun = args.size() == 2;
-        const bool ok = writeToReceiver(reporter, true, options);
+        const bool ok = writeToReceiver(receiver, reporter, true, options);
         Database::closeShared();
         return ok ? Console::Success : Console::Failure;
     }
     ConsoleZapitReporter reporter(ZapitReporter::Answer::No);
-    return restore(args.value(1), reporter) ? Console::Success : Console::Failure;
+    return restore(receiver, args.value(1), reporter) ? Console::Success : Console::Failure;
 }

@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+class ReceiverState;
 class ZapitReporter;
 
 // How a write to the receiver goes.
@@ -14,32 +15,36 @@ struct ReceiverWriteOptions
 };
 
 // The receiver commands of the service and bouquet windows and of the command line, without
-// widgets: get the channel lists (download and import), write them back, test the connection.
+// widgets: get the channel lists (download and import), write them back, test the connection. Each call
+// works on the ReceiverState of its run; the command line builds its own.
 class ReceiverCommands
 {
 public:
     // StartImport for a receiver source: downloads into the data folder, then the question and the
     // import. True when the import completed.
-    static bool getFromReceiver(ImportSource source, ZapitReporter& reporter);
+    static bool getFromReceiver(ReceiverState& receiver, ImportSource source, ZapitReporter& reporter);
     // The download of getFromReceiver: services.xml and bouquets.xml (required), satellites.xml and
     // cables.xml (optional) as ".tmp" files into `folder`. False when the import must not go on.
-    static bool download(const QString& folder);
+    static bool download(ReceiverState& receiver, const QString& folder);
     // ExportZapit target 0: probe, write both files, back up the receiver's files and show what changes,
     // upload, read back and compare, chmod over telnet. With `waitForTelnet` it returns only when the
     // chmod conversation is over (the command line); the windows let it run on. A finished dry run is true.
-    static bool writeToReceiver(
-        ZapitReporter& reporter, bool waitForTelnet = true, const ReceiverWriteOptions& options = {});
+    static bool writeToReceiver(ReceiverState& receiver, ZapitReporter& reporter, bool waitForTelnet = true,
+        const ReceiverWriteOptions& options = {});
     // Reads the two files back from the receiver and compares them byte for byte with what was sent.
-    static bool verifyUpload(const QString& servicesPath, const QString& bouquetsPath, bool myServicesForm,
-        ZapitReporter& reporter);
+    static bool verifyUpload(ReceiverState& receiver, const QString& servicesPath,
+        const QString& bouquetsPath, bool myServicesForm, ZapitReporter& reporter);
     // Writes a backup (by name; the newest when empty) back to the receiver, reads it back, chmods.
-    static bool restore(const QString& name, ZapitReporter& reporter, bool waitForTelnet = true);
+    static bool restore(
+        ReceiverState& receiver, const QString& name, ZapitReporter& reporter, bool waitForTelnet = true);
     // TestConnection mode 4.
-    static bool testConnection();
+    static bool testConnection(ReceiverState& receiver);
     // Web-server version, mode and current channel (id and name) as three German lines; false with
     // a message on stderr when the receiver does not tell.
-    static bool info(QString* text);
+    static bool info(ReceiverState& receiver, QString* text);
 
     // `kanalwerk receiver get|put [--dry-run]|restore [BACKUP]|test|info`; the exit status.
     static int runCommandLine(const QStringList& args);
+    // The same on a given receiver state (tests install their own user side in it).
+    static int runCommandLine(ReceiverState& receiver, const QStringList& args);
 };

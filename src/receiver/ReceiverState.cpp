@@ -1,15 +1,25 @@
 #include "ReceiverState.h"
 
-void ReceiverState::reset()
+#include "ConsoleReceiverUi.h"
+#include "TelnetJob.h"
+
+ReceiverState::ReceiverState()
+    : m_console(std::make_unique<ConsoleReceiverUi>())
 {
-    JobText.clear();
-    TelnetResult.clear();
-    LinkState = 0;
-    ConnectionVerified = false;
-    FormatFlags = 0;
-    XmlDeclaration.clear();
-    LastUploadSucceeded = false;
-    HttpdVersion = 0;
-    ReceiverMode = 0;
-    ReplyText.clear();
+}
+
+ReceiverState::~ReceiverState()
+{
+    // A job that outlives its run must not reach back into it.
+    delete runningTelnetJob.data();
+}
+
+ReceiverUi& ReceiverState::ui()
+{
+    return m_ui ? *m_ui : *m_console;
+}
+
+void ReceiverState::setUi(ReceiverUi* ui)
+{
+    m_ui = ui;
 }

@@ -1,30 +1,58 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 
-// Process-wide state of the receiver transfer and the control client; one instance per run.
+#include <functional>
+#include <memory>
+
+class ConsoleReceiverUi;
+class ReceiverUi;
+class TelnetJob;
+
+// The state of the receiver transfer and the control client for one run: the windows' owner holds one,
+// every command-line run builds its own. Everything that talks to the receiver gets it passed.
 class ReceiverState
 {
 public:
-    // Job of the next transfer window: "XML" + import mode, or "CHMOD" + address + telnet mode.
-    static inline QString JobText;
+    ReceiverState();
+    ~ReceiverState();
+    ReceiverState(const ReceiverState&) = delete;
+    ReceiverState& operator=(const ReceiverState&) = delete;
+
+    // Job of the next transfer window: "CHMOD" + address + telnet mode.
+    QString JobText;
     // Empty while a telnet job runs, then "OK" or "Err".
-    static inline QString TelnetResult;
+    QString TelnetResult;
     // Socket state of the telnet job (0 to 9), or 10 when the FTP connection failed.
-    static inline int LinkState = 0;
+    int LinkState = 0;
     // Set after the first successful telnet check of the run.
-    static inline bool ConnectionVerified = false;
+    bool ConnectionVerified = false;
     // Results of the probe, used by the export.
-    static inline int FormatFlags = 0;
-    static inline QString XmlDeclaration;
+    int FormatFlags = 0;
+    QString XmlDeclaration;
     // Whether the last upload of the export succeeded; the chmod conversation reports it.
-    static inline bool LastUploadSucceeded = false;
+    bool LastUploadSucceeded = false;
 
     // Control client: web-server version (0 = not asked), mode (1 TV, 2 radio, 0 unknown), last reply.
-    static inline int HttpdVersion = 0;
-    static inline int ReceiverMode = 0;
-    static inline QString ReplyText;
+    int HttpdVersion = 0;
+    int ReceiverMode = 0;
+    QString ReplyText;
 
-    // Back to the state at program start (tests run several "runs" in one process).
-    static void reset();
+    // The user's side: the installed implementation, else the console one.
+    ReceiverUi& ui();
+    // Installs `ui` (not owned); nullptr goes back to the console implementation.
+    void setUi(ReceiverUi* ui);
+
+    // At most one telnet job at a time; a mode 1 job may outlive its TestConnection call.
+    QPointer<TelnetJob> runningTelnetJob;
+    // Where a telnet job runs: on its own when empty; the windows load the hidden transfer window, which
+    // calls startTelnetJob with itself as parent.
+    std::function<void()> telnetJobLauncher;
+    // How long a mode 1 conversation may take in all (tests shorten it).
+    int telnetConversationTimeoutMs = 15000;
+
+private:
+    std::unique_ptr<ConsoleReceiverUi> m_console;
+    ReceiverUi* m_ui = nullptr;
 };

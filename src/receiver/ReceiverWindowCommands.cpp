@@ -3,76 +3,73 @@
 #include "DLprogress.h"
 #include "MessageBoxReporter.h"
 #include "ReceiverCommands.h"
-#include "ReceiverState.h"
 #include "StartImport.h"
 #include "TelnetJob.h"
 #include "TestConnection.h"
-#include "WidgetReceiverUi.h"
 
 #include <QWidget>
 
 namespace {
-WidgetReceiverUi& widgetUi()
-{
-    static WidgetReceiverUi ui;
-    return ui;
-}
-
 // Messages of one command go over the window that started it.
 class OwnerScope
 {
 public:
-    explicit OwnerScope(QWidget* owner) { widgetUi().setOwner(owner); }
-    ~OwnerScope() { widgetUi().setOwner(nullptr); }
-};
+    OwnerScope(WidgetReceiverUi& ui, QWidget* owner)
+        : m_ui(ui)
+    {
+        m_ui.setOwner(owner);
+    }
+    ~OwnerScope() { m_ui.setOwner(nullptr); }
 
-// The hidden transfer window of a telnet job: it lives until the job ends.
-void launchTelnetWindow()
-{
-    auto* window = new DLprogress(ReceiverState::JobText);
-    // The job was started by the window's "CHMOD" starter; without one nothing is running.
-    if (!window->findChild<TelnetJob*>())
-        delete window;
-}
+private:
+    WidgetReceiverUi& m_ui;
+};
 } // namespace
 
-void ReceiverWindowCommands::install()
+ReceiverWindowCommands::ReceiverWindowCommands()
 {
-    ReceiverUi::install(&widgetUi());
-    DLprogress::registerJob(QStringLiteral("CHMOD"), [](DLprogress& window) {
-        TelnetJob* job = startTelnetJob(&window);
-        QObject::connect(job, &TelnetJob::finished, &window, &DLprogress::finishJob);
-        QObject::connect(job, &QObject::destroyed, &window, &QObject::deleteLater);
-    });
-    setTelnetJobLauncher(launchTelnetWindow);
+    m_state.setUi(&m_ui);
+    m_state.telnetJobLauncher = [this] { launchTelnetWindow(); };
 }
 
-void ReceiverWindowCommands::uninstall()
+ReceiverWindowCommands::~ReceiverWindowCommands()
 {
-    setTelnetJobLauncher(nullptr);
-    ReceiverUi::install(nullptr);
+    m_state.telnetJobLauncher = nullptr;
+    m_state.setUi(nullptr);
+}
+
+void ReceiverWindowCommands::launchTelnetWindow()
+{
+    auto* window = new DLprogress(m_state.JobText, nullptr, [this](DLprogress& transfer) {
+        TelnetJob* job = startTelnetJob(m_state, &transfer);
+        QObject::connect(job, &TelnetJob::finished, &transfer, &DLprogress::finishJob);
+        QObject::connect(job, &QObject::destroyed, &transfer, &QObject::deleteLater);
+    });
+    // Without a started job nothing is running.
+    if (!window->findChild<TelnetJob*>())
+        delete window;
 }
 
 bool ReceiverWindowCommands::getFromReceiver(
     QWidget* owner, ImportSource source, const std::function<void()>& dataChanged)
 {
-    OwnerScope scope(owner);
+    OwnerScope scope(m_ui, owner);
     ImportRequest request;
     request.source = source;
-    request.download = [](const QString& folder) { return ReceiverCommands::download(folder); };
+    request.download = [this](const QString& folder) { return ReceiverCommands::download(m_state, folder); };
     request.dataChanged = dataChanged;
     return StartImport(request, owner);
 }
 
 bool ReceiverWindowCommands::writeToReceiver(QWidget* owner)
 {
-    OwnerScope scope(owner);
+    OwnerScope scope(m_ui, owner);
     MessageBoxReporter boxes(owner);
-    return ReceiverCommands::writeToReceiver(boxes, false);
+    return ReceiverCommands::writeToReceiver(m_state, boxes, false);
 }
 
 bool ReceiverWindowCommands::testConnection(QWidget* owner)
 {
-    OwnerScope scope(owner);
-    return ReceiverCommands::testConnection();
+    OwnerScope scope(m_ui, owner);
+    return ReceiverCommands::testConnection(m_state);
 }

@@ -1,27 +1,40 @@
 #pragma once
 
 #include "ImportSource.h"
+#include "ReceiverState.h"
+#include "WidgetReceiverUi.h"
 
 #include <functional>
 
 class QWidget;
 
 // The receiver commands of the service and bouquet windows: message boxes, the connection
-// window, the transfer window for the import and (hidden) for the telnet jobs.
+// window, the transfer window for the import and (hidden) for the telnet jobs. The windows' owner holds
+// one for the run; it owns the ReceiverState of the windows.
 class ReceiverWindowCommands
 {
 public:
-    // Installs the widget ReceiverUi and the transfer window's "CHMOD" job. The program calls it once the
-    // text table is filled.
-    static void install();
-    static void uninstall();
+    // Installs the widget ReceiverUi and the hidden transfer window of the telnet jobs. The text table must
+    // be filled.
+    ReceiverWindowCommands();
+    ~ReceiverWindowCommands();
+    ReceiverWindowCommands(const ReceiverWindowCommands&) = delete;
+    ReceiverWindowCommands& operator=(const ReceiverWindowCommands&) = delete;
+
+    ReceiverState& state() { return m_state; }
 
     // StartImport from the service or the bouquet window: download, question, import in the transfer
     // window; `dataChanged` runs once the transfer window has run. True when the import completed.
-    static bool getFromReceiver(
-        QWidget* owner, ImportSource source, const std::function<void()>& dataChanged);
+    bool getFromReceiver(QWidget* owner, ImportSource source, const std::function<void()>& dataChanged);
     // ExportZapit target 0; the chmod conversation goes on after it returns. True when written.
-    static bool writeToReceiver(QWidget* owner);
+    bool writeToReceiver(QWidget* owner);
     // TestConnection mode 4: the connection window in any case.
-    static bool testConnection(QWidget* owner);
+    bool testConnection(QWidget* owner);
+
+private:
+    // The hidden transfer window of a telnet job: it lives until the job ends.
+    void launchTelnetWindow();
+
+    ReceiverState m_state;
+    WidgetReceiverUi m_ui;
 };

@@ -8,8 +8,6 @@
 #include "TextTable.h"
 
 namespace {
-int g_conversationTimeoutMs = 15000;
-
 bool isShellPrompt(const QString& text, const QString& bannerTail)
 {
     return text.endsWith(QLatin1String("# ")) || text.endsWith(QLatin1String("$ "))
@@ -17,8 +15,9 @@ bool isShellPrompt(const QString& text, const QString& bannerTail)
 }
 } // namespace
 
-TelnetJob::TelnetJob(QObject* parent)
+TelnetJob::TelnetJob(ReceiverState& receiver, QObject* parent)
     : QObject(parent)
+    , m_receiver(receiver)
 {
     m_replyTimer.setSingleShot(true);
     m_connectTimer.setSingleShot(true);
@@ -26,23 +25,14 @@ TelnetJob::TelnetJob(QObject* parent)
     connect(&m_replyTimer, &QTimer::timeout, this, &TelnetJob::onReplyTimer);
     connect(&m_connectTimer, &QTimer::timeout, this, &TelnetJob::onConnectTimeout);
     connect(&m_deadline, &QTimer::timeout, this, &TelnetJob::onDeadline);
+    m_socket.setErrorDisplay(&m_receiver.ui());
     connect(&m_socket, &CSocketMaster::DataArrival, this, &TelnetJob::onDataArrival);
     connect(&m_socket, &CSocketMaster::CloseSckEvent, this, &TelnetJob::onClosed);
 }
 
-int TelnetJob::conversationTimeoutMs()
-{
-    return g_conversationTimeoutMs;
-}
-
-void TelnetJob::setConversationTimeoutMs(int ms)
-{
-    g_conversationTimeoutMs = ms;
-}
-
 void TelnetJob::start()
 {
-    const QString& job = ReceiverState::JobText;
+    const QString& job = m_receiver.JobText;
     m_mode = job.right(1).toInt();
     const QString host = job.mid(5, job.size() - 6);
     // A failed connect shows up as the state that the timeout records.
@@ -68,17 +58,17 @@ void TelnetJob::setResult(Result result)
     if (m_result != Result::Unknown)
         return;
     m_result = result;
-    ReceiverState::TelnetResult = result == Result::Connected ? QStringLiteral("OK") : QStringLiteral("Err");
+    m_receiver.TelnetResult = result == Result::Connected ? QStringLiteral("OK") : QStringLiteral("Err");
     // The connect timer bounds the wait for the first data; from then on the conversation has its own limit.
     if (result == Result::Connected && m_mode == 1)
-        m_deadline.start(g_conversationTimeoutMs);
+        m_deadline.start(m_receiver.telnetConversationTimeoutMs);
     emit resultKnown();
 }
 
 void TelnetJob::onConnectTimeout()
 {
     m_connectTimer.stop();
-    ReceiverState::LinkState = int(m_socket.State());
+    m_receiver.LinkState = int(m_socket.State());
     if (m_socket.State() == CSocketMaster::sckConnecting)
         m_socket.CloseSck();
     setResult(Result::Failed);
@@ -92,7 +82,7 @@ void TelnetJob::onClosed()
     if (m_result == Result::Unknown) {
         // Closed before the first data: the receiver does not talk on this port.
         m_connectTimer.stop();
-        ReceiverState::LinkState = int(m_socket.State());
+        m_receiver.LinkState = int(m_socket.State());
         setResult(Result::Failed);
         finish();
         return;
@@ -103,7 +93,7 @@ void TelnetJob::onClosed()
 void TelnetJob::onDeadline()
 {
     if (!m_finished)
-        fail(ReceiverTexts::conversationTimeout(g_conversationTimeoutMs / 1000));
+        fail(ReceiverTexts::conversationTimeout(m_receiver.telnetConversationTimeoutMs / 1000));
 }
 
 void TelnetJob::fail(const QString& text)
@@ -111,7 +101,7 @@ void TelnetJob::fail(const QString& text)
     if (m_finished)
         return;
     m_error = text;
-    ReceiverUi::current().message(ReceiverUi::Icon::Stop, text);
+    m_receiver.ui().message(ReceiverUi::Icon::Stop, text);
     finish();
 }
 
@@ -126,7 +116,7 @@ void TelnetJob::onDataArrival(long)
 {
     // A reply still waiting for its 10 ms is dropped: more data came first.
     m_replyTimer.stop();
-    ReceiverState::LinkState = int(m_socket.State());
+    m_receiver.LinkState = int(m_socket.State());
     if (m_socket.State() != CSocketMaster::sckConnected)
         return;
     m_connectTimer.stop();
@@ -177,8 +167,8 @@ void TelnetJob::onDataArrival(long)
         default:
             m_step = 0;
             finish();
-            if (ReceiverState::LastUploadSucceeded)
-                ReceiverUi::current().message(
+            if (m_receiver.LastUploadSucceeded)
+                m_receiver.ui().message(
                     ReceiverUi::Icon::Information, TextTable::text(TextTable::dbDLprogress, 7));
             return;
         }

@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QTimer>
 
+class ReceiverState;
+
 // The telnet job of the (hidden) transfer window: connects to port 23 of the host named in
 // JobText ("CHMOD" + host + mode), sets TelnetResult at the first data or after 3 s, and in
 // mode 1 logs in and makes services.xml and bouquets.xml writable. Every conversation ends in
@@ -21,9 +23,9 @@ public:
         Failed
     };
 
-    explicit TelnetJob(QObject* parent = nullptr);
+    explicit TelnetJob(ReceiverState& receiver, QObject* parent = nullptr);
 
-    // Starts the job named by ReceiverState::JobText.
+    // Starts the job named by the receiver's JobText.
     void start();
     // Ends the job at once because a newer one takes its place.
     void abort();
@@ -34,10 +36,6 @@ public:
     QString error() const { return m_error; }
     bool isFinished() const { return m_finished; }
     bool wasAborted() const { return m_aborted; }
-
-    // How long a mode 1 conversation may take in all (tests shorten it).
-    static int conversationTimeoutMs();
-    static void setConversationTimeoutMs(int ms);
 
 signals:
     // TelnetResult has been set.
@@ -55,6 +53,7 @@ private:
     void fail(const QString& text);
     void finish();
 
+    ReceiverState& m_receiver;
     CSocketMaster m_socket;
     QTimer m_replyTimer; // Timer2
     QTimer m_connectTimer; // Timer3

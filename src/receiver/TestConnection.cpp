@@ -9,49 +9,38 @@
 
 #include <memory>
 
-namespace {
-// At most one telnet job at a time; a mode 1 job may outlive its TestConnection call.
-QPointer<TelnetJob> g_running;
-TelnetJobLauncher g_launcher;
-} // namespace
-
-void setTelnetJobLauncher(TelnetJobLauncher launcher)
+TelnetJob* startTelnetJob(ReceiverState& receiver, QObject* parent)
 {
-    g_launcher = std::move(launcher);
-}
-
-TelnetJob* startTelnetJob(QObject* parent)
-{
-    auto* job = new TelnetJob(parent);
-    g_running = job;
+    auto* job = new TelnetJob(receiver, parent);
+    receiver.runningTelnetJob = job;
     QObject::connect(job, &TelnetJob::finished, job, &QObject::deleteLater);
     job->start();
     return job;
 }
 
-bool TestConnection(const QString& address, int mode)
+bool TestConnection(ReceiverState& receiver, const QString& address, int mode)
 {
-    if (g_running) {
+    if (receiver.runningTelnetJob) {
         // A previous conversation is still going: it ends with the new job, and a caller still waiting for
         // it hears so at once instead of waiting forever. The job and the hidden window that holds it go
         // together.
-        TelnetJob* previous = g_running.data();
+        TelnetJob* previous = receiver.runningTelnetJob.data();
         previous->abort();
         QObject* holder = previous->parent() ? previous->parent() : previous;
         previous->disconnect();
         holder->deleteLater();
     }
-    ReceiverState::JobText = QStringLiteral("CHMOD") + address + QString::number(mode);
-    ReceiverState::TelnetResult.clear();
-    ReceiverUi::current().setBusy(true);
+    receiver.JobText = QStringLiteral("CHMOD") + address + QString::number(mode);
+    receiver.TelnetResult.clear();
+    receiver.ui().setBusy(true);
 
-    g_running = nullptr;
-    if (g_launcher)
-        g_launcher();
-    if (!g_running)
-        startTelnetJob(nullptr);
+    receiver.runningTelnetJob = nullptr;
+    if (receiver.telnetJobLauncher)
+        receiver.telnetJobLauncher();
+    if (!receiver.runningTelnetJob)
+        startTelnetJob(receiver, nullptr);
     // The result of this caller's own job: a later job may change TelnetResult meanwhile.
-    QPointer<TelnetJob> job = g_running;
+    QPointer<TelnetJob> job = receiver.runningTelnetJob;
     struct Outcome
     {
         TelnetJob::Result result = TelnetJob::Result::Unknown;
@@ -74,21 +63,21 @@ bool TestConnection(const QString& address, int mode)
     if (outcome->result == TelnetJob::Result::Unknown)
         loop.exec();
 
-    ReceiverUi::current().setBusy(false);
+    receiver.ui().setBusy(false);
     if (outcome->result != TelnetJob::Result::Connected) {
         // A job that a newer one replaced has nothing to report about the connection.
         if (outcome->result == TelnetJob::Result::Failed && !outcome->superseded)
-            ReceiverUi::current().showConnectionWindow();
+            receiver.ui().showConnectionWindow(receiver);
         return false;
     }
     if (mode == 4)
-        ReceiverUi::current().showConnectionWindow();
+        receiver.ui().showConnectionWindow(receiver);
     return true;
 }
 
-bool waitForTelnetJob(QString* error)
+bool waitForTelnetJob(ReceiverState& receiver, QString* error)
 {
-    QPointer<TelnetJob> job = g_running;
+    QPointer<TelnetJob> job = receiver.runningTelnetJob;
     auto message = std::make_shared<QString>();
     if (job && !job->isFinished()) {
         QEventLoop loop;
@@ -108,7 +97,7 @@ bool waitForTelnetJob(QString* error)
     return message->isEmpty();
 }
 
-bool telnetJobRunning()
+bool telnetJobRunning(const ReceiverState& receiver)
 {
-    return !g_running.isNull();
+    return !receiver.runningTelnetJob.isNull();
 }

@@ -52,9 +52,9 @@ bool WidgetReceiverUi::question(const QString& text)
     return box.exec() == QMessageBox::Yes;
 }
 
-void WidgetReceiverUi::showConnectionWindow()
+void WidgetReceiverUi::showConnectionWindow(const ReceiverState& state)
 {
-    frmConnectErr window(owner());
+    frmConnectErr window(state, owner());
     window.exec();
 }
 

@@ -12,7 +12,7 @@ class WidgetReceiverUi : public ReceiverUi
 public:
     void message(Icon icon, const QString& text) override;
     bool question(const QString& text) override;
-    void showConnectionWindow() override;
+    void showConnectionWindow(const ReceiverState& state) override;
     void setBusy(bool busy) override;
 
     void setOwner(QWidget* owner) { m_owner = owner; }

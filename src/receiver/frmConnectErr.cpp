@@ -34,8 +34,9 @@ QIcon frmConnectErr::image(int index)
     return QApplication::style()->standardIcon(images.value(index - 1, QStyle::SP_MessageBoxCritical));
 }
 
-frmConnectErr::frmConnectErr(QWidget* parent)
+frmConnectErr::frmConnectErr(const ReceiverState& state, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , m_state(state)
     , m_ping(std::make_unique<cPing>())
 {
     setObjectName(QStringLiteral("frmConnectErr"));
@@ -81,8 +82,8 @@ frmConnectErr::frmConnectErr(QWidget* parent)
 
     // Window load.
     setFixedSize(width, px(FoldedHeight));
-    m_label1->setText(ConnectionDiagnosis::headline());
-    m_picture1->setPixmap(image(ConnectionDiagnosis::succeeded() ? 1 : 2).pixmap(32, 32));
+    m_label1->setText(ConnectionDiagnosis::headline(m_state));
+    m_picture1->setPixmap(image(ConnectionDiagnosis::succeeded(m_state) ? 1 : 2).pixmap(32, 32));
     m_cmdHelp->setIcon(image(3));
     m_cmdHelp->setToolTip(item(6));
     setWindowTitle(item(5));
@@ -108,7 +109,7 @@ void frmConnectErr::CmdHelp_Click()
     m_cmdHelp->setVisible(false);
     m_cancelButton->move(m_cancelButton->x(), px(CancelTopUnfolded));
     // The password is shown as asterisks (ConnectionDiagnosis).
-    m_mssgBox->setPlainText(ConnectionDiagnosis::lines().join(QLatin1Char('\n')));
+    m_mssgBox->setPlainText(ConnectionDiagnosis::lines(m_state).join(QLatin1Char('\n')));
 }
 
 void frmConnectErr::CmdPingDBox_Click()

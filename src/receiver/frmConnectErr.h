@@ -7,6 +7,7 @@
 #include <memory>
 
 class QLabel;
+class ReceiverState;
 class QFrame;
 class QPlainTextEdit;
 class QPushButton;
@@ -26,7 +27,7 @@ public:
     static constexpr int CancelTopFolded = 1080;
     static constexpr int CancelTopUnfolded = 3720;
 
-    explicit frmConnectErr(QWidget* parent = nullptr);
+    explicit frmConnectErr(const ReceiverState& state, QWidget* parent = nullptr);
     ~frmConnectErr() override;
 
     // ImageList1: image 1 success, 2 failure, 3 the help button (index 1 to 3).
@@ -46,6 +47,7 @@ private:
     QLabel* m_label3 = nullptr;
     QPlainTextEdit* m_mssgBox = nullptr;
     QPushButton* m_cmdPingDBox = nullptr;
+    const ReceiverState& m_state;
     std::unique_ptr<cPing> m_ping;
     bool m_busy = false;
 };

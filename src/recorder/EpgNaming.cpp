@@ -17,14 +17,6 @@
 
 #include <algorithm>
 
-namespace {
-QElapsedTimer& pollTimer()
-{
-    static QElapsedTimer timer;
-    return timer;
-}
-} // namespace
-
 EpgNaming::EpgNaming(
     SplitterEngine* engine, SplitterHost* host, NamingHost* naming, Clock* clock, ReceiverLink link)
     : m_engine(engine)
@@ -35,17 +27,17 @@ EpgNaming::EpgNaming(
 {
 }
 
-ReceiverLink EpgNaming::httpLink()
+ReceiverLink EpgNaming::httpLink(ReceiverState& receiver)
 {
-    return [](const QString& path, int kind, int timeoutMs, QString* reply) {
-        ReceiverState::ReplyText.clear();
-        if (!HttpRequest(
+    return [&receiver](const QString& path, int kind, int timeoutMs, QString* reply) {
+        receiver.ReplyText.clear();
+        if (!HttpRequest(receiver,
                 QStringLiteral("http://") + Settings::read(SettingsKeys::Login, SettingsKeys::IP) + path,
                 kind, timeoutMs)) {
             return false;
         }
         if (reply) {
-            *reply = ReceiverState::ReplyText;
+            *reply = receiver.ReplyText;
         }
         return true;
     };
@@ -66,7 +58,7 @@ bool EpgNaming::request(const QString& path, int kind, QString* reply)
     // All requests of one poll share one time limit, so a stalling receiver never holds the analysis
     // longer than the capture ring can wait.
     const qint64 left
-        = PollTimeLimitMs - (pollTimer().isValid() ? pollTimer().elapsed() - m_pollStartedMs : 0);
+        = PollTimeLimitMs - (m_pollTimer.isValid() ? m_pollTimer.elapsed() - m_pollStartedMs : 0);
     if (left <= 0) {
         return false;
     }
@@ -75,10 +67,10 @@ bool EpgNaming::request(const QString& path, int kind, QString* reply)
 
 bool EpgNaming::startRecording(QString* error)
 {
-    if (!pollTimer().isValid()) {
-        pollTimer().start();
+    if (!m_pollTimer.isValid()) {
+        m_pollTimer.start();
     }
-    m_pollStartedMs = pollTimer().elapsed();
+    m_pollStartedMs = m_pollTimer.elapsed();
     m_eventStart = 0;
     m_eventDuration = 0;
     m_shownEventStart = 0;
@@ -169,10 +161,10 @@ void EpgNaming::PollEpg()
         --e.epgCountdown;
         return;
     }
-    if (!pollTimer().isValid()) {
-        pollTimer().start();
+    if (!m_pollTimer.isValid()) {
+        m_pollTimer.start();
     }
-    m_pollStartedMs = pollTimer().elapsed();
+    m_pollStartedMs = m_pollTimer.elapsed();
     const QDateTime now = m_clock->now();
 
     if (e.eventEnd.isValid() && e.pollCount > 6) {

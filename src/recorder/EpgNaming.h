@@ -3,11 +3,13 @@
 #include "ProgrammeInfo.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QString>
 
 #include <functional>
 
 class Clock;
+class ReceiverState;
 class SplitterEngine;
 class SplitterHost;
 
@@ -41,7 +43,7 @@ public:
         SplitterEngine* engine, SplitterHost* host, NamingHost* naming, Clock* clock, ReceiverLink link);
 
     // The control client on the receiver address of the settings.
-    static ReceiverLink httpLink();
+    static ReceiverLink httpLink(ReceiverState& receiver);
 
     void setChannel(const QString& channelId) { m_channelId = channelId; }
     QString channel() const { return m_channelId; }
@@ -91,6 +93,7 @@ private:
     QString m_connection;
     int m_keepOption = 0;
 
+    QElapsedTimer m_pollTimer;
     qint64 m_pollStartedMs = 0;
     qint64 m_eventStart = 0;
     qint64 m_eventDuration = 0;

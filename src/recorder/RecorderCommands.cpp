@@ -192,10 +192,6 @@ private:
     bool m_keep = true;
 };
 
-bool ask(const QString& path, int kind, QString* reply = nullptr)
-{
-    return EpgNaming::httpLink()(path, kind, 5000, reply);
-}
 } // namespace
 
 int RecorderCommands::runRecord(const QStringList& args)
@@ -230,12 +226,17 @@ int RecorderCommands::runRecord(const QStringList& args)
     }
 
     // The receiver: switch to the service when one is given, then read which one plays.
+    ReceiverState receiver;
+    const ReceiverLink link = EpgNaming::httpLink(receiver);
+    const auto ask = [&link](const QString& path, int kind, QString* reply = nullptr) {
+        return link(path, kind, 5000, reply);
+    };
     const QString receiverError = TextTable::text(TextTable::dbInternet_Prozeduren, 4);
     if (!service.isEmpty()) {
         if (!ask(QStringLiteral("/control/getmode"), HttpKind::Mode)) {
             return Console::fail(receiverError);
         }
-        if (ReceiverState::ReceiverMode != 2) {
+        if (receiver.ReceiverMode != 2) {
             ask(QStringLiteral("/control/setmode?radio"), HttpKind::ShortText);
         }
         if (!ask(QStringLiteral("/control/zapto?") + service, HttpKind::ShortText)) {
@@ -278,7 +279,7 @@ int RecorderCommands::runRecord(const QStringList& args)
         CatalogueFinishedTrackStore store(&catalogue, folder);
         ConsoleRecordHost host;
         SplitterEngine engine(&host, &store, &Clock::current());
-        EpgNaming naming(&engine, &host, &host, &Clock::current(), EpgNaming::httpLink());
+        EpgNaming naming(&engine, &host, &host, &Clock::current(), link);
         host.engine = &engine;
         host.ensure = ensureEpg;
         naming.setChannel(channelId);

@@ -10,18 +10,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-void DLprogress::registerJob(const QString& prefix, JobStarter starter)
-{
-    jobs().insert(prefix, std::move(starter));
-}
-
-QHash<QString, DLprogress::JobStarter>& DLprogress::jobs()
-{
-    static QHash<QString, JobStarter> registered;
-    return registered;
-}
-
-DLprogress::DLprogress(const QString& jobText, QWidget* parent)
+DLprogress::DLprogress(const QString& jobText, QWidget* parent, const JobStarter& starter)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , m_jobText(jobText)
     , m_texts(TextTable::items(TextTable::dbDLprogress, 0))
@@ -59,11 +48,9 @@ DLprogress::DLprogress(const QString& jobText, QWidget* parent)
     m_timer1.setSingleShot(true);
     connect(&m_timer1, &QTimer::timeout, this, &DLprogress::runImport);
 
-    for (auto it = jobs().cbegin(); it != jobs().cend(); ++it) {
-        if (m_jobText.startsWith(it.key())) {
-            it.value()(*this);
-            return;
-        }
+    if (starter) {
+        starter(*this);
+        return;
     }
     m_timer1.start(50);
 }

@@ -5,7 +5,6 @@
 
 #include <QDialog>
 #include <QElapsedTimer>
-#include <QHash>
 #include <QTimer>
 
 #include <functional>
@@ -15,17 +14,16 @@ class QProgressBar;
 class QPushButton;
 
 // The small modal transfer window in which longer jobs run: "XML" + mode runs the zapit import.
-// Other job kinds register a starter for the beginning of their job text (the receiver's "CHMOD" jobs).
+// Other jobs (the receiver's "CHMOD" jobs) come with a starter of their own.
 class DLprogress : public QDialog, public ZapitReporter
 {
     Q_OBJECT
 public:
-    // Called when the window loads with a job text starting with `prefix`; the job closes the window when
-    // done.
+    // Called when the window loads; the job closes the window when done.
     using JobStarter = std::function<void(DLprogress& window)>;
-    static void registerJob(const QString& prefix, JobStarter starter);
 
-    explicit DLprogress(const QString& jobText, QWidget* parent = nullptr);
+    // Without a starter the window runs the import that the job text names.
+    explicit DLprogress(const QString& jobText, QWidget* parent = nullptr, const JobStarter& starter = {});
 
     QString jobText() const { return m_jobText; }
     // Where an import job finds its files: the picked file and the folder of the downloaded ".tmp" files.
@@ -54,7 +52,6 @@ protected:
     void reject() override; // no closing by Escape while a job runs
 
 private:
-    static QHash<QString, JobStarter>& jobs();
     void runImport();
     void centre();
     void letEventsRun();

@@ -5,6 +5,7 @@
 #include "Database.h"
 #include "ListKey.h"
 #include "MessageBoxResponder.h"
+#include "ReceiverWindowCommands.h"
 #include "SubBouquet.h"
 #include "TestEnvironment.h"
 #include "TextTable.h"
@@ -15,7 +16,6 @@
 #include "../receiver/ReceiverLogin.h"
 #include "../receiver/Simulator.h"
 #include "../zapit/RecordingReporter.h"
-#include "ReceiverState.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -702,7 +702,6 @@ private slots:
     // The popup's zap switches a receiver in TV mode to radio first (web server version 3).
     void zapFromPopup()
     {
-        ReceiverState::reset();
         Simulator sim;
         const QString real = QStringLiteral(KANALWERK_TESTDATA_DIR "/zapit-real/");
         QVERIFY(sim.start(ZapAddress,
@@ -730,7 +729,7 @@ private slots:
                 QStringLiteral("/control/setmode?radio"), QStringLiteral("/control/zapto?") + id,
                 QStringLiteral("/control/zapto")}));
         QCOMPARE(responder.texts(), QStringList());
-        QCOMPARE(ReceiverState::ReceiverMode, 2);
+        QCOMPARE(m_workbench->receiver().state().ReceiverMode, 2);
     }
 
     void showInBouquetOpensListAtEntry()

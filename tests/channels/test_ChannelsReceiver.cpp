@@ -101,15 +101,12 @@ private:
     }
 
 private slots:
-    void initTestCase() { ReceiverWindowCommands::install(); }
-    void cleanupTestCase() { ReceiverWindowCommands::uninstall(); }
 
     void init()
     {
         m_env = std::make_unique<TestEnvironment>();
         // No test may reach a real receiver: the address is a loopback one before any window exists.
         useReceiver(QStringLiteral("127.0.0.171"));
-        ReceiverState::reset();
         QVERIFY(Database::CreateDatabase(AppState::DbPath()));
         QVERIFY(Database::openShared(AppState::DbPath()));
         QVERIFY(ChannelsFixture::importReal());
@@ -199,7 +196,7 @@ private slots:
         // The receiver knows both channel ids.
         QCOMPARE(bodies.value(3), QStringLiteral("ok"));
         QCOMPARE(bodies.value(6), QStringLiteral("ok"));
-        QCOMPARE(ReceiverState::ReceiverMode, 1);
+        QCOMPARE(m_workbench->receiver().state().ReceiverMode, 1);
     }
 
     void getFromReceiverShowsItsServices()

@@ -13,6 +13,8 @@
 #include <QSqlQuery>
 #include <QtTest>
 
+#include <memory>
+
 // Zapping from the lists against the simulator: the channel id comes from the service's own transponder,
 // and a zap the receiver does not follow is reported.
 class TestZapService : public QObject
@@ -29,8 +31,13 @@ class TestZapService : public QObject
         return query.value(0).toString();
     }
 
+private:
+    // The receiver state of one test function.
+    std::unique_ptr<ReceiverState> m_receiver = std::make_unique<ReceiverState>();
+    ReceiverState& receiver() { return *m_receiver; }
+
 private slots:
-    void init() { ReceiverState::reset(); }
+    void init() { m_receiver = std::make_unique<ReceiverState>(); }
     void cleanup() { Database::closeShared(); }
 
     void channelIdOfTheReply_data()
@@ -77,7 +84,7 @@ private slots:
         Settings::write(SettingsKeys::Login, SettingsKeys::Password, QStringLiteral("vkrz7"));
         Settings::write(SettingsKeys::Login, SettingsKeys::Pfad, QStringLiteral("/var/tuxbox/config/zapit/"));
         Settings::write(SettingsKeys::Login, SettingsKeys::CnfDir, QStringLiteral("/var/tuxbox/config/"));
-        QCOMPARE(ReceiverCommands::runCommandLine({QStringLiteral("get")}), 0);
+        QCOMPARE(ReceiverCommands::runCommandLine(receiver(), {QStringLiteral("get")}), 0);
         QVERIFY(Database::openShared(AppState::DbPath()));
 
         const int cnr
@@ -92,7 +99,7 @@ private slots:
                     .exec(QStringLiteral("UPDATE Channels SET service_id = '4660' WHERE CNr = %1").arg(cnr)));
 
         QString error;
-        const ZapService::Result result = ZapService::zapService(cnr, &error);
+        const ZapService::Result result = ZapService::zapService(receiver(), cnr, &error);
         if (breakService) {
             QCOMPARE(result, ZapService::Result::NotSwitched);
             QVERIFY2(error.startsWith(QStringLiteral("Die DBox hat nicht umgeschaltet")), qPrintable(error));
@@ -115,7 +122,7 @@ private slots:
         QCOMPARE(shown,
             version == 3 ? QString::number((tid << 32) | (1ull << 16) | 0x6dca, 16)
                          : QStringLiteral("93642"));
-        QCOMPARE(ReceiverState::ReceiverMode, 1);
+        QCOMPARE(receiver().ReceiverMode, 1);
     }
 };
 

@@ -5,12 +5,16 @@
 
 #include <QStringList>
 
-// Records what the receiver logic shows, in place of windows; installed for one test.
+// Records what the receiver logic shows, in place of windows; installed in one ReceiverState for one test.
 class RecordingUi : public ReceiverUi
 {
 public:
-    RecordingUi() { ReceiverUi::install(this); }
-    ~RecordingUi() override { ReceiverUi::install(nullptr); }
+    explicit RecordingUi(ReceiverState& receiver)
+        : m_receiver(receiver)
+    {
+        m_receiver.setUi(this);
+    }
+    ~RecordingUi() override { m_receiver.setUi(nullptr); }
 
     void message(Icon icon, const QString& text) override
     {
@@ -22,11 +26,11 @@ public:
         questions << text;
         return answer;
     }
-    void showConnectionWindow() override
+    void showConnectionWindow(const ReceiverState& state) override
     {
         ++connectionWindows;
-        connectionLinkStates << ReceiverState::LinkState;
-        connectionResults << ReceiverState::TelnetResult;
+        connectionLinkStates << state.LinkState;
+        connectionResults << state.TelnetResult;
     }
     void setBusy(bool) override { }
 
@@ -37,4 +41,7 @@ public:
     int connectionWindows = 0;
     QList<int> connectionLinkStates;
     QStringList connectionResults;
+
+private:
+    ReceiverState& m_receiver;
 };

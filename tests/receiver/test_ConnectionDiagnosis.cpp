@@ -9,6 +9,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <memory>
+
 // What the connection window says, and the ping it offers.
 class TestConnectionDiagnosis : public QObject
 {
@@ -21,8 +23,13 @@ class TestConnectionDiagnosis : public QObject
         return TextTable::item(TextTable::dbInternet_Prozeduren, text, index);
     }
 
+private:
+    // The receiver state of one test function.
+    std::unique_ptr<ReceiverState> m_receiver = std::make_unique<ReceiverState>();
+    ReceiverState& receiver() { return *m_receiver; }
+
 private slots:
-    void init() { ReceiverState::reset(); }
+    void init() { m_receiver = std::make_unique<ReceiverState>(); }
 
     void headline_data()
     {
@@ -39,10 +46,10 @@ private slots:
         QFETCH(QString, result);
         QFETCH(int, item);
         QFETCH(bool, succeeded);
-        ReceiverState::TelnetResult = result;
-        QCOMPARE(ConnectionDiagnosis::headline(), this->item(5, item));
-        QVERIFY(!ConnectionDiagnosis::headline().isEmpty());
-        QCOMPARE(ConnectionDiagnosis::succeeded(), succeeded);
+        receiver().TelnetResult = result;
+        QCOMPARE(ConnectionDiagnosis::headline(receiver()), this->item(5, item));
+        QVERIFY(!ConnectionDiagnosis::headline(receiver()).isEmpty());
+        QCOMPARE(ConnectionDiagnosis::succeeded(receiver()), succeeded);
     }
 
     void elevenStatusTexts()
@@ -74,7 +81,7 @@ private slots:
         QFETCH(QString, password);
         QFETCH(QString, port);
         useReceiver(QStringLiteral("127.0.0.1"), password);
-        ReceiverState::LinkState = linkState;
+        receiver().LinkState = linkState;
         const QStringList expected = {
             QStringLiteral("Kanalwerk Version: ") + AppState::Version,
             QStringLiteral("Host IP: 127.0.0.1"),
@@ -83,10 +90,10 @@ private slots:
             QStringLiteral("Password: '") + QString(password.size(), QLatin1Char('*')) + QLatin1Char('\''),
             QStringLiteral("Status: ") + item(2, linkState),
         };
-        QCOMPARE(ConnectionDiagnosis::lines(), expected);
+        QCOMPARE(ConnectionDiagnosis::lines(receiver()), expected);
         QVERIFY(AppState::Version.count(QLatin1Char('.')) == 2);
         if (!password.isEmpty())
-            QVERIFY(!ConnectionDiagnosis::lines().join(QLatin1Char('\n')).contains(password));
+            QVERIFY(!ConnectionDiagnosis::lines(receiver()).join(QLatin1Char('\n')).contains(password));
     }
 
     void normaliseAddress_data()

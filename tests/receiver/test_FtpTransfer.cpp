@@ -10,6 +10,8 @@
 
 #include <QtTest>
 
+#include <memory>
+
 // FtpTransfer against the simulator: get, put, probe and the failures.
 class TestFtpTransfer : public QObject
 {
@@ -28,10 +30,15 @@ class TestFtpTransfer : public QObject
 
     QString local(const QString& name) const { return m_env.dataFolder() + QLatin1Char('/') + name; }
 
+private:
+    // The receiver state of one test function.
+    std::unique_ptr<ReceiverState> m_receiver = std::make_unique<ReceiverState>();
+    ReceiverState& receiver() { return *m_receiver; }
+
 private slots:
     void init()
     {
-        ReceiverState::reset();
+        m_receiver = std::make_unique<ReceiverState>();
         for (const QString& name : QDir(m_env.dataFolder()).entryList(QDir::Files))
             QFile::remove(local(name));
     }
@@ -79,11 +86,11 @@ private slots:
         QVERIFY(sim.start(
             address, myservices ? QStringList{QStringLiteral("--with-myservices")} : QStringList()));
         useReceiver(address);
-        RecordingUi ui;
-        QVERIFY(FtpTransfer(
-            local(QStringLiteral("services.xml")), m_zapit + QStringLiteral("services.xml"), FtpMode::Get));
-        QVERIFY(FtpTransfer(
-            local(QStringLiteral("bouquets.xml")), m_zapit + QStringLiteral("bouquets.xml"), FtpMode::Get));
+        RecordingUi ui(receiver());
+        QVERIFY(FtpTransfer(receiver(), local(QStringLiteral("services.xml")),
+            m_zapit + QStringLiteral("services.xml"), FtpMode::Get));
+        QVERIFY(FtpTransfer(receiver(), local(QStringLiteral("bouquets.xml")),
+            m_zapit + QStringLiteral("bouquets.xml"), FtpMode::Get));
         QCOMPARE(
             read(local(QStringLiteral("services.xml.tmp"))), read(m_sample + QStringLiteral("services.xml")));
         QCOMPARE(
@@ -94,7 +101,7 @@ private slots:
                 read(QStringLiteral(KANALWERK_SOURCE_DIR "/tools/dbox-sim/sample-extra/myservices.xml")));
         // The second transfer of the run does not check telnet again.
         QCOMPARE(sim.log(QStringLiteral("telnet"), QStringLiteral("connect")).size(), 1);
-        QVERIFY(ReceiverState::ConnectionVerified);
+        QVERIFY(receiver().ConnectionVerified);
         QVERIFY(ui.messages.isEmpty());
     }
 
@@ -116,13 +123,14 @@ private slots:
         QVERIFY(sim.start(
             address, myservices ? QStringList{QStringLiteral("--with-myservices")} : QStringList()));
         useReceiver(address);
-        RecordingUi ui;
+        RecordingUi ui(receiver());
         const QByteArray content("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<zapit>\xc3\xa9</zapit>\n");
         QFile file(local(QStringLiteral("services.xml")));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(content);
         file.close();
-        QVERIFY(FtpTransfer(file.fileName(), m_zapit + QStringLiteral("services.xml"), FtpMode::Put));
+        QVERIFY(
+            FtpTransfer(receiver(), file.fileName(), m_zapit + QStringLiteral("services.xml"), FtpMode::Put));
         const QList<QJsonObject> uploads = sim.log(QStringLiteral("ftp"), QStringLiteral("upload"));
         QCOMPARE(uploads.size(), 1);
         QCOMPARE(uploads.first().value(QStringLiteral("path")).toString(), m_zapit + stored);
@@ -155,19 +163,19 @@ private slots:
         Simulator sim;
         QVERIFY(sim.start(address, args));
         useReceiver(address);
-        RecordingUi ui;
-        QVERIFY(FtpTransfer(
-            local(QStringLiteral("services.xml")), m_zapit + QStringLiteral("services.xml"), FtpMode::Probe));
+        RecordingUi ui(receiver());
+        QVERIFY(FtpTransfer(receiver(), local(QStringLiteral("services.xml")),
+            m_zapit + QStringLiteral("services.xml"), FtpMode::Probe));
         if (flags < 0) {
             // Without bouquets.xml the probe assumes the newer bouquet form.
-            QCOMPARE(ReceiverState::FormatFlags & (16 | 32 | 64), 16 | 32);
+            QCOMPARE(receiver().FormatFlags & (16 | 32 | 64), 16 | 32);
             const QByteArray head
                 = read(QStringLiteral(KANALWERK_TESTDATA_DIR "/zapit-real/commando-services.xml")).left(1024);
-            QCOMPARE(ReceiverState::FormatFlags, probeServiceFlags(head) + 16 + 32);
-            QCOMPARE(ReceiverState::XmlDeclaration, probeXmlDeclaration(head));
+            QCOMPARE(receiver().FormatFlags, probeServiceFlags(head) + 16 + 32);
+            QCOMPARE(receiver().XmlDeclaration, probeXmlDeclaration(head));
         } else {
-            QCOMPARE(ReceiverState::FormatFlags, flags);
-            QCOMPARE(ReceiverState::XmlDeclaration, declaration);
+            QCOMPARE(receiver().FormatFlags, flags);
+            QCOMPARE(receiver().XmlDeclaration, declaration);
         }
         QVERIFY(ui.messages.isEmpty());
     }
@@ -202,9 +210,9 @@ private slots:
         Simulator sim;
         QVERIFY(sim.start(address, args));
         useReceiver(address, password);
-        RecordingUi ui;
-        QVERIFY(!FtpTransfer(
-            local(QStringLiteral("bouquets.xml")), m_zapit + QStringLiteral("bouquets.xml"), FtpMode::Get));
+        RecordingUi ui(receiver());
+        QVERIFY(!FtpTransfer(receiver(), local(QStringLiteral("bouquets.xml")),
+            m_zapit + QStringLiteral("bouquets.xml"), FtpMode::Get));
         QCOMPARE(ui.connectionWindows, windows);
         if (windows) {
             QCOMPARE(ui.connectionLinkStates.value(0), 10);
@@ -217,9 +225,9 @@ private slots:
     void noAddress()
     {
         Settings::write(SettingsKeys::Login, SettingsKeys::IP, QString());
-        RecordingUi ui;
-        QVERIFY(!FtpTransfer(
-            local(QStringLiteral("services.xml")), m_zapit + QStringLiteral("services.xml"), FtpMode::Get));
+        RecordingUi ui(receiver());
+        QVERIFY(!FtpTransfer(receiver(), local(QStringLiteral("services.xml")),
+            m_zapit + QStringLiteral("services.xml"), FtpMode::Get));
         QCOMPARE(ui.messages, QStringList{TextTable::text(TextTable::dbInternet_Prozeduren, 0)});
         QCOMPARE(ui.connectionWindows, 0);
     }
@@ -230,13 +238,13 @@ private slots:
         Simulator sim;
         QVERIFY(sim.start(address, {QStringLiteral("--fault"), QStringLiteral("silent:telnet")}));
         useReceiver(address);
-        RecordingUi ui;
-        QVERIFY(!FtpTransfer(
-            local(QStringLiteral("services.xml")), m_zapit + QStringLiteral("services.xml"), FtpMode::Get));
-        QCOMPARE(ReceiverState::TelnetResult, QStringLiteral("Err"));
+        RecordingUi ui(receiver());
+        QVERIFY(!FtpTransfer(receiver(), local(QStringLiteral("services.xml")),
+            m_zapit + QStringLiteral("services.xml"), FtpMode::Get));
+        QCOMPARE(receiver().TelnetResult, QStringLiteral("Err"));
         QCOMPARE(ui.connectionWindows, 1);
         QVERIFY(sim.log(QStringLiteral("ftp"), QStringLiteral("connect")).isEmpty());
-        QVERIFY(!ReceiverState::ConnectionVerified);
+        QVERIFY(!receiver().ConnectionVerified);
     }
 };
 

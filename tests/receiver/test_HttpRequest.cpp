@@ -10,6 +10,8 @@
 #include <QTcpSocket>
 #include <QtTest>
 
+#include <memory>
+
 // The control client against the simulator, for web-server versions 2 and 3.
 class TestHttpRequest : public QObject
 {
@@ -39,8 +41,13 @@ private:
 
     TestEnvironment m_env;
 
+private:
+    // The receiver state of one test function.
+    std::unique_ptr<ReceiverState> m_receiver = std::make_unique<ReceiverState>();
+    ReceiverState& receiver() { return *m_receiver; }
+
 private slots:
-    void init() { ReceiverState::reset(); }
+    void init() { m_receiver = std::make_unique<ReceiverState>(); }
 
     void parsing_data()
     {
@@ -83,32 +90,32 @@ private slots:
                 QStringLiteral("--bouquets"),
                 QStringLiteral(KANALWERK_TESTDATA_DIR "/zapit-real/commando-bouquets.xml")}));
         Settings::write(SettingsKeys::Login, SettingsKeys::IP, address);
-        RecordingUi ui;
+        RecordingUi ui(receiver());
 
         // Kind 5 to the receiver's own address: telnet check first, then the version.
-        QVERIFY(HttpRequest(url(address, "/control/info?httpdversion"), HttpKind::Version));
-        QCOMPARE(ReceiverState::HttpdVersion, version);
+        QVERIFY(HttpRequest(receiver(), url(address, "/control/info?httpdversion"), HttpKind::Version));
+        QCOMPARE(receiver().HttpdVersion, version);
         QCOMPARE(sim.log(QStringLiteral("telnet"), QStringLiteral("connect")).size(), 1);
 
-        QVERIFY(HttpRequest(url(address, "/control/getmode"), HttpKind::Mode));
-        QCOMPARE(ReceiverState::ReceiverMode, 2);
-        QVERIFY(HttpRequest(url(address, "/control/setmode?tv"), HttpKind::ShortText));
-        QVERIFY(HttpRequest(url(address, "/control/getmode"), HttpKind::Mode));
-        QCOMPARE(ReceiverState::ReceiverMode, 1);
+        QVERIFY(HttpRequest(receiver(), url(address, "/control/getmode"), HttpKind::Mode));
+        QCOMPARE(receiver().ReceiverMode, 2);
+        QVERIFY(HttpRequest(receiver(), url(address, "/control/setmode?tv"), HttpKind::ShortText));
+        QVERIFY(HttpRequest(receiver(), url(address, "/control/getmode"), HttpKind::Mode));
+        QCOMPARE(receiver().ReceiverMode, 1);
 
         // Kind 7: a reply of more than 1024 bytes arrives whole and in order.
         const QByteArray list = rawBody(address, "/control/channellist");
         QVERIFY2(list.size() > 1024, qPrintable(QString::number(list.size())));
-        QVERIFY(HttpRequest(url(address, "/control/channellist"), HttpKind::WholeText));
-        QCOMPARE(ReceiverState::ReplyText.toLatin1(), list);
+        QVERIFY(HttpRequest(receiver(), url(address, "/control/channellist"), HttpKind::WholeText));
+        QCOMPARE(receiver().ReplyText.toLatin1(), list);
 
         // Kind 4: cut at 16 bytes.
-        QVERIFY(HttpRequest(url(address, "/control/channellist"), HttpKind::ShortText));
-        QCOMPARE(ReceiverState::ReplyText.toLatin1(), list.left(16));
+        QVERIFY(HttpRequest(receiver(), url(address, "/control/channellist"), HttpKind::ShortText));
+        QCOMPARE(receiver().ReplyText.toLatin1(), list.left(16));
 
-        QVERIFY(HttpRequest(url(address, "/control/zapto"), HttpKind::ShortText));
-        QCOMPARE(ReceiverState::ReplyText.toLatin1(), rawBody(address, "/control/zapto"));
-        QVERIFY(ReceiverState::ReplyText.endsWith(QLatin1Char('\n')));
+        QVERIFY(HttpRequest(receiver(), url(address, "/control/zapto"), HttpKind::ShortText));
+        QCOMPARE(receiver().ReplyText.toLatin1(), rawBody(address, "/control/zapto"));
+        QVERIFY(receiver().ReplyText.endsWith(QLatin1Char('\n')));
 
         const QList<QJsonObject> requests = sim.log(QStringLiteral("http"), QStringLiteral("request"));
         QVERIFY(!requests.isEmpty());
@@ -119,14 +126,14 @@ private slots:
     {
         const QString address = QStringLiteral("127.0.5.43");
         Settings::write(SettingsKeys::Login, SettingsKeys::IP, address);
-        RecordingUi ui;
+        RecordingUi ui(receiver());
         // Nothing listens yet: kind 4 fails silently.
-        QVERIFY(!HttpRequest(url(address, "/control/getmode"), HttpKind::ShortText));
+        QVERIFY(!HttpRequest(receiver(), url(address, "/control/getmode"), HttpKind::ShortText));
         QVERIFY(ui.messages.isEmpty());
         Simulator sim;
         QVERIFY(sim.start(address));
-        QVERIFY(HttpRequest(url(address, "/control/getmode"), HttpKind::ShortText));
-        QCOMPARE(ReceiverState::ReplyText, QStringLiteral("tv\r\n"));
+        QVERIFY(HttpRequest(receiver(), url(address, "/control/getmode"), HttpKind::ShortText));
+        QCOMPARE(receiver().ReplyText, QStringLiteral("tv\r\n"));
     }
 
     void versionRequestChecksTelnetFirst()
@@ -135,11 +142,11 @@ private slots:
         Simulator sim;
         QVERIFY(sim.start(address, {QStringLiteral("--fault"), QStringLiteral("refuse:telnet")}));
         Settings::write(SettingsKeys::Login, SettingsKeys::IP, address);
-        RecordingUi ui;
-        QVERIFY(!HttpRequest(url(address, "/control/info?httpdversion"), HttpKind::Version));
+        RecordingUi ui(receiver());
+        QVERIFY(!HttpRequest(receiver(), url(address, "/control/info?httpdversion"), HttpKind::Version));
         QCOMPARE(ui.connectionWindows, 1);
         QCOMPARE(ui.connectionResults.value(0), QStringLiteral("Err"));
-        QCOMPARE(ReceiverState::HttpdVersion, 0);
+        QCOMPARE(receiver().HttpdVersion, 0);
         QVERIFY(sim.log(QStringLiteral("http"), QStringLiteral("request")).isEmpty());
     }
 
@@ -149,11 +156,11 @@ private slots:
         Simulator sim;
         QVERIFY(sim.start(address, {QStringLiteral("--fault"), QStringLiteral("refuse:http")}));
         Settings::write(SettingsKeys::Login, SettingsKeys::IP, address);
-        RecordingUi ui;
-        QVERIFY(!HttpRequest(url(address, "/control/info?httpdversion"), HttpKind::Version));
+        RecordingUi ui(receiver());
+        QVERIFY(!HttpRequest(receiver(), url(address, "/control/info?httpdversion"), HttpKind::Version));
         QCOMPARE(ui.messages, QStringList{TextTable::text(TextTable::dbInternet_Prozeduren, 4)});
         QCOMPARE(ui.icons.value(0), ReceiverUi::Icon::Stop);
-        QVERIFY(!HttpRequest(url(address, "/control/getmode"), HttpKind::Mode));
+        QVERIFY(!HttpRequest(receiver(), url(address, "/control/getmode"), HttpKind::Mode));
         QCOMPARE(ui.messages.size(), 1);
     }
 };

@@ -17,6 +17,8 @@
 #include <QSqlQuery>
 #include <QtTest>
 
+#include <memory>
+
 // The receiver subcommands against the simulator: get, put, test.
 class TestReceiverCommands : public QObject
 {
@@ -64,12 +66,19 @@ class TestReceiverCommands : public QObject
         return rows;
     }
 
-private slots:
-    void init()
+private:
+    // The receiver state of one test function.
+    std::unique_ptr<ReceiverState> m_receiver = std::make_unique<ReceiverState>();
+    ReceiverState& receiver() { return *m_receiver; }
+    // A new run: nothing of the previous calls' state is left.
+    void freshReceiver()
     {
-        ReceiverState::reset();
-        TelnetJob::setConversationTimeoutMs(2000);
+        m_receiver = std::make_unique<ReceiverState>();
+        receiver().telnetConversationTimeoutMs = 2000;
     }
+
+private slots:
+    void init() { freshReceiver(); }
 
     void roundTrip_data()
     {
@@ -86,8 +95,8 @@ private slots:
         QVERIFY(sim.start(
             address, myservices ? QStringList{QStringLiteral("--with-myservices")} : QStringList()));
         useReceiver(address);
-        RecordingUi ui;
-        QCOMPARE(ReceiverCommands::runCommandLine({QStringLiteral("get")}), 0);
+        RecordingUi ui(receiver());
+        QCOMPARE(ReceiverCommands::runCommandLine(receiver(), {QStringLiteral("get")}), 0);
         // A selection name and a bouquet changed in the database, with characters outside ASCII.
         QVERIFY(Database::openShared(AppState::DbPath()));
         QSqlQuery change(Database::shared());
@@ -98,7 +107,7 @@ private slots:
             change.exec(QStringLiteral("UPDATE Bouquets SET name = '\u00d6ffentliche' WHERE name = 'ARD'")));
         QCOMPARE(change.numRowsAffected(), 1);
         Database::closeShared();
-        QCOMPARE(ReceiverCommands::runCommandLine({QStringLiteral("put")}), 0);
+        QCOMPARE(ReceiverCommands::runCommandLine(receiver(), {QStringLiteral("put")}), 0);
 
         const QList<QJsonObject> uploads = sim.log(QStringLiteral("ftp"), QStringLiteral("upload"));
         QCOMPARE(uploads.size(), 2);
@@ -151,8 +160,8 @@ private slots:
             Simulator sim;
             QVERIFY(sim.start(address));
             useReceiver(address);
-            RecordingUi ui;
-            QCOMPARE(ReceiverCommands::runCommandLine({QStringLiteral("get")}), 0);
+            RecordingUi ui(receiver());
+            QCOMPARE(ReceiverCommands::runCommandLine(receiver(), {QStringLiteral("get")}), 0);
         }
         QVERIFY(Database::openShared(AppState::DbPath()));
         QVERIFY(QSqlQuery(Database::shared())
@@ -162,12 +171,12 @@ private slots:
         Database::closeShared();
 
         // The FTP server closes the connection after the first bytes of the second download.
-        ReceiverState::reset();
+        freshReceiver();
         Simulator sim;
         QVERIFY(sim.start(
             address, {QStringLiteral("--fault"), QStringLiteral("drop:ftp:%1").arg(firstDownloadBytes)}));
-        RecordingUi ui;
-        QCOMPARE(ReceiverCommands::runCommandLine({QStringLiteral("get")}), 1);
+        RecordingUi ui(receiver());
+        QCOMPARE(ReceiverCommands::runCommandLine(receiver(), {QStringLiteral("get")}), 1);
         // The simulator logs a download once its data connection has wound down.
         QTRY_COMPARE(sim.log(QStringLiteral("ftp"), QStringLiteral("download")).size(), 1);
         QCOMPARE(ui.icons.value(0), ReceiverUi::Icon::Stop);
@@ -198,21 +207,21 @@ private slots:
             {QStringLiteral("--httpd-version"), version, QStringLiteral("--mode"), QStringLiteral("radio"),
                 QStringLiteral("--channel"), QStringLiteral("Bayern 3")}));
         useReceiver(address);
-        RecordingUi ui;
+        RecordingUi ui(receiver());
         QString text;
-        QVERIFY(ReceiverCommands::info(&text));
+        QVERIFY(ReceiverCommands::info(receiver(), &text));
         const QString id = text.section(QLatin1Char('\n'), 2, 2).section(QLatin1Char(' '), 1, 1);
         QVERIFY(!id.isEmpty());
         QCOMPARE(text, expected.arg(id));
         // The same from the command line, with exit status 0.
-        QCOMPARE(ReceiverCommands::runCommandLine({QStringLiteral("info")}), 0);
+        QCOMPARE(ReceiverCommands::runCommandLine(receiver(), {QStringLiteral("info")}), 0);
     }
 
     void infoWithoutReceiverFails()
     {
         useReceiver(QStringLiteral("127.0.5.87"));
-        RecordingUi ui;
-        QCOMPARE(ReceiverCommands::runCommandLine({QStringLiteral("info")}), 1);
+        RecordingUi ui(receiver());
+        QCOMPARE(ReceiverCommands::runCommandLine(receiver(), {QStringLiteral("info")}), 1);
         QCOMPARE(ui.connectionWindows, 1);
     }
 
@@ -254,14 +263,14 @@ private slots:
         QVERIFY(sim.start(address,
             {QStringLiteral("--fault"), fault, QStringLiteral("--login-fail-delay"), QStringLiteral("0")}));
         useReceiver(address);
-        RecordingUi ui;
-        if (verb != QLatin1String("get"))
-            QCOMPARE(ReceiverCommands::runCommandLine({QStringLiteral("get")}),
+        if (verb != QLatin1String("get")) {
+            RecordingUi first(receiver());
+            QCOMPARE(ReceiverCommands::runCommandLine(receiver(), {QStringLiteral("get")}),
                 fault.startsWith(QLatin1String("silent")) ? 1 : 0);
-        ReceiverState::reset();
-        ui.messages.clear();
-        ui.connectionWindows = 0;
-        QCOMPARE(ReceiverCommands::runCommandLine({verb}), status);
+        }
+        freshReceiver();
+        RecordingUi ui(receiver());
+        QCOMPARE(ReceiverCommands::runCommandLine(receiver(), {verb}), status);
         QCOMPARE(ui.messages, message.isEmpty() ? QStringList() : QStringList{message});
         QCOMPARE(ui.connectionWindows, windows);
         if (verb == QLatin1String("put"))
@@ -294,15 +303,15 @@ private slots:
                 QStringLiteral(
                     KANALWERK_SOURCE_DIR "/tools/dbox-sim/sample/var/tuxbox/config/zapit/bouquets.xml")}));
         useReceiver(address);
-        RecordingUi ui;
-        const int got = ReceiverCommands::runCommandLine({QStringLiteral("get")});
+        RecordingUi ui(receiver());
+        const int got = ReceiverCommands::runCommandLine(receiver(), {QStringLiteral("get")});
         QVERIFY2(got == 0, qPrintable(ui.messages.join(QLatin1Char('\n'))));
         QVERIFY(Database::openShared(AppState::DbPath()));
         QCOMPARE(channelRows().filter(QString::fromLatin1(name40)).size(), 1);
         QCOMPARE(channelRows().filter(QString::fromLatin1(name40)).first().section(QLatin1Char('|'), 1),
             QString::fromLatin1(name40 + '|' + name40));
         Database::closeShared();
-        QCOMPARE(ReceiverCommands::runCommandLine({QStringLiteral("put")}), 0);
+        QCOMPARE(ReceiverCommands::runCommandLine(receiver(), {QStringLiteral("put")}), 0);
         const QList<QJsonObject> uploads = sim.log(QStringLiteral("ftp"), QStringLiteral("upload"));
         QCOMPARE(uploads.size(), 2);
         QVERIFY(uploaded(uploads.value(0)).contains(attribute));
@@ -322,14 +331,18 @@ private slots:
         Simulator sim;
         QVERIFY(sim.start(address));
         useReceiver(address);
-        RecordingUi ui;
+        RecordingUi ui(receiver());
         QDir(AppState::AppFolder() + QStringLiteral("/backups")).removeRecursively();
-        QCOMPARE(ReceiverCommands::runCommandLine({QStringLiteral("get")}), 0);
-        QCOMPARE(ReceiverCommands::runCommandLine({QStringLiteral("put"), QStringLiteral("--dry-run")}), 0);
+        QCOMPARE(ReceiverCommands::runCommandLine(receiver(), {QStringLiteral("get")}), 0);
+        QCOMPARE(ReceiverCommands::runCommandLine(
+                     receiver(), {QStringLiteral("put"), QStringLiteral("--dry-run")}),
+            0);
         QVERIFY(sim.log(QStringLiteral("ftp"), QStringLiteral("upload")).isEmpty());
         QVERIFY(sim.log(QStringLiteral("telnet"), QStringLiteral("command")).isEmpty());
         QCOMPARE(backups(), QStringList());
-        QCOMPARE(ReceiverCommands::runCommandLine({QStringLiteral("put"), QStringLiteral("--bogus")}), 2);
+        QCOMPARE(
+            ReceiverCommands::runCommandLine(receiver(), {QStringLiteral("put"), QStringLiteral("--bogus")}),
+            2);
     }
 
     // Every upload keeps the receiver's files as they were; restore writes them back, read back and checked.
@@ -339,15 +352,15 @@ private slots:
         Simulator sim;
         QVERIFY(sim.start(address));
         useReceiver(address);
-        RecordingUi ui;
+        RecordingUi ui(receiver());
         QDir(AppState::AppFolder() + QStringLiteral("/backups")).removeRecursively();
-        QCOMPARE(ReceiverCommands::runCommandLine({QStringLiteral("restore")}), 1);
-        QCOMPARE(ReceiverCommands::runCommandLine({QStringLiteral("get")}), 0);
+        QCOMPARE(ReceiverCommands::runCommandLine(receiver(), {QStringLiteral("restore")}), 1);
+        QCOMPARE(ReceiverCommands::runCommandLine(receiver(), {QStringLiteral("get")}), 0);
         QVERIFY(Database::openShared(AppState::DbPath()));
         QVERIFY(QSqlQuery(Database::shared())
                     .exec(QStringLiteral("UPDATE Bouquets SET name = 'Geändert' WHERE name = 'ARD'")));
         Database::closeShared();
-        QCOMPARE(ReceiverCommands::runCommandLine({QStringLiteral("put")}), 0);
+        QCOMPARE(ReceiverCommands::runCommandLine(receiver(), {QStringLiteral("put")}), 0);
         QCOMPARE(backups().size(), 1);
         const QString folder = AppState::AppFolder() + QStringLiteral("/backups/") + backups().first();
         const QString sample
@@ -359,9 +372,9 @@ private slots:
             QCOMPARE(kept.readAll(), original.readAll());
         }
         QCOMPARE(ReceiverCommands::runCommandLine(
-                     {QStringLiteral("restore"), QStringLiteral("1999-01-01_00-00-00")}),
+                     receiver(), {QStringLiteral("restore"), QStringLiteral("1999-01-01_00-00-00")}),
             1);
-        QCOMPARE(ReceiverCommands::runCommandLine({QStringLiteral("restore")}), 0);
+        QCOMPARE(ReceiverCommands::runCommandLine(receiver(), {QStringLiteral("restore")}), 0);
         const QList<QJsonObject> uploads = sim.log(QStringLiteral("ftp"), QStringLiteral("upload"));
         QCOMPARE(uploads.size(), 4);
         QFile original(sample + QStringLiteral("bouquets.xml"));
@@ -377,9 +390,9 @@ private slots:
         Simulator sim;
         QVERIFY(sim.start(address));
         useReceiver(address);
-        RecordingUi ui;
-        QCOMPARE(ReceiverCommands::runCommandLine({QStringLiteral("get")}), 0);
-        QCOMPARE(ReceiverCommands::runCommandLine({QStringLiteral("put")}), 0);
+        RecordingUi ui(receiver());
+        QCOMPARE(ReceiverCommands::runCommandLine(receiver(), {QStringLiteral("get")}), 0);
+        QCOMPARE(ReceiverCommands::runCommandLine(receiver(), {QStringLiteral("put")}), 0);
         const QList<QJsonObject> uploads = sim.log(QStringLiteral("ftp"), QStringLiteral("upload"));
         QCOMPARE(uploads.size(), 2);
         const QString services = AppState::AppFolder() + QStringLiteral("/sent-services.xml");
@@ -397,11 +410,11 @@ private slots:
             void message(Icon, const QString& text) override { texts << text; }
             Answer ask(Icon, const QString&, const QString&, bool) override { return Answer::No; }
         } reporter;
-        QVERIFY(ReceiverCommands::verifyUpload(services, bouquets, false, reporter));
+        QVERIFY(ReceiverCommands::verifyUpload(receiver(), services, bouquets, false, reporter));
         QCOMPARE(reporter.texts, QStringList());
         sent[sent.size() / 2] = sent.at(sent.size() / 2) == 'x' ? 'y' : 'x';
         QVERIFY(write(services, sent));
-        QVERIFY(!ReceiverCommands::verifyUpload(services, bouquets, false, reporter));
+        QVERIFY(!ReceiverCommands::verifyUpload(receiver(), services, bouquets, false, reporter));
         QCOMPARE(
             reporter.texts, QStringList{ReceiverTexts::readBackMismatch(QStringLiteral("services.xml"))});
     }
@@ -428,8 +441,8 @@ private slots:
         Simulator sim;
         QVERIFY(sim.start(address));
         useReceiver(address);
-        RecordingUi ui;
-        QCOMPARE(ReceiverCommands::runCommandLine({QStringLiteral("test")}), 0);
+        RecordingUi ui(receiver());
+        QCOMPARE(ReceiverCommands::runCommandLine(receiver(), {QStringLiteral("test")}), 0);
         QCOMPARE(ui.connectionWindows, 1);
         QCOMPARE(ui.connectionResults.value(0), QStringLiteral("OK"));
     }

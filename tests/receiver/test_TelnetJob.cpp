@@ -14,6 +14,8 @@
 #include <QTcpSocket>
 #include <QtTest>
 
+#include <memory>
+
 // TestConnection and the telnet conversation, against the simulator and a peer of the test's own.
 class TestTelnetJob : public QObject
 {
@@ -21,11 +23,16 @@ class TestTelnetJob : public QObject
 
     TestEnvironment m_env;
 
+private:
+    // The receiver state of one test function.
+    std::unique_ptr<ReceiverState> m_receiver = std::make_unique<ReceiverState>();
+    ReceiverState& receiver() { return *m_receiver; }
+
 private slots:
     void init()
     {
-        ReceiverState::reset();
-        TelnetJob::setConversationTimeoutMs(2000);
+        m_receiver = std::make_unique<ReceiverState>();
+        receiver().telnetConversationTimeoutMs = 2000;
     }
 
     void check_data()
@@ -57,14 +64,14 @@ private slots:
             args << QStringLiteral("--fault") << fault;
         QVERIFY(sim.start(address, args));
         useReceiver(address);
-        RecordingUi ui;
-        QCOMPARE(TestConnection(address, mode), ok);
-        QCOMPARE(ReceiverState::TelnetResult, ok ? QStringLiteral("OK") : QStringLiteral("Err"));
-        QCOMPARE(ReceiverState::JobText, QStringLiteral("CHMOD") + address + QString::number(mode));
-        QCOMPARE(ReceiverState::LinkState, linkState);
+        RecordingUi ui(receiver());
+        QCOMPARE(TestConnection(receiver(), address, mode), ok);
+        QCOMPARE(receiver().TelnetResult, ok ? QStringLiteral("OK") : QStringLiteral("Err"));
+        QCOMPARE(receiver().JobText, QStringLiteral("CHMOD") + address + QString::number(mode));
+        QCOMPARE(receiver().LinkState, linkState);
         QCOMPARE(ui.connectionWindows, windows);
         if (windows)
-            QCOMPARE(ui.connectionResults.value(0), ReceiverState::TelnetResult);
+            QCOMPARE(ui.connectionResults.value(0), receiver().TelnetResult);
     }
 
     void chmodConversation_data()
@@ -83,10 +90,10 @@ private slots:
         QVERIFY(sim.start(address, {QStringLiteral("--password"), password}));
         useReceiver(address);
         Settings::write(SettingsKeys::Login, SettingsKeys::Password, password);
-        ReceiverState::LastUploadSucceeded = uploaded;
-        RecordingUi ui;
-        QVERIFY(TestConnection(address, 1));
-        QTRY_VERIFY_WITH_TIMEOUT(!telnetJobRunning(), 10000);
+        receiver().LastUploadSucceeded = uploaded;
+        RecordingUi ui(receiver());
+        QVERIFY(TestConnection(receiver(), address, 1));
+        QTRY_VERIFY_WITH_TIMEOUT(!telnetJobRunning(receiver()), 10000);
 
         const QList<QJsonObject> logins = sim.log(QStringLiteral("telnet"), QStringLiteral("login"));
         QCOMPARE(logins.size(), 1);
@@ -132,13 +139,13 @@ private slots:
         QVERIFY(sim.start(address,
             {QStringLiteral("--fault"), fault, QStringLiteral("--login-fail-delay"), QStringLiteral("0")}));
         useReceiver(address);
-        ReceiverState::LastUploadSucceeded = true;
-        RecordingUi ui;
-        QCOMPARE(TestConnection(address, 1), connected);
+        receiver().LastUploadSucceeded = true;
+        RecordingUi ui(receiver());
+        QCOMPARE(TestConnection(receiver(), address, 1), connected);
         QString error;
-        QCOMPARE(waitForTelnetJob(&error), message.isEmpty());
+        QCOMPARE(waitForTelnetJob(receiver(), &error), message.isEmpty());
         QCOMPARE(error, message);
-        QTRY_VERIFY_WITH_TIMEOUT(!telnetJobRunning(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!telnetJobRunning(receiver()), 5000);
         QCOMPARE(ui.messages, message.isEmpty() ? QStringList() : QStringList{message});
         QCOMPARE(ui.connectionWindows, connected ? 0 : 1);
         QVERIFY(sim.log(QStringLiteral("telnet"), QStringLiteral("command")).isEmpty());
@@ -151,7 +158,7 @@ private slots:
         QTcpServer server;
         QVERIFY(server.listen(QHostAddress(address), 23));
         useReceiver(address);
-        RecordingUi ui;
+        RecordingUi ui(receiver());
         QTcpSocket* peer = nullptr;
         QList<QByteArray> lines;
         const auto later = [&](int ms, const QByteArray& bytes) {
@@ -180,9 +187,9 @@ private slots:
                 }
             });
         });
-        QVERIFY(TestConnection(address, 1));
+        QVERIFY(TestConnection(receiver(), address, 1));
         QString error;
-        QVERIFY2(waitForTelnetJob(&error), qPrintable(error));
+        QVERIFY2(waitForTelnetJob(receiver(), &error), qPrintable(error));
         QCOMPARE(lines,
             (QList<QByteArray>{"root", "vkrz7", "chmod 666 /var/tuxbox/config/zapit/services.xml",
                 "chmod 666 /var/tuxbox/config/zapit/bouquets.xml"}));
@@ -202,11 +209,11 @@ private slots:
             peer->flush();
         });
         useReceiver(answering);
-        RecordingUi ui;
+        RecordingUi ui(receiver());
         bool second = false;
         bool secondRan = false;
         QTimer::singleShot(100, this, [&] {
-            second = TestConnection(answering, 3);
+            second = TestConnection(receiver(), answering, 3);
             secondRan = true;
         });
         // Without the release the first call would wait for a job that no longer reports.
@@ -214,7 +221,7 @@ private slots:
         watchdog.setSingleShot(true);
         connect(&watchdog, &QTimer::timeout, this, [] { qFatal("the first TestConnection was stranded"); });
         watchdog.start(20000);
-        QVERIFY(!TestConnection(QStringLiteral("127.0.12.16"), 3));
+        QVERIFY(!TestConnection(receiver(), QStringLiteral("127.0.12.16"), 3));
         watchdog.stop();
         QVERIFY(secondRan);
         QVERIFY(second);
@@ -247,7 +254,7 @@ private slots:
         QTcpServer server;
         QVERIFY(server.listen(QHostAddress(address), 23));
         useReceiver(address);
-        RecordingUi ui;
+        RecordingUi ui(receiver());
         QTcpSocket* peer = nullptr;
         connect(&server, &QTcpServer::newConnection, this, [&] {
             peer = server.nextPendingConnection();
@@ -261,7 +268,7 @@ private slots:
                 });
             }
         });
-        QVERIFY(TestConnection(address, 1));
+        QVERIFY(TestConnection(receiver(), address, 1));
         QVERIFY(peer);
         QByteArray received;
         // Long enough for a 10 ms reply to have arrived; a plain event loop, as qWait sleeps

@@ -18,6 +18,8 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <memory>
+
 // The connection window through its widgets, the widget messages, and the windows' receiver
 // commands against the simulator.
 class TestFrmConnectErr : public QObject
@@ -53,8 +55,13 @@ class TestFrmConnectErr : public QObject
         }
     };
 
+private:
+    // The receiver state of one test function.
+    std::unique_ptr<ReceiverState> m_receiver = std::make_unique<ReceiverState>();
+    ReceiverState& receiver() { return *m_receiver; }
+
 private slots:
-    void init() { ReceiverState::reset(); }
+    void init() { m_receiver = std::make_unique<ReceiverState>(); }
 
     void loads_data()
     {
@@ -70,8 +77,8 @@ private slots:
         QFETCH(QString, result);
         QFETCH(int, headline);
         QFETCH(int, image);
-        ReceiverState::TelnetResult = result;
-        frmConnectErr window;
+        receiver().TelnetResult = result;
+        frmConnectErr window(receiver());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(window.height(), frmConnectErr::FoldedHeight / 15);
@@ -110,9 +117,9 @@ private slots:
         QFETCH(int, linkState);
         QFETCH(QString, port);
         useReceiver(QStringLiteral("127.0.0.1"), QStringLiteral("s3cret"));
-        ReceiverState::TelnetResult = QStringLiteral("Err");
-        ReceiverState::LinkState = linkState;
-        frmConnectErr window;
+        receiver().TelnetResult = QStringLiteral("Err");
+        receiver().LinkState = linkState;
+        frmConnectErr window(receiver());
         window.show();
         auto* help = child<QToolButton>(window, "CmdHelp");
         QTest::mouseClick(help, Qt::LeftButton);
@@ -121,7 +128,7 @@ private slots:
         QCOMPARE(child<QPushButton>(window, "CancelButton")->y(), frmConnectErr::CancelTopUnfolded / 15);
         const QStringList lines
             = child<QPlainTextEdit>(window, "MssgBox")->toPlainText().split(QLatin1Char('\n'));
-        QCOMPARE(lines, ConnectionDiagnosis::lines());
+        QCOMPARE(lines, ConnectionDiagnosis::lines(receiver()));
         QCOMPARE(lines.value(2), port);
         QCOMPARE(lines.value(4), QStringLiteral("Password: '******'"));
         QCOMPARE(lines.value(5), QStringLiteral("Status: ") + ConnectionDiagnosis::statusText(linkState));
@@ -131,7 +138,7 @@ private slots:
     void pingsFromTheWindow()
     {
         useReceiver(QStringLiteral("127.0.0.1"));
-        frmConnectErr window;
+        frmConnectErr window(receiver());
         window.show();
         child<QToolButton>(window, "CmdHelp")->click();
         QTest::mouseClick(child<QPushButton>(window, "CmdPingDBox"), Qt::LeftButton);
@@ -174,8 +181,8 @@ private slots:
     {
         WidgetReceiverUi ui;
         ConnectionWindowCloser closer;
-        ReceiverState::TelnetResult = QStringLiteral("OK");
-        ui.showConnectionWindow();
+        receiver().TelnetResult = QStringLiteral("OK");
+        ui.showConnectionWindow(receiver());
         QCOMPARE(closer.headlines, QStringList{item(3)});
     }
 
@@ -199,11 +206,11 @@ private slots:
         if (simulator)
             QVERIFY(sim.start(address));
         useReceiver(address);
-        ReceiverWindowCommands::install();
+        auto commands = std::make_unique<ReceiverWindowCommands>();
         ConnectionWindowCloser closer;
         QWidget owner;
-        QCOMPARE(ReceiverWindowCommands::testConnection(&owner), answered);
-        ReceiverWindowCommands::uninstall();
+        QCOMPARE(commands->testConnection(&owner), answered);
+        commands.reset();
         QCOMPARE(closer.headlines, QStringList{item(headline)});
         QVERIFY(closer.diagnoses.value(0).endsWith(
             QStringLiteral("Status: ") + ConnectionDiagnosis::statusText(linkState)));
@@ -226,19 +233,18 @@ private slots:
         Simulator sim;
         QVERIFY(sim.start(address));
         useReceiver(address);
-        ReceiverWindowCommands::install();
+        ReceiverWindowCommands commands;
         MessageBoxResponder responder(QMessageBox::No);
         QWidget owner;
-        QVERIFY(ReceiverWindowCommands::getFromReceiver(&owner, ImportSource::ReceiverServices, {}));
+        QVERIFY(commands.getFromReceiver(&owner, ImportSource::ReceiverServices, {}));
         QSqlQuery count(Database::shared());
         QVERIFY(count.exec(QStringLiteral("SELECT COUNT(*) FROM Channels")) && count.next());
         QCOMPARE(count.value(0).toInt(), 42);
 
-        QVERIFY(ReceiverWindowCommands::writeToReceiver(&owner));
+        QVERIFY(commands.writeToReceiver(&owner));
         // The chmod conversation goes on in the hidden transfer window and ends with its message.
         const QString done = TextTable::text(TextTable::dbDLprogress, 7);
         QTRY_VERIFY_WITH_TIMEOUT(responder.texts().contains(done), 10000);
-        ReceiverWindowCommands::uninstall();
         QCOMPARE(sim.log(QStringLiteral("ftp"), QStringLiteral("upload")).size(), 2);
         QCOMPARE(sim.log(QStringLiteral("telnet"), QStringLiteral("command")).size(), 2);
         Database::closeShared();

@@ -93,6 +93,9 @@ private slots:
     void newEventCutsAndNamesNextTrack();
 
 private:
+    // The receiver state of the test run; every test starts the simulator afresh.
+    ReceiverState m_receiver;
+    ReceiverState& receiver() { return m_receiver; }
     bool startSimulator(Simulator& sim, const QString& address, const QStringList& extra = {});
     QString channelId(const QString& name);
     QTemporaryFile m_scenario;
@@ -428,7 +431,7 @@ bool TestEpgNaming::startSimulator(Simulator& sim, const QString& address, const
 QString TestEpgNaming::channelId(const QString& name)
 {
     QString reply;
-    if (!EpgNaming::httpLink()(QStringLiteral("/control/channellist"), 7, 2000, &reply)) {
+    if (!EpgNaming::httpLink(receiver())(QStringLiteral("/control/channellist"), 7, 2000, &reply)) {
         return QString();
     }
     for (const QString& line : reply.split(QLatin1Char('\n'))) {
@@ -474,7 +477,7 @@ void TestEpgNaming::simulatorForms()
     settings.recordFolder = fixture.path();
     settings.startInTrack = true;
     engine.startRun(settings);
-    EpgNaming naming(&engine, &host, &host, &clock, EpgNaming::httpLink());
+    EpgNaming naming(&engine, &host, &host, &clock, EpgNaming::httpLink(receiver()));
     naming.setChannel(id);
     QString error;
     QVERIFY2(naming.startRecording(&error), qPrintable(error));
@@ -510,7 +513,7 @@ void TestEpgNaming::simulatorEmptyEpgFallsBack()
     MemoryTrackStore store;
     SplitterEngine engine(&host, &store, &clock);
     engine.startRun({});
-    EpgNaming naming(&engine, &host, &host, &clock, EpgNaming::httpLink());
+    EpgNaming naming(&engine, &host, &host, &clock, EpgNaming::httpLink(receiver()));
     naming.setChannel(channelId(QStringLiteral("Bayern 3")));
     QString error;
     QVERIFY(naming.startRecording(&error));
@@ -559,7 +562,7 @@ void TestEpgNaming::stallingReceiverEndsPollInTime()
     SplitterEngine::RunSettings settings;
     settings.startInTrack = true;
     engine.startRun(settings);
-    EpgNaming naming(&engine, &host, &host, &clock, EpgNaming::httpLink());
+    EpgNaming naming(&engine, &host, &host, &clock, EpgNaming::httpLink(receiver()));
     naming.setChannel(id);
     QString error;
     QVERIFY(naming.startRecording(&error));
@@ -597,7 +600,7 @@ void TestEpgNaming::staleInformationResets()
     SplitterEngine::RunSettings settings;
     settings.startInTrack = true;
     engine.startRun(settings);
-    EpgNaming naming(&engine, &host, &host, &clock, EpgNaming::httpLink());
+    EpgNaming naming(&engine, &host, &host, &clock, EpgNaming::httpLink(receiver()));
     naming.setChannel(channelId(QStringLiteral("Bayern 3")));
     QString error;
     QVERIFY(naming.startRecording(&error));
@@ -639,7 +642,7 @@ void TestEpgNaming::catalogueDecidesKeepAndGenre()
     SplitterEngine::RunSettings settings;
     settings.startInTrack = true;
     engine.startRun(settings);
-    EpgNaming naming(&engine, &host, &host, &clock, EpgNaming::httpLink());
+    EpgNaming naming(&engine, &host, &host, &clock, EpgNaming::httpLink(receiver()));
     naming.setChannel(channelId(QStringLiteral("Bayern 3")));
     naming.setKeepOption(2);
     Settings::write(SettingsKeys::Local, SettingsKeys::Mp3LibSelTrack, QStringLiteral("2"));
@@ -675,7 +678,7 @@ void TestEpgNaming::newEventCutsAndNamesNextTrack()
     settings.recordFolder = fixture.path();
     settings.startInTrack = true;
     engine.startRun(settings);
-    EpgNaming naming(&engine, &host, &host, &clock, EpgNaming::httpLink());
+    EpgNaming naming(&engine, &host, &host, &clock, EpgNaming::httpLink(receiver()));
     naming.setChannel(id);
     host.naming = &naming;
     QString error;

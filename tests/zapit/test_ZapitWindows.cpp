@@ -315,11 +315,11 @@ private slots:
     void transferWindowJobs()
     {
         QString started;
-        DLprogress::registerJob(QStringLiteral("CHMOD"), [&started](DLprogress& window) {
-            started = window.jobText();
-            QTimer::singleShot(10, &window, [&window] { window.finishJob(); });
-        });
-        DLprogress window(QStringLiteral("CHMOD127.0.0.1") + QStringLiteral("3"));
+        DLprogress window(
+            QStringLiteral("CHMOD127.0.0.1") + QStringLiteral("3"), nullptr, [&started](DLprogress& job) {
+                started = job.jobText();
+                QTimer::singleShot(10, &job, [&job] { job.finishJob(); });
+            });
         QCOMPARE(started, QStringLiteral("CHMOD127.0.0.13"));
         for (const char* name : {"ProgLbl", "XFile"})
             QVERIFY(window.findChild<QLabel*>(QLatin1String(name))->font().bold());
