@@ -14,6 +14,7 @@
 #include <QLocale>
 #include <QSocketNotifier>
 #include <QTextStream>
+#include <QTimer>
 #include <QTranslator>
 
 #include <csignal>
@@ -111,8 +112,11 @@ int main(int argc, char* argv[])
         new Bouquets(workbench);
     };
     auto showMainWindow = [&workbench] {
-        if (QWidget* channels = workbench.window(Workbench::Window::Channels))
+        if (auto* channels = workbench.window<Channels>(Workbench::Window::Channels)) {
             channels->show();
+            // Once the window is on the screen: the question belongs to it.
+            QTimer::singleShot(0, channels, [channels] { channels->offerFirstSettings(); });
+        }
     };
 
     auto* splash = new frmSplash(loadMainWindows, showMainWindow);
