@@ -5,6 +5,7 @@
 #include "CatalogueText.h"
 #include "Clock.h"
 #include "Database.h"
+#include "EncodingState.h"
 #include "HelpPage.h"
 #include "HttpRequest.h"
 #include "LameTrackEncoder.h"
@@ -25,6 +26,7 @@
 #include "frmAbout.h"
 #include "frmDevices.h"
 #include "frmVBLame.h"
+#include "frmWaveEdit.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -339,8 +341,6 @@ void Aufnahme::buildMenus()
     connect(action(extras, "mnuMP3", caption(17)), &QAction::triggered, this, &Aufnahme::showEncoder);
     m_mnuEdit = action(extras, "mnuEdit", caption(30));
     connect(m_mnuEdit, &QAction::triggered, this, &Aufnahme::editTracks);
-    // The wave editor is not part of the program yet: its menu entries stay disabled until it is.
-    m_mnuEdit->setEnabled(false);
     extras->addSeparator();
     m_mnuBackground = action(extras, "mnuBackground", caption(25));
     connect(m_mnuBackground, &QAction::triggered, this, &Aufnahme::toBackground);
@@ -368,7 +368,6 @@ void Aufnahme::buildMenus()
     connect(m_mnuMP3pop, &QAction::triggered, this, &Aufnahme::showEncoder);
     m_mnuEditpop = action(m_mnuBar, "mnuEditpop", caption(30));
     connect(m_mnuEditpop, &QAction::triggered, this, &Aufnahme::editTracks);
-    m_mnuEditpop->setEnabled(false);
     connect(action(m_mnuBar, "mnuFilterpop", caption(15)), &QAction::triggered, this, &Aufnahme::showLibrary);
     m_mnuOrdnerpop = action(m_mnuBar, "mnuOrdnerpop", caption(14));
     connect(m_mnuOrdnerpop, &QAction::triggered, this, &Aufnahme::chooseFolder);
@@ -411,7 +410,6 @@ void Aufnahme::applyTexts()
 bool Aufnahme::load()
 {
     m_receiverIp = Settings::read(SettingsKeys::Login, SettingsKeys::IP);
-    m_encodingRunning = false;
     m_lblUhr->clear();
     m_progressBar1->setRange(0, 22000);
     m_check2->setEnabled(false);
@@ -873,8 +871,8 @@ void Aufnahme::CntTracks()
 
 QString Aufnahme::trayTip() const
 {
-    if (m_encodingRunning)
-        return RecorderStatus::encodingTip(message(26), QString());
+    if (EncodingState::EncodingRunning)
+        return RecorderStatus::encodingTip(message(26), EncodingState::EncodingPositionText);
     return RecorderStatus::tipText(message(15), std::max(RecorderStatus::tracksWithFile(), 0),
         m_engine.inTrack(), m_txInterpret->text(), m_txTitel->text());
 }
@@ -1039,19 +1037,16 @@ void Aufnahme::showLibrary()
     library.exec();
 }
 
-void Aufnahme::showEncoder()
+frmVBLame* Aufnahme::ensureEncoder()
 {
-    if (m_encoder) {
-        m_encoder->showNormal();
-        m_encoder->raise();
-        return;
-    }
+    if (m_encoder)
+        return m_encoder;
     auto* encoder = new frmVBLame(&m_encodingList, LameTrackEncoder::encoder());
     encoder->setAttribute(Qt::WA_DeleteOnClose);
     m_encoder = encoder;
     m_workbench.setWindow(Workbench::Window::Encoder, encoder);
+    frmWaveEdit::attachTo(encoder);
     connect(encoder, &frmVBLame::batchRunningChanged, this, [this](bool running) {
-        m_encodingRunning = running;
         if (m_tray)
             m_tray->setToolTip(trayTip());
         if (!running)
@@ -1061,20 +1056,35 @@ void Aufnahme::showEncoder()
     if (!encoder->load(&error)) {
         errorBox(error);
         encoder->close();
-        return;
+        return nullptr;
     }
-    encoder->show();
+    return encoder;
+}
+
+void Aufnahme::showEncoder()
+{
+    frmVBLame* encoder = ensureEncoder();
+    if (!encoder)
+        return;
+    encoder->showNormal();
+    encoder->raise();
 }
 
 void Aufnahme::editTracks()
 {
+    const bool wasOpen = m_encoder;
+    frmVBLame* encoder = ensureEncoder();
+    if (!encoder)
+        return;
     QVector<TrackRow> rows;
     if (!TrackQuery().all(&rows) || rows.isEmpty()) {
         QMessageBox::information(this, windowTitle(), message(25));
+        if (!wasOpen)
+            encoder->close();
         return;
     }
-    m_editorReloadRequested = true;
-    // The wave editor opens here once it is part of the program.
+    EncodingState::EditorReloadRequested = true;
+    frmWaveEdit::open(encoder);
 }
 
 void Aufnahme::deleteChannels()
@@ -1166,8 +1176,11 @@ void Aufnahme::closeEvent(QCloseEvent* event)
     }
     if (m_tray)
         m_tray->hide();
-    if (m_encoder)
+    if (m_encoder) {
+        if (frmWaveEdit* editor = frmWaveEdit::find(m_encoder))
+            editor->close();
         m_encoder->close();
+    }
     if (!m_switchingWindow && !m_workbench.closing())
         m_workbench.CloseAllWindows();
     m_switchingWindow = false;

@@ -132,6 +132,8 @@ private:
     void showDevices();
     void showLibrary();
     void showEncoder();
+    // The encoding window, made and loaded when it is not open; null when it cannot load.
+    frmVBLame* ensureEncoder();
     void editTracks();
     void deleteChannels();
     void toBackground();
@@ -163,8 +165,6 @@ private:
     bool m_fillingChannels = false;
     bool m_switchingWindow = false;
     bool m_recording = false;
-    bool m_encodingRunning = false;
-    bool m_editorReloadRequested = false;
     QStringList m_messages;
     QStringList m_captions;
     QStringList m_shownErrors;

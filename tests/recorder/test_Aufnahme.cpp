@@ -10,6 +10,8 @@
 #include "TextTable.h"
 #include "Workbench.h"
 #include "frmAbout.h"
+#include "frmVBLame.h"
+#include "frmWaveEdit.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -298,12 +300,22 @@ void TestAufnahme::noTrayKeepsWindowReachable()
     QVERIFY(startSimulator(sim, QStringLiteral("127.0.63.4")));
     openWindow();
     QAction* background = m_window->findChild<QAction*>(QStringLiteral("mnuBackground"));
-    if (QSystemTrayIcon::isSystemTrayAvailable())
-        QSKIP("this desktop has a notification area");
+    // The offscreen platform has no notification area, as some desktops have none.
+    QVERIFY(!QSystemTrayIcon::isSystemTrayAvailable());
     QVERIFY(!background->isEnabled());
     background->trigger();
     QVERIFY(m_window->isVisible());
     QCOMPARE(m_window->findChild<QLabel*>(QStringLiteral("WarnLabel"))->text(), RecorderTexts::NoTray);
+
+    // Nothing recorded yet: the wave editor says so and the encoding window it needed goes again.
+    MessageBoxResponder responder;
+    m_window->findChild<QAction*>(QStringLiteral("mnuEdit"))->trigger();
+    QCOMPARE(responder.texts(), QStringList{TextTable::item(TextTable::dbAufnahme, 3, 25)});
+    QTRY_VERIFY(!m_workbench->window(Workbench::Window::Encoder));
+    // The encoding window comes up from its menu.
+    m_window->findChild<QAction*>(QStringLiteral("mnuMP3"))->trigger();
+    auto* encoder = m_workbench->window<frmVBLame>(Workbench::Window::Encoder);
+    QVERIFY(encoder && encoder->isVisible());
 }
 
 void TestAufnahme::artistInfoOpensEscapedAddress()
@@ -377,6 +389,14 @@ void TestAufnahme::recordsNamedTracks()
     // Levels measured during the recording are stored at its end.
     QVERIFY(!Settings::read(SettingsKeys::Local, SettingsKeys::NoiseLevel).isEmpty());
     QVERIFY(m_window->findChild<QLabel*>(QStringLiteral("LblReport"))->text().contains(QLatin1String("4")));
+
+    // The recorded tracks go on to the wave editor, which opens beside the (hidden) encoding window.
+    m_window->findChild<QAction*>(QStringLiteral("mnuEdit"))->trigger();
+    auto* encoder = m_workbench->window<frmVBLame>(Workbench::Window::Encoder);
+    QVERIFY(encoder);
+    frmWaveEdit* editor = frmWaveEdit::find(encoder);
+    QVERIFY(editor && editor->isVisible());
+    QVERIFY(expected.contains(QFileInfo(editor->TrackPath()).fileName()));
 }
 
 void TestAufnahme::channelWithoutProgrammeInformation()
