@@ -55,6 +55,8 @@ private slots:
                                  << QStringLiteral("1:15");
         QTest::newRow("head margin") << qint64(-5.3 * 44100) << QStringLiteral("-00:05.300")
                                      << QStringLiteral("-0:05");
+        QTest::newRow("just before the start")
+            << qint64(-0.5 * 44100) << QStringLiteral("-00:00.500") << QStringLiteral("-0:00");
         QTest::newRow("zero") << qint64(0) << QStringLiteral("00:00.000") << QStringLiteral("0:00");
         QTest::newRow("an hour") << qint64(3600) * 44100 << QStringLiteral("60:00.000")
                                  << QStringLiteral("60:00");
