@@ -56,6 +56,14 @@ const char* const Scenario = R"({
   }
 })";
 
+// Screenshots for a look by hand: only when KANALWERK_SCREENSHOT_DIR names a folder.
+void screenshot(QWidget* window, const char* name)
+{
+    const QString dir = qEnvironmentVariable("KANALWERK_SCREENSHOT_DIR");
+    if (!dir.isEmpty())
+        window->grab().save(dir + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
+}
+
 // Seconds of audio in a 44.1 kHz stereo 16-bit track file.
 double seconds(const QString& path)
 {
@@ -357,6 +365,11 @@ void TestAufnahme::recordsNamedTracks()
     toggle->click();
     QVERIFY(m_window->recording());
 
+    QTRY_VERIFY_WITH_TIMEOUT(
+        m_window->findChild<QLineEdit*>(QStringLiteral("txTitel"))->text() == QLatin1String("Blue Day"),
+        30000);
+    QTest::qWait(1500);
+    screenshot(m_window, "aufnahme-titel");
     // The fourth named event has ended and waits for its trail: stop now, and it is written all the same.
     QTRY_VERIFY_WITH_TIMEOUT(m_window->engine().pendingTrack().pending
             && m_window->engine().pendingTrack().texts.interpret == QLatin1String("Laura Fox"),
@@ -365,6 +378,7 @@ void TestAufnahme::recordsNamedTracks()
     toggle->click();
     QTRY_COMPARE_WITH_TIMEOUT(int(stopped.count()), 1, 10000);
     QVERIFY(m_window->shownErrors().isEmpty());
+    screenshot(m_window, "aufnahme-gestoppt");
 
     // Exactly the named events, each under its own name; the event running at the start is not kept.
     const QStringList expected
@@ -421,6 +435,7 @@ void TestAufnahme::channelWithoutProgrammeInformation()
     QVERIFY(m_window->findChild<QCheckBox*>(QStringLiteral("Check2"))->isEnabled());
     QVERIFY(m_window->recording());
     QVERIFY(m_window->shownErrors().isEmpty());
+    screenshot(m_window, "aufnahme-ohne-epg");
 }
 
 void TestAufnahme::lostReceiverFallsBackToPauses()
@@ -440,6 +455,7 @@ void TestAufnahme::lostReceiverFallsBackToPauses()
     QTest::qWait(3000);
     QVERIFY(::kill(pid_t(sim.processId()), SIGCONT) == 0);
     // Shown once, and the recording goes on, split by pauses.
+    screenshot(m_window, "aufnahme-dbox-weg");
     QCOMPARE(int(m_window->shownErrors().count(RecorderTexts::EpgLost)), 1);
     QCOMPARE(int(m_window->shownErrors().size()), 1);
     QVERIFY(m_window->recording());
