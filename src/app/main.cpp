@@ -1,5 +1,6 @@
 // kanalwerk: the program and its command line.
 #include "AppState.h"
+#include "Aufnahme.h"
 #include "Bouquets.h"
 #include "Channels.h"
 #include "CommandLine.h"
@@ -107,6 +108,11 @@ int main(int argc, char* argv[])
     ReceiverWindowCommands::install();
     Workbench workbench;
     installSignalHandlers(app, workbench);
+    workbench.setRecorderFactory([](Workbench& owner) -> QWidget* {
+        auto* recorder = new Aufnahme(owner);
+        recorder->load();
+        return recorder;
+    });
 
     auto loadMainWindows = [&workbench] {
         new Channels(workbench);
