@@ -1,5 +1,6 @@
 // kanalwerk: the program and its command line.
 #include "AppState.h"
+#include "Aufnahme.h"
 #include "Bouquets.h"
 #include "Channels.h"
 #include "CommandLine.h"
@@ -14,6 +15,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <QTranslator>
 
 #include <csignal>
@@ -103,14 +105,22 @@ int main(int argc, char* argv[])
     TextTable::Schrift();
     Workbench workbench;
     installSignalHandlers(app, workbench);
+    workbench.setRecorderFactory([](Workbench& owner) -> QWidget* {
+        auto* recorder = new Aufnahme(owner);
+        recorder->load();
+        return recorder;
+    });
 
     auto loadMainWindows = [&workbench] {
         new Channels(workbench);
         new Bouquets(workbench);
     };
     auto showMainWindow = [&workbench] {
-        if (QWidget* channels = workbench.window(Workbench::Window::Channels))
+        if (auto* channels = workbench.window<Channels>(Workbench::Window::Channels)) {
             channels->show();
+            // Once the window is on the screen: the question belongs to it.
+            QTimer::singleShot(0, channels, [channels] { channels->offerFirstSettings(); });
+        }
     };
 
     auto* splash = new frmSplash(loadMainWindows, showMainWindow);
