@@ -14,6 +14,7 @@
 #include "MusicChannels.h"
 #include "ProgrammeInfo.h"
 #include "ReceiverState.h"
+#include "ReceiverWindowCommands.h"
 #include "RecorderStatus.h"
 #include "RecorderTexts.h"
 #include "Settings.h"
@@ -97,7 +98,7 @@ Aufnahme::Aufnahme(Workbench& workbench, QWidget* parent)
     , m_workbench(workbench)
     , m_store(std::make_unique<RecordFolderStore>(&m_catalogue))
     , m_engine(this, m_store.get(), &Clock::current())
-    , m_naming(&m_engine, this, this, &Clock::current(), EpgNaming::httpLink())
+    , m_naming(&m_engine, this, this, &Clock::current(), EpgNaming::httpLink(workbench.receiver().state()))
     , m_live(&m_capture, &m_engine, this)
 {
     setObjectName(QStringLiteral("Aufnahme"));
@@ -436,8 +437,8 @@ bool Aufnahme::load()
     CntTracks();
     QCoreApplication::processEvents();
 
-    if (ReceiverState::HttpdVersion == 0
-        && !HttpRequest(
+    if (m_workbench.receiver().state().HttpdVersion == 0
+        && !HttpRequest(m_workbench.receiver().state(),
             QStringLiteral("http://") + m_receiverIp + QStringLiteral("/control/info?httpdversion"),
             HttpKind::Version, RequestTimeoutMs)) {
         m_switchingWindow = true;
@@ -452,11 +453,12 @@ bool Aufnahme::load()
 
 bool Aufnahme::ask(const QString& path, int kind, QString* reply)
 {
-    ReceiverState::ReplyText.clear();
-    if (!HttpRequest(QStringLiteral("http://") + m_receiverIp + path, kind, RequestTimeoutMs))
+    m_workbench.receiver().state().ReplyText.clear();
+    if (!HttpRequest(m_workbench.receiver().state(), QStringLiteral("http://") + m_receiverIp + path, kind,
+            RequestTimeoutMs))
         return false;
     if (reply)
-        *reply = ReceiverState::ReplyText;
+        *reply = m_workbench.receiver().state().ReplyText;
     return true;
 }
 
@@ -527,7 +529,7 @@ bool Aufnahme::ReadCurrentChannel(bool registerAndList)
     if (!found) {
         row.channelId = m_currentChannelId;
         row.channel = m_currentChannelName;
-        row.mode = ReceiverState::ReceiverMode == 1 ? 1 : 2;
+        row.mode = m_workbench.receiver().state().ReceiverMode == 1 ? 1 : 2;
         bool added = false;
         if (!channels.ensure(row, &added, &error)) {
             errorBox(error);
@@ -592,7 +594,7 @@ void Aufnahme::channelChosen(const QString& name)
         QString list;
         QString epg;
         bool ok = ask(QStringLiteral("/control/getmode"), HttpKind::Mode);
-        if (ok && ReceiverState::ReceiverMode != row.mode)
+        if (ok && m_workbench.receiver().state().ReceiverMode != row.mode)
             ok = ask(QStringLiteral("/control/setmode?")
                     + (row.mode == 1 ? QStringLiteral("tv") : QStringLiteral("radio")),
                 HttpKind::ShortText);

@@ -2,8 +2,9 @@
 #include "CatalogueFixture.h"
 #include "MessageBoxResponder.h"
 #include "PulseFixture.h"
-#include "ReceiverState.h"
+#include "ReceiverWindowCommands.h"
 #include "RecorderTexts.h"
+#include "RecordingUi.h"
 #include "Settings.h"
 #include "SettingsKeys.h"
 #include "Simulator.h"
@@ -126,7 +127,6 @@ void TestAufnahme::init()
     Settings::write(SettingsKeys::Local, SettingsKeys::Mp3RecordDir, m_folder);
     Settings::write(SettingsKeys::Local, SettingsKeys::Mp3OptFilter, QStringLiteral("1"));
     Settings::write(SettingsKeys::Local, SettingsKeys::WavTrailLen, QStringLiteral("6"));
-    ReceiverState::HttpdVersion = 0;
     m_workbench = std::make_unique<Workbench>();
 }
 
@@ -174,12 +174,15 @@ void TestAufnahme::receiverUnreachableClosesWindow()
     // Nothing listens here: the client's message, then the window closes without ending the program.
     Settings::write(SettingsKeys::Login, SettingsKeys::IP, QStringLiteral("127.0.63.99"));
     MessageBoxResponder responder;
+    // The connection window stands in for the receiver's answer.
+    RecordingUi ui(m_workbench->receiver().state());
     QWidget channels;
     channels.setObjectName(QStringLiteral("Channels"));
     m_workbench->setWindow(Workbench::Window::Channels, &channels);
     m_workbench->setRecorderFactory([this](Workbench&) -> QWidget* { return openWindow(); });
     m_workbench->openRecorder(&channels);
     QTRY_VERIFY(!m_window);
+    QCOMPARE(ui.connectionWindows, 1);
     QVERIFY(!m_workbench->closing());
     // The opener is shown again.
     QVERIFY(channels.isVisible());
