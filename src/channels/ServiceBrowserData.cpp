@@ -1,5 +1,6 @@
 #include "ServiceBrowserData.h"
 
+#include "ChangeStep.h"
 #include "ChannelsTexts.h"
 #include "Database.h"
 #include "Schema.h"
@@ -131,6 +132,7 @@ bool ServiceBrowserData::canRemoveTransponder(const TransponderKey& key, QString
 
 bool ServiceBrowserData::removeTransponder(const TransponderKey& key, QString* error)
 {
+    ChangeStep step(ChannelsTexts::Step::removeTransponder());
     // Both statements also name the satellite, so that an equal id and onid elsewhere stays.
     const QString tail = stmt(14) + Placeholder + QStringLiteral(")");
     QSqlQuery q(Database::shared());
@@ -142,12 +144,14 @@ bool ServiceBrowserData::removeTransponder(const TransponderKey& key, QString* e
 
 bool ServiceBrowserData::accept(int cnr, QString* error)
 {
+    ChangeStep step(ChannelsTexts::Step::acceptService());
     QSqlQuery q(Database::shared());
     return run(q, stmt(32) + Placeholder, {cnr}, error);
 }
 
 bool ServiceBrowserData::remove(int cnr, QString* error)
 {
+    ChangeStep step(ChannelsTexts::Step::removeService());
     QSqlQuery q(Database::shared());
     return run(q, stmt(30) + Placeholder, {cnr}, error) && run(q, stmt(31) + Placeholder, {cnr}, error);
 }
@@ -160,6 +164,8 @@ bool ServiceBrowserData::rename(int cnr, const QString& name, QString* error)
         return false;
     }
     const QVariantList values{name.isNull() ? QStringLiteral("") : name, cnr};
+    ChangeStep step(
+        name.isEmpty() ? ChannelsTexts::Step::removeService() : ChannelsTexts::Step::renameService(name));
     QSqlQuery q(Database::shared());
     return run(q, text(TextTable::dbChannels, 10) + Placeholder + stmt(21) + Placeholder, values, error)
         && run(q, stmt(20) + Placeholder + stmt(21) + Placeholder, values, error);
