@@ -179,6 +179,8 @@ int main(int argc, char* argv[])
     qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("config")).toLocal8Bit());
     qputenv("KANALWERK_NO_KEYRING", "1");
     QString error;
+    // As in the program's windows: the journal records from the moment the database opens.
+    Database::setSharedJournal(true);
     if (!AppState::initialise(&error) || !Database::CreateDatabase(AppState::DbPath(), &error)
         || !Database::openShared(AppState::DbPath(), &error)) {
         std::fprintf(stderr, "%s\n", qPrintable(error));

@@ -28,6 +28,8 @@ void unload(QWidget* window)
 Workbench::Workbench(QObject* parent)
     : QObject(parent)
 {
+    // The windows offer undo for every change since the start: the shared connection keeps the journal.
+    Database::setSharedJournal(true);
 }
 
 Workbench::~Workbench() = default;

@@ -123,7 +123,7 @@ bool ChangeJournal::install(QString* error)
     if (isInstalled())
         return true;
     QList<Table> list;
-    if (!tables(&list, error) || !run(Sql::Savepoint, {}, error))
+    if (!tables(&list, error) || !run(Sql::TempInMemory, {}, error) || !run(Sql::Savepoint, {}, error))
         return false;
     bool ok = run(Sql::CreateState, {}, error) && run(Sql::InitState, {}, error)
         && run(Sql::CreateSteps, {}, error);
@@ -222,7 +222,7 @@ bool ChangeJournal::adoptStrayChanges(const QList<Table>& list, State* state, QS
 bool ChangeJournal::beginStep(const QString& label, QString* error)
 {
     State state;
-    if (!install(error) || !readState(&state, error))
+    if (!isInstalled() || !readState(&state, error))
         return false;
     if (state.depth > 0)
         return run(Sql::SetDepth, {state.depth + 1}, error);

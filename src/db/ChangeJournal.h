@@ -21,7 +21,8 @@ public:
     bool isInstalled();
 
     // Steps nest: only the outermost counts, with its label. A step without a change leaves no trace;
-    // a step with changes empties the redo stack. beginStep installs the journal when needed.
+    // a step with changes empties the redo stack. Without the journal installed nothing is recorded and
+    // beginStep returns false.
     bool beginStep(const QString& label, QString* error = nullptr);
     bool endStep(QString* error = nullptr);
 

@@ -13,6 +13,8 @@ inline const QStringList Tables = {QStringLiteral("Satellites"), QStringLiteral(
 
 inline const QString Installed = QStringLiteral(
     "SELECT count(*) FROM sqlite_temp_master WHERE type = 'table' AND name = 'kw_undo_state'");
+// The journal is written with every change; in memory it costs no file writes.
+inline const QString TempInMemory = QStringLiteral("PRAGMA temp_store = MEMORY");
 // The open step (0: none), how deep steps are nested, the open step's label and the last number given out.
 inline const QString CreateState = QStringLiteral(
     "CREATE TEMP TABLE kw_undo_state (step INTEGER NOT NULL, depth INTEGER NOT NULL, label TEXT, "
@@ -54,23 +56,28 @@ inline const QString CreateJournal = QStringLiteral(
     "CREATE TEMP TABLE \"%2\" (seq INTEGER PRIMARY KEY, step INTEGER NOT NULL, image INTEGER NOT NULL, "
     "rid INTEGER NOT NULL, %3)");
 inline const QString CreateJournalIndex
-    = QStringLiteral("CREATE INDEX temp.\"%2_step\" ON \"%2\" (step, rid, seq)");
+    = QStringLiteral("CREATE UNIQUE INDEX temp.\"%2_step\" ON \"%2\" (step, rid)");
+// Only the first change of a row within a step is kept: that is the row as it was before the step.
 inline const QString InsertTrigger = QStringLiteral(
     "CREATE TEMP TRIGGER \"%2_insert\" AFTER INSERT ON \"%1\" BEGIN "
-    "INSERT INTO \"%2\" (step, image, rid) SELECT step, 0, NEW.rowid FROM kw_undo_state; END");
+    "INSERT INTO \"%2\" (step, image, rid) SELECT s.step, 0, NEW.rowid FROM kw_undo_state s WHERE NOT EXISTS "
+    "(SELECT 1 FROM \"%2\" j WHERE j.step = s.step AND j.rid = NEW.rowid); END");
 inline const QString UpdateTrigger = QStringLiteral(
     "CREATE TEMP TRIGGER \"%2_update\" AFTER UPDATE ON \"%1\" BEGIN "
-    "INSERT INTO \"%2\" (step, image, rid, %3) SELECT step, 1, OLD.rowid, %4 FROM kw_undo_state; "
-    "INSERT INTO \"%2\" (step, image, rid) SELECT step, 0, NEW.rowid FROM kw_undo_state "
-    "WHERE NEW.rowid <> OLD.rowid; END");
-inline const QString DeleteTrigger = QStringLiteral(
-    "CREATE TEMP TRIGGER \"%2_delete\" AFTER DELETE ON \"%1\" BEGIN "
-    "INSERT INTO \"%2\" (step, image, rid, %3) SELECT step, 1, OLD.rowid, %4 FROM kw_undo_state; END");
+    "INSERT INTO \"%2\" (step, image, rid, %3) SELECT s.step, 1, OLD.rowid, %4 FROM kw_undo_state s WHERE "
+    "NOT "
+    "EXISTS (SELECT 1 FROM \"%2\" j WHERE j.step = s.step AND j.rid = OLD.rowid); "
+    "INSERT INTO \"%2\" (step, image, rid) SELECT s.step, 0, NEW.rowid FROM kw_undo_state s "
+    "WHERE NEW.rowid <> OLD.rowid AND NOT EXISTS (SELECT 1 FROM \"%2\" j WHERE j.step = s.step AND j.rid = "
+    "NEW.rowid); END");
+inline const QString DeleteTrigger
+    = QStringLiteral("CREATE TEMP TRIGGER \"%2_delete\" AFTER DELETE ON \"%1\" BEGIN "
+                     "INSERT INTO \"%2\" (step, image, rid, %3) SELECT s.step, 1, OLD.rowid, %4 FROM "
+                     "kw_undo_state s WHERE NOT "
+                     "EXISTS (SELECT 1 FROM \"%2\" j WHERE j.step = s.step AND j.rid = OLD.rowid); END");
 
-// The first record of every row a step touched: the row as it was before the step (or that it was not).
-inline const QString FirstImages
-    = QStringLiteral("WITH f AS MATERIALIZED (SELECT j.* FROM temp.\"%2\" j WHERE j.step = ? AND j.seq = "
-                     "(SELECT min(k.seq) FROM temp.\"%2\" k WHERE k.step = j.step AND k.rid = j.rid)) ");
+// The records of one step: one per row it touched.
+inline const QString FirstImages = QStringLiteral("WITH f AS (SELECT * FROM temp.\"%2\" WHERE step = ?) ");
 // Replay, part 1: touched rows go unless they already equal their earlier image.
 inline const QString ReplayDelete
     = QStringLiteral("DELETE FROM main.\"%1\" AS t WHERE t.rowid IN (SELECT rid FROM f) AND NOT EXISTS "

@@ -1,5 +1,6 @@
 #include "Database.h"
 
+#include "ChangeJournal.h"
 #include "Schema.h"
 #include "SchemaUpgrade.h"
 #include "TextTable.h"
@@ -17,6 +18,7 @@ namespace {
 const QString CreateConnection = QStringLiteral("kanalwerk-create");
 const QString UpgradeConnection = QStringLiteral("kanalwerk-upgrade");
 const QString CompactConnection = QStringLiteral("kanalwerk-compact");
+bool sharedJournal = false;
 
 bool runStatement(QSqlDatabase& db, const QString& sql, QString* error)
 {
@@ -140,10 +142,19 @@ bool Database::UpgradeDatabase(const QString& path, QString* error)
 
 bool Database::openShared(const QString& path, QString* error)
 {
-    if (isSharedOpen())
-        return true;
-    QSqlDatabase db = openConnection(path, SharedConnectionName, error);
-    return db.isOpen();
+    if (!isSharedOpen() && !openConnection(path, SharedConnectionName, error).isOpen())
+        return false;
+    // Without the journal the program still works; undo then has nothing to offer.
+    if (sharedJournal)
+        ChangeJournal(shared()).install();
+    return true;
+}
+
+void Database::setSharedJournal(bool on)
+{
+    sharedJournal = on;
+    if (on && isSharedOpen())
+        ChangeJournal(shared()).install();
 }
 
 QSqlDatabase Database::shared()
