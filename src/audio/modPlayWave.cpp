@@ -332,6 +332,55 @@ bool modPlayWave::SilenceRange(qint32 from, qint32 to, QString* error)
     return true;
 }
 
+bool modPlayWave::RestoreFrames(qint32 at, const QByteArray& bytes, bool insert, QString* error)
+{
+    const qint64 align = m_currentFormat.blockAlign;
+    if (!m_loaded || align == 0 || bytes.size() % align != 0) {
+        setError(error, AudioTexts::NothingLoaded);
+        return false;
+    }
+    const qint64 count = bytes.size() / align;
+    if (at < 0 || at > m_totalFrames || (!insert && at + count > m_totalFrames)
+        || (insert && m_totalFrames + count > std::numeric_limits<qint32>::max())) {
+        setError(error, AudioTexts::BadRange.arg(at).arg(at + count).arg(m_totalFrames));
+        return false;
+    }
+    QByteArray& block = current().block;
+    if (insert) {
+        const qint64 needed = (m_totalFrames + count) * align;
+        if (block.size() < needed) {
+            try {
+                block.resize(needed);
+            } catch (const std::bad_alloc&) {
+                setError(error, AudioTexts::OutOfMemory);
+                return false;
+            }
+        }
+        char* data = block.data();
+        std::memmove(data + (at + count) * align, data + at * align,
+            static_cast<std::size_t>((m_totalFrames - at) * align));
+        m_totalFrames += static_cast<qint32>(count);
+    }
+    std::memcpy(block.data() + at * align, bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    return true;
+}
+
+void modPlayWave::RestoreMarks(qint32 totalFrames, qint32 trackStart, qint32 trackEnd)
+{
+    m_totalFrames = totalFrames;
+    m_trackStartFrame = trackStart;
+    m_trackEndFrame = trackEnd;
+}
+
+QByteArray modPlayWave::CopyFrames(qint32 from, qint32 to) const
+{
+    if (!m_loaded || from < 0 || from > to || to > m_totalFrames) {
+        return {};
+    }
+    const qint64 align = m_currentFormat.blockAlign;
+    return current().block.mid(from * align, (to - from) * align);
+}
+
 double modPlayWave::ReadMonoSample(qint32 frame) const
 {
     return ReadStereoSample(frame).first;

@@ -50,6 +50,12 @@ public:
 
     bool DeleteRange(qint32 from, qint32 to, QString* error = nullptr);
     bool SilenceRange(qint32 from, qint32 to, QString* error = nullptr);
+    // Undo of the editor: puts frames back at `at`, inserted (moving the rest right) or written over.
+    bool RestoreFrames(qint32 at, const QByteArray& bytes, bool insert, QString* error = nullptr);
+    // Undo of the editor: the length and marks as they were before an edit.
+    void RestoreMarks(qint32 totalFrames, qint32 trackStart, qint32 trackEnd);
+    // A copy of the frames [from, to) of the current audio.
+    QByteArray CopyFrames(qint32 from, qint32 to) const;
 
     double ReadMonoSample(qint32 frame) const;
     std::pair<double, double> ReadStereoSample(qint32 frame) const;

@@ -253,6 +253,26 @@ void EncodingList::setSel(int index, bool sel)
     m_rows[index].sel = sel;
 }
 
+void EncodingList::updateRow(int index, const EncodingRow& row)
+{
+    if (index < 0 || index >= m_rows.size()) {
+        return;
+    }
+    m_rows[index] = row;
+    emit dataChanged(this->index(index, 0), this->index(index, ColumnCount - 1));
+}
+
+void EncodingList::removeId(int id)
+{
+    const int index = indexOfId(id);
+    if (index < 0) {
+        return;
+    }
+    beginRemoveRows(QModelIndex(), index, index);
+    m_rows.removeAt(index);
+    endRemoveRows();
+}
+
 bool EncodingList::setBearbeitet(int index, bool edited, QString* error)
 {
     if (index < 0 || index >= m_rows.size()) {

@@ -47,6 +47,9 @@ public:
     int indexOfId(int id) const;
     void setStatus(int index, const QString& status);
     void setSel(int index, bool sel);
+    // The wave editor saved a row's fields, or deleted its track.
+    void updateRow(int index, const EncodingRow& row);
+    void removeId(int id);
     // Sets the edited flag of a row and stores it in the catalogue.
     bool setBearbeitet(int index, bool edited, QString* error = nullptr);
     // Rows that cannot be selected: encoded, or deleted through the missing-file dialog.

@@ -29,6 +29,7 @@ public:
     EncodingBatch& batch() { return *m_batch; }
     void setVersionText(const QString& text);
     QTableView* grid() const { return m_grid; }
+    EncodingList* list() const { return m_list; }
 
 signals:
     // The user asked for the wave editor on the current row.

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "CaptureFormat.h"
+
+#include <QByteArray>
+
+#include <vector>
+
+// Minimum and maximum per block of frames of a loaded track, in levels of growing block size, so that a
+// picture of any zoom reads a few summary entries per column instead of every sample.
+class WaveSummary
+{
+public:
+    // Frames per entry of the finest level, and the factor from one level to the next.
+    static constexpr qint64 BaseBlock = 256;
+    static constexpr qint64 LevelFactor = 16;
+
+    struct Peak
+    {
+        qint16 min = 0;
+        qint16 max = 0;
+    };
+
+    // Summarises the first `frames` frames of `audio` (PCM, 1 or 2 channels, 8 or 16 bits).
+    void build(const QByteArray& audio, const CaptureFormat& format, qint64 frames);
+    // The audio from `fromFrame` on changed (a range deleted or silenced): only those blocks are read again.
+    // `toFrame` < 0 means up to the end; `frames` is the new length.
+    void update(const QByteArray& audio, qint64 frames, qint64 fromFrame, qint64 toFrame = -1);
+    void clear();
+
+    qint64 frames() const { return m_frames; }
+    int channels() const { return m_channels; }
+    // Min and max of channel `channel` over frames [from, to), as 16-bit values; 8-bit audio is scaled.
+    // Reads the summary where a block fits wholly, the samples themselves at the edges.
+    Peak range(const QByteArray& audio, int channel, qint64 from, qint64 to) const;
+    // The same for a picture column: wide ranges are rounded out to whole blocks of the finest level.
+    Peak columnRange(const QByteArray& audio, int channel, qint64 from, qint64 to) const;
+    // One sample as a 16-bit value.
+    qint16 sample(const QByteArray& audio, int channel, qint64 frame) const;
+
+private:
+    Peak rawRange(const QByteArray& audio, int channel, qint64 from, qint64 to) const;
+    void summariseBase(const QByteArray& audio, qint64 fromBlock, qint64 toBlock);
+    void summariseLevel(std::size_t level, qint64 fromBlock, qint64 toBlock);
+
+    CaptureFormat m_format;
+    int m_channels = 0;
+    qint64 m_frames = 0;
+    // m_levels[l][block * channels + channel]; level l has blocks of BaseBlock * LevelFactor^l frames.
+    std::vector<std::vector<Peak>> m_levels;
+};

@@ -1,0 +1,302 @@
+#include "AudioFixture.h"
+#include "EncodingState.h"
+#include "MarginFile.h"
+#include "MessageBoxResponder.h"
+#include "WaveEditFixture.h"
+#include "WaveEditTexts.h"
+#include "WavePicture.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QtTest>
+
+// The wave editor offscreen on real track and margin files, opened from the encoding window.
+class test_frmWaveEdit : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<WaveEditFixture> m_f;
+
+    frmWaveEdit* openEditor()
+    {
+        auto* button = m_f->window()->findChild<QPushButton*>(QStringLiteral("cmdWaveEdit"));
+        if (!button || !button->isEnabled()) {
+            return nullptr;
+        }
+        button->click();
+        return frmWaveEdit::find(m_f->window());
+    }
+    template <typename T> static T* child(QWidget* w, const char* name)
+    {
+        return w->findChild<T*>(QString::fromLatin1(name));
+    }
+    static void click(QWidget* w, const char* name)
+    {
+        auto* b = child<QPushButton>(w, name);
+        QVERIFY2(b, name);
+        QVERIFY2(b->isEnabled(), name);
+        b->click();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        // No sound server: the editor has to open without a mixer.
+        qputenv("PULSE_SERVER", "unix:/nonexistent/kanalwerk-no-pulse");
+    }
+
+    void init()
+    {
+        EncodingState::EncodingRunning = false;
+        m_f = std::make_unique<WaveEditFixture>();
+        QString error;
+        QVERIFY2(m_f->setUp(&error), qPrintable(error));
+    }
+    void cleanup() { m_f.reset(); }
+
+    void opensOnTheCurrentRowWithoutAMixer()
+    {
+        MessageBoxResponder boxes;
+        frmWaveEdit* editor = openEditor();
+        QVERIFY(editor);
+        QCOMPARE(boxes.texts(), QStringList());
+        QCOMPARE(editor->currentId(), m_f->list()->row(0).id);
+        QVERIFY(editor->audio().Loaded());
+        QVERIFY(!editor->volumeShown());
+        QCOMPARE(editor->buttonMask(), WaveEditState::openMask(true, false));
+        QCOMPARE(editor->audio().TrackStartFrame(), WaveEditFixture::Head);
+        QCOMPARE(editor->audio().TotalFrames(),
+            WaveEditFixture::Head + WaveEditFixture::Track + WaveEditFixture::Tail);
+        QCOMPARE(editor->state().SelStart, WaveEditFixture::Head);
+        QCOMPARE(editor->state().SelEnd, WaveEditFixture::Head + WaveEditFixture::Track);
+        QCOMPARE(child<QLabel>(editor, "Panel1")->text(), QStringLiteral("Stereo 16Bit"));
+        QCOMPARE(child<QLabel>(editor, "Panel2")->text(), QStringLiteral("T: 1 / 3"));
+        QCOMPARE(child<QLabel>(editor, "Panel4")->text(), QStringLiteral("L: 00:02.000"));
+        QCOMPARE(child<QLabel>(editor, "Panel5")->text(), QStringLiteral("S: 00:00.000 -:- 00:02.000"));
+        QCOMPARE(child<QLineEdit>(editor, "txTitel")->text(), m_f->list()->row(0).Titel);
+        QCOMPARE(child<QComboBox>(editor, "txInterpret")->currentText(), QStringLiteral("Band"));
+        QVERIFY(editor->windowTitle().endsWith(m_f->list()->row(0).Filename + QStringLiteral(".wav")));
+        // The picture is drawn from the loaded track.
+        const QImage shot = editor->picture()->grab().toImage();
+        QVERIFY(shot.pixelColor(shot.width() / 2, shot.height() / 4) != shot.pixelColor(1, 1));
+    }
+
+    void ctrlClickMovesTheStartIntoTheHeadMarginAndSaveSplitsTheFiles()
+    {
+        MessageBoxResponder boxes(QMessageBox::No);
+        frmWaveEdit* editor = openEditor();
+        QVERIFY(editor);
+        const WaveEditFixture::Made& made = m_f->atRow(0);
+        WavePicture* picture = editor->picture();
+        // Whole view: a Ctrl-left click at a twelfth of the width lies in the head margin (a sixth of it).
+        const QPoint at(picture->width() / 12, picture->height() / 2);
+        QTest::mousePress(picture, Qt::LeftButton, Qt::ControlModifier, at);
+        QTest::mouseRelease(picture, Qt::LeftButton, Qt::ControlModifier, at);
+        const qint32 start = editor->audio().TrackStartFrame();
+        QVERIFY(start > 0 && start < WaveEditFixture::Head);
+        QVERIFY(editor->state().Modified);
+        click(editor, "CmdSave");
+        QCOMPARE(boxes.texts(), QStringList());
+        QVERIFY(!editor->state().Modified);
+
+        const qint32 end = WaveEditFixture::Head + WaveEditFixture::Track;
+        // The track file holds exactly the frames from the new start to the end, as sox reads it.
+        QCOMPARE(AudioFixture::soxRaw(made.wav), made.all.mid(start * 4, (end - start) * 4));
+        MarginFile margins;
+        QVERIFY(MarginFile::read(MarginFile::path(m_f->rec(), made.id), &margins, nullptr));
+        QCOMPARE(margins.head, made.all.left(start * 4));
+        QCOMPARE(margins.tail, made.all.mid(end * 4));
+        QCOMPARE(qint64(margins.trackDataLength), qint64(end - start) * 4);
+        QCOMPARE(m_f->db().column(QStringLiteral("SELECT Bearbeitet FROM mp3titel WHERE id = ?"), {made.id}),
+            QStringLiteral("1"));
+
+        // Saving again without an audio change writes no track or margin file.
+        QVERIFY(QFile::remove(MarginFile::path(m_f->rec(), made.id)));
+        child<QLineEdit>(editor, "txJahr")->setText(QStringLiteral("1987"));
+        click(editor, "CmdSave");
+        QVERIFY(!QFile::exists(MarginFile::path(m_f->rec(), made.id)));
+        QCOMPARE(m_f->db().column(QStringLiteral("SELECT Jahr FROM mp3titel WHERE id = ?"), {made.id}),
+            QStringLiteral("1987"));
+    }
+
+    void silenceUndoDeleteAndSave()
+    {
+        MessageBoxResponder boxes(QMessageBox::No);
+        frmWaveEdit* editor = openEditor();
+        QVERIFY(editor);
+        const WaveEditFixture::Made& made = m_f->atRow(0);
+        WaveEditState& s = editor->state();
+        const qint32 head = WaveEditFixture::Head;
+        // Silence a quarter second in the track, then take it back with Ctrl+Z.
+        s.SelStart = head + 2000;
+        s.SelEnd = head + 7512;
+        editor->DrawWaves();
+        click(editor, "Cmdzero");
+        QCOMPARE(editor->audio().CopyFrames(head + 2000, head + 7513), QByteArray(5513 * 4, '\0'));
+        QVERIFY(QTest::qWaitForWindowActive(editor));
+        QTest::keyClick(editor->picture(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(editor->audio().CopyFrames(0, editor->audio().TotalFrames()), made.all);
+        QVERIFY(!s.Modified);
+
+        // Silence one range and cut another, then save.
+        s.SelStart = head + 1000;
+        s.SelEnd = head + 1999;
+        editor->DrawWaves();
+        click(editor, "Cmdzero");
+        s.SelStart = head + 10000;
+        s.SelEnd = head + 30000;
+        editor->DrawWaves();
+        click(editor, "CmdDel");
+        QCOMPARE(s.SelEnd, s.SelStart);
+        QCOMPARE(editor->audio().TrackEndFrame(), head + WaveEditFixture::Track - 20000);
+        click(editor, "CmdSave");
+        QCOMPARE(boxes.texts(), QStringList());
+
+        QByteArray expected = made.all.mid(head * 4, WaveEditFixture::Track * 4);
+        expected.replace(1000 * 4, 1000 * 4, QByteArray(1000 * 4, '\0'));
+        expected.remove(10000 * 4, 20000 * 4);
+        QCOMPARE(AudioFixture::soxRaw(made.wav), expected);
+        MarginFile margins;
+        QVERIFY(MarginFile::read(MarginFile::path(m_f->rec(), made.id), &margins, nullptr));
+        QCOMPARE(margins.head, made.all.left(head * 4));
+        QCOMPARE(margins.tail, made.all.mid((head + WaveEditFixture::Track) * 4));
+    }
+
+    void stepsThroughThreeTracksFromTheCache()
+    {
+        MessageBoxResponder boxes(QMessageBox::No);
+        frmWaveEdit* editor = openEditor();
+        QVERIFY(editor);
+        const int second = m_f->list()->row(1).id;
+        // The next track was preloaded: stepping to it reads nothing from disk, even with its file gone.
+        bool cached = false;
+        for (int i = 0; i < modPlayWave::SlotCount; ++i) {
+            cached = cached || editor->audio().slot(i).id == second;
+        }
+        QVERIFY(cached);
+        const QString secondWav = m_f->atRow(1).wav;
+        const QString moved = secondWav + QStringLiteral(".away");
+        QVERIFY(QFile::rename(secondWav, moved));
+        click(editor, "Cmdforward");
+        QCOMPARE(editor->currentId(), second);
+        QVERIFY(editor->audio().Loaded());
+        QCOMPARE(editor->audio().CopyFrames(0, editor->audio().TotalFrames()), m_f->atRow(1).all);
+        QCOMPARE(editor->buttonMask(), WaveEditState::Idle);
+        QCOMPARE(m_f->window()->grid()->currentIndex().row(), 1);
+        QCOMPARE(child<QLabel>(editor, "Panel2")->text(), QStringLiteral("T: 2 / 3"));
+        QVERIFY(QFile::rename(moved, secondWav));
+
+        click(editor, "Cmdforward");
+        QCOMPARE(editor->currentId(), m_f->list()->row(2).id);
+        QCOMPARE(editor->buttonMask(), WaveEditState::IdleLast);
+        QVERIFY(!child<QPushButton>(editor, "Cmdforward")->isEnabled());
+        click(editor, "Cmdback");
+        click(editor, "Cmdback");
+        QCOMPARE(editor->currentId(), m_f->list()->row(0).id);
+        QCOMPARE(editor->buttonMask(), WaveEditState::IdleFirst);
+        QCOMPARE(m_f->window()->grid()->currentIndex().row(), 0);
+        QCOMPARE(boxes.texts(), QStringList());
+    }
+
+    void viewingBothEndsMarksTheTrackEditedWhenLeft()
+    {
+        MessageBoxResponder boxes(QMessageBox::No);
+        frmWaveEdit* editor = openEditor();
+        QVERIFY(editor);
+        QVERIFY(!m_f->list()->row(0).Bearbeitet);
+        editor->Display(0);
+        editor->Display(1);
+        click(editor, "Cmdforward");
+        QVERIFY(m_f->list()->row(0).Bearbeitet);
+        QCOMPARE(m_f->db().column(QStringLiteral("SELECT Bearbeitet FROM mp3titel WHERE id = ?"),
+                     {m_f->list()->row(0).id}),
+            QStringLiteral("1"));
+        QCOMPARE(boxes.texts(), QStringList());
+    }
+
+    void aTrackBeingEncodedCannotBeEdited()
+    {
+        MessageBoxResponder boxes;
+        EncodingState::EncodingRunning = true;
+        QVERIFY(!frmWaveEdit::open(m_f->window()));
+        EncodingState::EncodingRunning = false;
+        QCOMPARE(boxes.texts(), QStringList{WaveEditTexts::EncodingRunning});
+        QVERIFY(!frmWaveEdit::find(m_f->window()));
+
+        // A batch that starts closes the open editor first.
+        QVERIFY(openEditor());
+        emit m_f->window()->batchRunningChanged(true);
+        QTRY_VERIFY(!frmWaveEdit::find(m_f->window()));
+    }
+
+    void catalogueFieldsReachTheEncodingList()
+    {
+        MessageBoxResponder boxes(QMessageBox::No);
+        frmWaveEdit* editor = openEditor();
+        QVERIFY(editor);
+        const int id = m_f->list()->row(0).id;
+        child<QLineEdit>(editor, "txTitel")->setText(QStringLiteral("Rosé's Lied"));
+        child<QLineEdit>(editor, "txAlbum")->setText(QStringLiteral("Sommer"));
+        auto* genre = child<QComboBox>(editor, "txGenre");
+        genre->setCurrentIndex(genre->findText(QStringLiteral("Rock")));
+        QVERIFY(genre->currentIndex() > 0);
+        click(editor, "CmdSave");
+        const int row = m_f->list()->indexOfId(id);
+        QCOMPARE(m_f->list()->row(row).Titel, QStringLiteral("Rosé's Lied"));
+        QCOMPARE(m_f->list()->row(row).Album, QStringLiteral("Sommer"));
+        QVERIFY(m_f->list()->row(row).Bearbeitet);
+        QCOMPARE(m_f->db().column(QStringLiteral("SELECT Titel FROM mp3titel WHERE id = ?"), {id}),
+            QStringLiteral("Roséßßs Lied"));
+        QCOMPARE(m_f->db().column(QStringLiteral("SELECT Genre FROM mp3titel WHERE id = ?"), {id}),
+            QStringLiteral("(17)"));
+
+        // A change that is not saved is offered when the track is left; No keeps the catalogue.
+        child<QLineEdit>(editor, "txTitel")->setText(QStringLiteral("Anders"));
+        click(editor, "Cmdforward");
+        QCOMPARE(boxes.texts(), QStringList{TextTable::item(TextTable::dbfrmWaveEdit, 1, 0)});
+        QCOMPARE(m_f->db().column(QStringLiteral("SELECT Titel FROM mp3titel WHERE id = ?"), {id}),
+            QStringLiteral("Roséßßs Lied"));
+    }
+
+    void reversedSelectionTurnsDeleteAndSilenceOff()
+    {
+        frmWaveEdit* editor = openEditor();
+        QVERIFY(editor);
+        // A view inside the head margin shows no frame of the track: "|<--->|" gives a reversed range.
+        editor->state().ViewStart = 0;
+        editor->state().ViewEnd = WaveEditFixture::Head / 2;
+        editor->DrawWaves();
+        click(editor, "CmdSel");
+        QVERIFY(editor->state().SelStart > editor->state().SelEnd);
+        QVERIFY(!child<QPushButton>(editor, "CmdDel")->isEnabled());
+        QVERIFY(!child<QPushButton>(editor, "Cmdzero")->isEnabled());
+        editor->CmdDel();
+        QCOMPARE(editor->audio().CopyFrames(0, editor->audio().TotalFrames()), m_f->atRow(0).all);
+        editor->Display(2);
+        click(editor, "CmdSel");
+        QVERIFY(child<QPushButton>(editor, "CmdDel")->isEnabled());
+    }
+
+    void deletingTheTrackGoesOnWithTheNext()
+    {
+        MessageBoxResponder boxes(QMessageBox::Yes);
+        frmWaveEdit* editor = openEditor();
+        QVERIFY(editor);
+        const WaveEditFixture::Made first = m_f->atRow(0);
+        const int next = m_f->list()->row(1).id;
+        click(editor, "CmdKill");
+        QVERIFY(!QFile::exists(first.wav));
+        QVERIFY(!QFile::exists(MarginFile::path(m_f->rec(), first.id)));
+        QCOMPARE(m_f->list()->indexOfId(first.id), -1);
+        QCOMPARE(m_f->list()->rowCount(), 2);
+        QCOMPARE(editor->currentId(), next);
+        QVERIFY(editor->audio().Loaded());
+        QCOMPARE(boxes.texts(), QStringList{TextTable::item(TextTable::dbfrmWaveEdit, 1, 2)});
+    }
+};
+
+QTEST_MAIN(test_frmWaveEdit)
+#include "test_frmWaveEdit.moc"
