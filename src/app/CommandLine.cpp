@@ -4,6 +4,8 @@
 #include "BouquetCommands.h"
 #include "CatalogueCommands.h"
 #include "CheckCommand.h"
+#include "Console.h"
+#include "CoreTexts.h"
 #include "Database.h"
 #include "EncoderCommands.h"
 #include "EncodingCommands.h"
@@ -14,99 +16,64 @@
 #include "TextTable.h"
 #include "ZapitCommands.h"
 
-#include <QFile>
-#include <QTextStream>
-
 namespace {
-QTextStream& err()
-{
-    static QTextStream stream(stderr);
-    return stream;
-}
-
-QTextStream& out()
-{
-    static QTextStream stream(stdout);
-    return stream;
-}
-
-// Opens dbox.mdb for a headless job, creating it when it is missing.
-bool prepareDatabase()
-{
-    QString error;
-    if (!AppState::initialise(&error)) {
-        err() << error << Qt::endl;
-        return false;
-    }
-    if (!QFile::exists(AppState::DbPath()) && !Database::CreateDatabase(AppState::DbPath(), &error)) {
-        err() << error << Qt::endl;
-        return false;
-    }
-    if (!Database::UpgradeDatabase(AppState::DbPath(), &error)) {
-        err() << error << Qt::endl;
-        return false;
-    }
-    if (!Database::openShared(AppState::DbPath(), &error)) {
-        err() << error << Qt::endl;
-        return false;
-    }
-    return true;
-}
-
 // Compacts dbox.mdb, or deletes it for the clear command.
 int finishDatabase(bool deleteDb = false)
 {
     Database::closeShared();
     QString error;
-    if (!Database::FinishDatabase(AppState::AppFolder(), AppState::DbPath(), deleteDb, &error)) {
-        err() << error << Qt::endl;
-        return 1;
-    }
-    return 0;
+    if (!Database::FinishDatabase(AppState::AppFolder(), AppState::DbPath(), deleteDb, &error))
+        return Console::fail(error);
+    return Console::Success;
+}
+
+bool openDatabase()
+{
+    QString error;
+    if (Database::openForJob(&error))
+        return true;
+    Console::fail(error);
+    return false;
 }
 
 int runDb(const QStringList& args)
 {
     const QString verb = args.value(0);
     if (verb == QLatin1String("path")) {
-        QString error;
-        AppState::initialise(&error);
-        out() << AppState::DbPath() << Qt::endl;
-        return 0;
+        AppState::initialise();
+        Console::out() << AppState::DbPath() << Qt::endl;
+        return Console::Success;
     }
     if (verb == QLatin1String("create") || verb == QLatin1String("compact")) {
-        if (!prepareDatabase())
-            return 1;
+        if (!openDatabase())
+            return Console::Failure;
         return finishDatabase();
     }
     if (verb == QLatin1String("clear")) {
-        if (!prepareDatabase())
-            return 1;
+        if (!openDatabase())
+            return Console::Failure;
         return finishDatabase(true);
     }
-    err() << "Unbekannter Befehl: db " << verb << Qt::endl << CommandLine::usage();
-    return 2;
+    return Console::usage(QStringLiteral("db create|compact|clear|path"),
+        CoreTexts::unknownCommand(QStringLiteral("db ") + verb));
 }
 
 int runBouquets(const QStringList& args)
 {
-    QString error;
-    if (!BouquetCommands::validArguments(args, &error)) {
-        err() << error << Qt::endl;
-        return 2;
-    }
-    if (!prepareDatabase())
-        return 1;
-    const int result = BouquetCommands::run(args, out(), err());
+    if (!BouquetCommands::validArguments(args, nullptr))
+        return Console::usage(BouquetCommands::synopsis());
+    if (!openDatabase())
+        return Console::Failure;
+    const int result = BouquetCommands::run(args, Console::out(), Console::err());
     const int finished = finishDatabase();
     return result != 0 ? result : finished;
 }
 
 int runCheck(const QStringList& args)
 {
-    if (!prepareDatabase())
-        return 1;
-    const int result = CheckCommand::run(args, out(), err());
+    if (!openDatabase())
+        return Console::Failure;
+    const int result = CheckCommand::run(args, Console::out(), Console::err());
     const int finished = finishDatabase();
     return result != 0 ? result : finished;
 }
@@ -115,14 +82,12 @@ int runCheck(const QStringList& args)
 int runCatalogueCommand(const QStringList& args, bool (*valid)(const QStringList&, QString*),
     int (*run)(const QStringList&, QTextStream&, QTextStream&))
 {
-    QString error;
-    if (!valid(args, &error)) {
-        err() << error << Qt::endl;
-        return 2;
-    }
-    if (!prepareDatabase())
-        return 1;
-    const int result = run(args, out(), err());
+    QString synopsis;
+    if (!valid(args, &synopsis))
+        return Console::usage(synopsis);
+    if (!openDatabase())
+        return Console::Failure;
+    const int result = run(args, Console::out(), Console::err());
     const int finished = finishDatabase();
     return result != 0 ? result : finished;
 }
@@ -205,9 +170,7 @@ QString CommandLine::usage()
                                   "Befehle:\n");
     for (const Command& command : commands())
         text += QStringLiteral("  %1\n      %2\n").arg(command.synopsis, command.description);
-    text += QStringLiteral("\nDatenordner: $KANALWERK_HOME, sonst ~/.local/share/kanalwerk\n"
-                           "Einstellungen: $XDG_CONFIG_HOME/kanalwerk/kanalwerk.conf (sonst "
-                           "~/.config/kanalwerk/kanalwerk.conf)\n");
+    text += CoreTexts::helpFooter();
     return text;
 }
 

@@ -82,6 +82,36 @@ void Workbench::channelsReleased()
         QMessageBox::critical(nullptr, CoreTexts::programName(), error);
 }
 
+void Workbench::openRecorder(QWidget* opener)
+{
+    if (!m_recorderFactory)
+        return;
+    QPointer<QWidget> recorder = window(Window::Recorder);
+    if (recorder) {
+        recorder->showNormal();
+        recorder->raise();
+    } else {
+        recorder = m_recorderFactory(*this);
+    }
+    const bool open = recorder && recorder->isVisible();
+    QList<QPointer<QWidget>> others;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget* w : windows) {
+        // Menus, tips and dialogs owned by a window are no windows of their own here.
+        if (w->parentWidget() || w->objectName().isEmpty()
+            || (w->windowType() != Qt::Window && w->windowType() != Qt::Dialog) || w == recorder)
+            continue;
+        if (w == window(Window::Channels) || w == window(Window::Bouquets))
+            w->hide();
+        else if (w->objectName() != QLatin1String("frmConnectErr"))
+            others << w;
+    }
+    for (const QPointer<QWidget>& w : std::as_const(others))
+        unload(w);
+    if (!open && opener)
+        opener->show();
+}
+
 bool Workbench::askClearDatabase(QWidget* window)
 {
     const auto answer = QMessageBox::question(window, TextTable::text(TextTable::dbBouquet, 1),

@@ -45,6 +45,17 @@ public:
     bool askClearDatabase(QWidget* window);
     // Run when the service window is finally released: compacts or deletes dbox.mdb.
     void channelsReleased();
+    // The recording window lives in a library the editing windows do not link: the program gives the
+    // way to make and load it. Without it the record commands stay disabled.
+    void setRecorderFactory(std::function<QWidget*(Workbench&)> factory)
+    {
+        m_recorderFactory = std::move(factory);
+    }
+    bool recorderAvailable() const { return bool(m_recorderFactory); }
+    // The record command of the editing windows: shows the recording window, hides both editing windows
+    // and unloads every other window except the connection window; when the recording window did not
+    // stay open, the opener is shown again.
+    void openRecorder(QWidget* opener);
     // Shows an error of the end-of-run step; without one a message box does.
     void setFinishErrorReporter(std::function<void(const QString&)> reporter);
 
@@ -78,4 +89,5 @@ private:
     bool m_closing = false;
     bool m_deleteDbOnExit = false;
     std::function<void(const QString&)> m_reportFinishError;
+    std::function<QWidget*(Workbench&)> m_recorderFactory;
 };

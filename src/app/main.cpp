@@ -1,8 +1,11 @@
 // kanalwerk: the program and its command line.
 #include "AppState.h"
+#include "Aufnahme.h"
 #include "Bouquets.h"
 #include "Channels.h"
 #include "CommandLine.h"
+#include "Console.h"
+#include "CoreTexts.h"
 #include "ReceiverWindowCommands.h"
 #include "TextTable.h"
 #include "Workbench.h"
@@ -13,7 +16,6 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QSocketNotifier>
-#include <QTextStream>
 #include <QTranslator>
 
 #include <csignal>
@@ -63,11 +65,11 @@ int main(int argc, char* argv[])
         args << QString::fromLocal8Bit(argv[i]);
 
     if (hasOption(args, "--version")) {
-        QTextStream(stdout) << "Kanalwerk " << AppState::Version << Qt::endl;
+        Console::out() << CoreTexts::programName() << ' ' << AppState::Version << Qt::endl;
         return 0;
     }
     if (hasOption(args, "--help") || hasOption(args, "-h")) {
-        QTextStream(stdout) << CommandLine::usage();
+        Console::out() << CommandLine::usage() << Qt::flush;
         return 0;
     }
 
@@ -76,8 +78,9 @@ int main(int argc, char* argv[])
         QCoreApplication::setApplicationName(QStringLiteral("kanalwerk"));
         const int code = CommandLine::run(args);
         if (code == -1) {
-            QTextStream(stderr) << "Unbekannter Befehl: " << args.first() << "\n\n" << CommandLine::usage();
-            return 2;
+            Console::err() << CoreTexts::errorPrefix() << CoreTexts::unknownCommand(args.first()) << "\n\n"
+                           << CommandLine::usage() << Qt::flush;
+            return Console::Usage;
         }
         return code;
     }
@@ -97,14 +100,18 @@ int main(int argc, char* argv[])
 
     QString error;
     if (!AppState::initialise(&error)) {
-        QTextStream(stderr) << error << Qt::endl;
-        return 1;
+        return Console::fail(error);
     }
     TextTable::Schrift();
     // Receiver messages, the connection window and the transfer window's telnet jobs.
     ReceiverWindowCommands::install();
     Workbench workbench;
     installSignalHandlers(app, workbench);
+    workbench.setRecorderFactory([](Workbench& owner) -> QWidget* {
+        auto* recorder = new Aufnahme(owner);
+        recorder->load();
+        return recorder;
+    });
 
     auto loadMainWindows = [&workbench] {
         new Channels(workbench);

@@ -38,7 +38,7 @@ QString WaveEditState::pointerTime(qint64 frames, quint32 rate)
     }
     const qint64 seconds = std::llabs(frames) / rate;
     const QString text = QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
-    return frames < 0 && seconds > 0 ? u'-' + text : text;
+    return frames < 0 ? u'-' + text : text;
 }
 
 void WaveEditState::trackLoaded()

@@ -10,5 +10,6 @@ inline const QString NoEncodingWindow = QStringLiteral("Das Fenster MP3-Erstellu
 inline const QString Pointer = QStringLiteral("Zeiger: ");
 inline const QString UndoTip = QStringLiteral("Letzte Änderung an diesem Titel rückgängig machen (Strg+Z)");
 inline const QString Undo = QStringLiteral("Rückgängig");
+inline const QString Save = QStringLiteral("Speichern");
 inline const QString DeleteFailed = QStringLiteral("Die Datei %1 konnte nicht gelöscht werden.");
 } // namespace WaveEditTexts

@@ -171,6 +171,7 @@ void frmWaveEdit::buildWindow()
     controls->addWidget(
         button(&m_cmdUndo, "CmdUndo", WaveEditTexts::Undo, WaveEditTexts::UndoTip), 2, 2, 1, 2);
     controls->addWidget(button(&m_cmdKill, "CmdKill", QStringLiteral("✖"), caption(20)), 2, 4);
+    controls->setRowStretch(3, 1);
     bottom->addLayout(controls);
 
     // The track's catalogue fields.
@@ -250,7 +251,7 @@ void frmWaveEdit::buildWindow()
     volume->addWidget(m_picSlide, 1, Qt::AlignHCenter);
     right->addWidget(m_volumeFrame, 1);
     right->addWidget(button(&m_cmdSave, "CmdSave", QStringLiteral("💾"), caption(15)));
-    m_cmdSave->setText(caption(15).section(u' ', 0, 0));
+    m_cmdSave->setText(WaveEditTexts::Save);
     right->addWidget(button(&m_cmdExit, "CmdExit", caption(11), QString()));
     bottom->addLayout(right);
     layout->addWidget(frame1);

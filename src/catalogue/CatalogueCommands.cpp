@@ -3,6 +3,8 @@
 #include "Catalogue.h"
 #include "CatalogueGenre.h"
 #include "CatalogueText.h"
+#include "CatalogueTexts.h"
+#include "Console.h"
 #include "DuplicateLookup.h"
 #include "Favorites.h"
 #include "LibraryScan.h"
@@ -11,15 +13,10 @@
 #include "TrackQuery.h"
 
 namespace {
-const QString LibraryUsage = QStringLiteral("Aufruf: kanalwerk library scan DIR [--subdirs]");
-const QString CatalogueUsage
-    = QStringLiteral("Aufruf: kanalwerk catalogue artists [--selected] | titles INTERPRET | duplicates");
-const QString FavoritesUsage = QStringLiteral("Aufruf: kanalwerk favorites export DATEI | import DATEI");
-
-bool usage(const QString& text, QString* error)
+bool usage(const QString& synopsis, QString* error)
 {
     if (error)
-        *error = text;
+        *error = synopsis;
     return false;
 }
 
@@ -54,9 +51,9 @@ QString shown(const QString& stored)
 bool CatalogueCommands::validLibrary(const QStringList& args, QString* error)
 {
     if (args.value(0) != QLatin1String("scan") || args.size() < 2 || args.size() > 3)
-        return usage(LibraryUsage, error);
+        return usage(CatalogueTexts::librarySynopsis(), error);
     if (args.size() == 3 && args.at(2) != QLatin1String("--subdirs"))
-        return usage(LibraryUsage, error);
+        return usage(CatalogueTexts::librarySynopsis(), error);
     return true;
 }
 
@@ -70,7 +67,7 @@ bool CatalogueCommands::validCatalogue(const QStringList& args, QString* error)
         return true;
     if (verb == QLatin1String("duplicates") && args.size() == 1)
         return true;
-    return usage(CatalogueUsage, error);
+    return usage(CatalogueTexts::catalogueSynopsis(), error);
 }
 
 bool CatalogueCommands::validFavorites(const QStringList& args, QString* error)
@@ -78,7 +75,7 @@ bool CatalogueCommands::validFavorites(const QStringList& args, QString* error)
     if ((args.value(0) == QLatin1String("export") || args.value(0) == QLatin1String("import"))
         && args.size() == 2)
         return true;
-    return usage(FavoritesUsage, error);
+    return usage(CatalogueTexts::favoritesSynopsis(), error);
 }
 
 int CatalogueCommands::runLibrary(const QStringList& args, QTextStream& out, QTextStream& err)
@@ -90,7 +87,7 @@ int CatalogueCommands::runLibrary(const QStringList& args, QTextStream& out, QTe
     QString error;
     const bool ok = scan.run(args.at(1), args.size() == 3, &result, &error);
     if (!ok)
-        err << error << Qt::endl;
+        Console::fail(err, error);
     // The window's label texts, one per line.
     auto label = [](int item) {
         QString text = TextTable::item(TextTable::dbLibrary, 1, item);
@@ -100,10 +97,10 @@ int CatalogueCommands::runLibrary(const QStringList& args, QTextStream& out, QTe
     };
     out << label(3) << result.filesSeen << Qt::endl
         << label(4) << result.titlesAdded << Qt::endl
-        << QStringLiteral("Übersprungen: ") << result.skipped.size() << Qt::endl;
+        << CatalogueTexts::skippedLabel() << result.skipped.size() << Qt::endl;
     for (const LibraryScan::Skip& skip : result.skipped)
         out << skip.path << '\t' << skip.reason << Qt::endl;
-    return ok ? 0 : 1;
+    return ok ? Console::Success : Console::Failure;
 }
 
 int CatalogueCommands::runCatalogue(const QStringList& args, QTextStream& out, QTextStream& err)
@@ -113,41 +110,36 @@ int CatalogueCommands::runCatalogue(const QStringList& args, QTextStream& out, Q
     if (verb == QLatin1String("artists")) {
         QVector<ArtistRow> artists;
         if (!Catalogue().artists(args.size() == 2, &artists, &error)) {
-            err << error << Qt::endl;
-            return 1;
+            return Console::fail(err, error);
         }
         for (const ArtistRow& artist : artists)
             out << artist.artistId << '\t' << shown(artist.interpret) << '\t' << (artist.selected ? 1 : 0)
                 << Qt::endl;
-        return 0;
+        return Console::Success;
     }
     if (verb == QLatin1String("titles")) {
         QVector<TrackRow> rows;
         const QString key = StoredArtistKey(EscapeCatalogueText(args.at(1).trimmed()));
         if (!TrackQuery().bySearchKey(key, &rows, &error)) {
-            err << error << Qt::endl;
-            return 1;
+            return Console::fail(err, error);
         }
         if (rows.isEmpty()) {
-            err << QStringLiteral("Der Interpret „%1“ hat keine Titel im Katalog.").arg(args.at(1))
-                << Qt::endl;
-            return 1;
+            return Console::fail(err, CatalogueTexts::artistWithoutTitles(args.at(1)));
         }
         for (const TrackRow& row : rows)
             out << row.id << '\t' << shown(row.titel) << '\t' << row.album << '\t' << row.jahr << '\t'
                 << CatalogueGenre::displayName(row.genre) << '\t' << row.filename << Qt::endl;
-        return 0;
+        return Console::Success;
     }
     QVector<TrackRow> rows;
     if (!TrackQuery().all(&rows, &error)) {
-        err << error << Qt::endl;
-        return 1;
+        return Console::fail(err, error);
     }
     for (const DuplicateLookup::Pair& pair : DuplicateLookup::nearPairs(rows))
         out << shown(pair.first.interpret) << '\t' << pair.first.id << '\t' << shown(pair.first.titel) << '\t'
             << pair.first.album << '\t' << pair.second.id << '\t' << shown(pair.second.titel) << '\t'
             << pair.second.album << '\t' << pair.distance << Qt::endl;
-    return 0;
+    return Console::Success;
 }
 
 int CatalogueCommands::runFavorites(const QStringList& args, QTextStream& out, QTextStream& err)
@@ -158,16 +150,14 @@ int CatalogueCommands::runFavorites(const QStringList& args, QTextStream& out, Q
     int count = 0;
     if (args.at(0) == QLatin1String("export")) {
         if (!favorites.exportTo(args.at(1), &count, &error)) {
-            err << error << Qt::endl;
-            return 1;
+            return Console::fail(err, error);
         }
-        out << QStringLiteral("%1 Lieblingsinterpreten gesichert.").arg(count) << Qt::endl;
-        return 0;
+        out << CatalogueTexts::favoritesSaved(count) << Qt::endl;
+        return Console::Success;
     }
     if (!favorites.importFrom(args.at(1), &count, &error)) {
-        err << error << Qt::endl;
-        return 1;
+        return Console::fail(err, error);
     }
-    out << QStringLiteral("%1 Lieblingsinterpreten ausgewählt.").arg(count) << Qt::endl;
-    return 0;
+    out << CatalogueTexts::favoritesSelected(count) << Qt::endl;
+    return Console::Success;
 }

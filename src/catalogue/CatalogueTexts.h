@@ -52,4 +52,33 @@ inline QString skippedCount(int count)
 {
     return QStringLiteral("Übersprungene Dateien: %1").arg(count);
 }
+// The command line's call forms and results.
+inline QString librarySynopsis()
+{
+    return QStringLiteral("library scan DIR [--subdirs]");
+}
+inline QString catalogueSynopsis()
+{
+    return QStringLiteral("catalogue artists [--selected] | titles INTERPRET | duplicates");
+}
+inline QString favoritesSynopsis()
+{
+    return QStringLiteral("favorites export DATEI | import DATEI");
+}
+inline QString artistWithoutTitles(const QString& artist)
+{
+    return QStringLiteral("Der Interpret „%1“ hat keine Titel im Katalog.").arg(artist);
+}
+inline QString skippedLabel()
+{
+    return QStringLiteral("Übersprungen: ");
+}
+inline QString favoritesSaved(int count)
+{
+    return QStringLiteral("%1 Lieblingsinterpreten gesichert.").arg(count);
+}
+inline QString favoritesSelected(int count)
+{
+    return QStringLiteral("%1 Lieblingsinterpreten ausgewählt.").arg(count);
+}
 } // namespace CatalogueTexts

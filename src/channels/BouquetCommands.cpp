@@ -2,6 +2,8 @@
 
 #include "BouquetOperations.h"
 #include "BouquetTables.h"
+#include "Console.h"
+#include "CoreTexts.h"
 
 namespace {
 bool toNumber(const QString& text, int* value)
@@ -48,7 +50,7 @@ bool BouquetCommands::validArguments(const QStringList& args, QString* error)
     else if (verb == QLatin1String("delete"))
         ok = args.size() == 2 && numbersValid(args, 1, 1);
     if (!ok && error)
-        *error = QStringLiteral("Aufruf: kanalwerk ") + synopsis();
+        *error = CoreTexts::usagePrefix() + synopsis();
     return ok;
 }
 
@@ -57,21 +59,20 @@ int BouquetCommands::run(const QStringList& args, QTextStream& out, QTextStream&
     QString error;
     if (!validArguments(args, &error)) {
         err << error << Qt::endl;
-        return 2;
+        return Console::Usage;
     }
     const QString verb = args.value(0);
     if (verb == QLatin1String("list")) {
         QList<BouquetTables::Summary> list;
         if (!BouquetTables().summaries(&list, &error)) {
-            err << error << Qt::endl;
-            return 1;
+            return Console::fail(err, error);
         }
         for (const BouquetTables::Summary& bouquet : list) {
             out << bouquet.number << '\t' << bouquet.name << '\t' << bouquet.tvEntries << '\t'
                 << bouquet.radioEntries << '\n';
         }
         out.flush();
-        return 0;
+        return Console::Success;
     }
 
     BouquetOperations operations;
@@ -89,8 +90,7 @@ int BouquetCommands::run(const QStringList& args, QTextStream& out, QTextStream&
         ok = operations.DeleteBouquet(args.at(1).toInt(), &error);
     }
     if (!ok) {
-        err << error << Qt::endl;
-        return 1;
+        return Console::fail(err, error);
     }
-    return 0;
+    return Console::Success;
 }

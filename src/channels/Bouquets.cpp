@@ -138,8 +138,8 @@ void Bouquets::buildMenus()
     bouquets->setCheckable(true);
     bouquets->setChecked(true);
     connect(bouquets, &QAction::triggered, bouquets, [bouquets] { bouquets->setChecked(true); });
-    // The recording window does not exist yet.
-    m.action(file, QStringLiteral("mnuRecord"), 7);
+    connect(m.action(file, QStringLiteral("mnuRecord"), 7, m_workbench.recorderAvailable()),
+        &QAction::triggered, this, [this] { m_workbench.openRecorder(this); });
     file->addSeparator();
     connect(m.action(file, QStringLiteral("mnuImport"), 3, true), &QAction::triggered, this,
         [this] { frmExtern::showImport(this, [this] { emit m_workbench.channelDataChanged(); }); });

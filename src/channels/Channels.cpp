@@ -111,8 +111,8 @@ void Channels::buildMenus()
     services->setChecked(true);
     connect(m.action(file, QStringLiteral("mnuEditBouquets"), 14, true), &QAction::triggered, this,
         &Channels::editBouquets);
-    // The recording window does not exist yet.
-    m.action(file, QStringLiteral("mnuRecord"), 19);
+    connect(m.action(file, QStringLiteral("mnuRecord"), 19, m_workbench.recorderAvailable()),
+        &QAction::triggered, this, [this] { m_workbench.openRecorder(this); });
     file->addSeparator();
     connect(m.action(file, QStringLiteral("mnuImport"), 15, true), &QAction::triggered, this,
         [this] { frmExtern::showImport(this, [this] { emit m_workbench.channelDataChanged(); }); });

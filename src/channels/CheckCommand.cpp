@@ -2,6 +2,7 @@
 
 #include "ChannelCheck.h"
 #include "ChannelsTexts.h"
+#include "Console.h"
 
 QString CheckCommand::synopsis()
 {
@@ -22,20 +23,18 @@ int CheckCommand::run(const QStringList& args, QTextStream& out, QTextStream& er
     if (args.size() == 2 && args.first() == QLatin1String("--encoding")) {
         encoding = args.at(1);
     } else if (!args.isEmpty()) {
-        err << "Aufruf: kanalwerk " << synopsis() << Qt::endl;
-        return 2;
+        return Console::usage(err, synopsis());
     }
     QStringList findings;
     QString error;
     if (!ChannelCheck::run(encoding, &findings, &error)) {
-        err << "Fehler: " << error << Qt::endl;
-        return 1;
+        return Console::fail(err, error);
     }
     if (findings.isEmpty()) {
         out << ChannelsTexts::checkNothing() << Qt::endl;
-        return 0;
+        return Console::Success;
     }
     for (const QString& line : findings)
         out << line << Qt::endl;
-    return 1;
+    return Console::Failure;
 }

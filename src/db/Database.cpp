@@ -1,5 +1,6 @@
 #include "Database.h"
 
+#include "AppState.h"
 #include "ChangeJournal.h"
 #include "Schema.h"
 #include "SchemaUpgrade.h"
@@ -138,6 +139,18 @@ bool Database::UpgradeDatabase(const QString& path, QString* error)
     }
     closeConnection(UpgradeConnection);
     return ok;
+}
+
+bool Database::openForJob(QString* error)
+{
+    const QString path = AppState::DbPath();
+    if (!AppState::initialise(error))
+        return false;
+    if (!QFile::exists(path) && !CreateDatabase(path, error))
+        return false;
+    if (!UpgradeDatabase(path, error))
+        return false;
+    return isSharedOpen() || openShared(path, error);
 }
 
 bool Database::openShared(const QString& path, QString* error)

@@ -17,6 +17,10 @@ public:
     // Brings an older file to the current schema through the numbered steps of SchemaUpgrade.
     static bool UpgradeDatabase(const QString& path, QString* error = nullptr);
 
+    // For a job without windows: creates the data folder and dbox.mdb when they are missing, brings the file
+    // to the current schema and opens the shared connection (when it is not open yet).
+    static bool openForJob(QString* error);
+
     // The one connection every part of the program uses (foreign keys on).
     static bool openShared(const QString& path, QString* error = nullptr);
     static QSqlDatabase shared();

@@ -1,28 +1,17 @@
 #include "EncoderCommands.h"
 
+#include "Console.h"
+
 #include "EncoderTexts.h"
 #include "ID3.h"
 #include "cLameEncoder.h"
 
 #include <QFile>
-#include <QTextStream>
 
 #include <atomic>
 #include <csignal>
 
 namespace {
-QTextStream& err()
-{
-    static QTextStream stream(stderr);
-    return stream;
-}
-
-QTextStream& out()
-{
-    static QTextStream stream(stdout);
-    return stream;
-}
-
 std::atomic<bool> interrupted{false};
 
 void onInterrupt(int)
@@ -104,8 +93,7 @@ bool takeTagOptions(QStringList* args, TagOptions* options, QString* error)
 
 int usage(const QString& synopsis)
 {
-    err() << "Aufruf: kanalwerk " << synopsis << Qt::endl;
-    return 2;
+    return Console::usage(synopsis);
 }
 
 QString encodeSynopsis()
@@ -149,19 +137,15 @@ int EncoderCommands::runEncode(const QStringList& arguments)
     QStringList args = arguments;
     TagOptions tagOptions;
     QString error;
-    if (!takeTagOptions(&args, &tagOptions, &error)) {
-        err() << error << Qt::endl;
-        return usage(encodeSynopsis());
-    }
+    if (!takeTagOptions(&args, &tagOptions, &error))
+        return Console::usage(encodeSynopsis(), error);
     int preset = cLameEncoder::R3mix;
     const qsizetype presetAt = args.indexOf(QStringLiteral("--preset"));
     if (presetAt >= 0) {
         bool ok = false;
         preset = args.value(presetAt + 1).toInt(&ok);
-        if (!ok || preset < cLameEncoder::NoPreset || preset > cLameEncoder::FastMedium) {
-            err() << EncoderTexts::badPreset(args.value(presetAt + 1)) << Qt::endl;
-            return usage(encodeSynopsis());
-        }
+        if (!ok || preset < cLameEncoder::NoPreset || preset > cLameEncoder::FastMedium)
+            return Console::usage(encodeSynopsis(), EncoderTexts::badPreset(args.value(presetAt + 1)));
         args.remove(presetAt, 2);
     }
     if (args.size() != 2 || args[0].startsWith(QLatin1String("--"))
@@ -171,14 +155,10 @@ int EncoderCommands::runEncode(const QStringList& arguments)
     cLameEncoder encoder;
     encoder.setEncodingPreset(preset);
     EncoderError encoderError;
-    if (!encoder.setWavFile(args[0], &encoderError)) {
-        err() << EncoderTexts::wavMissing(args[0]) << Qt::endl;
-        return 1;
-    }
-    if (!encoder.setMp3File(args[1], &encoderError)) {
-        err() << EncoderTexts::mp3Exists(args[1]) << Qt::endl;
-        return 1;
-    }
+    if (!encoder.setWavFile(args[0], &encoderError))
+        return Console::fail(EncoderTexts::wavMissing(args[0]));
+    if (!encoder.setMp3File(args[1], &encoderError))
+        return Console::fail(EncoderTexts::mp3Exists(args[1]));
 
     InterruptGuard guard;
     int shownPermille = -1;
@@ -186,23 +166,19 @@ int EncoderCommands::runEncode(const QStringList& arguments)
         const int permille = total > 0 ? int(done * 1000 / total) : 1000;
         if (permille != shownPermille) {
             shownPermille = permille;
-            err() << '\r' << EncoderTexts::progress(permille / 10.0) << Qt::flush;
+            Console::err() << '\r' << EncoderTexts::progress(permille / 10.0) << Qt::flush;
         }
         cancel = interrupted;
     });
     const bool encoded = encoder.Encode(&encoderError);
-    err() << Qt::endl;
+    Console::err() << Qt::endl;
     if (!encoder.warning().isEmpty())
-        err() << encoder.warning() << Qt::endl;
-    if (!encoded) {
-        err() << (encoder.wasCancelled() ? EncoderTexts::encodeCancelled() : encoderError.text()) << Qt::endl;
-        return 1;
-    }
-    if (tagOptions.any && !WriteId3Tags(args[1], tagOptions.tags, &error)) {
-        err() << error << Qt::endl;
-        return 1;
-    }
-    return 0;
+        Console::warn(encoder.warning());
+    if (!encoded)
+        return Console::fail(encoder.wasCancelled() ? EncoderTexts::encodeCancelled() : encoderError.text());
+    if (tagOptions.any && !WriteId3Tags(args[1], tagOptions.tags, &error))
+        return Console::fail(error);
+    return Console::Success;
 }
 
 int EncoderCommands::runTags(const QStringList& arguments)
@@ -213,24 +189,20 @@ int EncoderCommands::runTags(const QStringList& arguments)
         if (args.size() != 2)
             return usage(tagsSynopsis());
         TrackTags tags;
-        if (!readTags(args[1], &tags)) {
-            err() << EncoderTexts::noTags(args[1]) << Qt::endl;
-            return 1;
-        }
-        out() << "Interpret: " << tags.Interpret << Qt::endl
-              << "Titel: " << tags.Titel << Qt::endl
-              << "Album: " << tags.Album << Qt::endl
-              << "Jahr: " << tags.Jahr << Qt::endl
-              << "Genre: " << tags.Genre << Qt::endl;
-        return 0;
+        if (!readTags(args[1], &tags))
+            return Console::fail(EncoderTexts::noTags(args[1]));
+        Console::out() << "Interpret: " << tags.Interpret << Qt::endl
+                       << "Titel: " << tags.Titel << Qt::endl
+                       << "Album: " << tags.Album << Qt::endl
+                       << "Jahr: " << tags.Jahr << Qt::endl
+                       << "Genre: " << tags.Genre << Qt::endl;
+        return Console::Success;
     }
     if (verb == QLatin1String("write")) {
         TagOptions options;
         QString error;
-        if (!takeTagOptions(&args, &options, &error)) {
-            err() << error << Qt::endl;
-            return usage(tagsSynopsis());
-        }
+        if (!takeTagOptions(&args, &options, &error))
+            return Console::usage(tagsSynopsis(), error);
         if (args.size() != 2 || !options.any)
             return usage(tagsSynopsis());
         // Fields that no option names keep what the file holds.
@@ -246,11 +218,9 @@ int EncoderCommands::runTags(const QStringList& arguments)
             tags.Jahr = options.tags.Jahr;
         if (options.genre)
             tags.Genre = options.tags.Genre;
-        if (!WriteId3Tags(args[1], tags, &error)) {
-            err() << error << Qt::endl;
-            return 1;
-        }
-        return 0;
+        if (!WriteId3Tags(args[1], tags, &error))
+            return Console::fail(error);
+        return Console::Success;
     }
     return usage(tagsSynopsis());
 }
@@ -260,6 +230,6 @@ int EncoderCommands::runLameVersion(const QStringList& args)
     if (!args.isEmpty())
         return usage(QStringLiteral("lame-version"));
     const cLameEncoderVersion version;
-    out() << "LAME " << version.text() << Qt::endl << version.HomePage() << Qt::endl;
-    return 0;
+    Console::out() << "LAME " << version.text() << Qt::endl << version.HomePage() << Qt::endl;
+    return Console::Success;
 }

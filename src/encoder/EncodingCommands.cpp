@@ -1,6 +1,7 @@
 #include "EncodingCommands.h"
 
 #include "AppState.h"
+#include "Console.h"
 #include "Database.h"
 #include "EncodingBatch.h"
 #include "EncodingList.h"
@@ -19,12 +20,6 @@
 #include <unistd.h>
 
 namespace {
-QTextStream& err()
-{
-    static QTextStream stream(stderr);
-    return stream;
-}
-
 int stopPipe[2] = {-1, -1};
 
 void onStopSignal(int)
@@ -159,26 +154,19 @@ int EncodingCommands::runEncodeRecorded(const QStringList& args)
     Arguments arguments;
     QString error;
     if (!parse(args, &arguments, &error)) {
-        err() << error << Qt::endl << "Aufruf: kanalwerk " << EncodingTexts::CommandSynopsis << Qt::endl;
-        return 2;
+        return Console::usage(EncodingTexts::CommandSynopsis, error);
     }
-    if (!AppState::initialise(&error)
-        || (!QFile::exists(AppState::DbPath()) && !Database::CreateDatabase(AppState::DbPath(), &error))
-        || !Database::openShared(AppState::DbPath(), &error)) {
-        err() << error << Qt::endl;
-        return 1;
-    }
+    if (!Database::openForJob(&error))
+        return Console::fail(error);
     const QString recordFolder = Settings::read(SettingsKeys::Local, SettingsKeys::Mp3RecordDir);
     if (recordFolder.isEmpty()) {
-        err() << EncodingTexts::CommandNoRecordFolder << Qt::endl;
         Database::closeShared();
-        return 1;
+        return Console::fail(EncodingTexts::CommandNoRecordFolder);
     }
     EncodingList list;
     if (!list.build(recordFolder, QString(), &error)) {
-        err() << error << Qt::endl;
         Database::closeShared();
-        return 1;
+        return Console::fail(error);
     }
     QVector<int> ids;
     if (arguments.all) {
@@ -192,16 +180,16 @@ int EncodingCommands::runEncodeRecorded(const QStringList& args)
     for (int id : std::as_const(arguments.ids)) {
         const int row = list.indexOfId(id);
         if (row < 0 || !list.selectable(row)) {
-            err() << EncodingTexts::CommandUnknownId.arg(id) << Qt::endl;
+            Console::fail(EncodingTexts::CommandUnknownId.arg(id));
             ++unknown;
         } else if (!ids.contains(id)) {
             ids.append(id);
         }
     }
     if (ids.isEmpty()) {
-        err() << EncodingTexts::CommandNothingToDo << Qt::endl;
+        Console::note(EncodingTexts::CommandNothingToDo);
         Database::closeShared();
-        return unknown > 0 ? 1 : 0;
+        return unknown > 0 ? Console::Failure : Console::Success;
     }
 
     EncodingBatch batch(&list, LameTrackEncoder::encoder());
@@ -215,11 +203,11 @@ int EncodingCommands::runEncodeRecorded(const QStringList& args)
             if (!message.isEmpty() && outcome != EncodingBatch::Outcome::Stopped) {
                 what += QStringLiteral(" – ") + message;
             }
-            err() << EncodingTexts::CommandLine.arg(position).arg(count).arg(name, what) << Qt::endl;
+            Console::note(EncodingTexts::CommandLine.arg(position).arg(count).arg(name, what));
         });
     QObject::connect(&batch, &EncodingBatch::finished, &loop, [&](int encoded, int failures, int skipped) {
         failed = failures + skipped;
-        err() << EncodingTexts::CommandSummary.arg(encoded).arg(failures).arg(skipped) << Qt::endl;
+        Console::note(EncodingTexts::CommandSummary.arg(encoded).arg(failures).arg(skipped));
         loop.quit();
     });
     stopOnSignals(&batch);

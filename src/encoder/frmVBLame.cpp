@@ -385,6 +385,11 @@ void frmVBLame::onBatchFinished()
 
 void frmVBLame::closeEvent(QCloseEvent* event)
 {
+    // The wave editor lives on this window's list: it goes first, offering a changed track for saving.
+    if (QWidget* editor = findChild<QWidget*>(QStringLiteral("frmWaveEdit"), Qt::FindDirectChildrenOnly);
+        editor && editor->isVisible()) {
+        editor->close();
+    }
     // A running batch is stopped first; the window closes when its workers are done.
     if (m_batch->isRunning()) {
         m_closeAfterBatch = true;

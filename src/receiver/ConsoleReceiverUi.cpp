@@ -1,43 +1,36 @@
 #include "ConsoleReceiverUi.h"
 
 #include "ConnectionDiagnosis.h"
-
-#include <QTextStream>
-
-namespace {
-QTextStream& err()
-{
-    static QTextStream stream(stderr);
-    return stream;
-}
-} // namespace
+#include "Console.h"
+#include "ZapitTexts.h"
 
 void ConsoleReceiverUi::message(Icon icon, const QString& text)
 {
     switch (icon) {
     case Icon::Stop:
-        err() << "Fehler: ";
+        Console::fail(text);
         break;
     case Icon::Warning:
-        err() << "Warnung: ";
+        Console::warn(text);
         break;
     default:
+        Console::note(text);
         break;
     }
-    err() << text << Qt::endl;
 }
 
 bool ConsoleReceiverUi::question(const QString& text)
 {
-    err() << text << (m_answer ? " – Ja" : " – Nein") << Qt::endl;
+    Console::note(
+        text + QStringLiteral(" – ") + (m_answer ? ZapitTexts::answerYes() : ZapitTexts::answerNo()));
     return m_answer;
 }
 
 void ConsoleReceiverUi::showConnectionWindow()
 {
-    err() << ConnectionDiagnosis::headline() << Qt::endl;
+    Console::note(ConnectionDiagnosis::headline());
     for (const QString& line : ConnectionDiagnosis::lines())
-        err() << "  " << line << Qt::endl;
+        Console::note(QStringLiteral("  ") + line);
 }
 
 void ConsoleReceiverUi::setBusy(bool) { }

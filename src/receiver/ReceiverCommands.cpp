@@ -1,7 +1,10 @@
 #include "ReceiverCommands.h"
 
 #include "AppState.h"
+#include "Console.h"
 #include "ConsoleReceiverUi.h"
+#include "ConsoleZapitReporter.h"
+#include "CoreTexts.h"
 #include "Database.h"
 #include "FtpTransfer.h"
 #include "HttpRequest.h"
@@ -29,43 +32,11 @@
 #include <QTextStream>
 
 namespace {
-QTextStream& err()
-{
-    static QTextStream stream(stderr);
-    return stream;
-}
-
 QString login(const QString& key)
 {
     return Settings::read(SettingsKeys::Login, key);
 }
 
-// Import and export messages on stderr; questions answered from the command's flags.
-class CommandLineReporter : public ZapitReporter
-{
-public:
-    explicit CommandLineReporter(Answer answer)
-        : m_answer(answer)
-    {
-    }
-    void setStatus(const QString& text) override { err() << text << Qt::endl; }
-    void message(Icon icon, const QString& text) override
-    {
-        if (icon == Icon::Critical)
-            err() << "Fehler: ";
-        else if (icon == Icon::Warning)
-            err() << "Warnung: ";
-        err() << text << Qt::endl;
-    }
-    Answer ask(Icon, const QString& text, const QString&, bool) override
-    {
-        err() << text << (m_answer == Answer::Yes ? " – Ja" : " – Nein") << Qt::endl;
-        return m_answer;
-    }
-
-private:
-    Answer m_answer;
-};
 } // namespace
 
 bool ReceiverCommands::getFromReceiver(ImportSource source, ZapitReporter& reporter)
@@ -283,11 +254,11 @@ bool ReceiverCommands::info(QString* text)
     if (!HttpRequest(base + QStringLiteral("/control/info?httpdversion"), HttpKind::Version))
         return false;
     if (!HttpRequest(base + QStringLiteral("/control/getmode"), HttpKind::Mode)) {
-        err() << "Fehler: Die DBox hat ihren Modus nicht gemeldet." << Qt::endl;
+        Console::fail(ReceiverTexts::modeNotReported());
         return false;
     }
     if (!HttpRequest(base + QStringLiteral("/control/zapto"), HttpKind::ShortText)) {
-        err() << "Fehler: Die DBox hat ihren aktuellen Sender nicht gemeldet." << Qt::endl;
+        Console::fail(ReceiverTexts::channelNotReported());
         return false;
     }
     const QString id = ReceiverState::ReplyText.trimmed();
@@ -308,58 +279,49 @@ bool ReceiverCommands::info(QString* text)
 int ReceiverCommands::runCommandLine(const QStringList& args)
 {
     QString error;
-    if (!AppState::initialise(&error)) {
-        err() << error << Qt::endl;
-        return 1;
-    }
+    if (!AppState::initialise(&error))
+        return Console::fail(error);
     const QString verb = args.value(0);
+    const bool known = verb == QLatin1String("test") || verb == QLatin1String("info")
+        || verb == QLatin1String("get")
+        || (verb == QLatin1String("put")
+            && (args.size() == 1 || (args.size() == 2 && args.at(1) == QLatin1String("--dry-run"))))
+        || (verb == QLatin1String("restore") && args.size() <= 2);
+    if (!known)
+        return Console::usage(ReceiverTexts::synopsis(),
+            verb.isEmpty() ? QString() : CoreTexts::unknownCommand(QStringLiteral("receiver ") + verb));
     const QString address = login(SettingsKeys::IP);
-    if (address.isEmpty()) {
-        err() << TextTable::text(TextTable::dbInternet_Prozeduren, 0) << Qt::endl;
-        return 1;
-    }
+    if (address.isEmpty())
+        return Console::fail(TextTable::text(TextTable::dbInternet_Prozeduren, 0));
     // A password the keyring holds but cannot give out now is named as the reason, not sent as "".
     QString problem;
-    if (verb != QLatin1String("info") && !Settings::readPassword(&problem) && !problem.isEmpty()) {
-        err() << "Fehler: " << problem << Qt::endl;
-        return 1;
-    }
+    if (verb != QLatin1String("info") && !Settings::readPassword(&problem) && !problem.isEmpty())
+        return Console::fail(problem);
     if (verb == QLatin1String("test"))
-        return testConnection() ? 0 : 1;
+        return testConnection() ? Console::Success : Console::Failure;
     if (verb == QLatin1String("info")) {
         QString text;
         if (!info(&text))
-            return 1;
-        QTextStream(stdout) << text;
-        return 0;
+            return Console::Failure;
+        Console::out() << text << Qt::flush;
+        return Console::Success;
     }
     if (verb == QLatin1String("get")) {
         const bool keep = args.contains(QStringLiteral("--keep-bouquets"));
-        CommandLineReporter reporter(keep ? ZapitReporter::Answer::No : ZapitReporter::Answer::Yes);
+        ConsoleZapitReporter reporter(keep ? ZapitReporter::Answer::No : ZapitReporter::Answer::Yes);
         const bool ok = getFromReceiver(ImportSource::ReceiverServices, reporter);
         Database::closeShared();
-        return ok ? 0 : 1;
+        return ok ? Console::Success : Console::Failure;
     }
-    if (verb == QLatin1String("put")
-        && (args.size() == 1 || (args.size() == 2 && args.at(1) == QLatin1String("--dry-run")))) {
+    if (verb == QLatin1String("put")) {
         // Services outside any bouquet stay in the selection.
-        CommandLineReporter reporter(ZapitReporter::Answer::No);
+        ConsoleZapitReporter reporter(ZapitReporter::Answer::No);
         ReceiverWriteOptions options;
         options.dryRun = args.size() == 2;
         const bool ok = writeToReceiver(reporter, true, options);
         Database::closeShared();
-        return ok ? 0 : 1;
+        return ok ? Console::Success : Console::Failure;
     }
-    if (verb == QLatin1String("restore") && args.size() <= 2) {
-        CommandLineReporter reporter(ZapitReporter::Answer::No);
-        return restore(args.value(1), reporter) ? 0 : 1;
-    }
-    if (verb.isEmpty())
-        err() << "Aufruf: kanalwerk receiver get [--keep-bouquets]|put [--dry-run]|restore "
-                 "[SICHERUNG]|test|info"
-              << Qt::endl;
-    else
-        err() << "Unbekannter Befehl: receiver " << verb
-              << "\nAufruf: kanalwerk receiver get [--keep-bouquets]|put|test|info" << Qt::endl;
-    return 2;
+    ConsoleZapitReporter reporter(ZapitReporter::Answer::No);
+    return restore(args.value(1), reporter) ? Console::Success : Console::Failure;
 }

@@ -2,8 +2,21 @@
 
 #include <QString>
 
-// German messages of the receiver transfer that the text table does not hold.
+// German texts of the receiver commands that the text table does not hold.
 namespace ReceiverTexts {
+inline QString synopsis()
+{
+    return QStringLiteral("receiver get [--keep-bouquets]|put [--dry-run]|restore [SICHERUNG]|test|info");
+}
+inline QString modeNotReported()
+{
+    return QStringLiteral("Die DBox hat ihren Modus nicht gemeldet.");
+}
+inline QString channelNotReported()
+{
+    return QStringLiteral("Die DBox hat ihren aktuellen Sender nicht gemeldet.");
+}
+
 inline QString loginRejected()
 {
     return QStringLiteral("Die DBox hat die Telnet-Anmeldung abgelehnt. Bitte prüfen Sie Benutzername und "

@@ -33,6 +33,20 @@ EpgNaming::EpgNaming(
     , m_clock(clock)
     , m_link(std::move(link))
 {
+    const QList<QByteArray> blocks = qgetenv("KANALWERK_EPG_POLL_BLOCKS").split(',');
+    if (blocks.size() == 2)
+        setPollBlocks(blocks.at(0).toInt(), blocks.at(1).toInt());
+}
+
+void EpgNaming::setPollBlocks(int poll, int check)
+{
+    if (poll > 0 && check > 0) {
+        // A cut at an event's start is carried out with the next buffer (about 51 blocks); the first poll
+        // after it must come later, or it would find the recorder still outside a track.
+        m_checkBlocks = std::max(check, 64);
+        m_pollBlocks = std::max(poll, m_checkBlocks);
+        m_engine->setCutPollBlocks(m_pollBlocks * 7 / 5);
+    }
 }
 
 ReceiverLink EpgNaming::httpLink()
@@ -201,7 +215,7 @@ void EpgNaming::PollEpg()
                 }
             }
         }
-        e.epgCountdown = 200;
+        e.epgCountdown = m_checkBlocks;
         if (!e.tracksComplete) {
             m_host->setEndText(QString());
             if (e.pollCycleDone) {
@@ -224,7 +238,7 @@ void EpgNaming::PollEpg()
         } else if (e.pollCount == 6) {
             e.pollCycleDone = true;
         }
-        e.epgCountdown = 1000;
+        e.epgCountdown = m_pollBlocks;
 
         if (m_eventDuration < 1) {
             // The service publishes nothing usable: split by pauses and by hand.

@@ -47,6 +47,11 @@ public:
     QString channel() const { return m_channelId; }
     void setChannelGenre(const QString& genre) { m_channelGenre = genre; }
     void setKeepOption(int option) { m_keepOption = option; }
+    int keepOption() const { return m_keepOption; }
+    // Blocks between two polls and between two event-end checks (1,000 and 200). Tests shorten them
+    // (also through KANALWERK_EPG_POLL_BLOCKS="poll,check") so that a few seconds of audio make a track.
+    void setPollBlocks(int poll, int check);
+    int pollBlocks() const { return m_pollBlocks; }
     // The catalogue connection TrackQuery reads (empty: the shared one).
     void setCatalogueConnection(const QString& name) { m_connection = name; }
 
@@ -90,6 +95,8 @@ private:
     QString m_channelGenre;
     QString m_connection;
     int m_keepOption = 0;
+    int m_pollBlocks = 1000;
+    int m_checkBlocks = 200;
 
     qint64 m_pollStartedMs = 0;
     qint64 m_eventStart = 0;

@@ -7,6 +7,7 @@
 #include "Catalogue.h"
 #include "CatalogueFinishedTrackStore.h"
 #include "Clock.h"
+#include "Console.h"
 #include "Database.h"
 #include "EpgNaming.h"
 #include "HttpRequest.h"
@@ -26,7 +27,6 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QTextStream>
 #include <QTimer>
 
 #include <atomic>
@@ -34,75 +34,54 @@
 #include <functional>
 
 namespace {
-QTextStream& err()
-{
-    static QTextStream stream(stderr);
-    return stream;
-}
-
-QTextStream& out()
-{
-    static QTextStream stream(stdout);
-    return stream;
-}
-
 // Prints each written track; errors go to stderr.
 class ConsoleSplitterHost : public SplitterHost
 {
 public:
     void trackWritten(const WrittenTrack& track) override
     {
-        out() << track.number << ' ' << QString::number(track.startSeconds, 'f', 3) << ' '
-              << QString::number(track.endSeconds, 'f', 3) << ' ' << track.baseName << ".wav" << Qt::endl;
+        Console::out() << track.number << ' ' << QString::number(track.startSeconds, 'f', 3) << ' '
+                       << QString::number(track.endSeconds, 'f', 3) << ' ' << track.baseName << ".wav"
+                       << Qt::endl;
     }
-    void showError(const QString& text) override { err() << text << Qt::endl; }
+    void showError(const QString& text) override { Console::fail(text); }
 };
 
 bool openDatabase()
 {
     QString error;
-    if (!AppState::initialise(&error)
-        || (!QFile::exists(AppState::DbPath()) && !Database::CreateDatabase(AppState::DbPath(), &error))) {
-        err() << error << Qt::endl;
-        return false;
-    }
-    Database::UpgradeDatabase(AppState::DbPath());
-    if (!Database::isSharedOpen() && !Database::openShared(AppState::DbPath(), &error)) {
-        err() << error << Qt::endl;
-        return false;
-    }
-    return true;
+    if (Database::openForJob(&error))
+        return true;
+    Console::fail(error);
+    return false;
 }
 } // namespace
 
 int RecorderCommands::runDevices(const QStringList& args)
 {
-    if (!args.isEmpty()) {
-        err() << "Aufruf: kanalwerk " << RecorderTexts::DevicesUsage << Qt::endl;
-        return 2;
-    }
+    if (!args.isEmpty())
+        return Console::usage(RecorderTexts::DevicesUsage);
     const QByteArray stored = Settings::read(SettingsKeys::Local, SettingsKeys::WaveDev).toUtf8();
     const QStringList names = TextTable::items(TextTable::dbfrmDevices, 1);
     const auto inputs = AudioInputs::list();
-    if (inputs.empty()) {
-        err() << TextTable::item(TextTable::dbfrmDevices, 0, 3) << Qt::endl;
-        return 1;
-    }
+    if (inputs.empty())
+        return Console::fail(TextTable::item(TextTable::dbfrmDevices, 0, 3));
     int number = 0;
     for (const AudioInputs::Input& input : inputs) {
         const bool chosen = stored.isEmpty() ? input.isDefault : input.id == stored;
-        out() << (chosen ? "* " : "  ") << number++ << "  " << input.description << "  ["
-              << QString::fromUtf8(input.id) << "]" << Qt::endl;
+        Console::out() << (chosen ? "* " : "  ") << number++ << "  " << input.description << "  ["
+                       << QString::fromUtf8(input.id) << "]" << Qt::endl;
         QStringList formats;
         for (int bit = 0; bit < 12; ++bit) {
             if (input.formats & (1 << bit)) {
                 formats << QStringLiteral("%1 %2").arg(1 << bit).arg(names.value(bit));
             }
         }
-        out() << "      " << (formats.isEmpty() ? QStringLiteral("-") : formats.join(QStringLiteral(", ")))
-              << Qt::endl;
+        Console::out() << "      "
+                       << (formats.isEmpty() ? QStringLiteral("-") : formats.join(QStringLiteral(", ")))
+                       << Qt::endl;
     }
-    return 0;
+    return Console::Success;
 }
 
 int RecorderCommands::runSplit(const QStringList& args)
@@ -123,38 +102,29 @@ int RecorderCommands::runSplit(const QStringList& args)
             break;
         }
     }
-    if (input.isEmpty()) {
-        err() << "Aufruf: kanalwerk " << RecorderTexts::SplitUsage << Qt::endl;
-        return 2;
-    }
+    if (input.isEmpty())
+        return Console::usage(RecorderTexts::SplitUsage);
     WavFileSplitter::Options options;
     options.noiseLevel = SplitterEngine::parseStoredNumber(
         Settings::read(SettingsKeys::Local, SettingsKeys::NoiseLevel, SettingsKeys::DefaultNoiseLevel), 800);
     if (!noise.isEmpty()) {
         bool ok = false;
         options.noiseLevel = noise.toDouble(&ok);
-        if (!ok || options.noiseLevel <= 0) {
-            err() << RecorderTexts::BadNoiseLevel << Qt::endl;
-            return 2;
-        }
+        if (!ok || options.noiseLevel <= 0)
+            return Console::usage(RecorderTexts::SplitUsage, RecorderTexts::BadNoiseLevel);
     }
     options.trailSeconds = int(SplitterEngine::parseStoredNumber(
         Settings::read(SettingsKeys::Local, SettingsKeys::WavTrailLen, SettingsKeys::DefaultWavTrailLen), 6));
     if (folder.isEmpty()) {
         folder = Settings::read(SettingsKeys::Local, SettingsKeys::Mp3RecordDir);
     }
-    if (folder.isEmpty()) {
-        err() << RecorderTexts::NoRecordFolder << Qt::endl;
-        return 1;
-    }
+    if (folder.isEmpty())
+        return Console::fail(RecorderTexts::NoRecordFolder);
     options.folder = folder;
-    if (!QFile::exists(input)) {
-        err() << RecorderTexts::InputMissing.arg(input) << Qt::endl;
-        return 1;
-    }
-    if (!openDatabase()) {
-        return 1;
-    }
+    if (!QFile::exists(input))
+        return Console::fail(RecorderTexts::InputMissing.arg(input));
+    if (!openDatabase())
+        return Console::Failure;
     int result = 0;
     {
         Catalogue catalogue;
@@ -162,8 +132,7 @@ int RecorderCommands::runSplit(const QStringList& args)
         QString error;
         ConsoleSplitterHost host;
         if (!WavFileSplitter::run(input, options, &host, &store, &error)) {
-            err() << error << Qt::endl;
-            result = 1;
+            result = Console::fail(error);
         }
     }
     Database::closeShared();
@@ -202,10 +171,11 @@ public:
     }
     void trackWritten(const WrittenTrack& track) override
     {
-        out() << track.number << ' ' << QString::number(track.startSeconds, 'f', 3) << ' '
-              << QString::number(track.endSeconds, 'f', 3) << ' ' << track.baseName << ".wav" << Qt::endl;
+        Console::out() << track.number << ' ' << QString::number(track.startSeconds, 'f', 3) << ' '
+                       << QString::number(track.endSeconds, 'f', 3) << ' ' << track.baseName << ".wav"
+                       << Qt::endl;
     }
-    void showError(const QString& text) override { err() << text << Qt::endl; }
+    void showError(const QString& text) override { Console::fail(text); }
     void releaseRecordToggle() override
     {
         if (engine) {
@@ -248,50 +218,43 @@ int RecorderCommands::runRecord(const QStringList& args)
             ok = false;
         }
         if (!ok) {
-            err() << "Aufruf: kanalwerk " << RecorderTexts::RecordUsage << Qt::endl;
-            return 2;
+            return Console::usage(RecorderTexts::RecordUsage);
         }
     }
     const QString folder = QDir::cleanPath(Settings::read(SettingsKeys::Local, SettingsKeys::Mp3RecordDir));
     if (folder.isEmpty() || folder == QLatin1String(".")) {
-        err() << RecorderTexts::NoRecordFolder << Qt::endl;
-        return 1;
+        return Console::fail(RecorderTexts::NoRecordFolder);
     }
     if (!QFileInfo(folder).isDir() || !QFileInfo(folder).isWritable()) {
-        err() << RecorderTexts::FolderMissing.arg(folder) << Qt::endl;
-        return 1;
+        return Console::fail(RecorderTexts::FolderMissing.arg(folder));
     }
 
     // The receiver: switch to the service when one is given, then read which one plays.
     const QString receiverError = TextTable::text(TextTable::dbInternet_Prozeduren, 4);
     if (!service.isEmpty()) {
         if (!ask(QStringLiteral("/control/getmode"), HttpKind::Mode)) {
-            err() << receiverError << Qt::endl;
-            return 1;
+            return Console::fail(receiverError);
         }
         if (ReceiverState::ReceiverMode != 2) {
             ask(QStringLiteral("/control/setmode?radio"), HttpKind::ShortText);
         }
         if (!ask(QStringLiteral("/control/zapto?") + service, HttpKind::ShortText)) {
-            err() << receiverError << Qt::endl;
-            return 1;
+            return Console::fail(receiverError);
         }
     }
     QString reply;
     QString list;
     if (!ask(QStringLiteral("/control/zapto"), HttpKind::ShortText, &reply)
         || !ask(QStringLiteral("/control/channellist"), HttpKind::WholeText, &list)) {
-        err() << receiverError << Qt::endl;
-        return 1;
+        return Console::fail(receiverError);
     }
     const QString channelId = reply.trimmed();
     QString channelName;
     QString nextId;
     if (!ProgrammeInfo::findInChannelList(list, channelId, &channelName, &nextId)) {
-        err() << TextTable::item(TextTable::dbAufnahme, 3, 20) << Qt::endl;
-        return 1;
+        return Console::fail(TextTable::item(TextTable::dbAufnahme, 3, 20));
     }
-    out() << RecorderTexts::RecordingFrom.arg(channelName, channelId) << Qt::endl;
+    Console::out() << RecorderTexts::RecordingFrom.arg(channelName, channelId) << Qt::endl;
     auto ensureEpg = [&](bool force) {
         QString epg;
         if (!ask(QStringLiteral("/control/epg?") + channelId, HttpKind::WholeText, &epg)) {
@@ -307,9 +270,8 @@ int RecorderCommands::runRecord(const QStringList& args)
         ensureEpg(false);
     }
 
-    if (!openDatabase()) {
-        return 1;
-    }
+    if (!openDatabase())
+        return Console::Failure;
     int result = 0;
     {
         Catalogue catalogue;
@@ -337,7 +299,8 @@ int RecorderCommands::runRecord(const QStringList& args)
         if (!noEpg) {
             QString error;
             if (!naming.startRecording(&error)) {
-                err() << error << Qt::endl << RecorderTexts::EpgLost << Qt::endl;
+                Console::warn(error);
+                Console::note(RecorderTexts::EpgLost);
                 engine.setNoEpg(true);
             } else {
                 host.naming = &naming;
@@ -347,8 +310,7 @@ int RecorderCommands::runRecord(const QStringList& args)
         AudioCapture capture;
         QString error;
         if (!capture.StartCapture(&error)) {
-            err() << error << Qt::endl;
-            result = 1;
+            result = Console::fail(error);
         } else {
             recordInterrupted = false;
             struct sigaction action = {};
@@ -385,8 +347,7 @@ int RecorderCommands::runRecord(const QStringList& args)
     Database::closeShared();
     QString error;
     if (!Database::FinishDatabase(AppState::AppFolder(), AppState::DbPath(), false, &error)) {
-        err() << error << Qt::endl;
-        result = 1;
+        result = Console::fail(error);
     }
     return result;
 }

@@ -55,4 +55,11 @@ inline const QString RecordDescription
                      "Programminformation oder Pausen, bis N "
                      "Sekunden vergangen sind oder Strg+C");
 inline const QString RecordingFrom = QStringLiteral("Aufnahme von %1 (%2)");
+// The recording window.
+// The folder picker's own prompt.
+inline const QString FolderPrompt = QStringLiteral("Aufnahmeordner für .WAV-Files:");
+inline const QString NoTray = QStringLiteral(
+    "Diese Arbeitsoberfläche hat keinen Infobereich: „In den Infobereich“ ist nicht möglich, das Fenster "
+    "lässt sich nur minimieren.");
+inline const QString RecordingNotStarted = QStringLiteral("Die Aufnahme wurde nicht gestartet.");
 } // namespace RecorderTexts

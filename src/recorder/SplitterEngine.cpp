@@ -403,7 +403,7 @@ void SplitterEngine::decideCut(qint32 p, int wordIndex)
     }
     trackStart = m_clock->now();
     eventEnd = QDateTime();
-    epgCountdown = 1400;
+    epgCountdown = m_cutPollBlocks;
     pollCount = 0;
     m_cutPending = true;
     m_cutMarkFlag = true;
@@ -603,7 +603,7 @@ void SplitterEngine::meterMouseUp(int /*x*/, int y)
     m_host->setKeepEnabled(m_noEpg);
     eventEnd = QDateTime();
     m_cutRound = 1;
-    epgCountdown = 1400;
+    epgCountdown = m_cutPollBlocks;
     m_host->setWarnText(warnTextAfterCut());
     if (!m_noEpg) {
         m_host->setKeepEnabled(false);

@@ -71,6 +71,12 @@ public:
     void adaptNoiseLevel();
     // The programme information is unusable (or usable again): split by pauses and by hand.
     void setNoEpg(bool on) { m_noEpg = on; }
+    // Another service plays: the audio from here on is outside a track until the next cut.
+    void leaveTrack() { m_inTrack = false; }
+    void resetCutRound() { m_cutRound = 1; }
+    // Blocks from a cut by pause or by hand to the next programme-information poll (1,400); the naming's
+    // shortened intervals of tests scale it.
+    void setCutPollBlocks(int blocks) { m_cutPollBlocks = blocks; }
     // Start and end of the track that is being recorded, as the programme information names them.
     void setTrackTimes(const QDateTime& start, const QDateTime& end);
     // Stale programme information: the run's start values again, except capture, levels and the analysis
@@ -180,6 +186,7 @@ private:
     bool m_quietSeen = false;
     bool m_manualCutRequest = false;
     int m_cutRound = 1;
+    int m_cutPollBlocks = 1400;
     bool m_noEpg = false;
     bool m_overflow = false;
 

@@ -2,6 +2,7 @@
 
 #include "AppState.h"
 #include "HelpPage.h"
+#include "SystemVersions.h"
 #include "TextTable.h"
 
 #include <QDesktopServices>
@@ -27,6 +28,11 @@ frmAbout::frmAbout(QWidget* parent)
     title->setObjectName(QStringLiteral("lblVersion"));
     auto* description = new QLabel(TextTable::text(TextTable::dbfrmAbout, 1), this);
     description->setWordWrap(true);
+
+    // What the system-information button of old showed: the libraries in use and where the data lies.
+    auto* versions = new QLabel(SystemVersions::lines().join(QLatin1Char('\n')), this);
+    versions->setObjectName(QStringLiteral("lblVersions"));
+    versions->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     auto* page = new QTextBrowser(this);
     page->setObjectName(QStringLiteral("txtHelp"));
@@ -56,6 +62,7 @@ frmAbout::frmAbout(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(head);
     layout->addWidget(description);
+    layout->addWidget(versions);
     layout->addWidget(page, 1);
     layout->addLayout(buttons);
     resize(520, 440);

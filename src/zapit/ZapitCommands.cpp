@@ -1,68 +1,34 @@
 #include "ZapitCommands.h"
 
 #include "AppState.h"
+#include "Console.h"
+#include "ConsoleZapitReporter.h"
 #include "Database.h"
 #include "ImportStarter.h"
 #include "TextTable.h"
 #include "ZapitExport.h"
 #include "ZapitFileCheck.h"
 #include "ZapitFormat.h"
+#include "ZapitTexts.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <QTextStream>
 
 namespace {
-QTextStream& err()
-{
-    static QTextStream stream(stderr);
-    return stream;
-}
-
-// Prints what the windows would show; questions get the answer the options gave.
-class ConsoleReporter : public ZapitReporter
-{
-public:
-    explicit ConsoleReporter(Answer answer)
-        : m_answer(answer)
-    {
-    }
-    void setStatus(const QString& text) override { err() << text << Qt::endl; }
-    void setDetail(const QString& text) override { err() << "  " << text << Qt::endl; }
-    void message(Icon, const QString& text) override { err() << text << Qt::endl; }
-    Answer ask(Icon, const QString& text, const QString& title, bool) override
-    {
-        const char* const answer = m_answer == Answer::Yes ? "Ja"
-            : m_answer == Answer::No                       ? "Nein"
-                                                           : "Abbrechen";
-        err() << title << ": " << text << Qt::endl << "→ " << answer << Qt::endl;
-        return m_answer;
-    }
-
-private:
-    Answer m_answer;
-};
-
 int usage(const char* synopsis)
 {
-    err() << "Aufruf: kanalwerk " << synopsis << Qt::endl;
-    return 2;
+    return Console::usage(QString::fromLatin1(synopsis));
 }
 
 bool prepare()
 {
     QString error;
-    if (!AppState::initialise(&error) || !ImportStarter::ensureDatabase(&error)) {
-        err() << error << Qt::endl;
-        return false;
-    }
-    if (!Database::UpgradeDatabase(AppState::DbPath(), &error)) {
-        err() << error << Qt::endl;
-        return false;
-    }
-    return true;
+    if (Database::openForJob(&error))
+        return true;
+    Console::fail(error);
+    return false;
 }
 
 int importDirectory(const QString& dir, bool keepBouquets)
@@ -71,23 +37,19 @@ int importDirectory(const QString& dir, bool keepBouquets)
     QTemporaryDir copies;
     const QStringList names = {QStringLiteral("services.xml"), QStringLiteral("myservices.xml"),
         QStringLiteral("bouquets.xml"), QStringLiteral("satellites.xml"), QStringLiteral("cables.xml")};
-    if (!QFileInfo::exists(dir + QStringLiteral("/services.xml"))) {
-        err() << "In " << dir << " gibt es keine services.xml." << Qt::endl;
-        return 1;
-    }
+    if (!QFileInfo::exists(dir + QStringLiteral("/services.xml")))
+        return Console::fail(ZapitTexts::noServicesIn(dir));
     for (const QString& name : names) {
         const QString from = dir + QLatin1Char('/') + name;
-        if (QFileInfo::exists(from) && !QFile::copy(from, copies.filePath(name + QStringLiteral(".tmp")))) {
-            err() << "Die Datei " << from << " konnte nicht gelesen werden." << Qt::endl;
-            return 1;
-        }
+        if (QFileInfo::exists(from) && !QFile::copy(from, copies.filePath(name + QStringLiteral(".tmp"))))
+            return Console::fail(ZapitTexts::fileNotRead(from));
     }
     if (!prepare())
-        return 1;
-    ConsoleReporter reporter(keepBouquets ? ZapitReporter::Answer::No : ZapitReporter::Answer::Yes);
+        return Console::Failure;
+    ConsoleZapitReporter reporter(keepBouquets ? ZapitReporter::Answer::No : ZapitReporter::Answer::Yes);
     const bool ok = ImportStarter::run(ImportSource::ReceiverServices, QString(), reporter, copies.path());
     Database::closeShared();
-    return ok ? 0 : 1;
+    return ok ? Console::Success : Console::Failure;
 }
 } // namespace
 
@@ -109,19 +71,16 @@ int ZapitCommands::runImport(const QStringList& args)
     QString error;
     const ZapitFileCheck::Result kind = ZapitFileCheck::checkFile(file, &error);
     if (!error.isEmpty()) {
-        err() << error << Qt::endl; // names the file itself
-        return 1;
+        return Console::fail(error); // names the file itself
     }
-    if (!kind.ok()) {
-        err() << ZapitFileCheck::refusal(kind) << Qt::endl;
-        return 1;
-    }
+    if (!kind.ok())
+        return Console::fail(ZapitFileCheck::refusal(kind));
     if (!prepare())
-        return 1;
-    ConsoleReporter reporter(replace ? ZapitReporter::Answer::Yes : ZapitReporter::Answer::Cancel);
+        return Console::Failure;
+    ConsoleZapitReporter reporter(replace ? ZapitReporter::Answer::Yes : ZapitReporter::Answer::Cancel);
     const bool ok = ImportStarter::run(kind.source(), file, reporter);
     Database::closeShared();
-    return ok ? 0 : 1;
+    return ok ? Console::Success : Console::Failure;
 }
 
 int ZapitCommands::runExport(const QStringList& args)
@@ -145,22 +104,20 @@ int ZapitCommands::runExport(const QStringList& args)
         // The dialect of a copy of the receiver's files, as the probe would read it.
         QFile services(formatDir + QStringLiteral("/services.xml"));
         QFile bouquets(formatDir + QStringLiteral("/bouquets.xml"));
-        if (!services.open(QIODevice::ReadOnly)) {
-            err() << ZapitFileCheck::readError(services.fileName(), services.errorString()) << Qt::endl;
-            return 1;
-        }
+        if (!services.open(QIODevice::ReadOnly))
+            return Console::fail(ZapitFileCheck::readError(services.fileName(), services.errorString()));
         const bool haveBouquets = bouquets.open(QIODevice::ReadOnly);
         ZapitFormat::current() = ZapitFormat::fromProbe(services.read(1024),
             QFileInfo::exists(formatDir + QStringLiteral("/myservices.xml")),
             haveBouquets ? bouquets.read(1024) : QByteArray(), haveBouquets);
     }
     if (!prepare())
-        return 1;
-    ConsoleReporter reporter(ZapitReporter::Answer::No);
+        return Console::Failure;
+    ConsoleZapitReporter reporter(ZapitReporter::Answer::No);
     ZapitExport exporter(reporter);
     const bool ok = exporter.ExportZapit(target, QFileInfo(rest.at(1)).absoluteFilePath());
     Database::closeShared();
     if (ok)
-        err() << TextTable::text(TextTable::dbXML_Konvertieren, 3) << Qt::endl;
-    return ok ? 0 : 1;
+        Console::note(TextTable::text(TextTable::dbXML_Konvertieren, 3));
+    return ok ? Console::Success : Console::Failure;
 }

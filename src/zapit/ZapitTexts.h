@@ -2,8 +2,29 @@
 
 #include <QString>
 
-// German messages of the zapit files that the text table does not hold.
+// German texts of the zapit commands that the text table does not hold.
 namespace ZapitTexts {
+inline QString noServicesIn(const QString& dir)
+{
+    return QStringLiteral("In %1 gibt es keine services.xml.").arg(dir);
+}
+inline QString fileNotRead(const QString& path)
+{
+    return QStringLiteral("Die Datei %1 konnte nicht gelesen werden.").arg(path);
+}
+inline QString answerYes()
+{
+    return QStringLiteral("Ja");
+}
+inline QString answerNo()
+{
+    return QStringLiteral("Nein");
+}
+inline QString answerCancel()
+{
+    return QStringLiteral("Abbrechen");
+}
+
 inline QString serviceAdded(const QString& name)
 {
     return QStringLiteral("Sender neu: „%1“").arg(name);

@@ -67,9 +67,23 @@ private slots:
         QCOMPARE(out, QByteArray("Kanalwerk 2.2.0\n"));
         QCOMPARE(run({QStringLiteral("--help")}, &out), 0);
         QVERIFY(out.contains("db create"));
+        QVERIFY(out.contains("Exit-Codes"));
         QByteArray err;
         QCOMPARE(run({QStringLiteral("gibtsnicht")}, nullptr, &err), 2);
-        QVERIFY(err.contains("Unbekannter Befehl"));
+        QVERIFY(err.startsWith("Fehler: Unbekannter Befehl"));
+        // Every command reports a wrong call the same way.
+        const QList<QStringList> wrongCalls = {{QStringLiteral("db"), QStringLiteral("gibtsnicht")},
+            {QStringLiteral("receiver"), QStringLiteral("gibtsnicht")},
+            {QStringLiteral("bouquets"), QStringLiteral("gibtsnicht")},
+            {QStringLiteral("import"), QStringLiteral("--dir")}, {QStringLiteral("export")},
+            {QStringLiteral("encode"), QStringLiteral("gibtsnicht")}, {QStringLiteral("split")},
+            {QStringLiteral("tags")}};
+        for (const QStringList& call : wrongCalls) {
+            err.clear();
+            QCOMPARE(run(call, nullptr, &err), 2);
+            QVERIFY2(err.contains(QByteArray(QByteArray("Aufruf: kanalwerk ") + call.first().toLatin1())),
+                qPrintable(call.join(u' ')));
+        }
     }
 
     void dbCommandCreatesAndClears()

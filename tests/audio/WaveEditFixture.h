@@ -79,7 +79,7 @@ public:
         m_db.reset();
     }
 
-    // Two sweeps, one per channel: a stereo tone whose stretches never repeat.
+    // Two sweeps, one per channel, with a swelling level: a stereo tone whose stretches never repeat.
     static QByteArray tone(int hz, qint32 frames)
     {
         QProcess sox;
@@ -89,8 +89,8 @@ public:
                 QStringLiteral("signed-integer"), QStringLiteral("-t"), QStringLiteral("raw"),
                 QStringLiteral("-"), QStringLiteral("synth"), QString::number(double(frames) / Rate, 'f', 6),
                 QStringLiteral("sine"), QStringLiteral("%1-%2").arg(hz).arg(hz * 5), QStringLiteral("sine"),
-                QStringLiteral("%1-%2").arg(hz * 3 / 2).arg(hz * 4), QStringLiteral("vol"),
-                QStringLiteral("0.7")});
+                QStringLiteral("%1-%2").arg(hz * 3 / 2).arg(hz * 4), QStringLiteral("tremolo"),
+                QStringLiteral("1.7"), QStringLiteral("90"), QStringLiteral("vol"), QStringLiteral("0.7")});
         sox.waitForFinished(30000);
         return sox.readAllStandardOutput().left(qsizetype(frames) * 4);
     }

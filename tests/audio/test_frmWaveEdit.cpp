@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QtTest>
 
@@ -32,6 +33,14 @@ class test_frmWaveEdit : public QObject
     template <typename T> static T* child(QWidget* w, const char* name)
     {
         return w->findChild<T*>(QString::fromLatin1(name));
+    }
+    // Screenshots for a look by hand: only when KANALWERK_SCREENSHOT_DIR names a folder.
+    static void screenshot(QWidget* window, const char* name)
+    {
+        const QString dir = qEnvironmentVariable("KANALWERK_SCREENSHOT_DIR");
+        if (!dir.isEmpty() && window) {
+            window->grab().save(dir + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
+        }
     }
     static void click(QWidget* w, const char* name)
     {
@@ -82,6 +91,7 @@ private slots:
         // The picture is drawn from the loaded track.
         const QImage shot = editor->picture()->grab().toImage();
         QVERIFY(shot.pixelColor(shot.width() / 2, shot.height() / 4) != shot.pixelColor(1, 1));
+        screenshot(editor, "waveedit-whole");
     }
 
     void ctrlClickMovesTheStartIntoTheHeadMarginAndSaveSplitsTheFiles()
@@ -98,6 +108,8 @@ private slots:
         const qint32 start = editor->audio().TrackStartFrame();
         QVERIFY(start > 0 && start < WaveEditFixture::Head);
         QVERIFY(editor->state().Modified);
+        editor->Display(0);
+        screenshot(editor, "waveedit-start-moved");
         click(editor, "CmdSave");
         QCOMPARE(boxes.texts(), QStringList());
         QVERIFY(!editor->state().Modified);
@@ -152,6 +164,11 @@ private slots:
         click(editor, "CmdDel");
         QCOMPARE(s.SelEnd, s.SelStart);
         QCOMPARE(editor->audio().TrackEndFrame(), head + WaveEditFixture::Track - 20000);
+        s.SelStart = head;
+        s.SelEnd = head + 5000;
+        editor->Display(3);
+        screenshot(editor, "waveedit-selection-view");
+        editor->Display(2);
         click(editor, "CmdSave");
         QCOMPARE(boxes.texts(), QStringList());
 
@@ -278,6 +295,83 @@ private slots:
         editor->Display(2);
         click(editor, "CmdSel");
         QVERIFY(child<QPushButton>(editor, "CmdDel")->isEnabled());
+    }
+
+    void closingTheEncodingWindowOffersAChangedTrackFirst()
+    {
+        MessageBoxResponder boxes(QMessageBox::Yes);
+        frmWaveEdit* editor = openEditor();
+        QVERIFY(editor);
+        const WaveEditFixture::Made& made = m_f->atRow(0);
+        editor->state().SelStart = WaveEditFixture::Head;
+        editor->state().SelEnd = WaveEditFixture::Head + 1000;
+        editor->DrawWaves();
+        click(editor, "CmdDel");
+        QVERIFY(m_f->window()->close());
+        QCOMPARE(boxes.texts(), QStringList{TextTable::item(TextTable::dbfrmWaveEdit, 1, 0)});
+        // Yes saved the cut track.
+        QCOMPARE(AudioFixture::soxRaw(made.wav).size(), qsizetype(WaveEditFixture::Track - 1000) * 4);
+    }
+
+    void severalSelectedRowsAreTheOnlyOnesSteppedThrough()
+    {
+        MessageBoxResponder boxes(QMessageBox::No);
+        QTableView* grid = m_f->window()->grid();
+        grid->clearSelection();
+        grid->selectionModel()->select(
+            m_f->list()->index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        grid->selectionModel()->select(
+            m_f->list()->index(2, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        grid->selectionModel()->setCurrentIndex(m_f->list()->index(0, 0), QItemSelectionModel::NoUpdate);
+        frmWaveEdit* editor = openEditor();
+        QVERIFY(editor);
+        QCOMPARE(child<QLabel>(editor, "Panel3")->text(), QStringLiteral("FLT"));
+        QCOMPARE(child<QLabel>(editor, "Panel2")->text(), QStringLiteral("T: 1 / 2"));
+        QCOMPARE(editor->buttonMask(), WaveEditState::openMask(true, false));
+        click(editor, "Cmdforward");
+        QCOMPARE(editor->currentId(), m_f->list()->row(2).id);
+        QCOMPARE(editor->buttonMask(), WaveEditState::IdleLast);
+    }
+
+    void keysWheelAndPointerTime()
+    {
+        MessageBoxResponder boxes(QMessageBox::No);
+        frmWaveEdit* editor = openEditor();
+        QVERIFY(editor);
+        QVERIFY(QTest::qWaitForWindowActive(editor));
+        WavePicture* picture = editor->picture();
+        picture->setFocus();
+        QTest::keyClick(picture, Qt::Key_Home);
+        QCOMPARE(editor->state().EndsViewed, 1);
+        QTest::keyClick(picture, Qt::Key_End);
+        QCOMPARE(editor->state().EndsViewed, 3);
+        QTest::keyClick(picture, Qt::Key_Home);
+        // Home and End are the text box's own while it has the focus.
+        editor->state().EndsViewed = 0;
+        child<QLineEdit>(editor, "txTitel")->setFocus();
+        QTest::keyClick(child<QLineEdit>(editor, "txTitel"), Qt::Key_End);
+        QCOMPARE(editor->state().EndsViewed, 0);
+
+        // The wheel zooms in around the pointer: the frame under it stays under it.
+        editor->Display(2);
+        const QPoint at(picture->width() / 4, picture->height() / 2);
+        const double width = picture->widthTwips();
+        const qint32 frame = editor->state().frameAt(at.x() * 15.0, width);
+        QWheelEvent wheel(QPointF(at), picture->mapToGlobal(QPointF(at)), QPoint(), QPoint(0, 240),
+            Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(picture, &wheel);
+        QVERIFY(editor->state().zoomed());
+        QVERIFY(std::abs(editor->state().xOf(frame, width) - at.x() * 15.0) < 30);
+        QVERIFY(!child<QScrollBar>(editor, "HScrBar")->isHidden());
+
+        // The pointer's time in minutes and seconds, relative to the track start.
+        editor->Display(2);
+        QTest::mouseMove(picture, QPoint(picture->width() - 2, picture->height() / 2));
+        QCOMPARE(
+            child<QLabel>(editor, "PointerTime")->text(), WaveEditTexts::Pointer + QStringLiteral("0:02"));
+        QTest::mouseMove(picture, QPoint(1, picture->height() / 2));
+        QCOMPARE(
+            child<QLabel>(editor, "PointerTime")->text(), WaveEditTexts::Pointer + QStringLiteral("-0:00"));
     }
 
     void deletingTheTrackGoesOnWithTheNext()

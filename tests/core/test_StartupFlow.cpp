@@ -7,7 +7,9 @@
 #include "SettingsKeys.h"
 #include "TestEnvironment.h"
 #include "Workbench.h"
+
 #include "frmSplash.h"
+#include <functional>
 
 #include <QFile>
 #include <QLabel>
@@ -28,12 +30,14 @@ private:
     QPointer<Bouquets> m_bouquets;
 
     // One program start, as main() runs it.
-    QPointer<frmSplash> startProgram(bool* noticeShown)
+    QPointer<frmSplash> startProgram(bool* noticeShown, std::function<QWidget*(Workbench&)> recorder = {})
     {
         AppState::initialise();
         m_channels = nullptr;
         m_bouquets = nullptr;
         m_workbench = std::make_unique<Workbench>();
+        if (recorder)
+            m_workbench->setRecorderFactory(std::move(recorder));
         QPointer<frmSplash> splash = new frmSplash(
             [this] {
                 m_channels = new Channels(*m_workbench);
@@ -183,6 +187,52 @@ private slots:
             QVERIFY2(m_channels->menuAction(QString::fromLatin1(name))->isEnabled(), name);
         QVERIFY(!m_channels->menuAction(QStringLiteral("mnuRecord"))->isEnabled());
         QVERIFY(!m_bouquets->menuAction(QStringLiteral("mnuRecord"))->isEnabled());
+    }
+
+    void recordCommandOpensRecorderAndHidesEditingWindows()
+    {
+        Settings::write(SettingsKeys::Local, SettingsKeys::Version, AppState::Version);
+        bool notice = true;
+        bool opens = true;
+        QPointer<QWidget> recorder;
+        startProgram(&notice, [&](Workbench&) -> QWidget* {
+            recorder = new QWidget;
+            recorder->setObjectName(QStringLiteral("Aufnahme"));
+            recorder->setAttribute(Qt::WA_DeleteOnClose);
+            // A recorder whose receiver does not answer closes itself while it loads.
+            if (opens)
+                recorder->show();
+            return recorder;
+        });
+        QPointer<QWidget> other = new QWidget;
+        other->setObjectName(QStringLiteral("Channellist"));
+        other->setAttribute(Qt::WA_DeleteOnClose);
+        other->show();
+        QPointer<QWidget> connectErr = new QWidget;
+        connectErr->setObjectName(QStringLiteral("frmConnectErr"));
+        connectErr->show();
+        m_bouquets->show();
+
+        QAction* record = m_channels->menuAction(QStringLiteral("mnuRecord"));
+        QVERIFY(record->isEnabled());
+        QVERIFY(m_bouquets->menuAction(QStringLiteral("mnuRecord"))->isEnabled());
+        record->trigger();
+        QVERIFY(recorder && recorder->isVisible());
+        // Both editing windows stay loaded but hidden, the connection window is left alone, others go.
+        QVERIFY(!m_channels.isNull() && !m_channels->isVisible());
+        QVERIFY(!m_bouquets.isNull() && !m_bouquets->isVisible());
+        QVERIFY(connectErr->isVisible());
+        QTRY_VERIFY(other.isNull());
+        recorder->close();
+        QTRY_VERIFY(recorder.isNull());
+
+        opens = false;
+        m_bouquets->show();
+        m_bouquets->menuAction(QStringLiteral("mnuRecord"))->trigger();
+        QVERIFY(m_bouquets->isVisible()); // the recorder did not stay: its opener comes back
+        QVERIFY(!m_workbench->closing());
+        delete connectErr.data();
+        delete recorder.data();
     }
 };
 

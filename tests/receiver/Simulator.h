@@ -53,6 +53,7 @@ public:
     }
 
     QString address() const { return m_address; }
+    qint64 processId() const { return m_process.processId(); }
 
     // Records of the JSON-lines log, in order.
     QList<QJsonObject> log() const

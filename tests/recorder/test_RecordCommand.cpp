@@ -6,6 +6,7 @@
 #include "TextTable.h"
 
 #include <QProcess>
+#include <QTemporaryFile>
 #include <QtTest>
 
 namespace {
@@ -63,6 +64,7 @@ private slots:
     void receiverSilent();
     void recordsForSecondsAfterSwitching();
     void terminateEndsCleanly();
+    void namesTracksFromProgrammeInformation();
 
 private:
     bool startSimulator(Simulator& sim, const QString& address);
@@ -192,6 +194,61 @@ void TestRecordCommand::terminateEndsCleanly()
         QVERIFY(
             !request.value(QStringLiteral("target")).toString().startsWith(QLatin1String("/control/epg")));
     }
+}
+
+void TestRecordCommand::namesTracksFromProgrammeInformation()
+{
+    // Four pieces of nine seconds, one in each naming form, after one already running at the start.
+    QTemporaryFile scenario(QDir::tempPath() + QStringLiteral("/record-XXXXXX.json"));
+    QVERIFY(scenario.open());
+    scenario.write(R"({"mode": "radio", "channel": "Bayern 3", "sound": {"pause": 2.0, "depth_db": -60},
+      "channels": {"Bayern 3": [
+        {"start": -3, "duration": 9, "form": "interpret", "artist": "Vorher", "piece": "Schon da"},
+        {"duration": 9, "form": "interpret", "artist": "Nova", "piece": "Blue Day", "album": "Sea", "year": "1990"},
+        {"duration": 9, "form": "artist", "artist": "Kalte Sonne", "piece": "Regen"},
+        {"duration": 9, "form": "komponist", "artist": "Max Mayer", "piece": "Sonate in D"},
+        {"duration": 9, "form": "dash", "artist": "Laura Fox", "piece": "Ocean Lights"},
+        {"duration": 120, "title": "Nachrichten", "info1": "Aus Bayern", "info2": "Mit Wetter"}]}})");
+    scenario.flush();
+    const QString folder = m_env.path() + QStringLiteral("/benannt");
+    QVERIFY(QDir().mkpath(folder));
+    Settings::write(SettingsKeys::Local, SettingsKeys::Mp3RecordDir, folder);
+    Settings::write(SettingsKeys::Local, SettingsKeys::WavTrailLen, QStringLiteral("6"));
+    Simulator sim;
+    QVERIFY(sim.start(QStringLiteral("127.0.62.3"),
+        {QStringLiteral("--scenario"), scenario.fileName(), QStringLiteral("--audio-sink"),
+            QStringLiteral("kwnull")}));
+    Settings::write(SettingsKeys::Login, SettingsKeys::IP, sim.address());
+
+    QProcess process;
+    // A poll every 100 blocks (about 0.7 s of audio) instead of 1,000: a track of a few seconds is named.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("KANALWERK_EPG_POLL_BLOCKS"), QStringLiteral("100,64"));
+    process.setProcessEnvironment(environment);
+    // The last piece ends about 42 s after the start; the stop comes while it waits for its trail.
+    startKanalwerk(process, {QStringLiteral("--seconds"), QStringLiteral("44")});
+    const Result r = finish(process);
+    Settings::write(SettingsKeys::Local, SettingsKeys::Mp3RecordDir, m_folder);
+    Settings::remove(SettingsKeys::Local, SettingsKeys::WavTrailLen);
+    QVERIFY2(r.code == 0, qPrintable(r.err));
+
+    const QStringList expected
+        = {QStringLiteral("Kalte Sonne - Regen.wav"), QStringLiteral("Laura Fox - Ocean Lights.wav"),
+            QStringLiteral("Max Mayer - Sonate in D.wav"), QStringLiteral("Nova - Blue Day.wav")};
+    QStringList tracks = QDir(folder).entryList({QStringLiteral("*.wav")}, QDir::Files, QDir::Name);
+    const qsizetype margins
+        = tracks.removeIf([](const QString& n) { return n.startsWith(QLatin1Char('_')); });
+    QCOMPARE(tracks, expected);
+    QCOMPARE(int(margins), 4);
+    // One line per track on stdout, in the order they were written.
+    QStringList printed;
+    for (const QString& line : r.out.split(QLatin1Char('\n'))) {
+        for (const QString& name : expected) {
+            if (line.endsWith(QLatin1Char(' ') + name))
+                printed << name;
+        }
+    }
+    QCOMPARE(printed, (QStringList{expected.at(3), expected.at(0), expected.at(2), expected.at(1)}));
 }
 
 QTEST_GUILESS_MAIN(TestRecordCommand)

@@ -138,7 +138,8 @@ private slots:
         QCOMPARE(ZapitCommands::runImport(args), status);
     }
 
-    // What the command prints on stderr about a file it cannot read: German, naming the file.
+    // What the command prints on stderr about a file it cannot read: German, naming the file, with the
+    // prefix of every command's errors.
     void unreadableFileMessage()
     {
         QTemporaryFile capture;
@@ -153,7 +154,7 @@ private slots:
         QCOMPARE(status, 1);
         capture.seek(0);
         QCOMPARE(QString::fromUtf8(capture.readAll()),
-            QStringLiteral("Die Datei /nonexistent/services.xml gibt es nicht.\n"));
+            QStringLiteral("Fehler: Die Datei /nonexistent/services.xml gibt es nicht.\n"));
     }
 
     void exportAndImportAgain()

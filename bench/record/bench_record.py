@@ -1,0 +1,126 @@
+#!/usr/bin/python3
+"""Records the simulator's radio headless with `kanalwerk record` for N minutes (default 10) and, at the same
+time from the same source, with parec as the rival. Prints the share of one core each used, our peak memory
+against the PCM of the longest track, and the delay from an event change in the programme information to
+the recorder noticing it (which sets the cut at the event's start).
+
+Usage: bench/record/bench_record.py [MINUTES] (needs a build in build/; runs its own PulseAudio and simulator
+on 127.0.0.77). Never part of the test suite."""
+import datetime
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+KANALWERK = os.path.join(ROOT, "build", "src", "app", "kanalwerk")
+ADDRESS = "127.0.0.77"
+PIECE = 150.0
+
+
+def run(*args, **kw):
+    return subprocess.run(list(args), check=True, stdout=subprocess.PIPE, stderr=subprocess.PIPE, **kw)
+
+
+def start_pulse(runtime, env):
+    env.update({"XDG_RUNTIME_DIR": runtime, "PULSE_RUNTIME_PATH": runtime + "/pulse",
+                "PULSE_STATE_PATH": runtime + "/state", "PULSE_SERVER": "unix:" + runtime + "/pulse/native",
+                "PULSE_COOKIE": runtime + "/cookie"})
+    subprocess.run(["pulseaudio", "-n", "--daemonize=yes", "--exit-idle-time=-1", "-L",
+                    "module-native-protocol-unix auth-anonymous=1", "-L",
+                    "module-null-sink sink_name=kwnull rate=44100 channels=2", "-L",
+                    "module-remap-source source_name=kwcap master=kwnull.monitor"], env=env, check=True)
+    for _ in range(200):
+        if subprocess.run(["pactl", "info"], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode == 0:
+            break
+        time.sleep(0.05)
+    run("pactl", "set-default-sink", "kwnull", env=env)
+    run("pactl", "set-default-source", "kwcap", env=env)
+
+
+def measure(proc):
+    _, status, usage = os.wait4(proc.pid, 0)
+    proc.returncode = os.waitstatus_to_exitcode(status)
+    return usage
+
+
+def main():
+    minutes = float(sys.argv[1]) if len(sys.argv) > 1 else 10.0
+    seconds = int(minutes * 60)
+    work = tempfile.mkdtemp(prefix="bench-record.")
+    env = dict(os.environ)
+    env.update({"KANALWERK_HOME": work + "/data", "XDG_CONFIG_HOME": work + "/config", "KANALWERK_NO_KEYRING": "1"})
+    os.makedirs(work + "/config/kanalwerk")
+    os.makedirs(work + "/rec")
+    with open(work + "/config/kanalwerk/kanalwerk.conf", "w") as f:
+        f.write("[login]\nIP=%s\n\n[local]\nmp3recorddir=%s\nmp3OptFilter=1\n" % (ADDRESS, work + "/rec"))
+    start_pulse(work + "/pulse", env)
+    log = work + "/sim.log"
+    sim = subprocess.Popen(["/usr/bin/python3", ROOT + "/tools/dbox-sim/dbox-sim", "--address", ADDRESS, "--log", log,
+                            "--mode", "radio", "--channel", "Bayern 3", "--generate", "Bayern 3",
+                            "--piece-length", str(PIECE), "--audio-sink", "kwnull"],
+                           env=env, stdout=subprocess.PIPE, text=True)
+    try:
+        while not sim.stdout.readline().startswith("dbox-sim ready"):
+            if sim.poll() is not None:
+                sys.exit("simulator did not start")
+        started = time.time()
+        rival = subprocess.Popen(["parec", "-d", "kwcap", "--file-format=wav", work + "/parec.wav"], env=env)
+        ours = subprocess.Popen([KANALWERK, "record", "--seconds", str(seconds)], env=env,
+                                stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+        t0 = time.monotonic()
+        usage = measure(ours)
+        wall = time.monotonic() - t0
+        rival.terminate()
+        rival_usage = measure(rival)
+        out, err = ours.stdout.read(), ours.stderr.read()
+    finally:
+        sim.terminate()
+        sim.wait()
+        subprocess.run(["pactl", "exit"], env=env, stderr=subprocess.DEVNULL)
+
+    if ours.returncode != 0:
+        print(err)
+        sys.exit("kanalwerk record failed")
+    tracks = [f for f in os.listdir(work + "/rec") if f.endswith(".wav") and not f.startswith("_")]
+    longest = max((os.path.getsize(os.path.join(work + "/rec", f)) - 44 for f in tracks), default=0)
+    cpu = usage.ru_utime + usage.ru_stime
+    rival_cpu = rival_usage.ru_utime + rival_usage.ru_stime
+    peak = usage.ru_maxrss * 1024
+
+    # Event changes: the generator's pieces start every PIECE seconds from the simulator's start; the recorder
+    # notices a change at its first programme request whose running event is the new one.
+    delays = []
+    seen = None
+    for line in open(log, encoding="utf-8"):
+        r = json.loads(line)
+        target = r.get("target", "")
+        if r.get("service") != "http" or not target.startswith("/control/epg?") or "eventid" in target:
+            continue
+        now = datetime.datetime.fromisoformat(r["time"]).timestamp()
+        current = None
+        for row in r.get("body", "").splitlines():
+            parts = row.split(" ", 3)
+            if len(parts) >= 3 and int(parts[1]) <= now:
+                current = int(parts[1])
+        if current is not None and current != seen:
+            if seen is not None:
+                delays.append(now - current)
+            seen = current
+
+    print("Aufnahme %d s, %d Titel: %s" % (seconds, len(tracks), ", ".join(sorted(tracks))))
+    print("CPU: kanalwerk %.1f s = %.1f %% eines Kerns; parec %.1f s = %.1f %%; Verhältnis %.2f"
+          % (cpu, 100 * cpu / wall, rival_cpu, 100 * rival_cpu / wall, cpu / rival_cpu if rival_cpu else 0))
+    print("Speicher: Spitze %.1f MiB, längster Titel %.1f MiB PCM, Verhältnis %.2f"
+          % (peak / 2**20, longest / 2**20, peak / longest if longest else 0))
+    if delays:
+        print("Verzögerung Ereigniswechsel → Schnitt: %s s (Mittel %.2f s)"
+              % (", ".join("%.2f" % d for d in delays), sum(delays) / len(delays)))
+    print("Dateien: " + work)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+// Every statement of the recorder on the table of music services; every outside value is bound.
+namespace RecorderSql {
+inline const QString MusicChannelById
+    = QStringLiteral("SELECT ChannelID, Channel, Mode, Genre FROM \"Music Channels\" WHERE ChannelID = ?");
+inline const QString MusicChannelByName
+    = QStringLiteral("SELECT ChannelID, Channel, Mode, Genre FROM \"Music Channels\" WHERE Channel = ? ORDER "
+                     "BY ChannelID LIMIT 1");
+inline const QString MusicChannelNames
+    = QStringLiteral("SELECT Channel FROM \"Music Channels\" ORDER BY Channel, ChannelID");
+inline const QString InsertMusicChannel = QStringLiteral(
+    "INSERT INTO \"Music Channels\" (ChannelID, Channel, Mode, Genre) VALUES (?, ?, ?, NULL)");
+inline const QString SetMusicChannelGenre
+    = QStringLiteral("UPDATE \"Music Channels\" SET Genre = ? WHERE Channel = ?");
+inline const QString DeleteOtherMusicChannels
+    = QStringLiteral("DELETE FROM \"Music Channels\" WHERE ChannelID <> ?");
+} // namespace RecorderSql
