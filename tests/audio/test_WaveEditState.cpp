@@ -1,5 +1,8 @@
 #include "AudioFixture.h"
+#include "EncodingRow.h"
 #include "TestEnvironment.h"
+#include "TextTable.h"
+#include "WaveEditList.h"
 #include "WaveEditState.h"
 #include "WaveRenderer.h"
 #include "WaveSummary.h"
@@ -114,6 +117,31 @@ private slots:
         WaveSummary fresh;
         fresh.build(audio, f, frames - 5000);
         QCOMPARE(fresh.range(audio, 0, 0, frames - 5000).min, summary.range(audio, 0, 0, frames - 5000).min);
+    }
+
+    void editorListFilter_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("sel");
+        QTest::addColumn<bool>("byTextTable");
+        QTest::addColumn<bool>("bySel");
+        QTest::newRow("ready") << QStringLiteral("bereit") << false << true << false;
+        QTest::newRow("encoded") << QStringLiteral("ok") << true << false << true;
+        QTest::newRow("missing") << QStringLiteral("WAV-Datei fehlt") << false << false << false;
+        QTest::newRow("deleted") << QStringLiteral("gelöscht") << true << false << true;
+        QTest::newRow("stopped, selected") << QStringLiteral("gestoppt") << true << true << true;
+    }
+    void editorListFilter()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, sel);
+        QFETCH(bool, byTextTable);
+        QFETCH(bool, bySel);
+        EncodingRow row;
+        row.file = file;
+        row.sel = sel;
+        QCOMPARE(WaveEditList::matches(row, TextTable::item(TextTable::dbfrmWaveEdit, 2, 0)), byTextTable);
+        QCOMPARE(WaveEditList::matches(row, QStringLiteral("sel = True")), bySel);
     }
 
     void viewsAndScroll()
@@ -237,6 +265,74 @@ private slots:
         fresh.build(audio.currentAudio(), f, audio.TotalFrames());
         QCOMPARE(s.summary().range(audio.currentAudio(), 1, 0, 50000).max,
             fresh.range(audio.currentAudio(), 1, 0, 50000).max);
+    }
+
+    // A seeded walk of cuts, silences, mark moves and undos, checked after every step against the states
+    // the edits started from; the summary is checked against a fresh one.
+    void undoRandomWalk()
+    {
+        modPlayWave audio;
+        QByteArray all;
+        const CaptureFormat f = format(11025, 1, 16);
+        QVERIFY(load(&audio, f, 3000, 20000, &all));
+        WaveEditState s(&audio);
+        s.trackLoaded();
+        struct Snapshot
+        {
+            QByteArray audio;
+            qint32 start;
+            qint32 end;
+        };
+        std::vector<Snapshot> history;
+        const auto now = [&] {
+            return Snapshot{
+                audio.CopyFrames(0, audio.TotalFrames()), audio.TrackStartFrame(), audio.TrackEndFrame()};
+        };
+        QRandomGenerator random(2026);
+        QString error;
+        for (int step = 0; step < 400; ++step) {
+            const qint32 total = audio.TotalFrames();
+            const int op = random.bounded(5);
+            const Snapshot before = now();
+            bool changed = false;
+            if (op == 4 && !history.empty()) {
+                QVERIFY(s.undo(&error));
+                const Snapshot& expected = history.back();
+                QCOMPARE(audio.TrackStartFrame(), expected.start);
+                QCOMPARE(audio.TrackEndFrame(), expected.end);
+                QVERIFY(now().audio == expected.audio);
+                history.pop_back();
+                continue;
+            }
+            if (total < 10) {
+                continue;
+            }
+            s.SelStart = random.bounded(total);
+            s.SelEnd = std::min(total, s.SelStart + 1 + random.bounded(std::max(1, total / 8)));
+            if (op == 0) {
+                changed = s.deleteSelection(&error);
+            } else if (op == 1) {
+                changed = s.silenceSelection(&error);
+            } else if (op == 2) {
+                changed = s.setTrackStart(random.bounded(total + 1));
+            } else {
+                changed = s.setTrackEnd(random.bounded(total + 1));
+            }
+            QVERIFY(audio.TrackStartFrame() <= audio.TrackEndFrame());
+            QVERIFY(audio.TrackEndFrame() <= audio.TotalFrames());
+            if (changed) {
+                history.push_back(before);
+                if (static_cast<int>(history.size()) > WaveEditState::UndoDepth) {
+                    history.erase(history.begin());
+                }
+            }
+        }
+        WaveSummary fresh;
+        fresh.build(audio.currentAudio(), f, audio.TotalFrames());
+        for (qint64 from = 0; from + 700 < audio.TotalFrames(); from += 650) {
+            QCOMPARE(s.summary().range(audio.currentAudio(), 0, from, from + 700).min,
+                fresh.range(audio.currentAudio(), 0, from, from + 700).min);
+        }
     }
 
     void picturePaintsMarginsTrackAndSelection()
