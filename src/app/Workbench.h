@@ -60,6 +60,9 @@ public:
 signals:
     // The channel tables changed (an import): satellite list, transponders, bouquet tree and lists reload.
     void channelDataChanged();
+    // An edit changed services or bouquets (names, selection, entries, bouquet order): every window reloads
+    // what it shows from the tables and keeps its place, so that no window acts on ids of an older state.
+    void channelsEdited();
     // The service browser goes to the service with this CNr.
     void showService(int cnr);
     // The bouquet window shows the list of listKey with the entry id selected (empty key: the window only).

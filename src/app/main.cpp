@@ -16,6 +16,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <QTranslator>
 
 #include <csignal>
@@ -118,8 +119,11 @@ int main(int argc, char* argv[])
         new Bouquets(workbench);
     };
     auto showMainWindow = [&workbench] {
-        if (QWidget* channels = workbench.window(Workbench::Window::Channels))
+        if (auto* channels = workbench.window<Channels>(Workbench::Window::Channels)) {
             channels->show();
+            // Once the window is on the screen: the question belongs to it.
+            QTimer::singleShot(0, channels, [channels] { channels->offerFirstSettings(); });
+        }
     };
 
     auto* splash = new frmSplash(loadMainWindows, showMainWindow);

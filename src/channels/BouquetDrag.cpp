@@ -49,7 +49,8 @@ bool BouquetDrag::acceptsNode(const QString& nodeKey, const QString& nodeTag) co
     return nodeTag.startsWith(m_kindLetter) && ListKey::parse(nodeKey).isValid();
 }
 
-bool BouquetDrag::dropOnNode(const QString& nodeKey, const QString& caption, int* newId, QString* error)
+bool BouquetDrag::dropOnNode(
+    const QString& nodeKey, const QString& caption, bool copy, int* newId, QString* error)
 {
     m_active = false;
     const ListKey target = ListKey::parse(nodeKey);
@@ -65,6 +66,7 @@ bool BouquetDrag::dropOnNode(const QString& nodeKey, const QString& caption, int
         reference.id = rows.last().id;
         reference.text = rows.last().name;
         reference.index = static_cast<int>(rows.size()) - 1;
+        reference.cnr = rows.last().cnr;
     } else {
         if (!operations.FindFollowingEntry(nodeKey, &reference, error))
             return false;
@@ -73,5 +75,7 @@ bool BouquetDrag::dropOnNode(const QString& nodeKey, const QString& caption, int
     reference.caption = caption;
     reference.listKey = nodeKey;
     m_reference = reference;
+    if (copy && !ListKey::parse(m_source.listKey).isUnassigned())
+        return operations.CopyBouquetEntry(m_source, reference, placement, newId, error);
     return operations.MoveBouquetEntry(m_source, reference, placement, newId, error);
 }

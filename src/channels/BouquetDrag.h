@@ -42,8 +42,9 @@ public:
     // the same kind other than the source's own.
     bool acceptsNode(const QString& nodeKey, const QString& nodeTag) const;
     // Drops the dragged service on the node `nodeKey` (caption = the node's text): it goes after the last
-    // entry of that list, or out of its bouquet on an unassigned list. Ends the drag.
-    bool dropOnNode(const QString& nodeKey, const QString& caption, int* newId, QString* error);
+    // entry of that list, or out of its bouquet on an unassigned list. With `copy` the service stays in its
+    // own bouquet as well. Ends the drag.
+    bool dropOnNode(const QString& nodeKey, const QString& caption, bool copy, int* newId, QString* error);
 
     // The reference of the last drop on a list.
     const DropReference& reference() const { return m_reference; }

@@ -59,6 +59,11 @@ const auto NeighbourBouquets
 const auto InsertEntry = QStringLiteral(
     "INSERT INTO Channel_Bouquets (ID, CNr, Bouquet, serviceID, name, tsid, onid, sat_position, service) "
     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+const auto EntryShown = QStringLiteral("SELECT Bouquet, CNr FROM Channel_Bouquets WHERE ID = ?");
+const auto EntryCopySource = QStringLiteral("SELECT CNr, serviceID, name, tsid, onid, sat_position, service, "
+                                            "service FROM Channel_Bouquets WHERE ID = ?");
+const auto ServiceInBouquet
+    = QStringLiteral("SELECT count(*) FROM Channel_Bouquets WHERE Bouquet = ? AND CNr = ? AND service = ?");
 const auto DeleteEntry = QStringLiteral("DELETE FROM Channel_Bouquets WHERE ID = ?");
 
 const auto Savepoint = QStringLiteral("SAVEPOINT bouquet_operation");
@@ -326,97 +331,130 @@ bool BouquetOperations::DeleteBouquet(int number, QString* error)
 bool BouquetOperations::MoveBouquetEntry(
     const DragSource& source, const DropReference& reference, int placement, int* entryId, QString* error)
 {
-    return transaction(
-        [&] {
-            if (placement != 1 && placement != -1)
-                return refuse(QStringLiteral("Ungültige Einfügeposition %1.").arg(placement));
-            const ListKey from = ListKey::parse(source.listKey);
-            const ListKey to = ListKey::parse(reference.listKey);
-            if (!from.isValid())
-                return refuse(QStringLiteral("Die Liste „%1“ gibt es nicht.").arg(source.listKey));
-            if (!to.isValid() || to.isUnassigned())
-                return refuse(
-                    QStringLiteral("Die Liste „%1“ gehört zu keinem Bouquet.").arg(reference.listKey));
+    return transaction([&] { return placeEntry(source, reference, placement, false, entryId); }, error);
+}
 
-            int target = to.number();
-            int sourceId = source.id;
-            int referenceId = reference.id;
-            QList<int*> ids;
-            if (!from.isUnassigned())
-                ids.append(&sourceId);
-            if (referenceId != 0)
-                ids.append(&referenceId);
-            if (!closeGaps({&target}, ids))
-                return false;
-            if (target < 1 || target > m_bouquetCount)
-                return refuse(
-                    QStringLiteral("Ein Bouquet mit der Nummer %1 gibt es nicht.").arg(to.number()));
+bool BouquetOperations::CopyBouquetEntry(
+    const DragSource& source, const DropReference& reference, int placement, int* entryId, QString* error)
+{
+    return transaction([&] { return placeEntry(source, reference, placement, true, entryId); }, error);
+}
 
-            QVariantList row;
-            int sourceBouquet = 0;
-            if (from.isUnassigned()) {
-                // A service in no bouquet gets its entry at the end first, then moves like any entry.
-                if (!selectOne(
-                        QStringLiteral("SELECT CNr, serviceID, onid, serv, TID, sat_position, name FROM (")
-                            + bouquetsText(4) + QStringLiteral(") WHERE CNr = ?"),
-                        {source.id}, &row))
-                    return false;
-                if (row.isEmpty())
-                    return refuse(
-                        QStringLiteral("Der Sender „%1“ steht schon in einem Bouquet.").arg(source.text));
-                sourceId = ++m_entryCount;
-                sourceBouquet = target;
-                const QString name = source.text.isNull() ? row.value(6).toString() : source.text;
-                if (!exec(InsertEntry,
-                        {sourceId, row.value(0), target, row.value(1), name, row.value(4), row.value(2),
-                            row.value(5), row.value(3)}))
-                    return false;
-            } else {
-                if (!selectOne(EntryBouquet, {sourceId}, &row))
-                    return false;
-                if (row.isEmpty())
-                    return refuse(QStringLiteral("Einen Bouquet-Eintrag mit der Nummer %1 gibt es nicht.")
-                                      .arg(source.id));
-                sourceBouquet = row.value(0).toInt();
-            }
+bool BouquetOperations::checkShown(int id, int cnr, int bouquet, const QString& text)
+{
+    QVariantList row;
+    if (!selectOne(EntryShown, {id}, &row))
+        return false;
+    if (row.isEmpty() || (cnr != 0 && row.value(1).toInt() != cnr)
+        || (bouquet != 0 && row.value(0).toInt() != bouquet))
+        return refuse(ChannelsTexts::staleEntry(text));
+    return true;
+}
 
-            int place = m_entryCount; // no following entry: after all entries
-            if (referenceId != 0) {
-                if (!selectOne(EntryBouquet, {referenceId}, &row))
-                    return false;
-                if (row.isEmpty())
-                    return refuse(QStringLiteral("Einen Bouquet-Eintrag mit der Nummer %1 gibt es nicht.")
-                                      .arg(reference.id));
-                if (referenceId == sourceId)
-                    place = sourceId;
-                else if (sourceId < referenceId)
-                    place = placement == 1 ? referenceId : referenceId - 1;
-                else
-                    place = placement == 1 ? referenceId + 1 : referenceId;
-            }
+bool BouquetOperations::placeEntry(
+    const DragSource& source, const DropReference& reference, int placement, bool copy, int* entryId)
+{
+    if (placement != 1 && placement != -1)
+        return refuse(QStringLiteral("Ungültige Einfügeposition %1.").arg(placement));
+    const ListKey from = ListKey::parse(source.listKey);
+    const ListKey to = ListKey::parse(reference.listKey);
+    if (!from.isValid())
+        return refuse(QStringLiteral("Die Liste „%1“ gibt es nicht.").arg(source.listKey));
+    if (!to.isValid() || to.isUnassigned())
+        return refuse(QStringLiteral("Die Liste „%1“ gehört zu keinem Bouquet.").arg(reference.listKey));
 
-            // Rotate: the entry goes to its place, the entries between move one step towards its old place.
-            if (!shiftEntries(place - sourceId, target - sourceBouquet, sourceId, sourceId))
-                return false;
-            if (place > sourceId && !shiftEntries(-1, 0, sourceId + 1, place))
-                return false;
-            if (place < sourceId && !shiftEntries(1, 0, place, sourceId - 1))
-                return false;
-            if (!unparkEntries())
-                return false;
+    int target = to.number();
+    int sourceList = from.isUnassigned() ? 0 : from.number();
+    int sourceId = source.id;
+    int referenceId = reference.id;
+    QList<int*> ids;
+    if (!from.isUnassigned())
+        ids.append(&sourceId);
+    if (referenceId != 0)
+        ids.append(&referenceId);
+    QList<int*> numbers{&target};
+    if (sourceList != 0)
+        numbers.append(&sourceList);
+    if (!closeGaps(numbers, ids))
+        return false;
+    if (target < 1 || target > m_bouquetCount)
+        return refuse(QStringLiteral("Ein Bouquet mit der Nummer %1 gibt es nicht.").arg(to.number()));
 
-            // Its neighbours tell whether the bouquet's run stays whole and in bouquet order.
-            if (!selectOne(NeighbourBouquets, {place - 1, place + 1, place - 1, place + 1}, &row))
+    QVariantList row;
+    int sourceBouquet = 0;
+    if (from.isUnassigned()) {
+        if (source.cnr != 0 && source.cnr != source.id)
+            return refuse(ChannelsTexts::staleEntry(source.text));
+        // A service in no bouquet gets its entry at the end first, then moves like any entry.
+        if (!selectOne(QStringLiteral("SELECT CNr, serviceID, onid, serv, TID, sat_position, name FROM (")
+                    + bouquetsText(4) + QStringLiteral(") WHERE CNr = ?"),
+                {source.id}, &row))
+            return false;
+        if (row.isEmpty())
+            return refuse(QStringLiteral("Der Sender „%1“ steht schon in einem Bouquet.").arg(source.text));
+        sourceId = ++m_entryCount;
+        sourceBouquet = target;
+        const QString name = source.text.isNull() ? row.value(6).toString() : source.text;
+        if (!exec(InsertEntry,
+                {sourceId, row.value(0), target, row.value(1), name, row.value(4), row.value(2), row.value(5),
+                    row.value(3)}))
+            return false;
+    } else {
+        if (!checkShown(sourceId, source.cnr, sourceList, source.text))
+            return false;
+        if (!selectOne(EntryBouquet, {sourceId}, &row))
+            return false;
+        sourceBouquet = row.value(0).toInt();
+        if (copy) {
+            // The copy is a new entry of the same service at the end, which then moves into place.
+            if (!selectOne(EntryCopySource, {sourceId}, &row))
                 return false;
-            const QVariant before = row.value(0), after = row.value(1);
-            if ((!before.isNull() && before.toInt() > target) || (!after.isNull() && after.toInt() < target))
-                return refuse(
-                    QStringLiteral("An dieser Stelle würde der Sender die Reihenfolge der Bouquets stören."));
-            if (entryId)
-                *entryId = place;
-            return true;
-        },
-        error);
+            QVariantList present;
+            if (!selectOne(ServiceInBouquet, {target, row.value(0), row.value(7)}, &present))
+                return false;
+            if (present.value(0).toInt() > 0)
+                return refuse(ChannelsTexts::alreadyInBouquet(source.text, reference.caption));
+            sourceId = ++m_entryCount;
+            sourceBouquet = target;
+            if (!exec(InsertEntry,
+                    {sourceId, row.value(0), target, row.value(1), row.value(2), row.value(3), row.value(4),
+                        row.value(5), row.value(6)}))
+                return false;
+        }
+    }
+
+    int place = m_entryCount; // no following entry: after all entries
+    if (referenceId != 0) {
+        if (!checkShown(referenceId, reference.cnr, 0, reference.text))
+            return false;
+        if (referenceId == sourceId)
+            place = sourceId;
+        else if (sourceId < referenceId)
+            place = placement == 1 ? referenceId : referenceId - 1;
+        else
+            place = placement == 1 ? referenceId + 1 : referenceId;
+    }
+
+    // Rotate: the entry goes to its place, the entries between move one step towards its old place.
+    if (!shiftEntries(place - sourceId, target - sourceBouquet, sourceId, sourceId))
+        return false;
+    if (place > sourceId && !shiftEntries(-1, 0, sourceId + 1, place))
+        return false;
+    if (place < sourceId && !shiftEntries(1, 0, place, sourceId - 1))
+        return false;
+    if (!unparkEntries())
+        return false;
+
+    // Its neighbours tell whether the bouquet's run stays whole and in bouquet order.
+    if (!selectOne(NeighbourBouquets, {place - 1, place + 1, place - 1, place + 1}, &row))
+        return false;
+    const QVariant before = row.value(0), after = row.value(1);
+    if ((!before.isNull() && before.toInt() > target) || (!after.isNull() && after.toInt() < target))
+        return refuse(
+            QStringLiteral("An dieser Stelle würde der Sender die Reihenfolge der Bouquets stören."));
+    if (entryId)
+        *entryId = place;
+    return true;
 }
 
 bool BouquetOperations::RemoveBouquetEntry(const DragSource& source, QString* error)
@@ -427,14 +465,11 @@ bool BouquetOperations::RemoveBouquetEntry(const DragSource& source, QString* er
             if (!from.isValid() || from.isUnassigned())
                 return refuse(QStringLiteral("Dieser Sender steht in keinem Bouquet."));
             int id = source.id;
-            if (!closeGaps({}, {&id}))
+            int list = from.number();
+            if (!closeGaps({&list}, {&id}))
                 return false;
-            QVariantList row;
-            if (!selectOne(EntryBouquet, {id}, &row))
+            if (!checkShown(id, source.cnr, list, source.text))
                 return false;
-            if (row.isEmpty())
-                return refuse(
-                    QStringLiteral("Einen Bouquet-Eintrag mit der Nummer %1 gibt es nicht.").arg(source.id));
             return exec(DeleteEntry, {id}) && shiftEntries(-1, 0, id + 1, m_entryCount) && unparkEntries();
         },
         error);

@@ -39,7 +39,13 @@ public:
     // "no entry follows" (FindFollowingEntry found none): the entry goes after all entries.
     // Refused, with nothing changed, when the result would break a bouquet's run.
     // `entryId` receives the entry's new ID.
+    // An id that no longer names the service the list showed (source.cnr, reference.cnr) in the list's
+    // bouquet is refused: the window showed an older state of the tables.
     bool MoveBouquetEntry(const DragSource& source, const DropReference& reference, int placement,
+        int* entryId = nullptr, QString* error = nullptr);
+    // Like MoveBouquetEntry, but the source entry stays where it is and a new entry for the same service
+    // goes next to the reference. Refused when the target bouquet already lists the service.
+    bool CopyBouquetEntry(const DragSource& source, const DropReference& reference, int placement,
         int* entryId = nullptr, QString* error = nullptr);
     // Deletes the source's entry; later entries close the gap. The service is then listed as unassigned
     // when it is in no other bouquet.
@@ -70,6 +76,10 @@ private:
     // `delta`.
     bool shiftEntries(int offset, int delta, int first, int last);
     bool unparkEntries();
+    bool placeEntry(
+        const DragSource& source, const DropReference& reference, int placement, bool copy, int* entryId);
+    // The entry `id` still names `cnr` (when not 0) in bouquet `bouquet`; refuses otherwise.
+    bool checkShown(int id, int cnr, int bouquet, const QString& text);
 
     QSqlDatabase m_db;
     QString m_error;

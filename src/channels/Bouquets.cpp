@@ -96,6 +96,11 @@ Bouquets::Bouquets(Workbench& workbench, QWidget* parent)
 
     connect(&m_workbench, &Workbench::showInBouquet, this, &Bouquets::ShowInBouquet);
     connect(&m_workbench, &Workbench::releasingTables, this, [this] { m_drag.reset(); });
+    // Another window changed services or bouquets: entry ids and names shown here may be old.
+    connect(&m_workbench, &Workbench::channelsEdited, this, [this] {
+        if (!m_announcing && !m_treeDrag && !m_drag.active())
+            RefreshBouquetLists();
+    });
     // After an import the lists of the old tables mean nothing any more.
     connect(&m_workbench, &Workbench::channelDataChanged, this, [this] {
         CloseBouquetLists();
@@ -451,13 +456,18 @@ void Bouquets::dragCleanup(Qt::MouseButtons buttons)
     if (!m_drag.active() || buttons != Qt::NoButton)
         return;
     m_drag.end();
-    for (SubBouquet* w : listWindows()) {
-        w->removePlaceholder();
-        w->setHighlight(nullptr);
-    }
-    if (auto* source = qobject_cast<SubBouquet*>(m_drag.source().window))
-        source->setDimmed(source->itemByTag(m_drag.source().id), false);
     clearDropHighlight();
+    // A cancelled drag changed nothing: every list shows the tables' order again, not the preview.
+    RefreshBouquetLists();
+}
+
+void Bouquets::afterEdit(int cnr)
+{
+    RefreshBouquetLists();
+    Channellist::RefreshChannelList(m_workbench, cnr);
+    m_announcing = true;
+    emit m_workbench.channelsEdited();
+    m_announcing = false;
 }
 
 void Bouquets::CloseBouquetLists()
@@ -720,6 +730,7 @@ void Bouquets::bouquetDrop()
         LoadBouquetTree();
     }
     if (!ok) {
+        RefreshBouquetLists();
         if (!error.isEmpty())
             showError(error);
         selectNode(m_pressedKey);
@@ -742,7 +753,8 @@ void Bouquets::bouquetDrop()
     m_pressedKey = QString::number(t) + kind;
     selectNode(m_pressedKey);
     setHighlight(node(m_pressedKey));
-    Channellist::RefreshChannelList(m_workbench, 0);
+    // The moved bouquets' entries have new ids: the open lists must not keep the old ones.
+    afterEdit(0);
 }
 
 // ---- service drops on the tree ----
@@ -753,7 +765,7 @@ void Bouquets::listDragOver(const QPoint& globalPos)
     setHighlight(n && m_drag.acceptsNode(keyOf(n), n->data(0, TagRole).toString()) ? n : nullptr);
 }
 
-bool Bouquets::listDrop(const QPoint& globalPos)
+bool Bouquets::listDrop(const QPoint& globalPos, bool copy)
 {
     listDragOver(globalPos);
     QTreeWidgetItem* n = m_highlight;
@@ -762,9 +774,8 @@ bool Bouquets::listDrop(const QPoint& globalPos)
         return false;
     QString error;
     int newId = 0;
-    const bool ok = m_drag.dropOnNode(keyOf(n), n->text(0), &newId, &error);
-    RefreshBouquetLists();
-    Channellist::RefreshChannelList(m_workbench, 0);
+    const bool ok = m_drag.dropOnNode(keyOf(n), n->text(0), copy, &newId, &error);
+    afterEdit(0);
     if (!ok)
         QMessageBox::warning(this, windowTitle(), ChannelsTexts::entryNotMoved(error));
     return true;
@@ -878,7 +889,7 @@ void Bouquets::labelEditEnded(int hint)
         }
         m_pressedKey = QString::number(number) + kind;
         selectNode(m_pressedKey);
-        Channellist::RefreshChannelList(m_workbench, 0);
+        afterEdit(0);
         return;
     }
     if (hint == QAbstractItemDelegate::RevertModelCache || !isBouquetNode(n))
@@ -900,7 +911,8 @@ void Bouquets::labelEditEnded(int hint)
     for (SubBouquet* w : listWindows())
         if (keyNumber(w->listKey()) == number)
             w->setWindowTitle(node(key) ? node(key)->text(0) : w->windowTitle());
-    Channellist::RefreshChannelList(m_workbench, 0);
+    // The rename may have closed the import's id gaps: the lists reload their ids.
+    afterEdit(0);
 }
 
 void Bouquets::deleteBouquet()
@@ -943,8 +955,7 @@ void Bouquets::deleteBouquet()
         showError(error, 0);
         return;
     }
-    RefreshBouquetLists();
-    Channellist::RefreshChannelList(m_workbench, 0);
+    afterEdit(0);
 }
 
 int Bouquets::pressedEntryCnr() const

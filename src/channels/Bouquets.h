@@ -56,7 +56,7 @@ public:
 
     // A list drag over the tree and its drop there (the list window holding the mouse forwards them).
     void listDragOver(const QPoint& globalPos);
-    bool listDrop(const QPoint& globalPos);
+    bool listDrop(const QPoint& globalPos, bool copy = false);
     void clearDropHighlight();
 
     SubBouquet* lastListWindow() const { return m_lastList; }
@@ -67,6 +67,9 @@ public:
     void forgetListWindow(SubBouquet* window);
     // Requeries and refills every open list window and brings the tree up to date.
     void RefreshBouquetLists();
+    // After every change of services or bouquets: lists and tree from the tables, the channel list on
+    // `cnr` (0: none), and every other window told.
+    void afterEdit(int cnr);
     // The drag cleanup: without a mouse button the dragged item is shown normally again.
     void dragCleanup(Qt::MouseButtons buttons);
     // The list window under a point of the screen (the newest wins), and whether the point is over the tree.
@@ -123,4 +126,5 @@ private:
     int m_cascadeLeft = 0;
     QTreeWidgetItem* m_highlight = nullptr;
     bool m_editing = false;
+    bool m_announcing = false;
 };

@@ -1,5 +1,7 @@
 #include "Channellist.h"
 
+#include "ChannelsTexts.h"
+
 #include "Settings.h"
 #include "SettingsKeys.h"
 #include "TextTable.h"
@@ -216,6 +218,11 @@ void Channellist::rowChosen(int row)
     QString error;
     const auto entry = ServiceBrowserData::entryInBouquet(m_cnr, m_bouquet, &error);
     if (!entry) {
+        // A service out of the selection is in no list: opening the unassigned list would not show it.
+        if (!ServiceBrowserData::isSelected(m_cnr)) {
+            QMessageBox::information(this, windowTitle(), ChannelsTexts::notInAnyList(m_rows.at(row).name));
+            return;
+        }
         const QString kind = m_modServ[1]->isChecked() ? QStringLiteral("t") : QStringLiteral("r");
         emit m_workbench.showInBouquet(QStringLiteral("5000") + kind, m_cnr);
         return;

@@ -3,6 +3,7 @@
 #include "AppState.h"
 #include "BusyCursor.h"
 #include "Channellist.h"
+#include "ChannelsTexts.h"
 #include "Database.h"
 #include "Einstellungen.h"
 #include "HelpPage.h"
@@ -13,6 +14,7 @@
 #include "TextTable.h"
 #include "Workbench.h"
 #include "ZapService.h"
+#include "ZapitConvert.h"
 #include "frmAbout.h"
 #include "frmExtern.h"
 
@@ -29,6 +31,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QStandardItemModel>
+#include <QStatusBar>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -47,6 +50,29 @@ QString caption(int item)
 {
     return TextTable::item(TextTable::dbChannels, 23, item);
 }
+
+// Identifiers as the receiver's files write them: four hexadecimal digits, lower case.
+QString hexId(const QString& decimal)
+{
+    bool ok = false;
+    const qint64 value = decimal.toLongLong(&ok);
+    return ok ? ZapitConvert::FormatHex(value, 4, true) : decimal;
+}
+
+// The mouse pointer over the grid tells which mode a click runs.
+Qt::CursorShape modeCursor(int mode)
+{
+    switch (mode) {
+    case 1:
+        return Qt::PointingHandCursor;
+    case 2:
+        return Qt::ForbiddenCursor;
+    case 3:
+        return Qt::CrossCursor;
+    default:
+        return Qt::ArrowCursor;
+    }
+}
 } // namespace
 
 Channels::Channels(Workbench& workbench, QWidget* parent)
@@ -59,6 +85,7 @@ Channels::Channels(Workbench& workbench, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     buildMenus();
     buildControls();
+    setMode(0);
 
     const QStringList geometry = Settings::read(SettingsKeys::Local, GeometryKey).split(QLatin1Char(','));
     resize(geometry.size() == 3 ? qMax(geometry.at(2).toInt(), 300) : 640, 3200 / TwipsPerPixel);
@@ -76,7 +103,42 @@ Channels::Channels(Workbench& workbench, QWidget* parent)
     connect(&m_workbench, &Workbench::channelDataChanged, this, &Channels::channelDataChanged);
     connect(&m_workbench, &Workbench::showService, this, &Channels::ShowServiceInBrowser);
     connect(&m_workbench, &Workbench::bouquetsAvailable, this, &Channels::setBouquetsAvailable);
+    connect(&m_workbench, &Workbench::channelsEdited, this, [this] {
+        if (!m_announcing)
+            refreshAfterEdit();
+    });
     restoreLastChoice();
+}
+
+void Channels::offerFirstSettings()
+{
+    if (!Settings::read(SettingsKeys::Login, SettingsKeys::IP).isEmpty())
+        return;
+    const auto answer = QMessageBox::question(this, windowTitle(), ChannelsTexts::firstStartQuestion(),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    if (answer == QMessageBox::Yes)
+        openSettings();
+}
+
+void Channels::announceEdit()
+{
+    m_announcing = true;
+    emit m_workbench.channelsEdited();
+    m_announcing = false;
+}
+
+void Channels::refreshAfterEdit()
+{
+    if (m_position < 0 || !m_grid->isVisible())
+        return;
+    const int row = currentRow();
+    const QString cnr = cell(row, ColCNr);
+    rebuildGrid();
+    for (int r = 0; r < m_model->rowCount(); ++r)
+        if (!cnr.isEmpty() && cell(r, ColCNr) == cnr) {
+            m_grid->setCurrentIndex(m_model->index(r, ColName));
+            break;
+        }
 }
 
 void Channels::restoreLastChoice()
@@ -238,6 +300,8 @@ void Channels::buildControls()
         navButtons[i]->setAutoRaise(true);
     }
     auto* navCaption = new QLabel(QStringLiteral("Transp."), m_navigator);
+    navCaption->setObjectName(QStringLiteral("lblTransponder"));
+    m_navCaption = navCaption;
     nav->addWidget(navButtons[0]);
     nav->addWidget(navButtons[1]);
     nav->addWidget(navCaption, 1, Qt::AlignCenter);
@@ -324,8 +388,18 @@ void Channels::buildControls()
         m_modeButtons[i] = b;
     }
     m_modeButtons[0]->setChecked(true);
-    modes->addStretch(1);
+    m_modeLine = new QLabel(m_picMode);
+    m_modeLine->setObjectName(QStringLiteral("lblMode"));
+    modes->addWidget(m_modeLine, 1);
     layout->addWidget(m_picMode);
+    // Escape leaves an acting mode from anywhere in the window; in the selecting mode it stays with the
+    // widgets (an open editor cancels with it).
+    m_leaveMode = new QAction(this);
+    m_leaveMode->setObjectName(QStringLiteral("mnuLeaveMode"));
+    m_leaveMode->setShortcut(Qt::Key_Escape);
+    m_leaveMode->setEnabled(false);
+    addAction(m_leaveMode);
+    connect(m_leaveMode, &QAction::triggered, this, [this] { setMode(0); });
 
     m_line = new QLabel(caption(0), central);
     m_line->setObjectName(QStringLiteral("Label4"));
@@ -340,6 +414,16 @@ void Channels::setMode(int mode)
     m_mode = mode;
     if (m_modeButtons[mode] && !m_modeButtons[mode]->isChecked())
         m_modeButtons[mode]->setChecked(true);
+    // A mode that acts on a click must be unmistakable: pointer, line beside the buttons, bold button.
+    m_grid->viewport()->setCursor(modeCursor(mode));
+    m_modeLine->setText(ChannelsTexts::modeLine(caption(mode + 1), mode != 0));
+    QFont bold = m_modeLine->font();
+    bold.setBold(mode != 0);
+    m_modeLine->setFont(bold);
+    for (int i = 0; i < 4; ++i)
+        m_modeButtons[i]->setAutoRaise(i != mode);
+    if (m_leaveMode)
+        m_leaveMode->setEnabled(mode != 0);
 }
 
 void Channels::CtlSwitch(bool visible)
@@ -452,8 +536,10 @@ void Channels::moveTo(int position)
     if (position < 0 || position >= transponderCount())
         return;
     m_position = position;
-    m_tid->setText(m_transponders.at(position).transp);
-    m_nid->setText(m_transponders.at(position).netId);
+    m_tid->setText(hexId(m_transponders.at(position).transp));
+    m_nid->setText(hexId(m_transponders.at(position).netId));
+    m_navCaption->setText(ChannelsTexts::navigatorPosition(
+        position + 1, transponderCount(), m_tid->text(), ServiceBrowserData::lastWord(m_currentSatellite)));
     rebuildGrid();
 }
 
@@ -593,20 +679,38 @@ void Channels::acceptRow(int row)
     setCell(row, ColMyServices, cell(row, ColName));
     Channellist::RefreshChannelList(m_workbench, cell(row, ColCNr).toInt());
     updateSelRemove();
+    statusBar()->showMessage(ChannelsTexts::acceptedIntoSelection(cell(row, ColName)));
+    announceEdit();
 }
 
 void Channels::removeRow(int row)
 {
     if (!isService(row))
         return;
+    const int cnr = cell(row, ColCNr).toInt();
+    const QString name = cell(row, ColMyServices).isEmpty() ? cell(row, ColName) : cell(row, ColMyServices);
     QString error;
-    if (!ServiceBrowserData::remove(cell(row, ColCNr).toInt(), &error)) {
+    const int bouquets = ServiceBrowserData::bouquetCount(cnr, &error);
+    if (!error.isEmpty()) {
+        QMessageBox::information(this, windowTitle(), error);
+        return;
+    }
+    // Leaving the selection takes the service out of every bouquet: never without a question.
+    if (bouquets > 0
+        && QMessageBox::question(this, windowTitle(),
+               ChannelsTexts::removeFromBouquetsQuestion(name, bouquets), QMessageBox::Yes | QMessageBox::No,
+               QMessageBox::No)
+            != QMessageBox::Yes)
+        return;
+    if (!ServiceBrowserData::remove(cnr, &error)) {
         QMessageBox::information(this, windowTitle(), error);
         return;
     }
     setCell(row, ColMyServices, QStringLiteral(""));
-    Channellist::RefreshChannelList(m_workbench, cell(row, ColCNr).toInt());
+    Channellist::RefreshChannelList(m_workbench, cnr);
     updateSelRemove();
+    statusBar()->showMessage(ChannelsTexts::removedFromSelection(name, bouquets));
+    announceEdit();
 }
 
 void Channels::zapRow(int row)
@@ -641,6 +745,7 @@ void Channels::renamed(int row)
     }
     Channellist::RefreshChannelList(m_workbench, cnr);
     updateSelRemove();
+    announceEdit();
 }
 
 void Channels::updateSelRemove()
@@ -669,8 +774,10 @@ void Channels::removeTransponder()
     if (!ServiceBrowserData::removeTransponder(currentKey(), &error)) {
         QMessageBox::warning(
             this, windowTitle(), TextTable::text(TextTable::dbChannels, 27) + QLatin1Char('\n') + error);
+        rebuildGrid(); // shows what keeps it, and disables the item again
         return;
     }
+    announceEdit();
     m_transponders = ServiceBrowserData::transponders(m_currentSatellite, &error);
     m_position = -1;
     if (m_transponders.isEmpty()) {
@@ -759,6 +866,11 @@ bool Channels::eventFilter(QObject* watched, QEvent* event)
             return true;
         case Qt::Key_Delete:
             removeRow(row);
+            return true;
+        case Qt::Key_Escape:
+            if (m_mode == 0)
+                break;
+            setMode(0);
             return true;
         case Qt::Key_F2:
             // The grid's own edit key then opens the selection name, the only editable column.

@@ -52,6 +52,8 @@ public:
     void setBouquetsAvailable(bool available, const QString& hint = QString());
 
     int editMode() const { return m_mode; }
+    // At the first start (the receiver address was never set) offers the settings window.
+    void offerFirstSettings();
     int transponderPosition() const { return m_position; }
     int transponderCount() const { return static_cast<int>(m_transponders.size()); }
 
@@ -67,6 +69,10 @@ private:
     void clearDatabase();
     void channelDataChanged();
     void setMode(int mode);
+    // Another window changed services or bouquets: the grid reloads and keeps its row.
+    void refreshAfterEdit();
+    // Tells the other windows about an edit made here.
+    void announceEdit();
 
     void moveTo(int position);
     void rebuildGrid();
@@ -78,6 +84,7 @@ private:
 
     void runModeAction(int row);
     void acceptRow(int row);
+    // Asks first when the service is in bouquets, which it then leaves too.
     void removeRow(int row);
     void zapRow(int row);
     void renamed(int row);
@@ -105,6 +112,9 @@ private:
     QToolButton* m_modeButtons[4] = {};
     QLabel* m_hint = nullptr;
     QLabel* m_line = nullptr;
+    QLabel* m_modeLine = nullptr;
+    QLabel* m_navCaption = nullptr;
+    QAction* m_leaveMode = nullptr;
     QMenu* m_editMenu = nullptr;
 
     QList<ServiceBrowserData::Transponder> m_transponders;
@@ -113,4 +123,5 @@ private:
     bool m_filling = false;
     int m_mode = 0;
     bool m_columnsRestored = false;
+    bool m_announcing = false;
 };

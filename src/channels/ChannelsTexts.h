@@ -17,6 +17,80 @@ inline QString entryNotMoved(const QString& error)
 {
     return TextTable::text(TextTable::dbBouquet, 10) + QLatin1Char('\n') + error;
 }
+// An entry id of a window no longer names the service that window shows.
+inline QString staleEntry(const QString& name)
+{
+    return QStringLiteral("Die Liste zeigte einen veralteten Stand: der Eintrag „%1“ steht dort nicht mehr. "
+                          "Die Listen sind jetzt neu geladen; bitte noch einmal versuchen.")
+        .arg(name);
+}
+
+inline QString alreadyInBouquet(const QString& name, const QString& bouquet)
+{
+    return QStringLiteral("Der Sender „%1“ steht schon im Bouquet „%2“.").arg(name, bouquet);
+}
+
+inline QString firstStartQuestion()
+{
+    return QStringLiteral("Die Adresse der DBox ist noch nicht eingestellt. Ohne sie lassen sich keine "
+                          "Senderlisten holen oder schreiben.\n\nJetzt die Einstellungen öffnen?");
+}
+
+// The navigator's caption: place in the list and the transponder shown.
+inline QString navigatorPosition(int n, int count, const QString& tid, const QString& position)
+{
+    return QStringLiteral("Transp. %1 von %2 (%3%4)")
+        .arg(n)
+        .arg(count)
+        .arg(tid, position.isEmpty() ? QString() : QStringLiteral(", ") + position);
+}
+
+inline QString transponderInUse()
+{
+    return QStringLiteral("Der Transponder wird noch gebraucht: einer seiner Sender ist inzwischen wieder in "
+                          "der Auswahl oder in einem Bouquet. Er bleibt erhalten.");
+}
+
+// Before a service leaves the selection and with it every bouquet.
+inline QString removeFromBouquetsQuestion(const QString& name, int bouquets)
+{
+    return QStringLiteral("„%1“ steht in %2. Wird der Sender aus der Auswahl genommen, verschwindet er auch "
+                          "aus %3. Trotzdem herausnehmen?")
+        .arg(name,
+            bouquets == 1 ? QStringLiteral("einem Bouquet") : QStringLiteral("%1 Bouquets").arg(bouquets),
+            bouquets == 1 ? QStringLiteral("diesem Bouquet") : QStringLiteral("diesen Bouquets"));
+}
+
+inline QString removedFromSelection(const QString& name, int bouquets)
+{
+    if (bouquets == 0)
+        return QStringLiteral("„%1“ aus der Auswahl genommen.").arg(name);
+    return QStringLiteral("„%1“ aus der Auswahl und aus %2 genommen.")
+        .arg(name,
+            bouquets == 1 ? QStringLiteral("einem Bouquet") : QStringLiteral("%1 Bouquets").arg(bouquets));
+}
+
+inline QString acceptedIntoSelection(const QString& name)
+{
+    return QStringLiteral("„%1“ in die Auswahl aufgenommen.").arg(name);
+}
+
+// The mode line under the service grid; `mode` is the tool tip of the pressed mode button.
+inline QString modeLine(const QString& mode, bool acting)
+{
+    if (!acting)
+        return QStringLiteral("Modus: %1").arg(mode);
+    return QStringLiteral("Modus: %1 – ein Klick auf eine Zeile führt ihn aus; Esc beendet ihn.").arg(mode);
+}
+
+// A service taken out of the selection is in no list of the bouquet window.
+inline QString notInAnyList(const QString& name)
+{
+    return QStringLiteral("„%1“ ist aus der Auswahl genommen und steht deshalb in keiner Bouquet-Liste. Im "
+                          "Fenster Transponder lässt er sich wieder aufnehmen.")
+        .arg(name);
+}
+
 inline QString nameTooLong(qsizetype length, int limit)
 {
     return QStringLiteral(

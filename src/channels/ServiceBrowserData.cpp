@@ -9,6 +9,8 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <functional>
+
 namespace {
 QString stmt(int item)
 {
@@ -21,6 +23,25 @@ QString text(TextTable::Group group, int entry)
 }
 
 const QString Placeholder = QStringLiteral("?");
+const auto BouquetCount
+    = QStringLiteral("SELECT count(DISTINCT Bouquet) FROM Channel_Bouquets WHERE CNr = ?");
+const auto Selected = QStringLiteral("SELECT coalesce(MyServices, '') <> '' FROM Channels WHERE CNr = ?");
+const auto Savepoint = QStringLiteral("SAVEPOINT service_browser");
+const auto Release = QStringLiteral("RELEASE service_browser");
+const auto RollbackTo = QStringLiteral("ROLLBACK TO service_browser");
+
+// Runs `body` so that it changes everything or nothing.
+bool inTransaction(const std::function<bool(QString*)>& body, QString* error)
+{
+    QSqlQuery q(Database::shared());
+    if (!Database::exec(q, Savepoint, {}, error))
+        return false;
+    if (body(error))
+        return Database::exec(q, Release, {}, error);
+    q.exec(RollbackTo);
+    q.exec(Release);
+    return false;
+}
 
 bool run(QSqlQuery& q, const QString& sql, const QVariantList& values, QString* error)
 {
@@ -131,13 +152,36 @@ bool ServiceBrowserData::canRemoveTransponder(const TransponderKey& key, QString
 
 bool ServiceBrowserData::removeTransponder(const TransponderKey& key, QString* error)
 {
-    // Both statements also name the satellite, so that an equal id and onid elsewhere stays.
-    const QString tail = stmt(14) + Placeholder + QStringLiteral(")");
+    return inTransaction(
+        [&key](QString* failure) {
+            QString checkError;
+            if (!canRemoveTransponder(key, &checkError)) {
+                if (failure)
+                    *failure = checkError.isEmpty() ? ChannelsTexts::transponderInUse() : checkError;
+                return false;
+            }
+            // Both statements also name the satellite, so that an equal id and onid elsewhere stays.
+            const QString tail = stmt(14) + Placeholder + QStringLiteral(")");
+            QSqlQuery q(Database::shared());
+            return run(q, text(TextTable::dbChannels, 28) + Placeholder + stmt(29) + Placeholder + tail,
+                       keyValues(key), failure)
+                && run(q, stmt(27) + Placeholder + stmt(28) + Placeholder + tail, keyValues(key), failure);
+        },
+        error);
+}
+
+int ServiceBrowserData::bouquetCount(int cnr, QString* error)
+{
     QSqlQuery q(Database::shared());
-    if (!run(q, text(TextTable::dbChannels, 28) + Placeholder + stmt(29) + Placeholder + tail, keyValues(key),
-            error))
-        return false;
-    return run(q, stmt(27) + Placeholder + stmt(28) + Placeholder + tail, keyValues(key), error);
+    if (!run(q, BouquetCount, {cnr}, error) || !q.next())
+        return 0;
+    return q.value(0).toInt();
+}
+
+bool ServiceBrowserData::isSelected(int cnr, QString* error)
+{
+    QSqlQuery q(Database::shared());
+    return run(q, Selected, {cnr}, error) && q.next() && q.value(0).toBool();
 }
 
 bool ServiceBrowserData::accept(int cnr, QString* error)
@@ -148,8 +192,13 @@ bool ServiceBrowserData::accept(int cnr, QString* error)
 
 bool ServiceBrowserData::remove(int cnr, QString* error)
 {
-    QSqlQuery q(Database::shared());
-    return run(q, stmt(30) + Placeholder, {cnr}, error) && run(q, stmt(31) + Placeholder, {cnr}, error);
+    return inTransaction(
+        [cnr](QString* failure) {
+            QSqlQuery q(Database::shared());
+            return run(q, stmt(30) + Placeholder, {cnr}, failure)
+                && run(q, stmt(31) + Placeholder, {cnr}, failure);
+        },
+        error);
 }
 
 bool ServiceBrowserData::rename(int cnr, const QString& name, QString* error)

@@ -85,10 +85,16 @@ public:
     // Query A has a row and query B has none: the transponder exists and none of its services is still
     // in the selection or in a bouquet.
     static bool canRemoveTransponder(const TransponderKey& key, QString* error = nullptr);
+    // Checks again at the moment it runs (another window may have changed the services since the menu
+    // item was enabled) and removes the transponder only when that check still passes.
     static bool removeTransponder(const TransponderKey& key, QString* error = nullptr);
 
     static bool accept(int cnr, QString* error = nullptr);
     static bool remove(int cnr, QString* error = nullptr);
+    // How many bouquets list the service.
+    static int bouquetCount(int cnr, QString* error = nullptr);
+    // The service is in the selection (it appears in a bouquet list or in the unassigned lists).
+    static bool isSelected(int cnr, QString* error = nullptr);
     // Stores the selection name and renames the service in every bouquet.
     static bool rename(int cnr, const QString& name, QString* error = nullptr);
 

@@ -15,7 +15,7 @@ bool run(QSqlQuery& query, const QString& sql, const QVariantList& values, QStri
 } // namespace
 
 bool ServiceRename::rename(
-    int id, bool unassigned, const QString& name, int* cnr, QString* error, QSqlDatabase db)
+    int id, bool unassigned, const QString& name, int* cnr, QString* error, int shownCnr, QSqlDatabase db)
 {
     if (name.trimmed().isEmpty()) {
         if (error)
@@ -38,6 +38,11 @@ bool ServiceRename::rename(
             return false;
         }
         service = query.value(0).toInt();
+    }
+    if (shownCnr != 0 && service != shownCnr) {
+        if (error)
+            *error = ChannelsTexts::staleEntry(name);
+        return false;
     }
     // Both names change together or not at all.
     if (!run(query, QStringLiteral("SAVEPOINT service_rename"), {}, error))

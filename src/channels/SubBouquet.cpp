@@ -87,11 +87,12 @@ QListWidgetItem* SubBouquet::placeholder() const
     return nullptr;
 }
 
-QListWidgetItem* SubBouquet::addItem(const QString& text, const QString& key, int tag, int row)
+QListWidgetItem* SubBouquet::addItem(const QString& text, const QString& key, int tag, int cnr, int row)
 {
     ++m_programmatic;
     auto* item = new QListWidgetItem(text);
     item->setData(KeyRole, key);
+    item->setData(CnrRole, cnr);
     item->setData(TagRole, key == PlaceholderKey ? PlaceholderKey : QString::number(tag));
     item->setIcon(BouquetImages::icon(ListKey::parse(m_listKey).kind() == ListKey::Radio ? 4 : 3));
     if (key != PlaceholderKey)
@@ -131,7 +132,7 @@ void SubBouquet::RefillBouquetList()
     ++m_programmatic;
     m_list->clear();
     for (const BouquetRow& row : rows)
-        addItem(row.name, QString::number(row.id) + QLatin1Char('l'), row.id);
+        addItem(row.name, QString::number(row.id) + QLatin1Char('l'), row.id, row.cnr);
     --m_programmatic;
 }
 
@@ -181,17 +182,19 @@ void SubBouquet::swapItems(QListWidgetItem* a, QListWidgetItem* b)
 {
     ++m_programmatic;
     const QString text = a->text();
-    const QVariant key = a->data(KeyRole), tag = a->data(TagRole);
+    const QVariant key = a->data(KeyRole), tag = a->data(TagRole), cnr = a->data(CnrRole);
     const Qt::ItemFlags flags = a->flags();
     const QBrush foreground = a->foreground();
     a->setText(b->text());
     a->setData(KeyRole, QString(b->data(KeyRole).toString() + QLatin1Char('b')));
     a->setData(TagRole, b->data(TagRole));
+    a->setData(CnrRole, b->data(CnrRole));
     a->setFlags(b->flags());
     a->setForeground(b->foreground());
     b->setText(text);
     b->setData(KeyRole, key);
     b->setData(TagRole, tag);
+    b->setData(CnrRole, cnr);
     b->setFlags(flags);
     b->setForeground(foreground);
     a->setData(KeyRole, a->data(KeyRole).toString().chopped(1));
@@ -219,7 +222,8 @@ bool SubBouquet::eventFilter(QObject* watched, QEvent* event)
         }
         if (key->key() == Qt::Key_Delete && key->modifiers() == Qt::NoModifier && !isUnassigned()) {
             if (QListWidgetItem* item = m_list->currentItem())
-                removeEntry(m_listKey, keyNumber(item->data(KeyRole).toString()));
+                removeEntry(
+                    m_listKey, keyNumber(item->data(KeyRole).toString()), item->data(CnrRole).toInt());
             return true;
         }
         return false;
@@ -294,9 +298,10 @@ void SubBouquet::mouseReleased(QMouseEvent* event)
     const QPoint global = event->globalPosition().toPoint();
     // The tree outlives whatever the drop does to this window.
     QPointer<Bouquets> tree = m_tree;
+    const bool copy = event->modifiers() & Qt::ControlModifier;
     if (SubBouquet* target = tree->listWindowAt(global)) {
-        target->dropAt(global);
-    } else if (!(tree->overTree(global) && tree->listDrop(global))) {
+        target->dropAt(global, copy);
+    } else if (!(tree->overTree(global) && tree->listDrop(global, copy))) {
         tree->dragCleanup(Qt::NoButton);
     }
     if (!tree)
@@ -327,7 +332,7 @@ void SubBouquet::dragOver(const QPoint& globalPos)
     const bool isSource = drag().source().window == this;
     QListWidgetItem* ph = placeholder();
     if (!isSource && !ph) {
-        QListWidgetItem* inserted = addItem(drag().source().text, PlaceholderKey, 0, m_list->row(hit));
+        QListWidgetItem* inserted = addItem(drag().source().text, PlaceholderKey, 0, 0, m_list->row(hit));
         setHighlight(inserted);
         return;
     }
@@ -342,7 +347,7 @@ void SubBouquet::dragOver(const QPoint& globalPos)
     m_list->scrollToItem(hit);
 }
 
-void SubBouquet::dropAt(const QPoint& globalPos)
+void SubBouquet::dropAt(const QPoint& globalPos, bool copy)
 {
     const DragSource source = drag().source();
     int placement = 1;
@@ -358,7 +363,7 @@ void SubBouquet::dropAt(const QPoint& globalPos)
 
     if (isUnassigned()) {
         if (!fromUnassigned)
-            removeEntry(source.listKey, source.id);
+            removeEntry(source.listKey, source.id, source.cnr);
         else
             showNormally();
         return;
@@ -408,6 +413,7 @@ void SubBouquet::dropAt(const QPoint& globalPos)
     if (referenceItem) {
         reference.id = keyNumber(referenceItem->data(KeyRole).toString());
         reference.text = referenceItem->text();
+        reference.cnr = referenceItem->data(CnrRole).toInt();
     }
     reference.caption = windowTitle();
     reference.listKey = m_listKey;
@@ -417,9 +423,15 @@ void SubBouquet::dropAt(const QPoint& globalPos)
         return showNormally();
     drag().setReference(reference);
 
+    // A copy only makes sense into another bouquet; within one list Ctrl changes nothing.
+    const bool copying = copy && !fromUnassigned
+        && ListKey::parse(source.listKey).number() != ListKey::parse(m_listKey).number();
     int newId = 0;
     QString error;
-    if (!BouquetOperations().MoveBouquetEntry(source, reference, placement, &newId, &error)) {
+    const bool ok = copying
+        ? BouquetOperations().CopyBouquetEntry(source, reference, placement, &newId, &error)
+        : BouquetOperations().MoveBouquetEntry(source, reference, placement, &newId, &error);
+    if (!ok) {
         refreshLists();
         QMessageBox::warning(this, windowTitle(), ChannelsTexts::entryNotMoved(error));
         return;
@@ -430,7 +442,6 @@ void SubBouquet::dropAt(const QPoint& globalPos)
 void SubBouquet::refreshAfterMove(int sourceOldIndex, const QString& targetKey, int newId)
 {
     QPointer<SubBouquet> sourceWindow = qobject_cast<SubBouquet*>(drag().source().window);
-    refreshLists();
     // The channel list goes to the moved service.
     int cnr = 0;
     QList<BouquetRow> rows;
@@ -438,7 +449,7 @@ void SubBouquet::refreshAfterMove(int sourceOldIndex, const QString& targetKey, 
     for (const BouquetRow& row : std::as_const(rows))
         if (row.id == newId)
             cnr = row.cnr;
-    Channellist::RefreshChannelList(m_tree->workbench(), cnr);
+    m_tree->afterEdit(cnr);
     if (sourceWindow && sourceWindow->m_list->count() > 0)
         sourceWindow->m_list->scrollToItem(
             sourceWindow->m_list->item(std::min(sourceOldIndex + 1, sourceWindow->m_list->count() - 1)));
@@ -458,6 +469,7 @@ DragSource SubBouquet::sourceOf(QListWidgetItem* item)
     source.id = keyNumber(item->data(KeyRole).toString());
     source.index = m_list->row(item);
     source.text = item->text();
+    source.cnr = item->data(CnrRole).toInt();
     source.caption = windowTitle();
     source.listKey = m_listKey;
     source.window = this;
@@ -477,6 +489,7 @@ bool SubBouquet::moveSelected(int step)
     DropReference reference;
     reference.id = keyNumber(neighbour->data(KeyRole).toString());
     reference.text = neighbour->text();
+    reference.cnr = neighbour->data(CnrRole).toInt();
     reference.index = row + step;
     reference.caption = windowTitle();
     reference.listKey = m_listKey;
@@ -491,10 +504,11 @@ bool SubBouquet::moveSelected(int step)
     return true;
 }
 
-bool SubBouquet::removeEntry(const QString& listKey, int id)
+bool SubBouquet::removeEntry(const QString& listKey, int id, int cnr)
 {
     DragSource source;
     source.id = id;
+    source.cnr = cnr;
     source.listKey = listKey;
     int row = -1;
     if (SubBouquet* w = m_tree->listWindow(listKey)) {
@@ -511,8 +525,7 @@ bool SubBouquet::removeEntry(const QString& listKey, int id)
         QMessageBox::warning(this, windowTitle(), error);
         return false;
     }
-    refreshLists();
-    Channellist::RefreshChannelList(m_tree->workbench(), 0);
+    m_tree->afterEdit(0);
     if (SubBouquet* w = m_tree->listWindow(listKey); w && row >= 0 && w->m_list->count() > 0)
         w->m_list->setCurrentRow(std::min(row, w->m_list->count() - 1));
     return true;
@@ -544,14 +557,15 @@ void SubBouquet::zapPressed()
 void SubBouquet::itemRenamed(QListWidgetItem* item)
 {
     const int id = keyNumber(item->data(KeyRole).toString());
+    const int shown = item->data(CnrRole).toInt();
     const QString name = item->text();
     int cnr = 0;
     QString error;
-    if (!ServiceRename::rename(id, isUnassigned(), name, &cnr, &error)) {
+    if (!ServiceRename::rename(id, isUnassigned(), name, &cnr, &error, shown)) {
         const QString key = item->data(KeyRole).toString();
         QMetaObject::invokeMethod(
             this,
-            [this, error, key, name] {
+            [this, error, key, name, shown] {
                 refreshLists();
                 QMessageBox::critical(this, windowTitle(), error);
                 // The editor opens again on what the user typed, so that it can be shortened instead of lost.
@@ -559,6 +573,9 @@ void SubBouquet::itemRenamed(QListWidgetItem* item)
                     QListWidgetItem* entry = m_list->item(row);
                     if (entry->data(KeyRole).toString() != key)
                         continue;
+                    if (shown != 0 && entry->data(CnrRole).toInt() != shown)
+                        break; // the id names another service now: nothing to edit again
+
                     ++m_programmatic;
                     entry->setText(name);
                     --m_programmatic;
@@ -574,9 +591,8 @@ void SubBouquet::itemRenamed(QListWidgetItem* item)
     QMetaObject::invokeMethod(
         this,
         [this, cnr] {
-            refreshLists();
             if (m_tree)
-                Channellist::RefreshChannelList(m_tree->workbench(), cnr);
+                m_tree->afterEdit(cnr);
         },
         Qt::QueuedConnection);
 }

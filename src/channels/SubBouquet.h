@@ -21,7 +21,8 @@ public:
     {
         KeyRole = Qt::UserRole,
         TagRole,
-        ImageRole
+        ImageRole,
+        CnrRole // the service an item shows
     };
 
     // A list window of the bouquet window `tree`, which keeps track of it.
@@ -48,11 +49,12 @@ public:
 
     // Drag events forwarded from whichever widget holds the mouse.
     void dragOver(const QPoint& globalPos);
-    void dropAt(const QPoint& globalPos);
+    // With `copy` (Ctrl held) an entry dropped on another bouquet's list stays in its own list too.
+    void dropAt(const QPoint& globalPos, bool copy = false);
 
     // Keyboard and popup commands on the selected or pressed entry.
     bool moveSelected(int step);
-    bool removeEntry(const QString& listKey, int id);
+    bool removeEntry(const QString& listKey, int id, int cnr = 0);
     void zapPressed();
 
 protected:
@@ -69,7 +71,7 @@ private:
     void refreshLists();
     void leaveHovered(const QString& newKey);
     void swapItems(QListWidgetItem* a, QListWidgetItem* b);
-    QListWidgetItem* addItem(const QString& text, const QString& key, int tag, int row = -1);
+    QListWidgetItem* addItem(const QString& text, const QString& key, int tag, int cnr, int row = -1);
     void refreshAfterMove(int sourceOldIndex, const QString& sourceKey, int newId);
 
     QPointer<Bouquets> m_tree;

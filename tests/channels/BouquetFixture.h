@@ -132,12 +132,14 @@ inline DragSource dragSourceOf(int cnr)
         const int kind = number(
             QStringLiteral("SELECT CAST(service_type AS INTEGER) FROM Channels WHERE CNr = ?"), {cnr});
         source.id = cnr;
+        source.cnr = cnr;
         source.text = serviceName(cnr);
         source.listKey = ListKey(ListKey::Unassigned, ListKey::Kind(kind)).toString();
         source.caption = QStringLiteral("Sender ohne Bouquet");
         return source;
     }
     source.id = row.value(0).toInt();
+    source.cnr = cnr;
     source.text = row.value(3).toString();
     source.listKey = ListKey(row.value(1).toInt(), ListKey::Kind(row.value(2).toInt())).toString();
     return source;

@@ -107,14 +107,19 @@ private slots:
         QTest::addColumn<int>("cnr");
         QTest::addColumn<QString>("node");
         QTest::addColumn<QString>("after");
+        QTest::addColumn<bool>("copy");
         QTest::newRow("after the last entry") << "A:t1 t2|B:t3 t4|~t5" << 1 << "2t"
-                                              << "A:t2|B:t3 t4 t1|~t5";
+                                              << "A:t2|B:t3 t4 t1|~t5" << false;
+        QTest::newRow("copied after the last entry") << "A:t1 t2|B:t3 t4|~t5" << 1 << "2t"
+                                                     << "A:t1 t2|B:t3 t4 t1|~t5" << true;
+        QTest::newRow("copied into an empty bouquet") << "A:t1 t2|B:|C:t3" << 2 << "2t"
+                                                      << "A:t1 t2|B:t2|C:t3" << true;
         QTest::newRow("into an empty bouquet") << "A:t1 t2|B:|C:t3" << 2 << "2t"
-                                               << "A:t1|B:t2|C:t3";
+                                               << "A:t1|B:t2|C:t3" << false;
         QTest::newRow("unassigned service into a bouquet") << "A:t1|B:t2|~t5" << 5 << "1t"
-                                                           << "A:t1 t5|B:t2";
+                                                           << "A:t1 t5|B:t2" << false;
         QTest::newRow("out of its bouquet") << "A:t1 t2|B:t3" << 2 << "5000t"
-                                            << "A:t1|B:t3|~t2";
+                                            << "A:t1|B:t3|~t2" << false;
     }
 
     void dropOnNode()
@@ -123,13 +128,14 @@ private slots:
         QFETCH(int, cnr);
         QFETCH(QString, node);
         QFETCH(QString, after);
+        QFETCH(bool, copy);
         QString error;
         QVERIFY2(load(before, &error), qPrintable(error));
         BouquetDrag drag;
         drag.press(dragSourceOf(cnr));
         QVERIFY(drag.begin());
         int newId = 0;
-        QVERIFY2(drag.dropOnNode(node, QStringLiteral("Ziel"), &newId, &error), qPrintable(error));
+        QVERIFY2(drag.dropOnNode(node, QStringLiteral("Ziel"), copy, &newId, &error), qPrintable(error));
         QVERIFY(!drag.active());
         QCOMPARE(describe(), after);
         QCOMPARE(orderRuleViolation(), QString());

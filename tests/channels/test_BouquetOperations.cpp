@@ -88,11 +88,28 @@ void TestBouquetOperations::listKeys()
     QCOMPARE(key.toString(), text.toLower());
 }
 
-// insert NAME POS | rename N NAME | move S T | delete N | remove CNR |
-// entry CNR after|before CNR [in KEY] | entry CNR to KEY (an empty list: FindFollowingEntry, then before it)
+// insert NAME POS | rename N NAME | move S T | delete N | remove CNR [from KEY] |
+// entry|copy CNR after|before CNR [in KEY] | entry CNR to KEY (an empty list: FindFollowingEntry, then before
+// it) A step may begin with "shows N": the window showed service N under the source's id (an old state), and
+// may end with "ref-shows N": the same for the reference.
 bool TestBouquetOperations::apply(const QString& step, QString* error, BouquetOperations& operations)
 {
-    const QStringList w = step.split(QLatin1Char(' '));
+    QStringList w = step.split(QLatin1Char(' '));
+    int shown = 0, referenceShown = 0;
+    if (w.value(0) == QLatin1String("shows")) {
+        shown = w.value(1).toInt();
+        w = w.mid(2);
+    }
+    if (w.size() > 2 && w.value(w.size() - 2) == QLatin1String("ref-shows")) {
+        referenceShown = w.last().toInt();
+        w = w.mid(0, w.size() - 2);
+    }
+    auto sourceOf = [shown](int cnr) {
+        DragSource source = dragSourceOf(cnr);
+        if (shown != 0)
+            source.cnr = shown;
+        return source;
+    };
     const QString verb = w.value(0);
     if (verb == QLatin1String("insert"))
         return operations.InsertBouquet(QString(w.value(1)).replace(QLatin1Char('_'), QLatin1Char(' ')),
@@ -104,10 +121,14 @@ bool TestBouquetOperations::apply(const QString& step, QString* error, BouquetOp
         return operations.MoveBouquet(w.value(1).toInt(), w.value(2).toInt(), error);
     if (verb == QLatin1String("delete"))
         return operations.DeleteBouquet(w.value(1).toInt(), error);
-    if (verb == QLatin1String("remove"))
-        return operations.RemoveBouquetEntry(dragSourceOf(w.value(1).toInt()), error);
-    if (verb == QLatin1String("entry")) {
-        const DragSource source = dragSourceOf(w.value(1).toInt());
+    if (verb == QLatin1String("remove")) {
+        DragSource source = sourceOf(w.value(1).toInt());
+        if (w.value(2) == QLatin1String("from"))
+            source.listKey = w.value(3);
+        return operations.RemoveBouquetEntry(source, error);
+    }
+    if (verb == QLatin1String("entry") || verb == QLatin1String("copy")) {
+        const DragSource source = sourceOf(w.value(1).toInt());
         DropReference reference;
         if (w.value(2) == QLatin1String("to")) {
             if (!operations.FindFollowingEntry(w.value(3), &reference, error))
@@ -116,10 +137,13 @@ bool TestBouquetOperations::apply(const QString& step, QString* error, BouquetOp
         }
         const DragSource target = dragSourceOf(w.value(3).toInt());
         reference.id = target.id;
+        reference.cnr = referenceShown != 0 ? referenceShown : target.cnr;
         reference.text = target.text;
         reference.listKey = w.value(4) == QLatin1String("in") ? w.value(5) : target.listKey;
-        return operations.MoveBouquetEntry(
-            source, reference, w.value(2) == QLatin1String("after") ? 1 : -1, nullptr, error);
+        const int placement = w.value(2) == QLatin1String("after") ? 1 : -1;
+        if (verb == QLatin1String("copy"))
+            return operations.CopyBouquetEntry(source, reference, placement, nullptr, error);
+        return operations.MoveBouquetEntry(source, reference, placement, nullptr, error);
     }
     *error = QStringLiteral("unknown step ") + step;
     return false;
@@ -275,6 +299,40 @@ void TestBouquetOperations::operations_data()
     QTest::newRow("remove from unassigned list") << "A:t1|~t9"
                                                  << "remove 9"
                                                  << "error";
+
+    // Ctrl+drag: the service stays where it is and also goes next to the reference.
+    QTest::newRow("copy into another bouquet") << "A:t1 t2|B:t3 t4"
+                                               << "copy 1 after 3"
+                                               << "A:t1 t2|B:t3 t1 t4";
+    QTest::newRow("copy before the first entry") << "A:t1|B:t3|C:r5"
+                                                 << "copy 3 before 1"
+                                                 << "A:t3 t1|B:t3|C:r5";
+    QTest::newRow("copy to an earlier bouquet's end") << "A:t1|B:t2 t3"
+                                                      << "copy 3 after 1"
+                                                      << "A:t1 t3|B:t2 t3";
+    QTest::newRow("copy where it already is") << "A:t1 t2|B:t3"
+                                              << "copy 1 after 2"
+                                              << "error";
+
+    // An id that names another service than the window showed: the window is older than the tables.
+    QTest::newRow("remove, id names another service") << "A:t1 t2|B:t3"
+                                                      << "shows 2 remove 1"
+                                                      << "stale";
+    QTest::newRow("remove, entry in another bouquet") << "A:t1 t2|B:t3"
+                                                      << "remove 1 from 2t"
+                                                      << "stale";
+    QTest::newRow("move, id names another service") << "A:t1 t2|B:t3"
+                                                    << "shows 3 entry 1 after 3"
+                                                    << "stale";
+    QTest::newRow("copy, id names another service") << "A:t1 t2|B:t3"
+                                                    << "shows 2 copy 1 after 3"
+                                                    << "stale";
+    QTest::newRow("move, reference names another service") << "A:t1 t2|B:t3 t4"
+                                                           << "entry 1 after 3 ref-shows 4"
+                                                           << "stale";
+    QTest::newRow("unassigned, id names another service") << "A:t1|~t9 t10"
+                                                          << "shows 10 entry 9 after 1"
+                                                          << "stale";
 }
 
 void TestBouquetOperations::operations()
@@ -288,9 +346,10 @@ void TestBouquetOperations::operations()
 
     BouquetOperations operations;
     const bool ok = apply(step, &error, operations);
-    if (expected == QLatin1String("error")) {
+    if (expected == QLatin1String("error") || expected == QLatin1String("stale")) {
         QVERIFY(!ok);
         QVERIFY(!error.isEmpty());
+        QCOMPARE(error.contains(QStringLiteral("veralteten Stand")), expected == QLatin1String("stale"));
         QCOMPARE(snapshot(), before);
         return;
     }

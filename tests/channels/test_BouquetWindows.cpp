@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPointer>
+#include <QTableView>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -533,6 +534,136 @@ private slots:
         }
     }
 
+    // A drag released outside every list and outside the tree changes nothing, and every list shows the
+    // tables' order again instead of the preview.
+    void cancelledDragSnapsBack_data()
+    {
+        QTest::addColumn<bool>("overForeignList");
+        QTest::newRow("within its own list") << false;
+        QTest::newRow("over another bouquet's list") << true;
+    }
+
+    void cancelledDragSnapsBack()
+    {
+        QFETCH(bool, overForeignList);
+        SubBouquet* from = openList(QStringLiteral("3t"));
+        SubBouquet* other = openList(QStringLiteral("7t"), Qt::ControlModifier);
+        QVERIFY(from && other);
+        arrange(from, other);
+        const QString before = describe();
+        const QStringList fromTexts = itemTexts(from), otherTexts = itemTexts(other);
+        SubBouquet* over = overForeignList ? other : from;
+        // Beside the tree window and left of the lists: over no window of the program.
+        const QPoint nowhere = m_window->mapFromGlobal(QPoint(20, m_window->frameGeometry().bottom() + 40));
+        dragItem(from, 0,
+            {{over->list()->viewport(), [over] { return itemPoint(over, 1); }},
+                {over->list()->viewport(), [over] { return itemPoint(over, 2); }},
+                {m_window, [nowhere] { return nowhere; }}},
+            [&] { QVERIFY(itemTexts(over) != (overForeignList ? otherTexts : fromTexts)); });
+        QCOMPARE(describe(), before);
+        QCOMPARE(itemTexts(from), fromTexts);
+        QCOMPARE(itemTexts(other), otherTexts);
+        for (SubBouquet* w : {from, other}) {
+            QVERIFY(w->placeholder() == nullptr);
+            for (int i = 0; i < w->list()->count(); ++i)
+                QCOMPARE(w->list()->item(i)->foreground(), QBrush());
+        }
+        // A following keyboard move acts on the order the user sees.
+        QList<int> cnrs = entryCnrs(3, 1);
+        from->list()->setCurrentRow(0);
+        QTest::keyClick(from->list(), Qt::Key_Down, Qt::ControlModifier);
+        cnrs.move(0, 1);
+        QCOMPARE(entryCnrs(3, 1), cnrs);
+        QCOMPARE(from->list()->item(1)->text(), fromTexts.at(0));
+    }
+
+    // Ctrl held at the drop copies: the service then sits in both bouquets.
+    void ctrlDragCopies_data()
+    {
+        QTest::addColumn<bool>("ontoNode");
+        QTest::newRow("onto the other list") << false;
+        QTest::newRow("onto the other bouquet's node") << true;
+    }
+
+    void ctrlDragCopies()
+    {
+        QFETCH(bool, ontoNode);
+        SubBouquet* from = openList(QStringLiteral("3t"));
+        SubBouquet* to = openList(QStringLiteral("7t"), Qt::ControlModifier);
+        QVERIFY(from && to);
+        arrange(from, to);
+        const QList<int> sourceCnrs = entryCnrs(3, 1);
+        QList<int> targetCnrs = entryCnrs(7, 1);
+        const int copied = sourceCnrs.at(1);
+        QWidget* holder = from->list()->viewport();
+        QTest::mousePress(holder, Qt::LeftButton, {}, itemPoint(from, 1));
+        QPoint last;
+        if (ontoNode) {
+            last = across(holder, tree()->viewport(), nodePoint(QStringLiteral("7t")));
+            targetCnrs.append(copied);
+        } else {
+            QTest::mouseMove(holder, across(holder, to->list()->viewport(), itemPoint(to, 0)));
+            last = across(holder, to->list()->viewport(), itemPoint(to, 1));
+            targetCnrs.insert(1, copied);
+        }
+        QTest::mouseMove(holder, last);
+        QTest::mouseRelease(holder, Qt::LeftButton, Qt::ControlModifier, last);
+        QCOMPARE(entryCnrs(3, 1), sourceCnrs);
+        QCOMPARE(entryCnrs(7, 1), targetCnrs);
+        QCOMPARE(from->list()->count(), sourceCnrs.size());
+        QCOMPARE(to->list()->count(), targetCnrs.size());
+    }
+
+    // After an operation renumbered entries, an open list acts on the service it shows, never on the
+    // entry that now holds the old id.
+    void deleteAfterRenumbering_data()
+    {
+        QTest::addColumn<QString>("renumbering");
+        QTest::newRow("bouquet dragged in the tree") << "drag";
+        QTest::newRow("first operation after an import with id gaps") << "gaps";
+    }
+
+    void deleteAfterRenumbering()
+    {
+        QFETCH(QString, renumbering);
+        if (renumbering == QLatin1String("gaps")) {
+            // As an import leaves them: the first entry ID missing.
+            QVERIFY(exec(QStringLiteral("DELETE FROM Channel_Bouquets WHERE ID = 1")));
+            m_window->RefreshBouquetLists();
+        }
+        SubBouquet* list = openList(QStringLiteral("7t"));
+        QVERIFY(list);
+        QList<int> cnrs = entryCnrs(7, 1);
+        const QList<int> thirdBefore = entryCnrs(3, 1);
+        if (renumbering == QLatin1String("drag")) {
+            // 8 goes above 6: the entries of 6 and 7 get higher ids, the open list follows 7 to number 8.
+            QWidget* viewport = tree()->viewport();
+            // Ctrl keeps the open list while the press opens the list of 8 as well.
+            QTest::mousePress(viewport, Qt::LeftButton, Qt::ControlModifier, nodePoint(QStringLiteral("8t")));
+            QTest::mouseMove(viewport, nodePoint(QStringLiteral("7t")));
+            QTest::mouseMove(viewport, nodePoint(QStringLiteral("6t")));
+            QTest::mouseRelease(viewport, Qt::LeftButton, {}, nodePoint(QStringLiteral("6t")));
+            QCOMPARE(list->listKey(), QStringLiteral("8t"));
+        } else {
+            // Renaming a bouquet is the first operation: it closes the gap, every id goes one down.
+            tree()->setCurrentItem(m_window->node(QStringLiteral("2t")));
+            m_window->renameBouquet();
+            auto* editor = tree()->viewport()->findChild<QLineEdit*>();
+            QVERIFY(editor);
+            editor->setText(QStringLiteral("Umbenannt"));
+            QTest::keyClick(editor, Qt::Key_Return);
+            QTRY_COMPARE(bouquetNames().value(1), QStringLiteral("Umbenannt"));
+        }
+        const int bouquet = ListKey::parse(list->listKey()).number();
+        QCOMPARE(entryCnrs(bouquet, 1), cnrs);
+        list->list()->setCurrentRow(0);
+        QTest::keyClick(list->list(), Qt::Key_Delete);
+        cnrs.removeFirst();
+        QCOMPARE(entryCnrs(bouquet, 1), cnrs);
+        QCOMPARE(list->list()->count(), cnrs.size());
+        QCOMPARE(entryCnrs(3, 1), thirdBefore);
+    }
+
     void unassignedServiceIntoEmptyTvList()
     {
         setShowEmpty();
@@ -700,6 +831,41 @@ private slots:
     }
 
     // The popup's zap switches a receiver in TV mode to radio first (web server version 3).
+    // A service taken out of the selection is in no list: choosing it opens none (the unassigned list would
+    // not show it) and says why.
+    void channelListDeselectedServiceOpensNoList()
+    {
+        const int cnr = number(QStringLiteral("SELECT CNr FROM Channels WHERE service_type = '01' AND CNr "
+                                              "NOT IN (SELECT CNr FROM Channel_Bouquets) "
+                                              "ORDER BY CNr LIMIT 1"));
+        QVERIFY(cnr > 0);
+        QVERIFY(exec(QStringLiteral("UPDATE Channels SET MyServices = '' WHERE CNr = ?"), {cnr}));
+        tree()->setCurrentItem(m_window->node(QStringLiteral("3t")));
+        m_window->menuAction(QStringLiteral("mnuSortChannels"))->trigger();
+        auto* channels = m_workbench->window<Channellist>(Workbench::Window::ChannelList);
+        QVERIFY(channels && channels->isVisible());
+        channels->requery();
+        QVERIFY(channels->findCnr(cnr));
+        auto* grid = channels->findChild<QTableView*>(QStringLiteral("dgrAlph"));
+        QVERIFY(grid);
+        {
+            MessageBoxResponder responder;
+            QTest::keyClick(grid, Qt::Key_Return);
+            QCOMPARE(responder.texts().size(), 1);
+        }
+        QVERIFY(m_window->listWindows().isEmpty());
+        // A selected service in no bouquet still opens the unassigned list at it.
+        QVERIFY(exec(QStringLiteral("UPDATE Channels SET MyServices = name WHERE CNr = ?"), {cnr}));
+        channels->requery();
+        QVERIFY(channels->findCnr(cnr));
+        QTest::keyClick(grid, Qt::Key_Return);
+        SubBouquet* unassigned = m_window->listWindow(QStringLiteral("5000t"));
+        QVERIFY(unassigned);
+        QVERIFY(unassigned->list()->currentItem());
+        QCOMPARE(unassigned->list()->currentItem()->data(SubBouquet::TagRole).toInt(), cnr);
+        delete channels;
+    }
+
     void zapFromPopup()
     {
         ReceiverState::reset();

@@ -5,6 +5,8 @@
 #include "ChannelsWindowDriver.h"
 #include "Database.h"
 #include "MessageBoxResponder.h"
+#include "Settings.h"
+#include "SettingsKeys.h"
 #include "TestEnvironment.h"
 #include "TextTable.h"
 
@@ -18,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlQuery>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
@@ -95,24 +98,24 @@ private slots:
         QTest::addColumn<QString>("tid");
         QTest::addColumn<int>("rows");
         QTest::addColumn<QString>("first");
-        QTest::newRow("TV first") << QStringLiteral("TV") << QStringList{} << QStringLiteral("2002") << 1
+        QTest::newRow("TV first") << QStringLiteral("TV") << QStringList{} << QStringLiteral("07d2") << 1
                                   << QStringLiteral("Sky Anytime 4");
         QTest::newRow("TV next next")
             << QStringLiteral("TV") << QStringList{QStringLiteral("Adodc2Next"), QStringLiteral("Adodc2Next")}
-            << QStringLiteral("2007") << 14 << QStringLiteral("VICELAND");
+            << QStringLiteral("07d7") << 14 << QStringLiteral("VICELAND");
         QTest::newRow("TV last") << QStringLiteral("TV") << QStringList{QStringLiteral("Adodc2Last")}
-                                 << QStringLiteral("2116") << 17 << QStringLiteral("Food Network");
+                                 << QStringLiteral("0844") << 17 << QStringLiteral("Food Network");
         QTest::newRow("TV last previous")
             << QStringLiteral("TV")
             << QStringList{QStringLiteral("Adodc2Last"), QStringLiteral("Adodc2Previous")}
-            << QStringLiteral("2112") << -1 << QStringLiteral("");
+            << QStringLiteral("0840") << -1 << QStringLiteral("");
         QTest::newRow("radio second")
-            << QStringLiteral("Radio") << QStringList{QStringLiteral("Adodc2Next")} << QStringLiteral("2004")
+            << QStringLiteral("Radio") << QStringList{QStringLiteral("Adodc2Next")} << QStringLiteral("07d4")
             << 1 << QStringLiteral("EPG Background Audio.");
         QTest::newRow("radio and TV back to first")
             << QStringLiteral("Radio und TV")
             << QStringList{QStringLiteral("Adodc2Next"), QStringLiteral("Adodc2First")}
-            << QStringLiteral("2002") << 1 << QStringLiteral("Sky Anytime 4");
+            << QStringLiteral("07d2") << 1 << QStringLiteral("Sky Anytime 4");
     }
     void navigatorFillsGrid()
     {
@@ -126,7 +129,13 @@ private slots:
         for (const QString& s : steps)
             nav(qPrintable(s));
         QCOMPARE(child<QLineEdit>(m_window, QStringLiteral("txtTID"))->text(), tid);
-        QCOMPARE(child<QLineEdit>(m_window, QStringLiteral("txtNID"))->text(), QStringLiteral("2"));
+        // As the receiver's files write them.
+        QCOMPARE(child<QLineEdit>(m_window, QStringLiteral("txtNID"))->text(), QStringLiteral("0002"));
+        const QString caption = child<QLabel>(m_window, QStringLiteral("lblTransponder"))->text();
+        QVERIFY2(caption.contains(QStringLiteral(" von %1 (%2").arg(m_window->transponderCount()).arg(tid)),
+            qPrintable(caption));
+        QVERIFY2(caption.startsWith(QStringLiteral("Transp. %1 ").arg(m_window->transponderPosition() + 1)),
+            qPrintable(caption));
         if (rows >= 0)
             QCOMPARE(grid()->model()->rowCount(), rows);
         if (!first.isEmpty())
@@ -155,6 +164,7 @@ private slots:
         nav("Adodc2Next");
         nav("Adodc2Next");
         const int cnr = gridText(1, Channels::ColCNr).toInt();
+        MessageBoxResponder yes(QMessageBox::Yes); // the question when it is in bouquets
         QTest::mouseClick(child<QToolButton>(m_window, QStringLiteral("Option1(2)")), Qt::LeftButton);
         clickRow(1);
         QCOMPARE(gridText(1, Channels::ColMyServices), QString());
@@ -171,6 +181,133 @@ private slots:
         QCOMPARE(dbValue(QStringLiteral("SELECT MyServices FROM Channels WHERE CNr = ?"), cnr), QString());
         QTest::keyClick(grid(), Qt::Key_Return);
         QCOMPARE(gridText(1, Channels::ColMyServices), QStringLiteral("GINXeSportsTV"));
+    }
+
+    // Delete takes a service out of every bouquet: only after a question that names how many.
+    void deleteAsksNamingBouquets()
+    {
+        openTv();
+        nav("Adodc2Next");
+        nav("Adodc2Next");
+        const int cnr = gridText(0, Channels::ColCNr).toInt();
+        const int bouquets = dbValue(
+            QStringLiteral("SELECT count(DISTINCT Bouquet) FROM Channel_Bouquets WHERE CNr = ?"), cnr)
+                                 .toInt();
+        QVERIFY(bouquets > 0);
+        const QString entries = QStringLiteral("SELECT count(*) FROM Channel_Bouquets WHERE CNr = ?");
+        const QString before = dbValue(entries, cnr);
+        grid()->setCurrentIndex(grid()->model()->index(0, Channels::ColName));
+        {
+            MessageBoxResponder responder(QMessageBox::No);
+            QTest::keyClick(grid(), Qt::Key_Delete);
+            QCOMPARE(responder.texts().size(), 1);
+            const QString named = bouquets == 1 ? QStringLiteral("in einem Bouquet")
+                                                : QStringLiteral("in %1 Bouquets").arg(bouquets);
+            QVERIFY2(responder.texts().first().contains(named), qPrintable(responder.texts().first()));
+        }
+        QCOMPARE(dbValue(entries, cnr), before);
+        QCOMPARE(gridText(0, Channels::ColMyServices), QStringLiteral("VICELAND"));
+        MessageBoxResponder responder(QMessageBox::Yes);
+        QTest::keyClick(grid(), Qt::Key_Delete);
+        QCOMPARE(responder.texts().size(), 1);
+        QCOMPARE(dbValue(entries, cnr), QStringLiteral("0"));
+        QCOMPARE(gridText(0, Channels::ColMyServices), QString());
+        QVERIFY(m_window->statusBar()->currentMessage().contains(QStringLiteral("VICELAND")));
+        // A service in no bouquet leaves the selection without a question.
+        QTest::keyClick(grid(), Qt::Key_Return); // mode 0: nothing
+        m_window->menuAction(QStringLiteral("mnuSelAccept"))->trigger();
+        QTest::keyClick(grid(), Qt::Key_Delete);
+        QCOMPARE(responder.texts().size(), 1);
+        QCOMPARE(dbValue(QStringLiteral("SELECT MyServices FROM Channels WHERE CNr = ?"), cnr), QString());
+    }
+
+    // The pressed mode shows in the button, the pointer and the line beside the buttons; Escape leaves it
+    // before a click can remove anything.
+    void modeShownAndEscapeLeaves_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("cursor");
+        QTest::newRow("accept") << 1 << int(Qt::PointingHandCursor);
+        QTest::newRow("remove") << 2 << int(Qt::ForbiddenCursor);
+        QTest::newRow("zap") << 3 << int(Qt::CrossCursor);
+    }
+
+    void modeShownAndEscapeLeaves()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, cursor);
+        openTv();
+        nav("Adodc2Last");
+        const int cnr = gridText(1, Channels::ColCNr).toInt();
+        const QString selected
+            = dbValue(QStringLiteral("SELECT MyServices FROM Channels WHERE CNr = ?"), cnr);
+        auto* button = child<QToolButton>(m_window, QStringLiteral("Option1(%1)").arg(mode));
+        auto* line = child<QLabel>(m_window, QStringLiteral("lblMode"));
+        const QString idle = line->text();
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(m_window->editMode(), mode);
+        QVERIFY(button->isChecked());
+        QCOMPARE(int(grid()->viewport()->cursor().shape()), cursor);
+        QVERIFY2(line->text().contains(button->toolTip()), qPrintable(line->text()));
+        QVERIFY(line->text() != idle);
+        QTest::keyClick(grid(), Qt::Key_Escape);
+        QCOMPARE(m_window->editMode(), 0);
+        QVERIFY(child<QToolButton>(m_window, QStringLiteral("Option1(0)"))->isChecked());
+        QCOMPARE(grid()->viewport()->cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(line->text(), idle);
+        // Escape also works with the focus on the mode buttons.
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window));
+        QTest::mouseClick(button, Qt::LeftButton);
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key_Escape);
+        QCOMPARE(m_window->editMode(), 0);
+        MessageBoxResponder responder(QMessageBox::Yes);
+        clickRow(1);
+        QCOMPARE(dbValue(QStringLiteral("SELECT MyServices FROM Channels WHERE CNr = ?"), cnr), selected);
+        QVERIFY(responder.texts().isEmpty());
+    }
+
+    // Remove-transponder checks again when it runs: a service taken back into the selection meanwhile
+    // (by another window) keeps the transponder.
+    void removeTransponderChecksWhenItRuns()
+    {
+        openTv();
+        nav("Adodc2Last");
+        QTest::mouseClick(child<QToolButton>(m_window, QStringLiteral("Option1(2)")), Qt::LeftButton);
+        {
+            MessageBoxResponder yes(QMessageBox::Yes);
+            for (int row = 0; row < grid()->model()->rowCount(); ++row)
+                clickRow(row);
+        }
+        nav("Adodc2First");
+        nav("Adodc2Last");
+        QVERIFY(m_window->menuAction(QStringLiteral("mnuTRem"))->isEnabled());
+        const int cnr = gridText(0, Channels::ColCNr).toInt();
+        QSqlQuery q(Database::shared());
+        QVERIFY(q.exec(QStringLiteral("UPDATE Channels SET MyServices = name WHERE CNr = %1").arg(cnr)));
+        const int before = m_window->transponderCount();
+        MessageBoxResponder responder;
+        m_window->menuAction(QStringLiteral("mnuTRem"))->trigger();
+        QCOMPARE(responder.texts().size(), 1);
+        QCOMPARE(m_window->transponderCount(), before);
+        QCOMPARE(
+            dbValue(QStringLiteral("SELECT count(*) FROM Channels WHERE CNr = ?"), cnr), QStringLiteral("1"));
+        QVERIFY(!m_window->menuAction(QStringLiteral("mnuTRem"))->isEnabled());
+    }
+
+    // While the receiver address was never set, the first start offers the settings window.
+    void firstStartOffersSettings()
+    {
+        {
+            MessageBoxResponder responder(QMessageBox::No);
+            m_window->offerFirstSettings();
+            QCOMPARE(responder.texts().size(), 1);
+        }
+        Settings::write(SettingsKeys::Login, SettingsKeys::IP, QStringLiteral("127.0.0.1"));
+        MessageBoxResponder responder(QMessageBox::No);
+        m_window->offerFirstSettings();
+        QVERIFY(responder.texts().isEmpty());
     }
 
     void renameReachesEveryBouquetEntry()
@@ -213,8 +350,11 @@ private slots:
         const QString lastTid = child<QLineEdit>(m_window, QStringLiteral("txtTID"))->text();
         // Take every service of the transponder out of the selection (and its bouquets).
         QTest::mouseClick(child<QToolButton>(m_window, QStringLiteral("Option1(2)")), Qt::LeftButton);
-        for (int row = 0; row < grid()->model()->rowCount(); ++row)
-            clickRow(row);
+        {
+            MessageBoxResponder yes(QMessageBox::Yes);
+            for (int row = 0; row < grid()->model()->rowCount(); ++row)
+                clickRow(row);
+        }
         nav("Adodc2First");
         nav("Adodc2Last");
         QVERIFY(m_window->menuAction(QStringLiteral("mnuTRem"))->isEnabled());
@@ -224,7 +364,7 @@ private slots:
         QVERIFY2(responder.texts().isEmpty(), qPrintable(responder.texts().join(QLatin1Char('|'))));
         QCOMPARE(m_window->transponderCount(), before - 1);
         QCOMPARE(m_window->transponderPosition(), before - 2);
-        QCOMPARE(child<QLineEdit>(m_window, QStringLiteral("txtTID"))->text(), QStringLiteral("2112"));
+        QCOMPARE(child<QLineEdit>(m_window, QStringLiteral("txtTID"))->text(), QStringLiteral("0840"));
         QCOMPARE(dbValue(QStringLiteral("SELECT count(*) FROM Transponder WHERE id = ?"), lastTid),
             QStringLiteral("0"));
     }

@@ -162,7 +162,7 @@ private slots:
         QCOMPARE(gridText(0, Channels::ColType), QStringLiteral("R-DIG"));
         const int radioSid = gridText(0, Channels::ColSID).toInt();
         const int radioOnid = gridText(0, Channels::ColNID).toInt();
-        const int radioTid = child<QLineEdit>(m_window, QStringLiteral("txtTID"))->text().toInt();
+        const int radioTid = child<QLineEdit>(m_window, QStringLiteral("txtTID"))->text().toInt(nullptr, 16);
         QTest::mouseClick(child<QToolButton>(m_window, QStringLiteral("Option1(3)")), Qt::LeftButton);
         clickRow(0);
 
@@ -171,7 +171,7 @@ private slots:
         QCOMPARE(m_window->editMode(), 3);
         const int tvSid = gridText(0, Channels::ColSID).toInt();
         const int tvOnid = gridText(0, Channels::ColNID).toInt();
-        const int tvTid = child<QLineEdit>(m_window, QStringLiteral("txtTID"))->text().toInt();
+        const int tvTid = child<QLineEdit>(m_window, QStringLiteral("txtTID"))->text().toInt(nullptr, 16);
         clickRow(0);
         QCOMPARE(responder.texts(), QStringList());
 
@@ -227,7 +227,7 @@ private slots:
         QCOMPARE(child<QComboBox>(m_window, QStringLiteral("Satfeld"))->currentText(),
             QStringLiteral("Astra 19.2E"));
         QVERIFY(m_window->windowTitle().contains(QStringLiteral("Astra 19.2E")));
-        QCOMPARE(child<QLineEdit>(m_window, QStringLiteral("txtTID"))->text(), QString::number(0x044d));
+        QCOMPARE(child<QLineEdit>(m_window, QStringLiteral("txtTID"))->text(), QStringLiteral("044d"));
         QVERIFY(grid()->isVisible());
         const QStringList names = sampleNames(QStringLiteral("044d"), false);
         QVERIFY(!names.isEmpty());
@@ -262,7 +262,7 @@ private slots:
         QCOMPARE(dbValue(QStringLiteral("SELECT count(*) FROM Channels")).toInt(),
             services.readAll().count("<channel "));
         QCOMPARE(m_window->currentSatellite(), QStringLiteral("Astra 28.2E"));
-        QCOMPARE(child<QLineEdit>(m_window, QStringLiteral("txtTID"))->text(), QStringLiteral("2002"));
+        QCOMPARE(child<QLineEdit>(m_window, QStringLiteral("txtTID"))->text(), QStringLiteral("07d2"));
         nav("Adodc2Next");
         nav("Adodc2Next");
         QCOMPARE(gridText(0, Channels::ColName), QStringLiteral("VICELAND"));
@@ -300,7 +300,7 @@ private slots:
         // The imported cable network is in the list and shows its services.
         choose(QStringLiteral("Satfeld"), QStringLiteral("CableUK MyLocal"));
         QVERIFY(grid()->isVisible());
-        QCOMPARE(child<QLineEdit>(m_window, QStringLiteral("txtTID"))->text(), QStringLiteral("18"));
+        QCOMPARE(child<QLineEdit>(m_window, QStringLiteral("txtTID"))->text(), QStringLiteral("0012"));
         QCOMPARE(gridText(0, Channels::ColName), QStringLiteral("Sky Action"));
     }
 
