@@ -12,6 +12,7 @@
 #include "Settings.h"
 #include "SettingsKeys.h"
 #include "TextTable.h"
+#include "TransferMenu.h"
 #include "Workbench.h"
 #include "ZapService.h"
 #include "ZapitConvert.h"
@@ -224,16 +225,19 @@ void Channels::buildMenus()
     connect(
         m.action(transfer, QStringLiteral("mnuXferDBoxGet"), 30, true), &QAction::triggered, this, [this] {
             BusyCursor busy;
-            ReceiverWindowCommands::getFromReceiver(
-                this, ImportSource::ReceiverServices, [this] { emit m_workbench.channelDataChanged(); });
+            if (ReceiverWindowCommands::getFromReceiver(
+                    this, ImportSource::ReceiverServices, [this] { emit m_workbench.channelDataChanged(); }))
+                statusBar()->showMessage(ChannelsTexts::gotFromReceiver());
         });
     connect(
         m.action(transfer, QStringLiteral("mnuXferDBoxWrite"), 32, true), &QAction::triggered, this, [this] {
             BusyCursor busy;
-            ReceiverWindowCommands::writeToReceiver(this);
+            if (ReceiverWindowCommands::writeToReceiver(this))
+                statusBar()->showMessage(ChannelsTexts::writtenToReceiver());
         });
     connect(m.action(transfer, QStringLiteral("mnuTest"), 33, true), &QAction::triggered, this,
         [this] { ReceiverWindowCommands::testConnection(this); });
+    TransferMenu::addCheckAndRestore(transfer, this);
     transfer->addSeparator();
     connect(m.action(transfer, QStringLiteral("mnuEinstellungen"), 34, true), &QAction::triggered, this,
         &Channels::openSettings);

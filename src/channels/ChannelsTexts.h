@@ -144,6 +144,37 @@ inline QString checkLongName(const QString& name, qsizetype bytes, int limit)
         .arg(limit);
 }
 
+inline QString checkMenuItem()
+{
+    return QStringLiteral("Listen vor dem Schreiben prüfen …");
+}
+
+inline QString restoreMenuItem()
+{
+    return QStringLiteral("Sicherung auf die DBox zurückschreiben …");
+}
+
+inline QString restoreQuestion()
+{
+    return QStringLiteral("Welche Sicherung soll auf die DBox zurück? (die neueste steht oben)");
+}
+
+inline QString checkFindings(qsizetype count)
+{
+    return count == 1 ? QStringLiteral("Die Prüfung hat eine Auffälligkeit gefunden:")
+                      : QStringLiteral("Die Prüfung hat %1 Auffälligkeiten gefunden:").arg(count);
+}
+
+inline QString gotFromReceiver()
+{
+    return QStringLiteral("Die Senderlisten wurden von der DBox geholt und eingelesen.");
+}
+
+inline QString writtenToReceiver()
+{
+    return QStringLiteral("Die Senderlisten wurden auf die DBox geschrieben und zurückgelesen: sie stimmen.");
+}
+
 inline QString checkNothing()
 {
     return QStringLiteral("Keine Auffälligkeiten: die DBox sollte mit diesen Listen zurechtkommen.");
