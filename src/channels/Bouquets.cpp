@@ -13,6 +13,7 @@
 #include "ReceiverWindowCommands.h"
 #include "SubBouquet.h"
 #include "TextTable.h"
+#include "TransferMenu.h"
 #include "Workbench.h"
 #include "frmAbout.h"
 #include "frmExtern.h"
@@ -28,6 +29,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTreeWidget>
 
 namespace {
@@ -91,6 +93,7 @@ Bouquets::Bouquets(Workbench& workbench, QWidget* parent)
         [this](QWidget*, QAbstractItemDelegate::EndEditHint hint) { labelEditEnded(hint); });
     setCentralWidget(m_tree);
     setFixedSize(320, 480);
+    bindTreeKeys();
 
     LoadBouquetTree();
 
@@ -164,29 +167,41 @@ void Bouquets::buildMenus()
 
     m_editMenu = m.menu(QStringLiteral("mnuBearbeiten"), 10);
     connect(m_editMenu, &QMenu::aboutToShow, this, &Bouquets::editMenuOpening);
-    connect(m.action(m_editMenu, QStringLiteral("mnu_bouq_new"), 11, true), &QAction::triggered, this,
-        &Bouquets::newBouquet);
-    connect(m.action(m_editMenu, QStringLiteral("mnu_bouq_ren"), 12), &QAction::triggered, this,
-        &Bouquets::renameBouquet);
-    connect(m.action(m_editMenu, QStringLiteral("mnu_bouq_del"), 13), &QAction::triggered, this,
-        &Bouquets::deleteBouquet);
+    // The keys work in the tree (see bindTreeKeys) and the menu shows them.
+    QAction* add = m.action(m_editMenu, QStringLiteral("mnu_bouq_new"), 11, true);
+    add->setShortcut(Qt::Key_Insert);
+    connect(add, &QAction::triggered, this, &Bouquets::newBouquet);
+    QAction* rename = m.action(m_editMenu, QStringLiteral("mnu_bouq_ren"), 12);
+    rename->setShortcut(Qt::Key_F2);
+    connect(rename, &QAction::triggered, this, &Bouquets::renameBouquet);
+    QAction* remove = m.action(m_editMenu, QStringLiteral("mnu_bouq_del"), 13);
+    remove->setShortcut(Qt::Key_Delete);
+    connect(remove, &QAction::triggered, this, &Bouquets::deleteBouquet);
     connect(m.action(m_editMenu, QStringLiteral("mnuSortChannels"), 14, true), &QAction::triggered, this,
         &Bouquets::showChannelList);
+    // After an undo the open lists stay open and show their bouquets anew.
+    m_workbench.addUndoActions(this, m_editMenu, [this] {
+        LoadBouquetTree();
+        RefreshBouquetLists();
+    });
 
     QMenu* transfer = m.menu(QStringLiteral("mnuTransfer"), 15);
     connect(
         m.action(transfer, QStringLiteral("mnuXferDBoxGet"), 16, true), &QAction::triggered, this, [this] {
             BusyCursor busy;
-            m_workbench.receiver().getFromReceiver(
-                this, ImportSource::ReceiverBouquets, [this] { emit m_workbench.channelDataChanged(); });
+            if (m_workbench.receiver().getFromReceiver(
+                    this, ImportSource::ReceiverBouquets, [this] { emit m_workbench.channelDataChanged(); }))
+                statusBar()->showMessage(ChannelsTexts::gotFromReceiver());
         });
     connect(
         m.action(transfer, QStringLiteral("mnuXferDBoxWrite"), 18, true), &QAction::triggered, this, [this] {
             BusyCursor busy;
-            m_workbench.receiver().writeToReceiver(this);
+            if (m_workbench.receiver().writeToReceiver(this))
+                statusBar()->showMessage(ChannelsTexts::writtenToReceiver());
         });
     connect(m.action(transfer, QStringLiteral("mnuTest"), 19, true), &QAction::triggered, this,
         [this] { m_workbench.receiver().testConnection(this); });
+    TransferMenu::addCheckAndRestore(transfer, this, m_workbench.receiver());
     transfer->addSeparator();
     connect(m.action(transfer, QStringLiteral("mnuEinstellungen"), 20, true), &QAction::triggered, this,
         &Bouquets::openSettings);
@@ -206,6 +221,28 @@ void Bouquets::buildMenus()
     connect(m.action(help, QStringLiteral("mnuHelpInfo"), 25, true), &QAction::triggered, this, [this] {
         frmAbout about(this);
         about.exec();
+    });
+}
+
+void Bouquets::bindTreeKeys()
+{
+    // Only while the tree has the focus: an open label editor or a list window keeps its own keys.
+    for (const char* name : {"mnu_bouq_new", "mnu_bouq_ren", "mnu_bouq_del"}) {
+        QAction* action = menuAction(QString::fromLatin1(name));
+        action->setShortcutContext(Qt::WidgetShortcut);
+        m_tree->addAction(action);
+    }
+    // The items follow the selected node, so that their keys do exactly what the menu offers.
+    connect(m_tree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current) {
+        editMenuOpening();
+        if (!m_keyboardMove)
+            return;
+        m_keyboardMove = false;
+        // Moving with the arrow keys shows the list of the bouquet reached.
+        if (current && !isRoot(current) && !listWindow(keyOf(current)) && !m_pendingNew && !m_editing) {
+            GetChannels(current->text(0), keyOf(current));
+            m_tree->setFocus();
+        }
     });
 }
 
@@ -568,6 +605,8 @@ bool Bouquets::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_tree) {
         if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
             m_ctrl = static_cast<QKeyEvent*>(event)->modifiers() & Qt::ControlModifier;
+        if (event->type() == QEvent::KeyPress)
+            return treeKeyPressed(static_cast<QKeyEvent*>(event));
         return false;
     }
     if (watched != m_tree->viewport())
@@ -596,8 +635,36 @@ bool Bouquets::eventFilter(QObject* watched, QEvent* event)
     }
 }
 
+bool Bouquets::treeKeyPressed(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // Enter opens the list of the selected node, as a click does.
+        if (QTreeWidgetItem* n = m_tree->currentItem(); n && !m_editing) {
+            if (isRoot(n))
+                n->setExpanded(!n->isExpanded());
+            else if (!listWindow(keyOf(n)))
+                GetChannels(n->text(0), keyOf(n));
+            return true;
+        }
+        return false;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        m_keyboardMove = true;
+        return false;
+    default:
+        return false;
+    }
+}
+
 void Bouquets::mousePressed(QMouseEvent* event)
 {
+    m_keyboardMove = false;
     const QPoint pos = event->position().toPoint();
     QTreeWidgetItem* n = m_tree->itemAt(pos);
     m_ctrl = event->modifiers() & Qt::ControlModifier;

@@ -9,6 +9,7 @@
 class Workbench;
 class frmSub;
 class QMenu;
+class QKeyEvent;
 class QMouseEvent;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -86,6 +87,8 @@ private:
     void clearDatabase();
     void setHideEmpty(bool hide);
     void editMenuOpening();
+    void bindTreeKeys();
+    bool treeKeyPressed(QKeyEvent* event);
 
     QTreeWidgetItem* addNode(QTreeWidgetItem* parent, const QString& key, const QString& text, int image,
         const QString& tag, int index = -1);
@@ -127,4 +130,5 @@ private:
     QTreeWidgetItem* m_highlight = nullptr;
     bool m_editing = false;
     bool m_announcing = false;
+    bool m_keyboardMove = false; // the next change of the selected node comes from a key
 };

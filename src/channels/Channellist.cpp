@@ -38,6 +38,7 @@ Channellist::Channellist(Workbench& workbench, int requestedLeft, QWidget* paren
 {
     m_workbench.setWindow(Workbench::Window::ChannelList, this);
     setObjectName(QStringLiteral("Channellist"));
+    m_workbench.addUndoActions(this, nullptr, {});
     setWindowTitle(text(2));
     setAttribute(Qt::WA_DeleteOnClose);
 
@@ -126,12 +127,10 @@ void Channellist::RefreshChannelList(Workbench& workbench, int cnr)
     auto* list = workbench.window<Channellist>(Workbench::Window::ChannelList);
     if (!list)
         return;
-    const bool visible = list->isVisible();
-    list->hide();
+    // Requeried in place: hiding and showing it again would take the keyboard focus from the window the
+    // user works in.
     list->requery();
     list->findCnr(cnr);
-    if (visible)
-        list->show();
 }
 
 void Channellist::requery()

@@ -12,6 +12,7 @@
 #include "Settings.h"
 #include "SettingsKeys.h"
 #include "TextTable.h"
+#include "TransferMenu.h"
 #include "Workbench.h"
 #include "ZapService.h"
 #include "ZapitConvert.h"
@@ -218,22 +219,37 @@ void Channels::buildMenus()
         [this] { zapRow(currentRow()); });
     connect(m.action(m_editMenu, QStringLiteral("mnuSortChannels"), 27), &QAction::triggered, this,
         &Channels::openChannelList);
+    // After an undo the browser stays on its satellite and transponder when they still exist.
+    m_workbench.addUndoActions(this, m_editMenu, [this] {
+        const QString shown = m_sat->currentText();
+        requerySatellites();
+        if (shown.isEmpty() || m_sat->currentText() != shown)
+            return channelDataChanged();
+        ReloadTransponders(true);
+        if (transponderCount() == 0)
+            return channelDataChanged();
+        if (auto* list = m_workbench.window<Channellist>(Workbench::Window::ChannelList))
+            list->requery();
+    });
 
     QMenu* transfer = m.menu(QStringLiteral("mnuTransfer"), 29);
     connect(transfer, &QMenu::aboutToShow, this, [this] { setMode(0); });
     connect(
         m.action(transfer, QStringLiteral("mnuXferDBoxGet"), 30, true), &QAction::triggered, this, [this] {
             BusyCursor busy;
-            m_workbench.receiver().getFromReceiver(
-                this, ImportSource::ReceiverServices, [this] { emit m_workbench.channelDataChanged(); });
+            if (m_workbench.receiver().getFromReceiver(
+                    this, ImportSource::ReceiverServices, [this] { emit m_workbench.channelDataChanged(); }))
+                statusBar()->showMessage(ChannelsTexts::gotFromReceiver());
         });
     connect(
         m.action(transfer, QStringLiteral("mnuXferDBoxWrite"), 32, true), &QAction::triggered, this, [this] {
             BusyCursor busy;
-            m_workbench.receiver().writeToReceiver(this);
+            if (m_workbench.receiver().writeToReceiver(this))
+                statusBar()->showMessage(ChannelsTexts::writtenToReceiver());
         });
     connect(m.action(transfer, QStringLiteral("mnuTest"), 33, true), &QAction::triggered, this,
         [this] { m_workbench.receiver().testConnection(this); });
+    TransferMenu::addCheckAndRestore(transfer, this, m_workbench.receiver());
     transfer->addSeparator();
     connect(m.action(transfer, QStringLiteral("mnuEinstellungen"), 34, true), &QAction::triggered, this,
         &Channels::openSettings);

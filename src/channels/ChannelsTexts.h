@@ -144,8 +144,92 @@ inline QString checkLongName(const QString& name, qsizetype bytes, int limit)
         .arg(limit);
 }
 
+inline QString checkMenuItem()
+{
+    return QStringLiteral("Listen vor dem Schreiben prüfen …");
+}
+
+inline QString restoreMenuItem()
+{
+    return QStringLiteral("Sicherung auf die DBox zurückschreiben …");
+}
+
+inline QString restoreQuestion()
+{
+    return QStringLiteral("Welche Sicherung soll auf die DBox zurück? (die neueste steht oben)");
+}
+
+inline QString checkFindings(qsizetype count)
+{
+    return count == 1 ? QStringLiteral("Die Prüfung hat eine Auffälligkeit gefunden:")
+                      : QStringLiteral("Die Prüfung hat %1 Auffälligkeiten gefunden:").arg(count);
+}
+
+inline QString gotFromReceiver()
+{
+    return QStringLiteral("Die Senderlisten wurden von der DBox geholt und eingelesen.");
+}
+
+inline QString writtenToReceiver()
+{
+    return QStringLiteral("Die Senderlisten wurden auf die DBox geschrieben und zurückgelesen: sie stimmen.");
+}
+
 inline QString checkNothing()
 {
     return QStringLiteral("Keine Auffälligkeiten: die DBox sollte mit diesen Listen zurechtkommen.");
 }
+// Labels of the undoable steps ("Rückgängig: <label>").
+namespace Step {
+inline QString insertBouquet(const QString& name)
+{
+    return QStringLiteral("Bouquet „%1“ anlegen").arg(name);
+}
+inline QString renameBouquet(const QString& name)
+{
+    return QStringLiteral("Bouquet in „%1“ umbenennen").arg(name);
+}
+inline QString moveBouquet()
+{
+    return QStringLiteral("Bouquet verschieben");
+}
+inline QString deleteBouquet()
+{
+    return QStringLiteral("Bouquet löschen");
+}
+inline QString moveEntry(const QString& name)
+{
+    return name.isEmpty() ? QStringLiteral("Sender verschieben")
+                          : QStringLiteral("Sender „%1“ verschieben").arg(name);
+}
+inline QString addEntry(const QString& name)
+{
+    return QStringLiteral("Sender „%1“ ins Bouquet aufnehmen").arg(name);
+}
+inline QString copyEntry(const QString& name)
+{
+    return name.isEmpty() ? QStringLiteral("Sender in ein weiteres Bouquet kopieren")
+                          : QStringLiteral("Sender „%1“ in ein weiteres Bouquet kopieren").arg(name);
+}
+inline QString removeEntry()
+{
+    return QStringLiteral("Sender aus dem Bouquet entfernen");
+}
+inline QString renameService(const QString& name)
+{
+    return QStringLiteral("Sender in „%1“ umbenennen").arg(name);
+}
+inline QString acceptService()
+{
+    return QStringLiteral("Sender in die Auswahl übernehmen");
+}
+inline QString removeService()
+{
+    return QStringLiteral("Sender aus der Auswahl entfernen");
+}
+inline QString removeTransponder()
+{
+    return QStringLiteral("Transponder löschen");
+}
+} // namespace Step
 } // namespace ChannelsTexts

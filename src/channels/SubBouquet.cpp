@@ -35,6 +35,7 @@ SubBouquet::SubBouquet(Bouquets* tree)
 {
     setObjectName(QStringLiteral("SubBouquet"));
     setAttribute(Qt::WA_DeleteOnClose);
+    m_tree->workbench().addUndoActions(this, nullptr, {});
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("lvwChannels"));
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -215,6 +216,15 @@ void SubBouquet::leaveHovered(const QString& newKey)
 
 bool SubBouquet::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_list && event->type() == QEvent::ShortcutOverride) {
+        // The list's own keys are never shortcuts of another window (the tree's Delete deletes a bouquet).
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Delete || key->key() == Qt::Key_F2 || key->key() == Qt::Key_Insert) {
+            event->accept();
+            return true;
+        }
+        return false;
+    }
     if (watched == m_list && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->modifiers() == Qt::ControlModifier

@@ -134,6 +134,32 @@ private slots:
             QStringLiteral("1987"));
     }
 
+    void ctrlRightClickMovesTheEndIntoTheTailMargin()
+    {
+        MessageBoxResponder boxes(QMessageBox::No);
+        frmWaveEdit* editor = openEditor();
+        QVERIFY(editor);
+        const WaveEditFixture::Made& made = m_f->atRow(0);
+        WavePicture* picture = editor->picture();
+        // Whole view: eleven twelfths of the width lie in the tail margin.
+        const QPoint at(picture->width() * 11 / 12, picture->height() / 2);
+        QTest::mousePress(picture, Qt::RightButton, Qt::ControlModifier, at);
+        QTest::mouseRelease(picture, Qt::RightButton, Qt::ControlModifier, at);
+        const qint32 end = editor->audio().TrackEndFrame();
+        const qint32 total = editor->audio().TotalFrames();
+        QVERIFY(end > WaveEditFixture::Head + WaveEditFixture::Track && end < total);
+        click(editor, "CmdSave");
+        QCOMPARE(AudioFixture::soxRaw(made.wav),
+            made.all.mid(WaveEditFixture::Head * 4, (end - WaveEditFixture::Head) * 4));
+        MarginFile margins;
+        QVERIFY(MarginFile::read(MarginFile::path(m_f->rec(), made.id), &margins, nullptr));
+        QCOMPARE(margins.tail, made.all.mid(end * 4));
+        QCOMPARE(margins.head, made.all.left(WaveEditFixture::Head * 4));
+        // Ctrl+Z after a save has nothing of this track's saved edits to take back.
+        QVERIFY(!child<QPushButton>(editor, "CmdUndo")->isEnabled());
+        QCOMPARE(boxes.texts(), QStringList());
+    }
+
     void silenceUndoDeleteAndSave()
     {
         MessageBoxResponder boxes(QMessageBox::No);

@@ -28,6 +28,20 @@
 
 using namespace BouquetFixture;
 
+namespace {
+// Counts the times a window is hidden.
+struct HideCounter : QObject
+{
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide)
+            ++count;
+        return false;
+    }
+};
+} // namespace
+
 // The bouquet tree and the bouquet list windows, driven with the mouse and the keyboard on the
 // channel lists of a real receiver.
 class TestBouquetWindows : public QObject
@@ -780,6 +794,73 @@ private slots:
                     .value(0)
                     .value(0)
                     .toString());
+    }
+
+    // The tree answers the keys its menu shows: arrows show the list of the bouquet reached, Enter opens
+    // it, F2 renames, Delete deletes (after the question), Insert starts a new bouquet.
+    void treeKeys()
+    {
+        QCOMPARE(m_window->menuAction(QStringLiteral("mnu_bouq_ren"))->shortcut(), QKeySequence(Qt::Key_F2));
+        QCOMPARE(
+            m_window->menuAction(QStringLiteral("mnu_bouq_del"))->shortcut(), QKeySequence(Qt::Key_Delete));
+        QCOMPARE(
+            m_window->menuAction(QStringLiteral("mnu_bouq_new"))->shortcut(), QKeySequence(Qt::Key_Insert));
+        clickNode(QStringLiteral("3t"));
+        QVERIFY(m_window->listWindow(QStringLiteral("3t")));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(tree()));
+        QTest::keyClick(tree(), Qt::Key_Down);
+        QCOMPARE(tree()->currentItem(), m_window->node(QStringLiteral("4t")));
+        QVERIFY(m_window->listWindow(QStringLiteral("4t")));
+        QVERIFY(!m_window->listWindow(QStringLiteral("3t")));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(tree()));
+
+        m_window->CloseBouquetLists();
+        QTest::keyClick(tree(), Qt::Key_Return);
+        QVERIFY(m_window->listWindow(QStringLiteral("4t")));
+
+        QTest::keyClick(tree(), Qt::Key_F2);
+        auto* editor = tree()->viewport()->findChild<QLineEdit*>();
+        QVERIFY(editor);
+        editor->setText(QStringLiteral("Filme"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_COMPARE(bouquetNames().value(3), QStringLiteral("Filme"));
+
+        tree()->setFocus();
+        const QStringList names = bouquetNames();
+        {
+            MessageBoxResponder responder(QMessageBox::No);
+            QTest::keyClick(tree(), Qt::Key_Delete);
+            QCOMPARE(responder.texts().size(), 1);
+            QVERIFY(responder.texts().first().contains(QStringLiteral("Filme")));
+        }
+        QCOMPARE(bouquetNames(), names);
+    }
+
+    // An edit in a list leaves the keyboard focus in that list, also while the channel list is open.
+    void focusStaysInTheList()
+    {
+        SubBouquet* list = openList(QStringLiteral("8t"));
+        QVERIFY(list);
+        tree()->setCurrentItem(m_window->node(QStringLiteral("8t")));
+        m_window->menuAction(QStringLiteral("mnuSortChannels"))->trigger();
+        auto* channels = m_workbench->window<Channellist>(Workbench::Window::ChannelList);
+        QVERIFY(channels && channels->isVisible());
+        QTest::mouseClick(list->list()->viewport(), Qt::LeftButton, {}, itemPoint(list, 2));
+        list->activateWindow();
+        list->list()->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(list->list()));
+        // A window hidden and shown again is activated by the window manager: the channel list must be
+        // refreshed in place.
+        HideCounter hides;
+        channels->installEventFilter(&hides);
+        QTest::keyClick(list->list(), Qt::Key_Down, Qt::ControlModifier);
+        QCOMPARE(list->list()->currentRow(), 3);
+        QCoreApplication::processEvents();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(list->list()));
+        QVERIFY(channels->isVisible());
+        QCOMPARE(hides.count, 0);
+        channels->removeEventFilter(&hides);
+        delete channels;
     }
 
     void popupDeleteAndRename()

@@ -296,6 +296,32 @@ private slots:
         QVERIFY(!m_window->menuAction(QStringLiteral("mnuTRem"))->isEnabled());
     }
 
+    // The transfer menu checks the tables before an upload and offers the backups for a restore.
+    void transferMenuCheckAndRestore()
+    {
+        {
+            MessageBoxResponder responder;
+            m_window->menuAction(QStringLiteral("mnuCheck"))->trigger();
+            QCOMPARE(responder.texts().size(), 1);
+        }
+        QSqlQuery q(Database::shared());
+        QVERIFY(q.exec(
+            QStringLiteral("INSERT INTO Bouquets (ID, name) SELECT max(ID) + 1, 'Leer' FROM Bouquets")));
+        {
+            MessageBoxResponder responder;
+            m_window->menuAction(QStringLiteral("mnuCheck"))->trigger();
+            QCOMPARE(responder.texts().size(), 1);
+            QVERIFY2(responder.texts().first().contains(QStringLiteral("Auffälligkeit")),
+                qPrintable(responder.texts().first()));
+        }
+        // Without a backup nothing is sent; the message says there is none.
+        MessageBoxResponder responder;
+        m_window->menuAction(QStringLiteral("mnuRestore"))->trigger();
+        QCOMPARE(responder.texts().size(), 1);
+        QVERIFY2(responder.texts().first().contains(QStringLiteral("Sicherung")),
+            qPrintable(responder.texts().first()));
+    }
+
     // While the receiver address was never set, the first start offers the settings window.
     void firstStartOffersSettings()
     {

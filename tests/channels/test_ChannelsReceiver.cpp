@@ -21,6 +21,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -218,6 +219,9 @@ private slots:
                 + TextTable::item(TextTable::dbXML_Konvertieren, 2, 0));
         QVERIFY(!QApplication::overrideCursor());
         QCOMPARE(sim.log(QStringLiteral("ftp"), QStringLiteral("download")).size(), 4);
+        // A get that worked says so.
+        QVERIFY2(m_window->statusBar()->currentMessage().contains(QStringLiteral("geholt")),
+            qPrintable(m_window->statusBar()->currentMessage()));
 
         // The browser shows the receiver's first satellite and its first transponder's TV services.
         QCOMPARE(dbValue(QStringLiteral("SELECT count(*) FROM Channels")), QStringLiteral("42"));

@@ -1,0 +1,69 @@
+#include "TransferMenu.h"
+
+#include "BusyCursor.h"
+#include "ChannelCheck.h"
+#include "ChannelsTexts.h"
+#include "MessageBoxReporter.h"
+#include "ReceiverBackup.h"
+#include "ReceiverCommands.h"
+#include "ReceiverTexts.h"
+#include "ReceiverWindowCommands.h"
+#include "ZapitFormat.h"
+
+#include <QAction>
+#include <QInputDialog>
+#include <QMenu>
+#include <QMessageBox>
+
+#include <algorithm>
+
+void TransferMenu::addCheckAndRestore(QMenu* transfer, QWidget* owner, ReceiverWindowCommands& receiver)
+{
+    QAction* check = transfer->addAction(ChannelsTexts::checkMenuItem());
+    check->setObjectName(QStringLiteral("mnuCheck"));
+    QObject::connect(check, &QAction::triggered, owner, [owner] { TransferMenu::check(owner); });
+    QAction* restore = transfer->addAction(ChannelsTexts::restoreMenuItem());
+    restore->setObjectName(QStringLiteral("mnuRestore"));
+    QObject::connect(
+        restore, &QAction::triggered, owner, [owner, &receiver] { TransferMenu::restore(owner, receiver); });
+}
+
+void TransferMenu::check(QWidget* owner)
+{
+    // The receiver's own encoding once a write or get learned it, else that of its files.
+    const QString learned = ZapitFormat::current().encoding;
+    const QString encoding = learned.isEmpty() ? QStringLiteral("ISO-8859-1") : learned;
+    QStringList findings;
+    QString error;
+    if (!ChannelCheck::run(encoding, &findings, &error)) {
+        QMessageBox::critical(owner, owner->windowTitle(), error);
+        return;
+    }
+    if (findings.isEmpty()) {
+        QMessageBox::information(owner, owner->windowTitle(), ChannelsTexts::checkNothing());
+        return;
+    }
+    QMessageBox box(QMessageBox::Warning, owner->windowTitle(), ChannelsTexts::checkFindings(findings.size()),
+        QMessageBox::Ok, owner);
+    box.setDetailedText(findings.join(QLatin1Char('\n')));
+    box.setInformativeText(findings.mid(0, 10).join(QLatin1Char('\n')));
+    box.exec();
+}
+
+bool TransferMenu::restore(QWidget* owner, ReceiverWindowCommands& receiver)
+{
+    QStringList names = ReceiverBackup::list();
+    MessageBoxReporter boxes(owner);
+    if (names.isEmpty()) {
+        boxes.message(ZapitReporter::Icon::Critical, ReceiverTexts::noBackup());
+        return false;
+    }
+    std::reverse(names.begin(), names.end());
+    bool ok = false;
+    const QString chosen = QInputDialog::getItem(
+        owner, owner->windowTitle(), ChannelsTexts::restoreQuestion(), names, 0, false, &ok);
+    if (!ok || chosen.isEmpty())
+        return false;
+    BusyCursor busy;
+    return ReceiverCommands::restore(receiver.state(), chosen, boxes, false);
+}
