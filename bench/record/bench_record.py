@@ -72,6 +72,18 @@ def main():
         ours = subprocess.Popen([KANALWERK, "record", "--seconds", str(seconds)], env=env,
                                 stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
         t0 = time.monotonic()
+        # The program's own footprint (libraries, Qt, the capture stream) before any track is held: its
+        # resident size a few seconds after the start.
+        baseline = 0
+        while ours.poll() is None and time.monotonic() - t0 < 5:
+            time.sleep(0.2)
+        try:
+            with open("/proc/%d/status" % ours.pid) as status:
+                for row in status:
+                    if row.startswith("VmRSS:"):
+                        baseline = int(row.split()[1]) * 1024
+        except OSError:
+            pass
         usage = measure(ours)
         wall = time.monotonic() - t0
         rival.terminate()
@@ -91,34 +103,58 @@ def main():
     rival_cpu = rival_usage.ru_utime + rival_usage.ru_stime
     peak = usage.ru_maxrss * 1024
 
-    # Event changes: the generator's pieces start every PIECE seconds from the simulator's start; the recorder
-    # notices a change at its first programme request whose running event is the new one.
-    delays = []
+    # Event changes: the generator's pieces start every PIECE seconds from the receiver clock's start (the
+    # first start in any programme reply). The run's audio begins when the recorder asks the receiver's time
+    # (right before the capture starts). A track's end in the run, put on the wall clock, against the
+    # nearest event change is where the cut fell (the piece's pause lies in the 2 s before the change).
+    # The recorder also confirms the change by programme request; that comes later by design.
+    starts = set()
+    run_start = None
+    confirms = []
     seen = None
     for line in open(log, encoding="utf-8"):
         r = json.loads(line)
         target = r.get("target", "")
-        if r.get("service") != "http" or not target.startswith("/control/epg?") or "eventid" in target:
+        if r.get("service") != "http":
             continue
         now = datetime.datetime.fromisoformat(r["time"]).timestamp()
+        if target == "/control/gettime?rawtime" and run_start is None:
+            run_start = now
+        if not target.startswith("/control/epg?") or "eventid" in target:
+            continue
         current = None
         for row in r.get("body", "").splitlines():
             parts = row.split(" ", 3)
-            if len(parts) >= 3 and int(parts[1]) <= now:
-                current = int(parts[1])
+            if len(parts) >= 3:
+                starts.add(int(parts[1]))
+                if int(parts[1]) <= now:
+                    current = int(parts[1])
         if current is not None and current != seen:
             if seen is not None:
-                delays.append(now - current)
+                confirms.append(now - current)
             seen = current
+    cuts = []
+    if starts and run_start is not None:
+        first = min(starts)
+        for row in out.splitlines():
+            parts = row.split(" ")
+            if len(parts) >= 4 and parts[0].isdigit():
+                end = run_start + float(parts[2])
+                change = first + round((end - first) / PIECE) * PIECE
+                cuts.append(end - change)
 
     print("Aufnahme %d s, %d Titel: %s" % (seconds, len(tracks), ", ".join(sorted(tracks))))
     print("CPU: kanalwerk %.1f s = %.1f %% eines Kerns; parec %.1f s = %.1f %%; Verhältnis %.2f"
           % (cpu, 100 * cpu / wall, rival_cpu, 100 * rival_cpu / wall, cpu / rival_cpu if rival_cpu else 0))
     print("Speicher: Spitze %.1f MiB, längster Titel %.1f MiB PCM, Verhältnis %.2f"
           % (peak / 2**20, longest / 2**20, peak / longest if longest else 0))
-    if delays:
-        print("Verzögerung Ereigniswechsel → Schnitt: %s s (Mittel %.2f s)"
-              % (", ".join("%.2f" % d for d in delays), sum(delays) / len(delays)))
+    print("          ohne den Grundbedarf nach 5 s (%.1f MiB): %.1f MiB, Verhältnis %.2f"
+          % (baseline / 2**20, (peak - baseline) / 2**20, (peak - baseline) / longest if longest else 0))
+    if cuts:
+        print("Schnitt gegen Ereigniswechsel (negativ = davor, in der Pause): %s s"
+              % ", ".join("%+.2f" % d for d in cuts))
+    if confirms:
+        print("Programminformation bestätigt den Wechsel nach: %s s" % ", ".join("%.2f" % d for d in confirms))
     print("Dateien: " + work)
 
 

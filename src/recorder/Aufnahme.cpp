@@ -170,6 +170,8 @@ void Aufnahme::buildControls()
     m_progressBar1->setTextVisible(false);
     m_meter = new LevelMeter(&m_engine, m_frame2);
     named(m_meter, "picPeakVol");
+    // The meter's natural size is its twip model's (6,915 × 1,200 twips); never squeeze it flat.
+    m_meter->setMinimumHeight(m_meter->sizeHint().height());
     auto* levels = new QVBoxLayout(m_frame2);
     auto* levelRow = new QHBoxLayout;
     levelRow->addWidget(m_label[1]);

@@ -27,6 +27,13 @@
 #include <csignal>
 
 namespace {
+// A loopback address of this run's own: several checkouts may run the suite side by side.
+QString address(int n)
+{
+    const qint64 pid = QCoreApplication::applicationPid();
+    return QStringLiteral("127.%1.%2.%3").arg(64 + pid % 128).arg(pid / 128 % 250 + 1).arg(n);
+}
+
 // Receives the addresses the window hands to the desktop's browser.
 class UrlCatcher : public QObject
 {
@@ -172,7 +179,7 @@ QStringList TestAufnahme::trackFiles() const
 void TestAufnahme::receiverUnreachableClosesWindow()
 {
     // Nothing listens here: the client's message, then the window closes without ending the program.
-    Settings::write(SettingsKeys::Login, SettingsKeys::IP, QStringLiteral("127.0.63.99"));
+    Settings::write(SettingsKeys::Login, SettingsKeys::IP, address(99));
     MessageBoxResponder responder;
     QWidget channels;
     channels.setObjectName(QStringLiteral("Channels"));
@@ -188,8 +195,7 @@ void TestAufnahme::receiverUnreachableClosesWindow()
 void TestAufnahme::loadRegistersServiceAndSwitches()
 {
     Simulator sim;
-    QVERIFY(startSimulator(
-        sim, QStringLiteral("127.0.63.1"), {QStringLiteral("--httpd-version"), QStringLiteral("3")}));
+    QVERIFY(startSimulator(sim, address(1), {QStringLiteral("--httpd-version"), QStringLiteral("3")}));
     QWidget channels;
     channels.setObjectName(QStringLiteral("Channels"));
     m_workbench->setWindow(Workbench::Window::Channels, &channels);
@@ -261,7 +267,7 @@ void TestAufnahme::toggleReleasedWithoutFolder()
 {
     QFETCH(QString, folder);
     Simulator sim;
-    QVERIFY(startSimulator(sim, QStringLiteral("127.0.63.2")));
+    QVERIFY(startSimulator(sim, address(2)));
     Settings::write(SettingsKeys::Local, SettingsKeys::Mp3RecordDir, folder);
     openWindow();
     MessageBoxResponder responder;
@@ -280,7 +286,7 @@ void TestAufnahme::toggleReleasedWithoutFolder()
 void TestAufnahme::toggleReleasedWhenCaptureFails()
 {
     Simulator sim;
-    QVERIFY(startSimulator(sim, QStringLiteral("127.0.63.3")));
+    QVERIFY(startSimulator(sim, address(3)));
     Settings::write(SettingsKeys::Local, SettingsKeys::WaveDev, QStringLiteral("kein-solches-geraet"));
     openWindow();
     auto* toggle = m_window->findChild<QPushButton*>(QStringLiteral("Check1"));
@@ -305,7 +311,7 @@ void TestAufnahme::toggleReleasedWhenCaptureFails()
 void TestAufnahme::noTrayKeepsWindowReachable()
 {
     Simulator sim;
-    QVERIFY(startSimulator(sim, QStringLiteral("127.0.63.4")));
+    QVERIFY(startSimulator(sim, address(4)));
     openWindow();
     QAction* background = m_window->findChild<QAction*>(QStringLiteral("mnuBackground"));
     // The offscreen platform has no notification area, as some desktops have none.
@@ -329,7 +335,7 @@ void TestAufnahme::noTrayKeepsWindowReachable()
 void TestAufnahme::artistInfoOpensEscapedAddress()
 {
     Simulator sim;
-    QVERIFY(startSimulator(sim, QStringLiteral("127.0.63.5")));
+    QVERIFY(startSimulator(sim, address(5)));
     openWindow();
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "openUrl");
@@ -356,7 +362,7 @@ void TestAufnahme::aboutBoxShowsVersions()
 void TestAufnahme::recordsNamedTracks()
 {
     Simulator sim;
-    QVERIFY(startSimulator(sim, QStringLiteral("127.0.63.6")));
+    QVERIFY(startSimulator(sim, address(6)));
     openWindow();
     QVERIFY(m_window->isVisible());
     auto* toggle = m_window->findChild<QPushButton*>(QStringLiteral("Check1"));
@@ -416,8 +422,7 @@ void TestAufnahme::recordsNamedTracks()
 void TestAufnahme::channelWithoutProgrammeInformation()
 {
     Simulator sim;
-    QVERIFY(startSimulator(
-        sim, QStringLiteral("127.0.63.7"), {QStringLiteral("--channel"), QStringLiteral("SWR3")}));
+    QVERIFY(startSimulator(sim, address(7), {QStringLiteral("--channel"), QStringLiteral("SWR3")}));
     openWindow();
     QCOMPARE(m_window->currentChannelName(), QStringLiteral("SWR3"));
     // Loading tuned away and back to make the receiver collect programme information.
@@ -441,7 +446,7 @@ void TestAufnahme::channelWithoutProgrammeInformation()
 void TestAufnahme::lostReceiverFallsBackToPauses()
 {
     Simulator sim;
-    QVERIFY(startSimulator(sim, QStringLiteral("127.0.63.8")));
+    QVERIFY(startSimulator(sim, address(8)));
     openWindow();
     auto* toggle = m_window->findChild<QPushButton*>(QStringLiteral("Check1"));
     toggle->click();

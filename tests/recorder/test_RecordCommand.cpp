@@ -10,6 +10,13 @@
 #include <QtTest>
 
 namespace {
+// A loopback address of this run's own: several checkouts may run the suite side by side.
+QString address(int n)
+{
+    const qint64 pid = QCoreApplication::applicationPid();
+    return QStringLiteral("127.%1.%2.%3").arg(64 + pid % 128).arg(pid / 128 % 250 + 1).arg(n);
+}
+
 struct Result
 {
     int code = -1;
@@ -114,7 +121,7 @@ void TestRecordCommand::folderMissing()
 void TestRecordCommand::receiverSilent()
 {
     // Nothing listens on this address: a clear receiver error, and it ends at once.
-    Settings::write(SettingsKeys::Login, SettingsKeys::IP, QStringLiteral("127.0.62.9"));
+    Settings::write(SettingsKeys::Login, SettingsKeys::IP, address(9));
     const Result r = record({QStringLiteral("--seconds"), QStringLiteral("2")});
     QCOMPARE(r.code, 1);
     QVERIFY2(r.err.contains(TextTable::text(TextTable::dbInternet_Prozeduren, 4)), qPrintable(r.err));
@@ -154,7 +161,7 @@ QString TestRecordCommand::channelId(const Simulator& sim, const QString& name)
 void TestRecordCommand::recordsForSecondsAfterSwitching()
 {
     Simulator sim;
-    QVERIFY(startSimulator(sim, QStringLiteral("127.0.62.1")));
+    QVERIFY(startSimulator(sim, address(1)));
     const QString id = channelId(sim, QStringLiteral("Bayern 3"));
     QVERIFY(!id.isEmpty());
     const Result r
@@ -178,7 +185,7 @@ void TestRecordCommand::recordsForSecondsAfterSwitching()
 void TestRecordCommand::terminateEndsCleanly()
 {
     Simulator sim;
-    QVERIFY(startSimulator(sim, QStringLiteral("127.0.62.2")));
+    QVERIFY(startSimulator(sim, address(2)));
     QProcess process;
     startKanalwerk(process, {QStringLiteral("--no-epg")});
     QVERIFY(process.waitForStarted(5000));
@@ -215,7 +222,7 @@ void TestRecordCommand::namesTracksFromProgrammeInformation()
     Settings::write(SettingsKeys::Local, SettingsKeys::Mp3RecordDir, folder);
     Settings::write(SettingsKeys::Local, SettingsKeys::WavTrailLen, QStringLiteral("6"));
     Simulator sim;
-    QVERIFY(sim.start(QStringLiteral("127.0.62.3"),
+    QVERIFY(sim.start(address(3),
         {QStringLiteral("--scenario"), scenario.fileName(), QStringLiteral("--audio-sink"),
             QStringLiteral("kwnull")}));
     Settings::write(SettingsKeys::Login, SettingsKeys::IP, sim.address());
