@@ -1,12 +1,15 @@
 #include "Workbench.h"
 
 #include "AppState.h"
+#include "ChangeJournal.h"
 #include "CoreTexts.h"
 #include "Database.h"
 #include "TextTable.h"
+#include "WorkbenchTexts.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QMenu>
 #include <QMessageBox>
 
 namespace {
@@ -25,6 +28,8 @@ void unload(QWidget* window)
 Workbench::Workbench(QObject* parent)
     : QObject(parent)
 {
+    // The windows offer undo for every change since the start: the shared connection keeps the journal.
+    Database::setSharedJournal(true);
 }
 
 Workbench::~Workbench() = default;
@@ -114,5 +119,68 @@ bool Workbench::askClearDatabase(QWidget* window)
     if (answer != QMessageBox::Yes || !QFile::exists(AppState::DbPath()))
         return false;
     m_deleteDbOnExit = true;
+    return true;
+}
+
+void Workbench::addUndoActions(QWidget* window, QMenu* editMenu, std::function<void()> refresh)
+{
+    auto* undo = new QAction(WorkbenchTexts::undo(QString()), window);
+    undo->setObjectName(QStringLiteral("mnuUndo"));
+    undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    auto* redo = new QAction(WorkbenchTexts::redo(QString()), window);
+    redo->setObjectName(QStringLiteral("mnuRedo"));
+    redo->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    connect(undo, &QAction::triggered, this, [this, window] { undoChange(window); });
+    connect(redo, &QAction::triggered, this, [this, window] { redoChange(window); });
+    if (refresh)
+        connect(this, &Workbench::changesReplayed, window, std::move(refresh));
+    if (!editMenu) {
+        window->addActions({undo, redo});
+        return;
+    }
+    QAction* first = editMenu->actions().value(0);
+    editMenu->insertActions(first, {undo, redo});
+    if (first)
+        editMenu->insertSeparator(first);
+    // The items name the step they take back; the shortcuts stay live while the menu is closed.
+    connect(editMenu, &QMenu::aboutToShow, undo, [undo, redo] {
+        ChangeJournal journal;
+        const QString undoLabel = journal.undoLabel(), redoLabel = journal.redoLabel();
+        undo->setText(WorkbenchTexts::undo(undoLabel));
+        undo->setEnabled(!undoLabel.isEmpty());
+        redo->setText(WorkbenchTexts::redo(redoLabel));
+        redo->setEnabled(!redoLabel.isEmpty());
+    });
+    connect(editMenu, &QMenu::aboutToHide, undo, [undo, redo] {
+        undo->setEnabled(true);
+        redo->setEnabled(true);
+    });
+}
+
+bool Workbench::undoChange(QWidget* window)
+{
+    return replay(false, window);
+}
+
+bool Workbench::redoChange(QWidget* window)
+{
+    return replay(true, window);
+}
+
+bool Workbench::replay(bool redo, QWidget* window)
+{
+    if (!Database::isSharedOpen())
+        return false;
+    ChangeJournal journal;
+    // Nothing to take back is no error: the key press just does nothing.
+    if (redo ? !journal.canRedo() : !journal.canUndo())
+        return false;
+    QString error;
+    if (!(redo ? journal.redo(nullptr, &error) : journal.undo(nullptr, &error))) {
+        QMessageBox::warning(window, CoreTexts::programName(),
+            (redo ? WorkbenchTexts::redoFailed() : WorkbenchTexts::undoFailed()) + QLatin1Char('\n') + error);
+        return false;
+    }
+    emit changesReplayed();
     return true;
 }

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+class QMenu;
+
 // Owns the program's main windows and the state they share for the lifetime of one run; the windows get it
 // passed and talk to each other through its signals instead of looking each other up.
 class Workbench : public QObject
@@ -57,6 +59,14 @@ public:
     // Shows an error of the end-of-run step; without one a message box does.
     void setFinishErrorReporter(std::function<void(const QString&)> reporter);
 
+    // Undo and redo of the changes to services and bouquets (Ctrl+Z, Ctrl+Shift+Z) for `window`: the two
+    // items go to the top of its edit menu, or, without one, work as its shortcuts only. After an undo or a
+    // redo every window registered here runs its `refresh`.
+    void addUndoActions(QWidget* window, QMenu* editMenu, std::function<void()> refresh);
+    // Take back the newest change or bring back the newest undone one; a failure is shown over `window`.
+    bool undoChange(QWidget* window = nullptr);
+    bool redoChange(QWidget* window = nullptr);
+
 signals:
     // The channel tables changed (an import): satellite list, transponders, bouquet tree and lists reload.
     void channelDataChanged();
@@ -69,10 +79,15 @@ signals:
     void showInBouquet(const QString& listKey, int id);
     // The bouquet tree found bouquets or none; the service browser enables its edit-bouquets item.
     void bouquetsAvailable(bool available, const QString& hint);
+    // An undo or redo put rows of the channel tables back: the windows show the tables anew, keeping their
+    // place where it still exists.
+    void changesReplayed();
     // All windows are about to close: open drags and table handles are let go.
     void releasingTables();
 
 private:
+    bool replay(bool redo, QWidget* window);
+
     QPointer<QWidget> m_windows[5];
     bool m_closing = false;
     bool m_deleteDbOnExit = false;

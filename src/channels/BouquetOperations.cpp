@@ -1,5 +1,6 @@
 #include "BouquetOperations.h"
 
+#include "ChangeStep.h"
 #include "ChannelsTexts.h"
 #include "ListKey.h"
 #include "Schema.h"
@@ -216,6 +217,7 @@ bool BouquetOperations::unparkEntries()
 
 bool BouquetOperations::InsertBouquet(const QString& name, int position, int* number, QString* error)
 {
+    ChangeStep step(ChannelsTexts::Step::insertBouquet(name), m_db);
     return transaction(
         [&] {
             QString message;
@@ -245,6 +247,7 @@ bool BouquetOperations::InsertBouquet(const QString& name, int position, int* nu
 
 bool BouquetOperations::RenameBouquet(int number, const QString& name, QString* error)
 {
+    ChangeStep step(ChannelsTexts::Step::renameBouquet(name), m_db);
     return transaction(
         [&] {
             QString message;
@@ -298,6 +301,7 @@ bool BouquetOperations::moveBouquetSteps(int s, int t)
 
 bool BouquetOperations::MoveBouquet(int from, int to, QString* error)
 {
+    ChangeStep step(ChannelsTexts::Step::moveBouquet(), m_db);
     return transaction(
         [&] {
             if (!closeGaps({&from, &to}, {}))
@@ -313,6 +317,7 @@ bool BouquetOperations::MoveBouquet(int from, int to, QString* error)
 
 bool BouquetOperations::DeleteBouquet(int number, QString* error)
 {
+    ChangeStep step(ChannelsTexts::Step::deleteBouquet(), m_db);
     return transaction(
         [&] {
             if (!closeGaps({&number}, {}))
@@ -331,12 +336,17 @@ bool BouquetOperations::DeleteBouquet(int number, QString* error)
 bool BouquetOperations::MoveBouquetEntry(
     const DragSource& source, const DropReference& reference, int placement, int* entryId, QString* error)
 {
+    const bool fromUnassigned = ListKey::parse(source.listKey).isUnassigned();
+    ChangeStep step(fromUnassigned ? ChannelsTexts::Step::addEntry(source.text)
+                                   : ChannelsTexts::Step::moveEntry(source.text),
+        m_db);
     return transaction([&] { return placeEntry(source, reference, placement, false, entryId); }, error);
 }
 
 bool BouquetOperations::CopyBouquetEntry(
     const DragSource& source, const DropReference& reference, int placement, int* entryId, QString* error)
 {
+    ChangeStep step(ChannelsTexts::Step::copyEntry(source.text), m_db);
     return transaction([&] { return placeEntry(source, reference, placement, true, entryId); }, error);
 }
 
@@ -459,6 +469,7 @@ bool BouquetOperations::placeEntry(
 
 bool BouquetOperations::RemoveBouquetEntry(const DragSource& source, QString* error)
 {
+    ChangeStep step(ChannelsTexts::Step::removeEntry(), m_db);
     return transaction(
         [&] {
             const ListKey from = ListKey::parse(source.listKey);

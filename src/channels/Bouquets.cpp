@@ -179,6 +179,11 @@ void Bouquets::buildMenus()
     connect(remove, &QAction::triggered, this, &Bouquets::deleteBouquet);
     connect(m.action(m_editMenu, QStringLiteral("mnuSortChannels"), 14, true), &QAction::triggered, this,
         &Bouquets::showChannelList);
+    // After an undo the open lists stay open and show their bouquets anew.
+    m_workbench.addUndoActions(this, m_editMenu, [this] {
+        LoadBouquetTree();
+        RefreshBouquetLists();
+    });
 
     QMenu* transfer = m.menu(QStringLiteral("mnuTransfer"), 15);
     connect(

@@ -38,6 +38,7 @@ Channellist::Channellist(Workbench& workbench, int requestedLeft, QWidget* paren
 {
     m_workbench.setWindow(Workbench::Window::ChannelList, this);
     setObjectName(QStringLiteral("Channellist"));
+    m_workbench.addUndoActions(this, nullptr, {});
     setWindowTitle(text(2));
     setAttribute(Qt::WA_DeleteOnClose);
 

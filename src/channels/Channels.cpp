@@ -220,6 +220,18 @@ void Channels::buildMenus()
         [this] { zapRow(currentRow()); });
     connect(m.action(m_editMenu, QStringLiteral("mnuSortChannels"), 27), &QAction::triggered, this,
         &Channels::openChannelList);
+    // After an undo the browser stays on its satellite and transponder when they still exist.
+    m_workbench.addUndoActions(this, m_editMenu, [this] {
+        const QString shown = m_sat->currentText();
+        requerySatellites();
+        if (shown.isEmpty() || m_sat->currentText() != shown)
+            return channelDataChanged();
+        ReloadTransponders(true);
+        if (transponderCount() == 0)
+            return channelDataChanged();
+        if (auto* list = m_workbench.window<Channellist>(Workbench::Window::ChannelList))
+            list->requery();
+    });
 
     QMenu* transfer = m.menu(QStringLiteral("mnuTransfer"), 29);
     connect(transfer, &QMenu::aboutToShow, this, [this] { setMode(0); });

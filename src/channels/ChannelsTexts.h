@@ -179,4 +179,57 @@ inline QString checkNothing()
 {
     return QStringLiteral("Keine Auffälligkeiten: die DBox sollte mit diesen Listen zurechtkommen.");
 }
+// Labels of the undoable steps ("Rückgängig: <label>").
+namespace Step {
+inline QString insertBouquet(const QString& name)
+{
+    return QStringLiteral("Bouquet „%1“ anlegen").arg(name);
+}
+inline QString renameBouquet(const QString& name)
+{
+    return QStringLiteral("Bouquet in „%1“ umbenennen").arg(name);
+}
+inline QString moveBouquet()
+{
+    return QStringLiteral("Bouquet verschieben");
+}
+inline QString deleteBouquet()
+{
+    return QStringLiteral("Bouquet löschen");
+}
+inline QString moveEntry(const QString& name)
+{
+    return name.isEmpty() ? QStringLiteral("Sender verschieben")
+                          : QStringLiteral("Sender „%1“ verschieben").arg(name);
+}
+inline QString addEntry(const QString& name)
+{
+    return QStringLiteral("Sender „%1“ ins Bouquet aufnehmen").arg(name);
+}
+inline QString copyEntry(const QString& name)
+{
+    return name.isEmpty() ? QStringLiteral("Sender in ein weiteres Bouquet kopieren")
+                          : QStringLiteral("Sender „%1“ in ein weiteres Bouquet kopieren").arg(name);
+}
+inline QString removeEntry()
+{
+    return QStringLiteral("Sender aus dem Bouquet entfernen");
+}
+inline QString renameService(const QString& name)
+{
+    return QStringLiteral("Sender in „%1“ umbenennen").arg(name);
+}
+inline QString acceptService()
+{
+    return QStringLiteral("Sender in die Auswahl übernehmen");
+}
+inline QString removeService()
+{
+    return QStringLiteral("Sender aus der Auswahl entfernen");
+}
+inline QString removeTransponder()
+{
+    return QStringLiteral("Transponder löschen");
+}
+} // namespace Step
 } // namespace ChannelsTexts

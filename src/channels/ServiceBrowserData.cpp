@@ -1,5 +1,6 @@
 #include "ServiceBrowserData.h"
 
+#include "ChangeStep.h"
 #include "ChannelsTexts.h"
 #include "Database.h"
 #include "Schema.h"
@@ -152,6 +153,7 @@ bool ServiceBrowserData::canRemoveTransponder(const TransponderKey& key, QString
 
 bool ServiceBrowserData::removeTransponder(const TransponderKey& key, QString* error)
 {
+    ChangeStep step(ChannelsTexts::Step::removeTransponder());
     return inTransaction(
         [&key](QString* failure) {
             QString checkError;
@@ -186,12 +188,14 @@ bool ServiceBrowserData::isSelected(int cnr, QString* error)
 
 bool ServiceBrowserData::accept(int cnr, QString* error)
 {
+    ChangeStep step(ChannelsTexts::Step::acceptService());
     QSqlQuery q(Database::shared());
     return run(q, stmt(32) + Placeholder, {cnr}, error);
 }
 
 bool ServiceBrowserData::remove(int cnr, QString* error)
 {
+    ChangeStep step(ChannelsTexts::Step::removeService());
     return inTransaction(
         [cnr](QString* failure) {
             QSqlQuery q(Database::shared());
@@ -209,6 +213,8 @@ bool ServiceBrowserData::rename(int cnr, const QString& name, QString* error)
         return false;
     }
     const QVariantList values{name.isNull() ? QStringLiteral("") : name, cnr};
+    ChangeStep step(
+        name.isEmpty() ? ChannelsTexts::Step::removeService() : ChannelsTexts::Step::renameService(name));
     QSqlQuery q(Database::shared());
     return run(q, text(TextTable::dbChannels, 10) + Placeholder + stmt(21) + Placeholder, values, error)
         && run(q, stmt(20) + Placeholder + stmt(21) + Placeholder, values, error);

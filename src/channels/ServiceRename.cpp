@@ -1,5 +1,6 @@
 #include "ServiceRename.h"
 
+#include "ChangeStep.h"
 #include "ChannelsTexts.h"
 #include "Database.h"
 #include "Schema.h"
@@ -27,6 +28,7 @@ bool ServiceRename::rename(
             *error = ChannelsTexts::nameTooLong(name.size(), Schema::NameLength);
         return false;
     }
+    ChangeStep step(ChannelsTexts::Step::renameService(name), db);
     QSqlQuery query(db);
     int service = id;
     if (!unassigned) {

@@ -10,6 +10,7 @@
 #include "ListKey.h"
 #include "ServiceRename.h"
 #include "TextTable.h"
+#include "Workbench.h"
 #include "ZapService.h"
 #include "frmSub.h"
 
@@ -33,6 +34,7 @@ SubBouquet::SubBouquet(Bouquets* tree)
 {
     setObjectName(QStringLiteral("SubBouquet"));
     setAttribute(Qt::WA_DeleteOnClose);
+    m_tree->workbench().addUndoActions(this, nullptr, {});
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("lvwChannels"));
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -1,7 +1,7 @@
 #include "Database.h"
 
 #include "AppState.h"
-
+#include "ChangeJournal.h"
 #include "Schema.h"
 #include "SchemaUpgrade.h"
 #include "TextTable.h"
@@ -19,6 +19,7 @@ namespace {
 const QString CreateConnection = QStringLiteral("kanalwerk-create");
 const QString UpgradeConnection = QStringLiteral("kanalwerk-upgrade");
 const QString CompactConnection = QStringLiteral("kanalwerk-compact");
+bool sharedJournal = false;
 
 bool runStatement(QSqlDatabase& db, const QString& sql, QString* error)
 {
@@ -154,10 +155,19 @@ bool Database::openForJob(QString* error)
 
 bool Database::openShared(const QString& path, QString* error)
 {
-    if (isSharedOpen())
-        return true;
-    QSqlDatabase db = openConnection(path, SharedConnectionName, error);
-    return db.isOpen();
+    if (!isSharedOpen() && !openConnection(path, SharedConnectionName, error).isOpen())
+        return false;
+    // Without the journal the program still works; undo then has nothing to offer.
+    if (sharedJournal)
+        ChangeJournal(shared()).install();
+    return true;
+}
+
+void Database::setSharedJournal(bool on)
+{
+    sharedJournal = on;
+    if (on && isSharedOpen())
+        ChangeJournal(shared()).install();
 }
 
 QSqlDatabase Database::shared()

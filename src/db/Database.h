@@ -25,6 +25,9 @@ public:
     static bool openShared(const QString& path, QString* error = nullptr);
     static QSqlDatabase shared();
     static bool isSharedOpen();
+    // Whether the shared connection keeps the undo journal (ChangeJournal) from the moment it opens. Only the
+    // windows offer undo; the command line never pays for it.
+    static void setSharedJournal(bool on);
     static void closeShared();
 
     // Deletes the file when asked to, otherwise compacts it into "Temp.mdb" and renames that over it.

@@ -24,4 +24,36 @@ inline QString upgradeFailed(int step, const QString& reason)
         .arg(step)
         .arg(reason);
 }
+
+// Undo and redo of changes to the channel tables.
+inline QString journalStrayStep()
+{
+    return QStringLiteral("Änderung der Senderlisten");
+}
+
+inline QString journalNothingToUndo()
+{
+    return QStringLiteral("Es gibt keine Änderung, die sich rückgängig machen lässt.");
+}
+
+inline QString journalNothingToRedo()
+{
+    return QStringLiteral("Es gibt keine rückgängig gemachte Änderung, die sich wiederholen lässt.");
+}
+
+inline QString journalStepOpen()
+{
+    return QStringLiteral("Eine Änderung läuft noch; bitte warten Sie, bis sie beendet ist.");
+}
+
+inline QString journalNoDatabase()
+{
+    return QStringLiteral(
+        "Die Datenbank ist nicht geöffnet; Änderungen lassen sich nicht rückgängig machen.");
+}
+
+inline QString journalTableMissing(const QString& table)
+{
+    return QStringLiteral("Die Tabelle %1 fehlt in der Datenbank.").arg(table);
+}
 } // namespace DbTexts

@@ -1,14 +1,17 @@
 #include "ZapitImport.h"
 
 #include "AppState.h"
+#include "ChangeStep.h"
 #include "Database.h"
 #include "SatelliteMatch.h"
 #include "Schema.h"
 #include "TextTable.h"
 #include "ZapitConvert.h"
 #include "ZapitSql.h"
+#include "ZapitTexts.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlError>
 #include <QVariant>
 
@@ -61,6 +64,8 @@ bool ZapitImport::ImportZapitFiles(int mode, const QString& chosenFile, const QS
     m_reporter.setProgressValue(0);
     m_reporter.setStatus(m_texts.value(fromReceiver ? 0 : 8));
 
+    // The whole import is one undoable step; a rolled-back import leaves none.
+    ChangeStep step(ZapitTexts::importStep(fromReceiver, QFileInfo(chosenFile).fileName()), m_db);
     if (!m_db.transaction()) {
         m_reporter.message(ZapitReporter::Icon::Critical, m_texts.value(1) + m_db.lastError().text());
         return false;

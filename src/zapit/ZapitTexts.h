@@ -79,4 +79,11 @@ inline QString confirmUpload()
 {
     return QStringLiteral("Sollen die Dateien jetzt auf die DBox geschrieben werden?");
 }
+// Label of the undoable step of an import: the files from the receiver, or the chosen file.
+inline QString importStep(bool fromReceiver, const QString& file)
+{
+    if (fromReceiver)
+        return QStringLiteral("Senderlisten von der DBox holen");
+    return file.isEmpty() ? QStringLiteral("Import") : QStringLiteral("Import von %1").arg(file);
+}
 } // namespace ZapitTexts

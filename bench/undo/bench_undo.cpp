@@ -1,0 +1,256 @@
+// bench_undo: times undo and redo of single steps of each kind on 20,000 services and 20,000 bouquet
+// entries. Prints figures and the aim (50 ms a step); not part of the test suite. No other program does
+// this, so there is no rival to compare with.
+// Run by hand: bench_undo [services] [entries]
+#include "AppState.h"
+#include "BouquetOperations.h"
+#include "ChangeJournal.h"
+#include "Database.h"
+#include "ListKey.h"
+#include "ServiceBrowserData.h"
+#include "ServiceRename.h"
+#include "TextTable.h"
+#include "ZapitImport.h"
+#include "ZapitReporter.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSaveFile>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+namespace {
+constexpr double AimMs = 50;
+
+class SilentReporter : public ZapitReporter
+{
+public:
+    void message(Icon, const QString& text) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
+    Answer ask(Icon, const QString&, const QString&, bool) override { return Answer::Yes; }
+};
+
+QString hex4(int value)
+{
+    return QStringLiteral("%1").arg(value & 0xffff, 4, 16, QLatin1Char('0'));
+}
+
+// Transponders of 10 services on one satellite; `renamed` services in every `every` get another name.
+bool writeServices(const QString& path, int services, int every, const QString& prefix)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QTextStream out(&file);
+    out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<zapit>\n\t<sat name=\"Astra 19.2E\" diseqc=\"0\">\n";
+    const int perTransponder = 10;
+    for (int t = 0; t < services / perTransponder; ++t) {
+        out << "\t\t<transponder id=\"" << hex4(t + 1) << "\" onid=\"0001\" frequency=\"" << 10700000 + t
+            << "\" inversion=\"2\" symbol_rate=\"27500000\" fec_inner=\"3\" polarization=\"" << (t % 2)
+            << "\">\n";
+        for (int s = 0; s < perTransponder; ++s) {
+            const int id = t * perTransponder + s + 1;
+            out << "\t\t\t<channel service_id=\"" << hex4(id) << "\" name=\""
+                << (every > 0 && id % every == 0 ? prefix : QString()) << "Sender Nr. " << id
+                << "\" service_type=\"" << (s % 3 == 0 ? "02" : "01") << "\"/>\n";
+        }
+        out << "\t\t</transponder>\n";
+    }
+    out << "\t</sat>\n</zapit>\n";
+    out.flush();
+    return file.commit();
+}
+
+// Bouquets of 100 entries, each entry a service of the services file.
+bool writeBouquets(const QString& path, int entries, int services)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QTextStream out(&file);
+    out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<zapit>\n";
+    const int perBouquet = 100;
+    for (int b = 0; b < entries / perBouquet; ++b) {
+        out << "<Bouquet type=\"0\" bouquet_id=\"" << hex4(b) << "\" name=\"Bouquet " << b + 1
+            << "\" hidden=\"0\" locked=\"0\">\n";
+        for (int e = 0; e < perBouquet; ++e) {
+            const int id = (b * perBouquet + e) % services + 1;
+            out << "\t<channel serviceID=\"" << hex4(id) << "\" name=\"x\" tsid=\"" << hex4((id - 1) / 10 + 1)
+                << "\" onid=\"0001\" sat=\"192\"/>\n";
+        }
+        out << "</Bouquet>\n";
+    }
+    out << "</zapit>\n";
+    out.flush();
+    return file.commit();
+}
+
+int value(const QString& sql, const QVariantList& values = {})
+{
+    QSqlQuery query(Database::shared());
+    Database::exec(query, sql, values);
+    return query.next() ? query.value(0).toInt() : -1;
+}
+
+DragSource entrySource(int id)
+{
+    QSqlQuery query(Database::shared());
+    Database::exec(
+        query, QStringLiteral("SELECT Bouquet, service, name FROM Channel_Bouquets WHERE ID = ?"), {id});
+    DragSource source;
+    if (!query.next())
+        return source;
+    source.id = id;
+    source.listKey = ListKey(query.value(0).toInt(), ListKey::Kind(query.value(1).toInt())).toString();
+    source.text = query.value(2).toString();
+    return source;
+}
+
+double ms(const QElapsedTimer& timer)
+{
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+struct Figures
+{
+    double worst = 0;
+    double total = 0;
+    int runs = 0;
+    void add(double value)
+    {
+        worst = std::max(worst, value);
+        total += value;
+        ++runs;
+    }
+    double average() const { return runs ? total / runs : 0; }
+};
+
+int failures = 0;
+
+// Runs the step `runs` times: the operation, its undo, its redo and a last undo that leaves the tables as
+// they were for the next run.
+void measure(const char* what, int runs, const std::function<bool(int)>& operation)
+{
+    ChangeJournal journal;
+    Figures op, undo, redo;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        const int before = journal.undoCount();
+        if (!operation(i) || journal.undoCount() != before + 1) {
+            std::printf("%-40s FAILED (operation)\n", what);
+            ++failures;
+            return;
+        }
+        op.add(ms(timer));
+        QString error;
+        timer.start();
+        bool ok = journal.undo(nullptr, &error);
+        undo.add(ms(timer));
+        timer.start();
+        ok = ok && journal.redo(nullptr, &error);
+        redo.add(ms(timer));
+        ok = ok && journal.undo(nullptr, &error);
+        if (!ok) {
+            std::printf("%-40s FAILED: %s\n", what, qPrintable(error));
+            ++failures;
+            return;
+        }
+    }
+    const bool met = undo.worst < AimMs && redo.worst < AimMs;
+    std::printf("%-40s op %8.1f ms | undo %7.1f avg %7.1f worst | redo %7.1f avg %7.1f worst ms  %s\n", what,
+        op.average(), undo.average(), undo.worst, redo.average(), redo.worst, met ? "aim met" : "OVER AIM");
+}
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    const int services = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 20000;
+    const int entries = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 20000;
+
+    QTemporaryDir dir;
+    qputenv("KANALWERK_HOME", dir.filePath(QStringLiteral("data")).toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("config")).toLocal8Bit());
+    qputenv("KANALWERK_NO_KEYRING", "1");
+    QString error;
+    // As in the program's windows: the journal records from the moment the database opens.
+    Database::setSharedJournal(true);
+    if (!AppState::initialise(&error) || !Database::CreateDatabase(AppState::DbPath(), &error)
+        || !Database::openShared(AppState::DbPath(), &error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
+    }
+    TextTable::Schrift();
+    const QString servicesFile = dir.filePath(QStringLiteral("services.xml"));
+    const QString renamedFile = dir.filePath(QStringLiteral("services-renamed.xml"));
+    const QString bouquetsFile = dir.filePath(QStringLiteral("bouquets.xml"));
+    if (!writeServices(servicesFile, services, 0, QString())
+        || !writeServices(renamedFile, services, 20, QStringLiteral("Neu "))
+        || !writeBouquets(bouquetsFile, entries, services))
+        return 1;
+    SilentReporter reporter;
+    if (!ZapitImport(reporter).ImportZapitFiles(ZapitImport::ServicesFile, servicesFile)
+        || !ZapitImport(reporter).ImportZapitFiles(ZapitImport::BouquetsFile, bouquetsFile))
+        return 1;
+    // The first operation after an import closes the gaps of its numbering: done here, outside the figures.
+    BouquetOperations().MoveBouquet(1, 1);
+    std::printf("bench_undo: %d services, %d bouquet entries, %d bouquets; aim: undo and redo of any single "
+                "step under %.0f ms\n",
+        value(QStringLiteral("SELECT count(*) FROM Channels")),
+        value(QStringLiteral("SELECT count(*) FROM Channel_Bouquets")),
+        value(QStringLiteral("SELECT count(*) FROM Bouquets")), AimMs);
+
+    const int lastEntry = value(QStringLiteral("SELECT max(ID) FROM Channel_Bouquets"));
+    const int lastBouquet = value(QStringLiteral("SELECT max(ID) FROM Bouquets"));
+    measure("rename service (all its entries)", 10, [&](int i) {
+        return ServiceRename::rename(1 + (i * 997) % lastEntry, false, QStringLiteral("Umbenannt %1").arg(i));
+    });
+    measure("rename bouquet", 10, [&](int i) {
+        return BouquetOperations().RenameBouquet(1 + i, QStringLiteral("Bouquet neu %1").arg(i));
+    });
+    measure("delete service with its entries", 10, [&](int i) {
+        return ServiceBrowserData::remove(value(
+            QStringLiteral("SELECT CNr FROM Channel_Bouquets WHERE ID = ?"), {1 + (i * 1553) % lastEntry}));
+    });
+    measure("remove one entry (first of all)", 5,
+        [&](int) { return BouquetOperations().RemoveBouquetEntry(entrySource(1)); });
+    measure("move entry within its bouquet", 10, [&](int i) {
+        const int id = 1 + (i * 311) % (lastEntry - 2);
+        DropReference reference;
+        const DragSource target = entrySource(id + 1);
+        reference.id = target.id;
+        reference.listKey = target.listKey;
+        return BouquetOperations().MoveBouquetEntry(entrySource(id), reference, 1);
+    });
+    measure("move entry from first to last bouquet", 5, [&](int) {
+        DropReference reference;
+        const DragSource target = entrySource(lastEntry);
+        reference.id = target.id;
+        reference.listKey = target.listKey;
+        return BouquetOperations().MoveBouquetEntry(entrySource(1), reference, 1);
+    });
+    measure("move first bouquet to the end", 5,
+        [&](int) { return BouquetOperations().MoveBouquet(1, lastBouquet); });
+    measure(
+        "delete first bouquet (100 entries)", 5, [&](int) { return BouquetOperations().DeleteBouquet(1); });
+    measure("import services file (5% renamed)", 3,
+        [&](int) { return ZapitImport(reporter).ImportZapitFiles(ZapitImport::ServicesFile, renamedFile); });
+    measure("get from receiver (both files)", 3, [&](int) {
+        for (const auto& [source, name] : {std::pair{renamedFile, QStringLiteral("services.xml.tmp")},
+                 std::pair{bouquetsFile, QStringLiteral("bouquets.xml.tmp")}}) {
+            const QString target = AppState::AppFolder() + QLatin1Char('/') + name;
+            QFile::remove(target);
+            if (!QFile::copy(source, target))
+                return false;
+        }
+        return ZapitImport(reporter).ImportZapitFiles(ZapitImport::ReceiverReplaceBouquets);
+    });
+    Database::closeShared();
+    return failures == 0 ? 0 : 1;
+}
