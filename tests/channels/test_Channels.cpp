@@ -213,6 +213,7 @@ private slots:
         QCOMPARE(dbValue(entries, cnr), QStringLiteral("0"));
         QCOMPARE(gridText(0, Channels::ColMyServices), QString());
         QVERIFY(m_window->statusBar()->currentMessage().contains(QStringLiteral("VICELAND")));
+        QVERIFY(m_window->statusBar()->currentMessage().contains(QStringLiteral("Strg+Z")));
         // A service in no bouquet leaves the selection without a question.
         QTest::keyClick(grid(), Qt::Key_Return); // mode 0: nothing
         m_window->menuAction(QStringLiteral("mnuSelAccept"))->trigger();
