@@ -130,7 +130,8 @@ void Channels::announceEdit()
 
 void Channels::refreshAfterEdit()
 {
-    if (m_position < 0 || !m_grid->isVisible())
+    // Also while the window is hidden behind the bouquet window: it shows the same rows when it returns.
+    if (m_position < 0 || m_grid->isHidden())
         return;
     const int row = currentRow();
     const QString cnr = cell(row, ColCNr);

@@ -63,11 +63,14 @@ inline QString removeFromBouquetsQuestion(const QString& name, int bouquets)
 
 inline QString removedFromSelection(const QString& name, int bouquets)
 {
+    const QString undo = QStringLiteral(" Bearbeiten → Rückgängig (Strg+Z) nimmt es zurück.");
     if (bouquets == 0)
-        return QStringLiteral("„%1“ aus der Auswahl genommen.").arg(name);
+        return QStringLiteral("„%1“ aus der Auswahl genommen.").arg(name) + undo;
     return QStringLiteral("„%1“ aus der Auswahl und aus %2 genommen.")
-        .arg(name,
-            bouquets == 1 ? QStringLiteral("einem Bouquet") : QStringLiteral("%1 Bouquets").arg(bouquets));
+               .arg(name,
+                   bouquets == 1 ? QStringLiteral("einem Bouquet")
+                                 : QStringLiteral("%1 Bouquets").arg(bouquets))
+        + undo;
 }
 
 inline QString acceptedIntoSelection(const QString& name)

@@ -213,6 +213,7 @@ private slots:
         QCOMPARE(dbValue(entries, cnr), QStringLiteral("0"));
         QCOMPARE(gridText(0, Channels::ColMyServices), QString());
         QVERIFY(m_window->statusBar()->currentMessage().contains(QStringLiteral("VICELAND")));
+        QVERIFY(m_window->statusBar()->currentMessage().contains(QStringLiteral("Strg+Z")));
         // A service in no bouquet leaves the selection without a question.
         QTest::keyClick(grid(), Qt::Key_Return); // mode 0: nothing
         m_window->menuAction(QStringLiteral("mnuSelAccept"))->trigger();
@@ -320,6 +321,24 @@ private slots:
         QCOMPARE(responder.texts().size(), 1);
         QVERIFY2(responder.texts().first().contains(QStringLiteral("Sicherung")),
             qPrintable(responder.texts().first()));
+    }
+
+    // An edit in another window (a bouquet list renames a service) reaches the grid, also while this window
+    // is hidden behind the bouquet window, and the row stays chosen.
+    void otherWindowsEditsReachTheGrid()
+    {
+        openTv();
+        nav("Adodc2Next");
+        nav("Adodc2Next");
+        grid()->setCurrentIndex(grid()->model()->index(2, Channels::ColName));
+        const int cnr = gridText(2, Channels::ColCNr).toInt();
+        QSqlQuery q(Database::shared());
+        QVERIFY(q.exec(
+            QStringLiteral("UPDATE Channels SET MyServices = 'Anderswo umbenannt' WHERE CNr = %1").arg(cnr)));
+        m_window->hide();
+        emit m_workbench->channelsEdited();
+        QCOMPARE(gridText(2, Channels::ColMyServices), QStringLiteral("Anderswo umbenannt"));
+        QCOMPARE(grid()->currentIndex().row(), 2);
     }
 
     // While the receiver address was never set, the first start offers the settings window.
