@@ -4,6 +4,7 @@
 #include "BouquetCommands.h"
 #include "CatalogueCommands.h"
 #include "CheckCommand.h"
+#include "CommandTexts.h"
 #include "Console.h"
 #include "CoreTexts.h"
 #include "Database.h"
@@ -54,8 +55,8 @@ int runDb(const QStringList& args)
             return Console::Failure;
         return finishDatabase(true);
     }
-    return Console::usage(QStringLiteral("db create|compact|clear|path"),
-        CoreTexts::unknownCommand(QStringLiteral("db ") + verb));
+    return Console::usage(
+        CommandTexts::dbSynopsis(), CoreTexts::unknownCommand(QStringLiteral("db ") + verb));
 }
 
 int runBouquets(const QStringList& args)
@@ -96,43 +97,27 @@ int runCatalogueCommand(const QStringList& args, bool (*valid)(const QStringList
 const std::vector<CommandLine::Command>& CommandLine::commands()
 {
     static const std::vector<Command> list = {
-        {QStringLiteral("db"), QStringLiteral("db create|compact|clear|path"),
-            QStringLiteral("Datenbank anlegen, komprimieren, löschen oder ihren Pfad zeigen"), runDb},
-        {QStringLiteral("import"),
-            QStringLiteral("import FILE [--replace-bouquets] | import --dir DIR [--keep-bouquets]"),
-            QStringLiteral(
-                "zapit-Datei (Bouquets, Sender, MyServices) oder eine Kopie der DBox-Dateien einlesen"),
+        {QStringLiteral("db"), CommandTexts::dbSynopsis(), CommandTexts::dbDescription(), runDb},
+        {QStringLiteral("import"), CommandTexts::importSynopsis(), CommandTexts::importDescription(),
             ZapitCommands::runImport},
-        {QStringLiteral("export"),
-            QStringLiteral("export bouquets|services|myservices FILE [--format-from DIR]"),
-            QStringLiteral(
-                "Bouquets oder Sender als zapit-Datei schreiben (Format wie die DBox-Dateien in DIR)"),
+        {QStringLiteral("export"), CommandTexts::exportSynopsis(), CommandTexts::exportDescription(),
             ZapitCommands::runExport},
         {QStringLiteral("bouquets"), BouquetCommands::synopsis(), BouquetCommands::description(),
             runBouquets},
-        {QStringLiteral("receiver"),
-            QStringLiteral("receiver get [--keep-bouquets]|put [--dry-run]|restore [SICHERUNG]|test|info"),
-            QStringLiteral(
-                "Senderlisten von der DBox holen oder zu ihr schreiben (vorher gesichert und danach "
-                "zurückgelesen; --dry-run zeigt nur, was sich ändern würde), eine Sicherung zurückschreiben, "
-                "Verbindung testen, Status zeigen"),
+        {QStringLiteral("receiver"), CommandTexts::receiverSynopsis(), CommandTexts::receiverDescription(),
             [](const QStringList& args) { return ReceiverCommands::runCommandLine(args); }},
         {QStringLiteral("check"), CheckCommand::synopsis(), CheckCommand::description(), runCheck},
-        {QStringLiteral("library"), QStringLiteral("library scan DIR [--subdirs]"),
-            QStringLiteral("MP3-Sammlung in DIR (mit Unterordnern) in den Katalog einlesen"),
+        {QStringLiteral("library"), CommandTexts::librarySynopsis(), CommandTexts::libraryDescription(),
             [](const QStringList& args) {
                 return runCatalogueCommand(
                     args, CatalogueCommands::validLibrary, CatalogueCommands::runLibrary);
             }},
-        {QStringLiteral("catalogue"),
-            QStringLiteral("catalogue artists [--selected] | titles INTERPRET | duplicates"),
-            QStringLiteral("Interpreten, Titel eines Interpreten oder ähnliche Titel des Katalogs zeigen"),
+        {QStringLiteral("catalogue"), CommandTexts::catalogueSynopsis(), CommandTexts::catalogueDescription(),
             [](const QStringList& args) {
                 return runCatalogueCommand(
                     args, CatalogueCommands::validCatalogue, CatalogueCommands::runCatalogue);
             }},
-        {QStringLiteral("favorites"), QStringLiteral("favorites export DATEI | import DATEI"),
-            QStringLiteral("Lieblingsinterpreten in eine favorites.xml sichern oder aus ihr laden"),
+        {QStringLiteral("favorites"), CommandTexts::favoritesSynopsis(), CommandTexts::favoritesDescription(),
             [](const QStringList& args) {
                 return runCatalogueCommand(
                     args, CatalogueCommands::validFavorites, CatalogueCommands::runFavorites);
@@ -143,17 +128,12 @@ const std::vector<CommandLine::Command>& CommandLine::commands()
             RecorderCommands::runSplit},
         {QStringLiteral("record"), RecorderTexts::RecordUsage, RecorderTexts::RecordDescription,
             RecorderCommands::runRecord},
-        {QStringLiteral("encode"),
-            QStringLiteral("encode IN.wav OUT.mp3 [--preset N] [--artist A] [--title T] [--album B] [--year "
-                           "Y] [--genre G]"),
-            QStringLiteral("WAV-Datei (16 Bit PCM) mit LAME zu MP3 kodieren, mit Tags wenn angegeben"),
+        {QStringLiteral("encode"), CommandTexts::encodeSynopsis(), CommandTexts::encodeDescription(),
             EncoderCommands::runEncode},
-        {QStringLiteral("tags"),
-            QStringLiteral("tags show DATEI.mp3 | tags write DATEI.mp3 [--artist A] [--title T] [--album B] "
-                           "[--year Y] [--genre G]"),
-            QStringLiteral("ID3-Tags einer MP3-Datei zeigen oder schreiben"), EncoderCommands::runTags},
-        {QStringLiteral("lame-version"), QStringLiteral("lame-version"),
-            QStringLiteral("Version der LAME-Bibliothek zeigen"), EncoderCommands::runLameVersion},
+        {QStringLiteral("tags"), CommandTexts::tagsSynopsis(), CommandTexts::tagsDescription(),
+            EncoderCommands::runTags},
+        {QStringLiteral("lame-version"), CommandTexts::lameVersionSynopsis(),
+            CommandTexts::lameVersionDescription(), EncoderCommands::runLameVersion},
         {QStringLiteral("encode-recorded"), EncodingTexts::CommandSynopsis, EncodingTexts::CommandDescription,
             EncodingCommands::runEncodeRecorded},
     };
