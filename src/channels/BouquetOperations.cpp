@@ -1,6 +1,7 @@
 #include "BouquetOperations.h"
 
 #include "ChangeStep.h"
+#include "ChannelsSql.h"
 #include "ChannelsTexts.h"
 #include "ListKey.h"
 #include "Schema.h"
@@ -11,17 +12,6 @@
 #include <QSqlRecord>
 
 namespace {
-// Statements of the bouquet statement list (text 2 of dbBouquets) and the other stored texts.
-QString statement(int item)
-{
-    return TextTable::item(TextTable::dbBouquets, 2, item);
-}
-
-QString bouquetsText(int entry)
-{
-    return TextTable::text(TextTable::dbBouquets, entry);
-}
-
 // Statements of the order bookkeeping that have no stored text of their own.
 const auto CountBouquets
     = QStringLiteral("SELECT count(*), coalesce(min(ID), 1), coalesce(max(ID), 0) FROM Bouquets");
@@ -162,7 +152,8 @@ bool BouquetOperations::closeGaps(const QList<int*>& bouquetNumbers, const QList
                 return false;
             *number = rank.value(0).toInt();
         }
-        if (!exec(RenumberEntryBouquets) || !exec(ParkRenumberedBouquets) || !exec(statement(3)))
+        if (!exec(RenumberEntryBouquets) || !exec(ParkRenumberedBouquets)
+            || !exec(ChannelsSql::unparkBouquets()))
             return false;
     }
 
@@ -182,7 +173,7 @@ bool BouquetOperations::closeGaps(const QList<int*>& bouquetNumbers, const QList
                 return false;
             *id = rank.value(0).toInt();
         }
-        if (!exec(ParkRenumberedEntries) || !exec(statement(9)))
+        if (!exec(ParkRenumberedEntries) || !exec(ChannelsSql::unparkEntries()))
             return false;
     }
     return true;
@@ -204,7 +195,7 @@ bool BouquetOperations::shiftEntries(int offset, int delta, int first, int last)
             return false;
     }
     m_entriesParked = true;
-    return exec(statement(7) + statement(8), {offset, delta, first, last});
+    return exec(ChannelsSql::parkEntries(), {offset, delta, first, last});
 }
 
 bool BouquetOperations::unparkEntries()
@@ -212,7 +203,7 @@ bool BouquetOperations::unparkEntries()
     if (!m_entriesParked)
         return true;
     m_entriesParked = false;
-    return exec(statement(9));
+    return exec(ChannelsSql::unparkEntries());
 }
 
 bool BouquetOperations::InsertBouquet(const QString& name, int position, int* number, QString* error)
@@ -232,11 +223,11 @@ bool BouquetOperations::InsertBouquet(const QString& name, int position, int* nu
             const int place = (position < 1 || position > last) ? last : position;
             if (place < last) {
                 // Bouquets from the place on move one number up, then their entries follow.
-                if (!exec(bouquetsText(7), {1, place, last - 1}) || !exec(statement(3))
-                    || !exec(bouquetsText(8), {place}))
+                if (!exec(ChannelsSql::parkBouquets(), {1, place, last - 1})
+                    || !exec(ChannelsSql::unparkBouquets()) || !exec(ChannelsSql::shiftEntriesUp(), {place}))
                     return false;
             }
-            if (!exec(bouquetsText(6), {place, name}))
+            if (!exec(ChannelsSql::insertBouquet(), {place, name}))
                 return false;
             if (number)
                 *number = place;
@@ -257,7 +248,7 @@ bool BouquetOperations::RenameBouquet(int number, const QString& name, QString* 
                 return false;
             if (number < 1 || number > m_bouquetCount)
                 return refuse(QStringLiteral("Ein Bouquet mit der Nummer %1 gibt es nicht.").arg(number));
-            return exec(statement(4) + statement(5), {name, number});
+            return exec(ChannelsSql::renameBouquet(), {name, number});
         },
         error);
 }
@@ -273,7 +264,8 @@ bool BouquetOperations::moveBouquetSteps(int s, int t)
     // The saved query keeps the processing order of the shift for other readers of the file; the shift
     // itself parks every changed ID at its negative new value, so no order is needed here.
     if (!exec(DropBouquetView)
-        || !exec(bouquetsText(9) + (towardsEnd ? QStringLiteral("ASC") : QStringLiteral("DESC"))))
+        || !exec(
+            ChannelsSql::entriesByIdView() + (towardsEnd ? QStringLiteral("ASC") : QStringLiteral("DESC"))))
         return false;
 
     QVariantList runs;
@@ -285,9 +277,9 @@ bool BouquetOperations::moveBouquetSteps(int s, int t)
               others = runs.value(5).toInt();
 
     // Bouquet numbers: park s at -t, move the others one place towards s, take all back.
-    if (!exec(bouquetsText(7), {t - s, s, s})
-        || !exec(bouquetsText(7), {step, towardsEnd ? s + 1 : t, towardsEnd ? t : s - 1})
-        || !exec(statement(3)))
+    if (!exec(ChannelsSql::parkBouquets(), {t - s, s, s})
+        || !exec(ChannelsSql::parkBouquets(), {step, towardsEnd ? s + 1 : t, towardsEnd ? t : s - 1})
+        || !exec(ChannelsSql::unparkBouquets()))
         return false;
 
     // Entries: the runs of the bouquets between s and t form one block with the run of s at one end;
@@ -328,7 +320,8 @@ bool BouquetOperations::DeleteBouquet(int number, QString* error)
             // Moved to the end first, its entries hold the highest IDs and can go without renumbering.
             if (!moveBouquetSteps(number, last))
                 return false;
-            return exec(statement(1), {last}) && exec(bouquetsText(3), {last});
+            return exec(ChannelsSql::deleteBouquet(), {last})
+                && exec(ChannelsSql::deleteBouquetEntries(), {last});
         },
         error);
 }
@@ -397,7 +390,7 @@ bool BouquetOperations::placeEntry(
             return refuse(ChannelsTexts::staleEntry(source.text));
         // A service in no bouquet gets its entry at the end first, then moves like any entry.
         if (!selectOne(QStringLiteral("SELECT CNr, serviceID, onid, serv, TID, sat_position, name FROM (")
-                    + bouquetsText(4) + QStringLiteral(") WHERE CNr = ?"),
+                    + ChannelsSql::unassignedServices() + QStringLiteral(") WHERE CNr = ?"),
                 {source.id}, &row))
             return false;
         if (row.isEmpty())
