@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BouquetDrag.h"
+#include "BouquetItemRole.h"
 #include "SubBouquet.h"
 
 #include <QMainWindow>
@@ -20,12 +21,7 @@ class Bouquets : public QMainWindow
 {
     Q_OBJECT
 public:
-    enum Role
-    {
-        KeyRole = Qt::UserRole,
-        TagRole,
-        ImageRole
-    };
+    using enum BouquetItemRole::Role;
 
     explicit Bouquets(Workbench& workbench, QWidget* parent = nullptr);
     ~Bouquets() override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BouquetItemRole.h"
 #include "DragSource.h"
 
 #include <QPointer>
@@ -17,13 +18,7 @@ class SubBouquet : public QWidget
 {
     Q_OBJECT
 public:
-    enum Role
-    {
-        KeyRole = Qt::UserRole,
-        TagRole,
-        ImageRole,
-        CnrRole // the service an item shows
-    };
+    using enum BouquetItemRole::Role;
 
     // A list window of the bouquet window `tree`, which keeps track of it.
     explicit SubBouquet(Bouquets* tree);
