@@ -14,6 +14,21 @@ QTextStream& Console::err()
     return stream;
 }
 
+void Console::report(Level level, const QString& text)
+{
+    switch (level) {
+    case Level::Error:
+        fail(text);
+        break;
+    case Level::Warning:
+        warn(text);
+        break;
+    case Level::Note:
+        note(text);
+        break;
+    }
+}
+
 void Console::note(const QString& text)
 {
     err() << text << Qt::endl;

@@ -17,6 +17,16 @@ enum ExitCode : int
 QTextStream& out();
 QTextStream& err();
 
+// How heavy a reported line is: an error ("Fehler: "), a warning ("Warnung: ") or a plain note.
+enum class Level
+{
+    Error,
+    Warning,
+    Note
+};
+// One line on stderr of that level.
+void report(Level level, const QString& text);
+
 // One line on stderr (progress, a question and its answer).
 void note(const QString& text);
 // "Warnung: " + text on stderr.

@@ -6,17 +6,10 @@
 
 void ConsoleReceiverUi::message(Icon icon, const QString& text)
 {
-    switch (icon) {
-    case Icon::Stop:
-        Console::fail(text);
-        break;
-    case Icon::Warning:
-        Console::warn(text);
-        break;
-    default:
-        Console::note(text);
-        break;
-    }
+    Console::report(icon == Icon::Stop ? Console::Level::Error
+            : icon == Icon::Warning    ? Console::Level::Warning
+                                       : Console::Level::Note,
+        text);
 }
 
 bool ConsoleReceiverUi::question(const QString& text)

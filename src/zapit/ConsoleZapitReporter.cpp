@@ -20,17 +20,10 @@ void ConsoleZapitReporter::setDetail(const QString& text)
 
 void ConsoleZapitReporter::message(Icon icon, const QString& text)
 {
-    switch (icon) {
-    case Icon::Critical:
-        Console::fail(text);
-        break;
-    case Icon::Warning:
-        Console::warn(text);
-        break;
-    default:
-        Console::note(text);
-        break;
-    }
+    Console::report(icon == Icon::Critical ? Console::Level::Error
+            : icon == Icon::Warning        ? Console::Level::Warning
+                                           : Console::Level::Note,
+        text);
 }
 
 ZapitReporter::Answer ConsoleZapitReporter::ask(Icon, const QString& text, const QString& title, bool)
