@@ -3,6 +3,7 @@
 #include "AppState.h"
 #include "Database.h"
 #include "TextTable.h"
+#include "ZapitBenchFiles.h"
 #include "ZapitExport.h"
 #include "ZapitFormat.h"
 #include "ZapitImport.h"
@@ -29,58 +30,6 @@ public:
     int messages = 0;
 };
 
-QString hex4(int value)
-{
-    return QStringLiteral("%1").arg(value & 0xffff, 4, 16, QLatin1Char('0'));
-}
-
-// 2,000 transponders of 10 services on one satellite.
-bool writeServices(const QString& path, int services)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QTextStream out(&file);
-    out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<zapit>\n\t<sat name=\"Astra 19.2E\" diseqc=\"0\">\n";
-    const int perTransponder = 10;
-    for (int t = 0; t < services / perTransponder; ++t) {
-        out << "\t\t<transponder id=\"" << hex4(t + 1) << "\" onid=\"0001\" frequency=\"" << 10700000 + t
-            << "\" inversion=\"2\" symbol_rate=\"27500000\" fec_inner=\"3\" polarization=\"" << (t % 2)
-            << "\">\n";
-        for (int s = 0; s < perTransponder; ++s) {
-            const int id = t * perTransponder + s + 1;
-            out << "\t\t\t<channel service_id=\"" << hex4(id) << "\" name=\"Sender Nr. " << id
-                << " Ü&amp;Ä\" service_type=\"" << (s % 3 == 0 ? "02" : "01") << "\"/>\n";
-        }
-        out << "\t\t</transponder>\n";
-    }
-    out << "\t</sat>\n</zapit>\n";
-    return true;
-}
-
-// 200 bouquets of 100 entries, each entry a service of the services file.
-bool writeBouquets(const QString& path, int entries, int services)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QTextStream out(&file);
-    out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<zapit>\n";
-    const int perBouquet = 100;
-    for (int b = 0; b < entries / perBouquet; ++b) {
-        out << "<Bouquet type=\"0\" bouquet_id=\"" << hex4(b) << "\" name=\"Bouquet " << b + 1
-            << "\" hidden=\"0\" locked=\"0\">\n";
-        for (int e = 0; e < perBouquet; ++e) {
-            const int id = (b * perBouquet + e) % services + 1;
-            out << "\t<channel serviceID=\"" << hex4(id) << "\" name=\"x\" tsid=\"" << hex4((id - 1) / 10 + 1)
-                << "\" onid=\"0001\" sat=\"192\"/>\n";
-        }
-        out << "</Bouquet>\n";
-    }
-    out << "</zapit>\n";
-    return true;
-}
-
 double seconds(QElapsedTimer& timer)
 {
     return static_cast<double>(timer.nsecsElapsed()) / 1e9;
@@ -106,7 +55,9 @@ int main(int argc, char* argv[])
     TextTable::Schrift();
     const QString servicesFile = dir.filePath(QStringLiteral("services.xml"));
     const QString bouquetsFile = dir.filePath(QStringLiteral("bouquets.xml"));
-    if (!writeServices(servicesFile, services) || !writeBouquets(bouquetsFile, entries, services))
+    using namespace ZapitBenchFiles;
+    const auto name = [](int id) { return QStringLiteral("Sender Nr. %1 Ü&amp;Ä").arg(id); };
+    if (!writeServices(servicesFile, services, name) || !writeBouquets(bouquetsFile, entries, services))
         return 1;
 
     CountingReporter reporter;

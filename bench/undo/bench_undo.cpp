@@ -10,6 +10,7 @@
 #include "ServiceBrowserData.h"
 #include "ServiceRename.h"
 #include "TextTable.h"
+#include "ZapitBenchFiles.h"
 #include "ZapitImport.h"
 #include "ZapitReporter.h"
 
@@ -34,61 +35,6 @@ public:
     void message(Icon, const QString& text) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
     Answer ask(Icon, const QString&, const QString&, bool) override { return Answer::Yes; }
 };
-
-QString hex4(int value)
-{
-    return QStringLiteral("%1").arg(value & 0xffff, 4, 16, QLatin1Char('0'));
-}
-
-// Transponders of 10 services on one satellite; `renamed` services in every `every` get another name.
-bool writeServices(const QString& path, int services, int every, const QString& prefix)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QTextStream out(&file);
-    out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<zapit>\n\t<sat name=\"Astra 19.2E\" diseqc=\"0\">\n";
-    const int perTransponder = 10;
-    for (int t = 0; t < services / perTransponder; ++t) {
-        out << "\t\t<transponder id=\"" << hex4(t + 1) << "\" onid=\"0001\" frequency=\"" << 10700000 + t
-            << "\" inversion=\"2\" symbol_rate=\"27500000\" fec_inner=\"3\" polarization=\"" << (t % 2)
-            << "\">\n";
-        for (int s = 0; s < perTransponder; ++s) {
-            const int id = t * perTransponder + s + 1;
-            out << "\t\t\t<channel service_id=\"" << hex4(id) << "\" name=\""
-                << (every > 0 && id % every == 0 ? prefix : QString()) << "Sender Nr. " << id
-                << "\" service_type=\"" << (s % 3 == 0 ? "02" : "01") << "\"/>\n";
-        }
-        out << "\t\t</transponder>\n";
-    }
-    out << "\t</sat>\n</zapit>\n";
-    out.flush();
-    return file.commit();
-}
-
-// Bouquets of 100 entries, each entry a service of the services file.
-bool writeBouquets(const QString& path, int entries, int services)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QTextStream out(&file);
-    out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<zapit>\n";
-    const int perBouquet = 100;
-    for (int b = 0; b < entries / perBouquet; ++b) {
-        out << "<Bouquet type=\"0\" bouquet_id=\"" << hex4(b) << "\" name=\"Bouquet " << b + 1
-            << "\" hidden=\"0\" locked=\"0\">\n";
-        for (int e = 0; e < perBouquet; ++e) {
-            const int id = (b * perBouquet + e) % services + 1;
-            out << "\t<channel serviceID=\"" << hex4(id) << "\" name=\"x\" tsid=\"" << hex4((id - 1) / 10 + 1)
-                << "\" onid=\"0001\" sat=\"192\"/>\n";
-        }
-        out << "</Bouquet>\n";
-    }
-    out << "</zapit>\n";
-    out.flush();
-    return file.commit();
-}
 
 int value(const QString& sql, const QVariantList& values = {})
 {
@@ -190,8 +136,16 @@ int main(int argc, char* argv[])
     const QString servicesFile = dir.filePath(QStringLiteral("services.xml"));
     const QString renamedFile = dir.filePath(QStringLiteral("services-renamed.xml"));
     const QString bouquetsFile = dir.filePath(QStringLiteral("bouquets.xml"));
-    if (!writeServices(servicesFile, services, 0, QString())
-        || !writeServices(renamedFile, services, 20, QStringLiteral("Neu "))
+    using namespace ZapitBenchFiles;
+    const auto plainName = [](int id) { return QStringLiteral("Sender Nr. %1").arg(id); };
+    // Every 20th service gets another name in the renamed file.
+    const auto renamedName = [](int id) {
+        return QStringLiteral("%1Sender Nr. %2")
+            .arg(id % 20 == 0 ? QStringLiteral("Neu ") : QString())
+            .arg(id);
+    };
+    if (!writeServices(servicesFile, services, plainName)
+        || !writeServices(renamedFile, services, renamedName)
         || !writeBouquets(bouquetsFile, entries, services))
         return 1;
     SilentReporter reporter;
