@@ -1,6 +1,7 @@
 // bench_import: times the zapit import and export on generated files of 20,000 services and 20,000
 // bouquet entries. Prints figures; not part of the test suite.
 #include "AppState.h"
+#include "BenchSetup.h"
 #include "Database.h"
 #include "TextTable.h"
 #include "ZapitBenchFiles.h"
@@ -43,16 +44,8 @@ int main(int argc, char* argv[])
     const int entries = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 20000;
 
     QTemporaryDir dir;
-    qputenv("KANALWERK_HOME", dir.filePath(QStringLiteral("data")).toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("config")).toLocal8Bit());
-    qputenv("KANALWERK_NO_KEYRING", "1");
-    QString error;
-    if (!AppState::initialise(&error) || !Database::CreateDatabase(AppState::DbPath(), &error)
-        || !Database::openShared(AppState::DbPath(), &error)) {
-        std::fprintf(stderr, "%s\n", qPrintable(error));
+    if (!BenchSetup::freshDatabase(dir))
         return 1;
-    }
-    TextTable::Schrift();
     const QString servicesFile = dir.filePath(QStringLiteral("services.xml"));
     const QString bouquetsFile = dir.filePath(QStringLiteral("bouquets.xml"));
     using namespace ZapitBenchFiles;

@@ -3,6 +3,7 @@
 // Run by hand: bench_batch [tracks] [seconds per track] [jobs]
 
 #include "AppState.h"
+#include "BenchSetup.h"
 #include "Catalogue.h"
 #include "Database.h"
 #include "Settings.h"
@@ -44,16 +45,8 @@ int main(int argc, char** argv)
     const int jobs = args.size() > 3 ? args.at(3).toInt() : 2;
 
     QTemporaryDir dir;
-    qputenv("KANALWERK_HOME", dir.filePath(QStringLiteral("data")).toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("config")).toLocal8Bit());
-    qputenv("KANALWERK_NO_KEYRING", "1");
-    QString error;
-    if (!AppState::initialise(&error) || !Database::CreateDatabase(AppState::DbPath(), &error)
-        || !Database::openShared(AppState::DbPath(), &error)) {
-        std::fprintf(stderr, "%s\n", qPrintable(error));
+    if (!BenchSetup::freshDatabase(dir))
         return 1;
-    }
-    TextTable::Schrift();
     const QString rec = dir.filePath(QStringLiteral("rec"));
     const QString ours = dir.filePath(QStringLiteral("ours"));
     const QString theirs = dir.filePath(QStringLiteral("lame"));
@@ -61,6 +54,7 @@ int main(int argc, char** argv)
     QDir().mkpath(theirs);
     Settings::write(SettingsKeys::Local, SettingsKeys::Mp3RecordDir, rec);
 
+    QString error;
     // Music-like input made by sox: a chord with vibrato over pink noise, different per track.
     QStringList wavs;
     for (int k = 1; k <= tracks; ++k) {

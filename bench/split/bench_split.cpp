@@ -1,6 +1,9 @@
 // Splits the simulator's radio programme (10 and 60 minutes) with `kanalwerk split` and, in the same run,
 // with sox's silence effect at comparable thresholds; prints the time ratio and our peak memory against
 // the PCM size of the longest track. Usage: bench_split [MINUTES ...]
+#include "Processes.h"
+#include "Simulator.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -72,18 +75,11 @@ int main(int argc, char* argv[])
     if (minutes.isEmpty()) {
         minutes = {10, 60};
     }
-    const QString kanalwerk = QStringLiteral(KANALWERK_BINARY_DIR "/src/app/kanalwerk");
+    const QString kanalwerk = KanalwerkProgram::path();
     for (int m : minutes) {
         QTemporaryDir dir;
         const QString wav = dir.filePath(QStringLiteral("programme.wav"));
-        QProcess sim;
-        sim.start(QStringLiteral("/usr/bin/python3"),
-            {QStringLiteral(KANALWERK_SOURCE_DIR "/tools/dbox-sim/dbox-sim"), QStringLiteral("--address"),
-                QStringLiteral("127.0.0.216"), QStringLiteral("--mode"), QStringLiteral("radio"),
-                QStringLiteral("--generate"), QStringLiteral("Bayern 3"), QStringLiteral("--channel"),
-                QStringLiteral("Bayern 3"), QStringLiteral("--write-wav"), wav, QStringLiteral("--duration"),
-                QString::number(m * 60)});
-        if (!sim.waitForFinished(-1) || sim.exitCode() != 0) {
+        if (!Simulator::writeProgramme(wav, m * 60)) {
             out << "the simulator could not write the programme" << Qt::endl;
             return 1;
         }

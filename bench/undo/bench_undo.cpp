@@ -3,6 +3,7 @@
 // this, so there is no rival to compare with.
 // Run by hand: bench_undo [services] [entries]
 #include "AppState.h"
+#include "BenchSetup.h"
 #include "BouquetOperations.h"
 #include "ChangeJournal.h"
 #include "Database.h"
@@ -121,18 +122,10 @@ int main(int argc, char* argv[])
     const int entries = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 20000;
 
     QTemporaryDir dir;
-    qputenv("KANALWERK_HOME", dir.filePath(QStringLiteral("data")).toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("config")).toLocal8Bit());
-    qputenv("KANALWERK_NO_KEYRING", "1");
-    QString error;
     // As in the program's windows: the journal records from the moment the database opens.
     Database::setSharedJournal(true);
-    if (!AppState::initialise(&error) || !Database::CreateDatabase(AppState::DbPath(), &error)
-        || !Database::openShared(AppState::DbPath(), &error)) {
-        std::fprintf(stderr, "%s\n", qPrintable(error));
+    if (!BenchSetup::freshDatabase(dir))
         return 1;
-    }
-    TextTable::Schrift();
     const QString servicesFile = dir.filePath(QStringLiteral("services.xml"));
     const QString renamedFile = dir.filePath(QStringLiteral("services-renamed.xml"));
     const QString bouquetsFile = dir.filePath(QStringLiteral("bouquets.xml"));

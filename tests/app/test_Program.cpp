@@ -1,3 +1,5 @@
+#include "Processes.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -15,31 +17,24 @@ class TestProgram : public QObject
 private:
     QTemporaryDir m_dir;
 
-    QString program() const { return QStringLiteral(KANALWERK_BINARY_DIR "/src/app/kanalwerk"); }
+    QString program() const { return KanalwerkProgram::path(); }
     QString dataFolder() const { return m_dir.path() + QStringLiteral("/data"); }
 
     QProcessEnvironment environment() const
     {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("KANALWERK_HOME"), dataFolder());
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.path() + QStringLiteral("/config"));
-        env.insert(QStringLiteral("KANALWERK_NO_KEYRING"), QStringLiteral("1"));
+        QProcessEnvironment env = KanalwerkProgram::environment(m_dir.path());
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         return env;
     }
 
     int run(const QStringList& args, QByteArray* out = nullptr, QByteArray* err = nullptr)
     {
-        QProcess p;
-        p.setProcessEnvironment(environment());
-        p.start(program(), args);
-        if (!p.waitForFinished(30000))
-            return -1;
+        const ProcessResult result = KanalwerkProgram::run(args, {30000, environment()});
         if (out)
-            *out = p.readAllStandardOutput();
+            *out = result.out;
         if (err)
-            *err = p.readAllStandardError();
-        return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+            *err = result.err;
+        return result.exitCode;
     }
 
     int countRows(const QString& table)

@@ -60,14 +60,4 @@ inline double sampleAt(const QByteArray& pcm, const CaptureFormat& format, qint6
     return (static_cast<quint8>(pcm.at(at)) - 128) / 128.0;
 }
 
-// The sample bytes of a WAV file as sox reads them.
-inline QByteArray soxRaw(const QString& wavPath)
-{
-    QProcess sox;
-    sox.start(
-        QStringLiteral("sox"), {wavPath, QStringLiteral("-t"), QStringLiteral("raw"), QStringLiteral("-")});
-    sox.waitForFinished(30000);
-    return sox.exitCode() == 0 ? sox.readAllStandardOutput() : QByteArray("sox failed");
-}
-
 } // namespace AudioFixture

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "../catalogue/CatalogueFixture.h"
+#include "../catalogue/RecordedTracks.h"
 #include "AudioFixture.h"
 #include "Catalogue.h"
 #include "EncodingList.h"
 #include "LameTrackEncoder.h"
 #include "Settings.h"
 #include "SettingsKeys.h"
+#include "SoundFiles.h"
 #include "frmVBLame.h"
 #include "frmWaveEdit.h"
 
@@ -34,25 +35,19 @@ public:
 
     bool setUp(QString* error)
     {
-        m_db = std::make_unique<CatalogueFixture>();
+        m_db = std::make_unique<RecordedTracks>();
         if (!m_db->ok()) {
             *error = m_db->error();
             return false;
         }
-        m_rec = m_db->path() + QStringLiteral("/rec");
-        QDir().mkpath(m_rec);
-        Settings::write(SettingsKeys::Local, SettingsKeys::Mp3RecordDir, m_rec);
-        Settings::write(SettingsKeys::Local, SettingsKeys::Mp3SaveDir, m_db->path() + QStringLiteral("/mp3"));
+        m_rec = m_db->rec();
         const QStringList titles = {QStringLiteral("Eins"), QStringLiteral("Zwei"), QStringLiteral("Drei")};
         const int tones[] = {330, 440, 550};
         const CaptureFormat f = AudioFixture::format(Rate, 2, 16);
         for (int k = 0; k < titles.size(); ++k) {
-            Catalogue::Recording r;
-            r.interpret = QStringLiteral("Band");
-            r.titel = titles.at(k);
-            r.baseName = QStringLiteral("Band - ") + titles.at(k);
-            Catalogue::EnterResult result;
-            if (!Catalogue().enterRecording(r, &result, error)) {
+            const QString baseName = QStringLiteral("Band - ") + titles.at(k);
+            const int id = RecordedTracks::enter(QStringLiteral("Band"), titles.at(k), baseName, error);
+            if (id <= 0) {
                 return false;
             }
             const QByteArray pcm = tone(tones[k], Head + Track + Tail);
@@ -60,11 +55,11 @@ public:
                 *error = QStringLiteral("sox made no tone");
                 return false;
             }
-            if (!AudioFixture::writeTrack(m_rec, result.id, r.baseName, f, pcm.left(Head * 4),
+            if (!AudioFixture::writeTrack(m_rec, id, baseName, f, pcm.left(Head * 4),
                     pcm.mid(Head * 4, Track * 4), pcm.mid((Head + Track) * 4), error)) {
                 return false;
             }
-            m_made.append({result.id, m_rec + u'/' + r.baseName + QStringLiteral(".wav"), pcm});
+            m_made.append({id, m_rec + u'/' + baseName + QStringLiteral(".wav"), pcm});
         }
         m_list = std::make_unique<EncodingList>();
         m_window = std::make_unique<frmVBLame>(m_list.get(), LameTrackEncoder::encoder());
@@ -82,17 +77,11 @@ public:
     // Two sweeps, one per channel, with a swelling level: a stereo tone whose stretches never repeat.
     static QByteArray tone(int hz, qint32 frames)
     {
-        QProcess sox;
-        sox.start(QStringLiteral("sox"),
-            {QStringLiteral("-n"), QStringLiteral("-r"), QString::number(Rate), QStringLiteral("-c"),
-                QStringLiteral("2"), QStringLiteral("-b"), QStringLiteral("16"), QStringLiteral("-e"),
-                QStringLiteral("signed-integer"), QStringLiteral("-t"), QStringLiteral("raw"),
-                QStringLiteral("-"), QStringLiteral("synth"), QString::number(double(frames) / Rate, 'f', 6),
-                QStringLiteral("sine"), QStringLiteral("%1-%2").arg(hz).arg(hz * 5), QStringLiteral("sine"),
+        return SoundFiles::soxSynth(Rate, 2, double(frames) / Rate,
+            {QStringLiteral("sine"), QStringLiteral("%1-%2").arg(hz).arg(hz * 5), QStringLiteral("sine"),
                 QStringLiteral("%1-%2").arg(hz * 3 / 2).arg(hz * 4), QStringLiteral("tremolo"),
-                QStringLiteral("1.7"), QStringLiteral("90"), QStringLiteral("vol"), QStringLiteral("0.7")});
-        sox.waitForFinished(30000);
-        return sox.readAllStandardOutput().left(qsizetype(frames) * 4);
+                QStringLiteral("1.7"), QStringLiteral("90"), QStringLiteral("vol"), QStringLiteral("0.7")})
+            .left(qsizetype(frames) * 4);
     }
 
     QString rec() const { return m_rec; }
@@ -112,7 +101,7 @@ public:
     }
 
 private:
-    std::unique_ptr<CatalogueFixture> m_db;
+    std::unique_ptr<RecordedTracks> m_db;
     std::unique_ptr<EncodingList> m_list;
     std::unique_ptr<frmVBLame> m_window;
     QString m_rec;

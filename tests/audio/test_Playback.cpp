@@ -1,5 +1,5 @@
 #include "AudioFixture.h"
-#include "PulseFixture.h"
+#include "PrivatePulseAudio.h"
 #include "TestEnvironment.h"
 #include "modPlayWave.h"
 
@@ -17,7 +17,7 @@ class test_Playback : public QObject
     Q_OBJECT
 
     std::unique_ptr<TestEnvironment> m_env;
-    PulseFixture m_pulse;
+    PrivatePulseAudio m_pulse;
     QTemporaryDir m_dir;
     QByteArray m_track;
     QString m_path;

@@ -1,4 +1,4 @@
-#include "PulseFixture.h"
+#include "PrivatePulseAudio.h"
 #include "WaveEditFixture.h"
 
 #include <QPushButton>
@@ -10,7 +10,7 @@ class test_WaveEditPlay : public QObject
 {
     Q_OBJECT
 
-    PulseFixture m_pulse;
+    PrivatePulseAudio m_pulse;
 
 private slots:
     void playsTheSelection()

@@ -2,6 +2,7 @@
 #include "EncodingState.h"
 #include "MarginFile.h"
 #include "MessageBoxResponder.h"
+#include "SoundFiles.h"
 #include "WaveEditFixture.h"
 #include "WaveEditTexts.h"
 #include "WavePicture.h"
@@ -116,7 +117,7 @@ private slots:
 
         const qint32 end = WaveEditFixture::Head + WaveEditFixture::Track;
         // The track file holds exactly the frames from the new start to the end, as sox reads it.
-        QCOMPARE(AudioFixture::soxRaw(made.wav), made.all.mid(start * 4, (end - start) * 4));
+        QCOMPARE(SoundFiles::soxRaw(made.wav), made.all.mid(start * 4, (end - start) * 4));
         MarginFile margins;
         QVERIFY(MarginFile::read(MarginFile::path(m_f->rec(), made.id), &margins, nullptr));
         QCOMPARE(margins.head, made.all.left(start * 4));
@@ -149,7 +150,7 @@ private slots:
         const qint32 total = editor->audio().TotalFrames();
         QVERIFY(end > WaveEditFixture::Head + WaveEditFixture::Track && end < total);
         click(editor, "CmdSave");
-        QCOMPARE(AudioFixture::soxRaw(made.wav),
+        QCOMPARE(SoundFiles::soxRaw(made.wav),
             made.all.mid(WaveEditFixture::Head * 4, (end - WaveEditFixture::Head) * 4));
         MarginFile margins;
         QVERIFY(MarginFile::read(MarginFile::path(m_f->rec(), made.id), &margins, nullptr));
@@ -201,7 +202,7 @@ private slots:
         QByteArray expected = made.all.mid(head * 4, WaveEditFixture::Track * 4);
         expected.replace(1000 * 4, 1000 * 4, QByteArray(1000 * 4, '\0'));
         expected.remove(10000 * 4, 20000 * 4);
-        QCOMPARE(AudioFixture::soxRaw(made.wav), expected);
+        QCOMPARE(SoundFiles::soxRaw(made.wav), expected);
         MarginFile margins;
         QVERIFY(MarginFile::read(MarginFile::path(m_f->rec(), made.id), &margins, nullptr));
         QCOMPARE(margins.head, made.all.left(head * 4));
@@ -336,7 +337,7 @@ private slots:
         QVERIFY(m_f->window()->close());
         QCOMPARE(boxes.texts(), QStringList{TextTable::item(TextTable::dbfrmWaveEdit, 1, 0)});
         // Yes saved the cut track.
-        QCOMPARE(AudioFixture::soxRaw(made.wav).size(), qsizetype(WaveEditFixture::Track - 1000) * 4);
+        QCOMPARE(SoundFiles::soxRaw(made.wav).size(), qsizetype(WaveEditFixture::Track - 1000) * 4);
     }
 
     void severalSelectedRowsAreTheOnlyOnesSteppedThrough()

@@ -1,4 +1,5 @@
 #include "AudioFixture.h"
+#include "SoundFiles.h"
 #include "TestEnvironment.h"
 #include "modPlayWave.h"
 
@@ -132,7 +133,7 @@ private slots:
         QString error;
         QVERIFY2(player.SaveTrackAudio(t.path, &error), qPrintable(error));
         // Independent reader: sox sees exactly the track proper.
-        QCOMPARE(soxRaw(t.path), expected.mid(330 * align, (2280 - 330) * align));
+        QCOMPARE(SoundFiles::soxRaw(t.path), expected.mid(330 * align, (2280 - 330) * align));
 
         modPlayWave again;
         again.setRecordingFolder(folder());

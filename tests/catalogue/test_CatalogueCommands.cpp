@@ -1,3 +1,5 @@
+#include "Processes.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -12,31 +14,20 @@ private:
     QTemporaryDir m_dir;
     QString m_tree;
 
-    QString program() const { return QStringLiteral(KANALWERK_BINARY_DIR "/src/app/kanalwerk"); }
-
     int run(const QStringList& args, QString* out = nullptr, QString* err = nullptr)
     {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("KANALWERK_HOME"), m_dir.filePath(QStringLiteral("data")));
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.filePath(QStringLiteral("config")));
-        env.insert(QStringLiteral("KANALWERK_NO_KEYRING"), QStringLiteral("1"));
-        QProcess p;
-        p.setProcessEnvironment(env);
-        p.start(program(), args);
-        if (!p.waitForFinished(60000))
-            return -1;
+        const ProcessResult result
+            = KanalwerkProgram::run(args, {60000, KanalwerkProgram::environment(m_dir.path())});
         if (out)
-            *out = QString::fromUtf8(p.readAllStandardOutput());
+            *out = result.outText();
         if (err)
-            *err = QString::fromUtf8(p.readAllStandardError());
-        return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+            *err = result.errText();
+        return result.exitCode;
     }
 
     static bool tool(const QString& program, const QStringList& args)
     {
-        QProcess process;
-        process.start(program, args);
-        return process.waitForFinished(60000) && process.exitCode() == 0;
+        return runProcess(program, args).ok();
     }
 
 private slots:

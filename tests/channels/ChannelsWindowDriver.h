@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Channels.h"
+#include "TestDatabase.h"
 #include "Workbench.h"
 
 #include <QAbstractItemModel>
@@ -19,6 +20,27 @@ protected:
     // The run's owner of the windows: a fresh one per test, outliving the windows it owns.
     std::unique_ptr<Workbench> m_workbench;
     QPointer<Channels> m_window;
+    std::unique_ptr<TestDatabase> m_db;
+
+    // A fresh database holding the real receiver's files, a workbench and the service browser on them.
+    bool openBrowserOnRealFiles()
+    {
+        m_db = std::make_unique<TestDatabase>(TestDatabase::Content::RealZapitFiles);
+        if (!m_db->ok()) {
+            qWarning("%s", qPrintable(m_db->error()));
+            return false;
+        }
+        m_workbench = std::make_unique<Workbench>();
+        m_window = new Channels(*m_workbench);
+        return true;
+    }
+    // The windows first, then the workbench that owns what they share, then the database.
+    void closeBrowser()
+    {
+        delete m_window.data();
+        m_workbench.reset();
+        m_db.reset();
+    }
 
     template <typename T> T* child(QWidget* w, const QString& name)
     {

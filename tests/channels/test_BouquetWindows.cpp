@@ -13,9 +13,10 @@
 #include "ZapitImport.h"
 #include "frmSub.h"
 
-#include "../receiver/ReceiverLogin.h"
-#include "../receiver/Simulator.h"
 #include "../zapit/RecordingReporter.h"
+#include "LoopbackAddress.h"
+#include "ReceiverLogin.h"
+#include "Simulator.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -52,7 +53,6 @@ private:
     std::unique_ptr<Workbench> m_workbench;
     QPointer<Bouquets> m_window;
     QString m_template;
-    static inline const QString ZapAddress = QStringLiteral("127.0.0.181");
 
     QTreeWidget* tree() const { return m_window->tree(); }
 
@@ -170,7 +170,7 @@ private slots:
     {
         m_env = std::make_unique<TestEnvironment>();
         // No test may reach a real receiver.
-        useReceiver(ZapAddress);
+        useReceiver(LoopbackAddress::unused());
         QVERIFY(freshDatabase(m_env->path() + QStringLiteral("/schema.mdb")));
         const QString real = QStringLiteral(KANALWERK_TESTDATA_DIR "/zapit-real/");
         for (const auto& [source, name] :
@@ -950,12 +950,10 @@ private slots:
     void zapFromPopup()
     {
         Simulator sim;
-        const QString real = QStringLiteral(KANALWERK_TESTDATA_DIR "/zapit-real/");
-        QVERIFY(sim.start(ZapAddress,
-            {QStringLiteral("--httpd-version"), QStringLiteral("3"), QStringLiteral("--setmode-delay"),
-                QStringLiteral("0"), QStringLiteral("--mode"), QStringLiteral("tv"),
-                QStringLiteral("--services"), real + QStringLiteral("commando-services.xml"),
-                QStringLiteral("--bouquets"), real + QStringLiteral("commando-bouquets.xml")}));
+        QVERIFY(sim.startAsReceiver(QStringList{QStringLiteral("--httpd-version"), QStringLiteral("3"),
+                                        QStringLiteral("--setmode-delay"), QStringLiteral("0"),
+                                        QStringLiteral("--mode"), QStringLiteral("tv")}
+            + Simulator::realReceiverFiles()));
         MessageBoxResponder responder;
         SubBouquet* list = openList(QStringLiteral("26r"));
         QTest::mouseClick(list->list()->viewport(), Qt::RightButton, {}, itemPoint(list, 0));

@@ -1,13 +1,11 @@
 #include "AppState.h"
 #include "Channellist.h"
 #include "Channels.h"
-#include "ChannelsFixture.h"
 #include "ChannelsWindowDriver.h"
 #include "Database.h"
 #include "MessageBoxResponder.h"
 #include "Settings.h"
 #include "SettingsKeys.h"
-#include "TestEnvironment.h"
 #include "TextTable.h"
 
 #include <QAbstractItemModel>
@@ -30,8 +28,6 @@ class TestChannels : public ChannelsWindowDriver
 {
     Q_OBJECT
 private:
-    std::unique_ptr<TestEnvironment> m_env;
-
     QString dbValue(const QString& sql, const QVariant& value)
     {
         QSqlQuery q(Database::shared());
@@ -46,24 +42,30 @@ private:
         choose(QStringLiteral("Satfeld"), QStringLiteral("Astra 28.2E"));
     }
 
+    // Takes every service of the transponder shown (the last one) out of the selection and its bouquets,
+    // then shows that transponder again.
+    void deselectShownTransponder()
+    {
+        QTest::mouseClick(child<QToolButton>(m_window, QStringLiteral("Option1(2)")), Qt::LeftButton);
+        {
+            MessageBoxResponder yes(QMessageBox::Yes);
+            for (int row = 0; row < grid()->model()->rowCount(); ++row)
+                clickRow(row);
+        }
+        nav("Adodc2First");
+        nav("Adodc2Last");
+    }
+
 private slots:
     void init()
     {
-        m_env = std::make_unique<TestEnvironment>();
-        QVERIFY(Database::CreateDatabase(AppState::DbPath()));
-        QVERIFY(Database::openShared(AppState::DbPath()));
-        QVERIFY(ChannelsFixture::importReal());
-        m_workbench = std::make_unique<Workbench>();
-        m_window = new Channels(*m_workbench);
+        QVERIFY(openBrowserOnRealFiles());
         m_window->show();
     }
     void cleanup()
     {
         delete m_workbench->window(Workbench::Window::ChannelList);
-        delete m_window.data();
-        m_workbench.reset();
-        Database::closeShared();
-        m_env.reset();
+        closeBrowser();
     }
 
     void gridHiddenUntilTypeAndSatelliteChosen()
@@ -275,14 +277,7 @@ private slots:
     {
         openTv();
         nav("Adodc2Last");
-        QTest::mouseClick(child<QToolButton>(m_window, QStringLiteral("Option1(2)")), Qt::LeftButton);
-        {
-            MessageBoxResponder yes(QMessageBox::Yes);
-            for (int row = 0; row < grid()->model()->rowCount(); ++row)
-                clickRow(row);
-        }
-        nav("Adodc2First");
-        nav("Adodc2Last");
+        deselectShownTransponder();
         QVERIFY(m_window->menuAction(QStringLiteral("mnuTRem"))->isEnabled());
         const int cnr = gridText(0, Channels::ColCNr).toInt();
         QSqlQuery q(Database::shared());
@@ -393,15 +388,7 @@ private slots:
         nav("Adodc2Last");
         QVERIFY(!m_window->menuAction(QStringLiteral("mnuTRem"))->isEnabled());
         const QString lastTid = child<QLineEdit>(m_window, QStringLiteral("txtTID"))->text();
-        // Take every service of the transponder out of the selection (and its bouquets).
-        QTest::mouseClick(child<QToolButton>(m_window, QStringLiteral("Option1(2)")), Qt::LeftButton);
-        {
-            MessageBoxResponder yes(QMessageBox::Yes);
-            for (int row = 0; row < grid()->model()->rowCount(); ++row)
-                clickRow(row);
-        }
-        nav("Adodc2First");
-        nav("Adodc2Last");
+        deselectShownTransponder();
         QVERIFY(m_window->menuAction(QStringLiteral("mnuTRem"))->isEnabled());
         const int before = m_window->transponderCount();
         MessageBoxResponder responder;

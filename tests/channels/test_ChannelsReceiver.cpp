@@ -1,17 +1,17 @@
 #include "AppState.h"
 #include "Channels.h"
-#include "ChannelsFixture.h"
 #include "ChannelsWindowDriver.h"
 #include "Database.h"
+#include "LoopbackAddress.h"
 #include "MessageBoxResponder.h"
 #include "ReceiverState.h"
 #include "ReceiverWindowCommands.h"
-#include "TestEnvironment.h"
 #include "TextTable.h"
 #include "frmExtern.h"
 
-#include "../receiver/ReceiverLogin.h"
-#include "../receiver/Simulator.h"
+#include "RealZapitFiles.h"
+#include "ReceiverLogin.h"
+#include "Simulator.h"
 
 #include <QAbstractItemModel>
 #include <QComboBox>
@@ -35,12 +35,7 @@ class TestChannelsReceiver : public ChannelsWindowDriver
 {
     Q_OBJECT
 private:
-    std::unique_ptr<TestEnvironment> m_env;
-
-    static QString realFile(const char* name)
-    {
-        return QStringLiteral(KANALWERK_TESTDATA_DIR "/zapit-real/") + QLatin1String(name);
-    }
+    static QString realFile(const char* name) { return RealZapitFiles::path(QLatin1String(name)); }
 
     static QString dbValue(const QString& sql)
     {
@@ -105,23 +100,12 @@ private slots:
 
     void init()
     {
-        m_env = std::make_unique<TestEnvironment>();
-        // No test may reach a real receiver: the address is a loopback one before any window exists.
-        useReceiver(QStringLiteral("127.0.0.171"));
-        QVERIFY(Database::CreateDatabase(AppState::DbPath()));
-        QVERIFY(Database::openShared(AppState::DbPath()));
-        QVERIFY(ChannelsFixture::importReal());
-        m_workbench = std::make_unique<Workbench>();
-        m_window = new Channels(*m_workbench);
+        QVERIFY(openBrowserOnRealFiles());
+        // No test may reach a real receiver: the address is a loopback one before any window shows.
+        useReceiver(LoopbackAddress::unused());
         m_window->show();
     }
-    void cleanup()
-    {
-        delete m_window.data();
-        m_workbench.reset();
-        Database::closeShared();
-        m_env.reset();
-    }
+    void cleanup() { closeBrowser(); }
 
     void menuItemsEnabled()
     {
@@ -134,23 +118,17 @@ private slots:
     void zapRequestsUrls_data()
     {
         QTest::addColumn<int>("version");
-        QTest::addColumn<QString>("address");
-        QTest::newRow("version 2") << 2 << QStringLiteral("127.0.0.171");
-        QTest::newRow("version 3") << 3 << QStringLiteral("127.0.0.172");
+        QTest::newRow("version 2") << 2;
+        QTest::newRow("version 3") << 3;
     }
     void zapRequestsUrls()
     {
         QFETCH(int, version);
-        QFETCH(QString, address);
-        useReceiver(address);
         Simulator sim;
-        QVERIFY(sim.start(address,
-            {QStringLiteral("--httpd-version"), QString::number(version), QStringLiteral("--setmode-delay"),
-                QStringLiteral("0"), QStringLiteral("--mode"), QStringLiteral("tv"),
-                QStringLiteral("--services"), realFile("commando-services.xml"), QStringLiteral("--bouquets"),
-                realFile("commando-bouquets.xml"), QStringLiteral("--satellites"),
-                realFile("tuxbox_apps-satellites.xml"), QStringLiteral("--cables"),
-                realFile("tuxbox_apps-cables.xml")}));
+        QVERIFY(sim.startAsReceiver(QStringList{QStringLiteral("--httpd-version"), QString::number(version),
+                                        QStringLiteral("--setmode-delay"), QStringLiteral("0"),
+                                        QStringLiteral("--mode"), QStringLiteral("tv")}
+            + Simulator::realReceiverFiles()));
         MessageBoxResponder responder;
 
         // A radio service while the receiver is in TV mode, then a TV service.
@@ -202,10 +180,8 @@ private slots:
 
     void getFromReceiverShowsItsServices()
     {
-        const QString address = QStringLiteral("127.0.0.173");
-        useReceiver(address);
         Simulator sim;
-        QVERIFY(sim.start(address, {QStringLiteral("--setmode-delay"), QStringLiteral("0")}));
+        QVERIFY(sim.startAsReceiver({QStringLiteral("--setmode-delay"), QStringLiteral("0")}));
         choose(QStringLiteral("Typfeld"), QStringLiteral("TV"));
         choose(QStringLiteral("Satfeld"), QStringLiteral("Astra 28.2E"));
         // The database holds channel data already: the question about the bouquets is answered Yes.
@@ -243,15 +219,9 @@ private slots:
 
     void getRealFilesFromReceiver()
     {
-        const QString address = QStringLiteral("127.0.0.174");
-        useReceiver(address);
         Simulator sim;
-        QVERIFY(sim.start(address,
-            {QStringLiteral("--setmode-delay"), QStringLiteral("0"), QStringLiteral("--services"),
-                realFile("commando-services.xml"), QStringLiteral("--bouquets"),
-                realFile("commando-bouquets.xml"), QStringLiteral("--satellites"),
-                realFile("tuxbox_apps-satellites.xml"), QStringLiteral("--cables"),
-                realFile("tuxbox_apps-cables.xml")}));
+        QVERIFY(sim.startAsReceiver(QStringList{QStringLiteral("--setmode-delay"), QStringLiteral("0")}
+            + Simulator::realReceiverFiles()));
         QVERIFY(QSqlQuery(Database::shared()).exec(QStringLiteral("DELETE FROM Channels")));
         choose(QStringLiteral("Typfeld"), QStringLiteral("TV"));
         MessageBoxResponder responder(QMessageBox::Yes);

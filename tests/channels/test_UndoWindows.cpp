@@ -1,12 +1,10 @@
 #include "AppState.h"
 #include "Bouquets.h"
 #include "Channels.h"
-#include "ChannelsFixture.h"
 #include "ChannelsWindowDriver.h"
 #include "Database.h"
 #include "ListKey.h"
 #include "SubBouquet.h"
-#include "TestEnvironment.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -22,7 +20,6 @@ class TestUndoWindows : public ChannelsWindowDriver
 {
     Q_OBJECT
 private:
-    std::unique_ptr<TestEnvironment> m_env;
     QPointer<Bouquets> m_bouquets;
 
     static QString dbValue(const QString& sql, const QVariant& value)
@@ -77,12 +74,7 @@ private:
 private slots:
     void init()
     {
-        m_env = std::make_unique<TestEnvironment>();
-        QVERIFY(Database::CreateDatabase(AppState::DbPath()));
-        QVERIFY(Database::openShared(AppState::DbPath()));
-        QVERIFY(ChannelsFixture::importReal());
-        m_workbench = std::make_unique<Workbench>();
-        m_window = new Channels(*m_workbench);
+        QVERIFY(openBrowserOnRealFiles());
         m_window->move(0, 0);
         m_window->show();
         m_bouquets = new Bouquets(*m_workbench);
@@ -93,10 +85,7 @@ private slots:
     void cleanup()
     {
         delete m_bouquets.data();
-        delete m_window.data();
-        m_workbench.reset();
-        Database::closeShared();
-        m_env.reset();
+        closeBrowser();
     }
 
     void undoInBouquetWindowTakesBackRenameInServiceWindow()

@@ -2,12 +2,13 @@
 #include "Database.h"
 #include "ReceiverCommands.h"
 #include "ReceiverState.h"
+#include "ReceiverTestCase.h"
 #include "Settings.h"
 #include "SettingsKeys.h"
 #include "TestEnvironment.h"
 #include "ZapService.h"
 
-#include "../receiver/Simulator.h"
+#include "Simulator.h"
 
 #include <QProcess>
 #include <QSqlQuery>
@@ -17,7 +18,7 @@
 
 // Zapping from the lists against the simulator: the channel id comes from the service's own transponder,
 // and a zap the receiver does not follow is reported.
-class TestZapService : public QObject
+class TestZapService : public ReceiverTestCase
 {
     Q_OBJECT
 
@@ -32,12 +33,8 @@ class TestZapService : public QObject
     }
 
 private:
-    // The receiver state of one test function.
-    std::unique_ptr<ReceiverState> m_receiver = std::make_unique<ReceiverState>();
-    ReceiverState& receiver() { return *m_receiver; }
-
 private slots:
-    void init() { m_receiver = std::make_unique<ReceiverState>(); }
+    void init() { renewReceiver(); }
     void cleanup() { Database::closeShared(); }
 
     void channelIdOfTheReply_data()
@@ -62,28 +59,21 @@ private slots:
     // Entries of an early bouquets.xml carry no transport stream id; the zap still reaches the service.
     void zapFromReceiverBouquets_data()
     {
-        QTest::addColumn<QString>("address");
         QTest::addColumn<int>("version");
         QTest::addColumn<bool>("breakService");
-        QTest::newRow("version 3") << QStringLiteral("127.0.12.51") << 3 << false;
-        QTest::newRow("version 2") << QStringLiteral("127.0.12.52") << 2 << false;
-        QTest::newRow("version 3, unknown to the receiver") << QStringLiteral("127.0.12.53") << 3 << true;
-        QTest::newRow("version 2, unknown to the receiver") << QStringLiteral("127.0.12.54") << 2 << true;
+        QTest::newRow("version 3") << 3 << false;
+        QTest::newRow("version 2") << 2 << false;
+        QTest::newRow("version 3, unknown to the receiver") << 3 << true;
+        QTest::newRow("version 2, unknown to the receiver") << 2 << true;
     }
     void zapFromReceiverBouquets()
     {
-        QFETCH(QString, address);
         QFETCH(int, version);
         QFETCH(bool, breakService);
         Simulator sim;
-        QVERIFY(sim.start(address,
+        QVERIFY(sim.startAsReceiver(
             {QStringLiteral("--httpd-version"), QString::number(version), QStringLiteral("--setmode-delay"),
                 QStringLiteral("0"), QStringLiteral("--mode"), QStringLiteral("radio")}));
-        Settings::write(SettingsKeys::Login, SettingsKeys::IP, address);
-        Settings::write(SettingsKeys::Login, SettingsKeys::Username, QStringLiteral("root"));
-        Settings::write(SettingsKeys::Login, SettingsKeys::Password, QStringLiteral("vkrz7"));
-        Settings::write(SettingsKeys::Login, SettingsKeys::Pfad, QStringLiteral("/var/tuxbox/config/zapit/"));
-        Settings::write(SettingsKeys::Login, SettingsKeys::CnfDir, QStringLiteral("/var/tuxbox/config/"));
         QCOMPARE(ReceiverCommands::runCommandLine(receiver(), {QStringLiteral("get")}), 0);
         QVERIFY(Database::openShared(AppState::DbPath()));
 
@@ -116,7 +106,7 @@ private slots:
         QVERIFY(tid > 0);
         QProcess curl;
         curl.start(QStringLiteral("/usr/bin/curl"),
-            {QStringLiteral("-s"), QStringLiteral("http://%1/control/zapto").arg(address)});
+            {QStringLiteral("-s"), QStringLiteral("http://%1/control/zapto").arg(sim.address())});
         QVERIFY(curl.waitForFinished(10000));
         const QString shown = QString::fromLatin1(curl.readAllStandardOutput()).trimmed();
         QCOMPARE(shown,

@@ -1,4 +1,5 @@
 #include "EncoderTestSupport.h"
+#include "Processes.h"
 
 #include <QDir>
 #include <QProcessEnvironment>
@@ -26,17 +27,11 @@ private:
 
     int kanalwerk(const QStringList& args)
     {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("KANALWERK_HOME"), path(QStringLiteral("home")));
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), path(QStringLiteral("config")));
-        p.setProcessEnvironment(env);
-        p.start(QStringLiteral(KANALWERK_BINARY_DIR "/src/app/kanalwerk"), args);
-        if (!p.waitForFinished(120000))
-            return -1;
-        m_stdout = p.readAllStandardOutput();
-        m_stderr = p.readAllStandardError();
-        return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+        const ProcessResult result
+            = KanalwerkProgram::run(args, {120000, KanalwerkProgram::environment(m_dir->path())});
+        m_stdout = result.out;
+        m_stderr = result.err;
+        return result.exitCode;
     }
 
 private slots:
@@ -150,7 +145,7 @@ private slots:
     {
         QVERIFY(writeFile(path(QStringLiteral("long.wav")), makeWav(44100, 2, 300 * 44100, Signal::Sine)));
         QProcess p;
-        p.start(QStringLiteral(KANALWERK_BINARY_DIR "/src/app/kanalwerk"),
+        p.start(KanalwerkProgram::path(),
             {QStringLiteral("encode"), path(QStringLiteral("long.wav")), path(QStringLiteral("long.mp3")),
                 QStringLiteral("--preset"), QStringLiteral("8")});
         QVERIFY(p.waitForStarted());

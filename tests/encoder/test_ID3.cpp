@@ -1,3 +1,4 @@
+#include "ByteOrder.h"
 #include "EncoderTestSupport.h"
 #include "ID3.h"
 #include "Id3v2Parser.h"
@@ -23,12 +24,7 @@ QByteArray fakeAudio(int size)
     return audio;
 }
 
-QByteArray be32(quint32 v)
-{
-    QByteArray b(4, '\0');
-    qToBigEndian(v, b.data());
-    return b;
-}
+using ByteOrder::be32;
 
 QByteArray synchsafe(quint32 v)
 {

@@ -1,6 +1,7 @@
-#include "../catalogue/CatalogueFixture.h"
+#include "../catalogue/RecordedTracks.h"
 #include "CaptureFormat.h"
 #include "Catalogue.h"
+#include "Processes.h"
 #include "Settings.h"
 #include "SettingsKeys.h"
 #include "WriteTrackFiles.h"
@@ -18,18 +19,16 @@ class test_EncodeRecordedCommand : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<CatalogueFixture> m_db;
+    std::unique_ptr<RecordedTracks> m_db;
     QString m_rec;
     QString m_target;
 
     void record()
     {
         m_db.reset();
-        m_db = std::make_unique<CatalogueFixture>();
-        m_rec = m_db->path() + QStringLiteral("/rec");
-        m_target = m_db->path() + QStringLiteral("/mp3");
-        QDir().mkpath(m_rec);
-        Settings::write(SettingsKeys::Local, SettingsKeys::Mp3RecordDir, m_rec);
+        m_db = std::make_unique<RecordedTracks>();
+        m_rec = m_db->rec();
+        m_target = m_db->target();
         const CaptureFormat format = CaptureFormat::fromFlag(CaptureFormat::flagFor(44100, 2, 16));
         const QStringList artists = {QStringLiteral("Rosé"), QStringLiteral("AC/DC"), QStringLiteral("Nena"),
             QStringLiteral("Kraftwerk")};
@@ -40,16 +39,15 @@ class test_EncodeRecordedCommand : public QObject
             r.album = k == 0 ? QStringLiteral("Vol. 1") : QString();
             r.genre = QStringLiteral("(%1)").arg(k + 16);
             r.baseName = QStringLiteral("Rec%1").arg(k + 1);
-            Catalogue::EnterResult result;
-            QVERIFY(Catalogue().enterRecording(r, &result));
+            const int id = RecordedTracks::enter(r);
+            QVERIFY(id > 0);
             std::vector<qint16> words(44100 * 2 * 3 / 2);
             for (std::size_t i = 0; i < words.size(); ++i) {
                 words[i] = static_cast<qint16>(
                     9000 * std::sin(0.02 * double(i / 2) * (k + 1)) + 3000 * std::sin(0.0031 * double(i)));
             }
             QString error;
-            QVERIFY2(WriteTrackFiles(m_rec, result.id, r.baseName, format, words, {}, {}, &error),
-                qPrintable(error));
+            QVERIFY2(m_db->writeTrack(id, r.baseName, format, words, &error), qPrintable(error));
         }
         QFile broken(m_rec + QStringLiteral("/Rec3.wav"));
         QVERIFY(broken.open(QIODevice::ReadWrite));
@@ -68,13 +66,13 @@ class test_EncodeRecordedCommand : public QObject
     {
         Result result;
         Database::closeShared();
-        QProcess p;
-        p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(QStringLiteral(KANALWERK_BINARY_DIR "/src/app/kanalwerk"),
-            QStringList{QStringLiteral("encode-recorded")} + args);
-        p.waitForFinished(120000);
-        result.exitCode = p.exitCode();
-        result.output = QString::fromUtf8(p.readAll());
+        ProcessOptions options;
+        options.timeoutMs = 120000;
+        options.channels = QProcess::MergedChannels;
+        const ProcessResult ran
+            = KanalwerkProgram::run(QStringList{QStringLiteral("encode-recorded")} + args, options);
+        result.exitCode = ran.exitCode;
+        result.output = ran.outText();
         Database::openShared(AppState::DbPath());
         QDirIterator it(m_target, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
         while (it.hasNext()) {
@@ -89,10 +87,7 @@ class test_EncodeRecordedCommand : public QObject
 
     static QString tool(const QString& program, const QStringList& args)
     {
-        QProcess p;
-        p.start(program, args);
-        p.waitForFinished(30000);
-        return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+        return runProcess(program, args, {30000}).outText().trimmed();
     }
 
 private slots:

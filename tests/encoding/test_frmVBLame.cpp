@@ -1,4 +1,4 @@
-#include "../catalogue/CatalogueFixture.h"
+#include "../catalogue/RecordedTracks.h"
 #include "CaptureFormat.h"
 #include "Catalogue.h"
 #include "EncodingList.h"
@@ -25,28 +25,22 @@ class test_frmVBLame : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<CatalogueFixture> m_db;
+    std::unique_ptr<RecordedTracks> m_db;
     QString m_rec;
     QString m_target;
 
     void setUpTracks()
     {
         m_db.reset();
-        m_db = std::make_unique<CatalogueFixture>();
-        m_rec = m_db->path() + QStringLiteral("/rec");
-        m_target = m_db->path() + QStringLiteral("/mp3");
-        QDir().mkpath(m_rec);
-        Settings::write(SettingsKeys::Local, SettingsKeys::Mp3RecordDir, m_rec);
-        Settings::write(SettingsKeys::Local, SettingsKeys::Mp3SaveDir, m_target);
+        m_db = std::make_unique<RecordedTracks>();
+        m_rec = m_db->rec();
+        m_target = m_db->target();
         const CaptureFormat format = CaptureFormat::fromFlag(CaptureFormat::flagFor(22050, 2, 16));
         const QStringList titles = {QStringLiteral("Eins"), QStringLiteral("Zwei"), QStringLiteral("Drei")};
         for (int k = 0; k < titles.size(); ++k) {
-            Catalogue::Recording r;
-            r.interpret = QStringLiteral("Band");
-            r.titel = titles.at(k);
-            r.baseName = QStringLiteral("Band - ") + titles.at(k);
-            Catalogue::EnterResult result;
-            QVERIFY(Catalogue().enterRecording(r, &result));
+            const QString baseName = QStringLiteral("Band - ") + titles.at(k);
+            const int id = RecordedTracks::enter(QStringLiteral("Band"), titles.at(k), baseName);
+            QVERIFY(id > 0);
             if (k == 2) {
                 continue; // its WAV file is missing
             }
@@ -55,8 +49,7 @@ class test_frmVBLame : public QObject
                 words[i] = static_cast<qint16>((i * 37 % 2000) - 1000);
             }
             QString error;
-            QVERIFY2(WriteTrackFiles(m_rec, result.id, r.baseName, format, words, {}, {}, &error),
-                qPrintable(error));
+            QVERIFY2(m_db->writeTrack(id, baseName, format, words, &error), qPrintable(error));
         }
     }
 

@@ -1,3 +1,4 @@
+#include "ByteOrder.h"
 #include "RiffReader.h"
 #include "WavLayout.h"
 
@@ -9,19 +10,8 @@
 #include <QtEndian>
 
 namespace {
-QByteArray le16(quint16 v)
-{
-    QByteArray b(2, '\0');
-    qToLittleEndian(v, b.data());
-    return b;
-}
-
-QByteArray le32(quint32 v)
-{
-    QByteArray b(4, '\0');
-    qToLittleEndian(v, b.data());
-    return b;
-}
+using ByteOrder::le16;
+using ByteOrder::le32;
 
 QByteArray chunk(const char* id, const QByteArray& body, qint64 declared = -1)
 {

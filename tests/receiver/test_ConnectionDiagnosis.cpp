@@ -2,6 +2,7 @@
 #include "ConnectionDiagnosis.h"
 #include "ReceiverLogin.h"
 #include "ReceiverState.h"
+#include "ReceiverTestCase.h"
 #include "TestEnvironment.h"
 #include "TextTable.h"
 #include "cPing.h"
@@ -12,7 +13,7 @@
 #include <memory>
 
 // What the connection window says, and the ping it offers.
-class TestConnectionDiagnosis : public QObject
+class TestConnectionDiagnosis : public ReceiverTestCase
 {
     Q_OBJECT
 
@@ -24,12 +25,8 @@ class TestConnectionDiagnosis : public QObject
     }
 
 private:
-    // The receiver state of one test function.
-    std::unique_ptr<ReceiverState> m_receiver = std::make_unique<ReceiverState>();
-    ReceiverState& receiver() { return *m_receiver; }
-
 private slots:
-    void init() { m_receiver = std::make_unique<ReceiverState>(); }
+    void init() { renewReceiver(); }
 
     void headline_data()
     {

@@ -1,6 +1,7 @@
 #include "FtpTransfer.h"
 #include "ReceiverLogin.h"
 #include "ReceiverState.h"
+#include "ReceiverTestCase.h"
 #include "RecordingUi.h"
 #include "Settings.h"
 #include "SettingsKeys.h"
@@ -13,7 +14,7 @@
 #include <memory>
 
 // FtpTransfer against the simulator: get, put, probe and the failures.
-class TestFtpTransfer : public QObject
+class TestFtpTransfer : public ReceiverTestCase
 {
     Q_OBJECT
 
@@ -31,14 +32,10 @@ class TestFtpTransfer : public QObject
     QString local(const QString& name) const { return m_env.dataFolder() + QLatin1Char('/') + name; }
 
 private:
-    // The receiver state of one test function.
-    std::unique_ptr<ReceiverState> m_receiver = std::make_unique<ReceiverState>();
-    ReceiverState& receiver() { return *m_receiver; }
-
 private slots:
     void init()
     {
-        m_receiver = std::make_unique<ReceiverState>();
+        renewReceiver();
         for (const QString& name : QDir(m_env.dataFolder()).entryList(QDir::Files))
             QFile::remove(local(name));
     }
@@ -73,19 +70,16 @@ private slots:
 
     void get_data()
     {
-        QTest::addColumn<QString>("address");
         QTest::addColumn<bool>("myservices");
-        QTest::newRow("without myservices") << QStringLiteral("127.0.5.61") << false;
-        QTest::newRow("with myservices") << QStringLiteral("127.0.5.62") << true;
+        QTest::newRow("without myservices") << false;
+        QTest::newRow("with myservices") << true;
     }
     void get()
     {
-        QFETCH(QString, address);
         QFETCH(bool, myservices);
         Simulator sim;
-        QVERIFY(sim.start(
-            address, myservices ? QStringList{QStringLiteral("--with-myservices")} : QStringList()));
-        useReceiver(address);
+        QVERIFY(sim.startAsReceiver(
+            myservices ? QStringList{QStringLiteral("--with-myservices")} : QStringList()));
         RecordingUi ui(receiver());
         QVERIFY(FtpTransfer(receiver(), local(QStringLiteral("services.xml")),
             m_zapit + QStringLiteral("services.xml"), FtpMode::Get));
@@ -107,22 +101,18 @@ private slots:
 
     void put_data()
     {
-        QTest::addColumn<QString>("address");
         QTest::addColumn<bool>("myservices");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("services") << QStringLiteral("127.0.5.63") << false << QStringLiteral("services.xml");
-        QTest::newRow("as myservices")
-            << QStringLiteral("127.0.5.64") << true << QStringLiteral("myservices.xml");
+        QTest::newRow("services") << false << QStringLiteral("services.xml");
+        QTest::newRow("as myservices") << true << QStringLiteral("myservices.xml");
     }
     void put()
     {
-        QFETCH(QString, address);
         QFETCH(bool, myservices);
         QFETCH(QString, stored);
         Simulator sim;
-        QVERIFY(sim.start(
-            address, myservices ? QStringList{QStringLiteral("--with-myservices")} : QStringList()));
-        useReceiver(address);
+        QVERIFY(sim.startAsReceiver(
+            myservices ? QStringList{QStringLiteral("--with-myservices")} : QStringList()));
         RecordingUi ui(receiver());
         const QByteArray content("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<zapit>\xc3\xa9</zapit>\n");
         QFile file(local(QStringLiteral("services.xml")));
@@ -139,30 +129,24 @@ private slots:
 
     void probe_data()
     {
-        QTest::addColumn<QString>("address");
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<int>("flags");
         QTest::addColumn<QString>("declaration");
-        QTest::newRow("sample") << QStringLiteral("127.0.5.65") << QStringList() << 2
+        QTest::newRow("sample") << QStringList() << 2
                                 << QStringLiteral("version=\"1.0\" encoding=\"iso-8859-1\"");
-        QTest::newRow("sample with myservices")
-            << QStringLiteral("127.0.5.66") << QStringList{QStringLiteral("--with-myservices")} << (8 + 2)
-            << QStringLiteral("version=\"1.0\" encoding=\"iso-8859-1\"");
-        QTest::newRow("no bouquets.xml")
-            << QStringLiteral("127.0.5.67")
-            << QStringList{QStringLiteral("--services"),
-                   QStringLiteral(KANALWERK_TESTDATA_DIR "/zapit-real/commando-services.xml")}
-            << -1 << QString();
+        QTest::newRow("sample with myservices") << QStringList{QStringLiteral("--with-myservices")} << (8 + 2)
+                                                << QStringLiteral("version=\"1.0\" encoding=\"iso-8859-1\"");
+        QTest::newRow("no bouquets.xml") << QStringList{QStringLiteral("--services"),
+            QStringLiteral(KANALWERK_TESTDATA_DIR "/zapit-real/commando-services.xml")}
+                                         << -1 << QString();
     }
     void probe()
     {
-        QFETCH(QString, address);
         QFETCH(QStringList, args);
         QFETCH(int, flags);
         QFETCH(QString, declaration);
         Simulator sim;
-        QVERIFY(sim.start(address, args));
-        useReceiver(address);
+        QVERIFY(sim.startAsReceiver(args));
         RecordingUi ui(receiver());
         QVERIFY(FtpTransfer(receiver(), local(QStringLiteral("services.xml")),
             m_zapit + QStringLiteral("services.xml"), FtpMode::Probe));
@@ -182,34 +166,27 @@ private slots:
 
     void failures_data()
     {
-        QTest::addColumn<QString>("address");
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QString>("password");
         QTest::addColumn<int>("windows");
         QTest::addColumn<int>("messages");
         const QString fault = QStringLiteral("--fault");
-        QTest::newRow("ftp refused") << QStringLiteral("127.0.5.68")
-                                     << QStringList{fault, QStringLiteral("refuse:ftp")}
+        QTest::newRow("ftp refused") << QStringList{fault, QStringLiteral("refuse:ftp")}
                                      << QStringLiteral("vkrz7") << 1 << 0;
         QTest::newRow("wrong password")
-            << QStringLiteral("127.0.5.69") << QStringList{fault, QStringLiteral("wrong-password:ftp")}
-            << QStringLiteral("vkrz7") << 1 << 0;
-        QTest::newRow("file missing")
-            << QStringLiteral("127.0.5.70")
-            << QStringList{QStringLiteral("--services"),
-                   QStringLiteral(KANALWERK_TESTDATA_DIR "/zapit-real/commando-services.xml")}
-            << QStringLiteral("vkrz7") << 0 << 1;
+            << QStringList{fault, QStringLiteral("wrong-password:ftp")} << QStringLiteral("vkrz7") << 1 << 0;
+        QTest::newRow("file missing") << QStringList{QStringLiteral("--services"),
+            QStringLiteral(KANALWERK_TESTDATA_DIR "/zapit-real/commando-services.xml")}
+                                      << QStringLiteral("vkrz7") << 0 << 1;
     }
     void failures()
     {
-        QFETCH(QString, address);
         QFETCH(QStringList, args);
         QFETCH(QString, password);
         QFETCH(int, windows);
         QFETCH(int, messages);
         Simulator sim;
-        QVERIFY(sim.start(address, args));
-        useReceiver(address, password);
+        QVERIFY(sim.startAsReceiver(args, password));
         RecordingUi ui(receiver());
         QVERIFY(!FtpTransfer(receiver(), local(QStringLiteral("bouquets.xml")),
             m_zapit + QStringLiteral("bouquets.xml"), FtpMode::Get));
@@ -234,10 +211,8 @@ private slots:
 
     void telnetSilentStopsTransfer()
     {
-        const QString address = QStringLiteral("127.0.5.71");
         Simulator sim;
-        QVERIFY(sim.start(address, {QStringLiteral("--fault"), QStringLiteral("silent:telnet")}));
-        useReceiver(address);
+        QVERIFY(sim.startAsReceiver({QStringLiteral("--fault"), QStringLiteral("silent:telnet")}));
         RecordingUi ui(receiver());
         QVERIFY(!FtpTransfer(receiver(), local(QStringLiteral("services.xml")),
             m_zapit + QStringLiteral("services.xml"), FtpMode::Get));

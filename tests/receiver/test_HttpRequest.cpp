@@ -1,5 +1,7 @@
 #include "HttpRequest.h"
+#include "LoopbackAddress.h"
 #include "ReceiverState.h"
+#include "ReceiverTestCase.h"
 #include "RecordingUi.h"
 #include "Settings.h"
 #include "SettingsKeys.h"
@@ -13,7 +15,7 @@
 #include <memory>
 
 // The control client against the simulator, for web-server versions 2 and 3.
-class TestHttpRequest : public QObject
+class TestHttpRequest : public ReceiverTestCase
 {
     Q_OBJECT
 
@@ -42,12 +44,8 @@ private:
     TestEnvironment m_env;
 
 private:
-    // The receiver state of one test function.
-    std::unique_ptr<ReceiverState> m_receiver = std::make_unique<ReceiverState>();
-    ReceiverState& receiver() { return *m_receiver; }
-
 private slots:
-    void init() { m_receiver = std::make_unique<ReceiverState>(); }
+    void init() { renewReceiver(); }
 
     void parsing_data()
     {
@@ -74,21 +72,19 @@ private slots:
     void kinds_data()
     {
         QTest::addColumn<int>("version");
-        QTest::addColumn<QString>("address");
-        QTest::newRow("httpd 2") << 2 << QStringLiteral("127.0.5.41");
-        QTest::newRow("httpd 3") << 3 << QStringLiteral("127.0.5.42");
+        QTest::newRow("httpd 2") << 2;
+        QTest::newRow("httpd 3") << 3;
     }
     void kinds()
     {
         QFETCH(int, version);
-        QFETCH(QString, address);
         Simulator sim;
-        QVERIFY(sim.start(address,
-            {QStringLiteral("--httpd-version"), QString::number(version), QStringLiteral("--mode"),
-                QStringLiteral("radio"), QStringLiteral("--services"),
-                QStringLiteral(KANALWERK_TESTDATA_DIR "/zapit-real/commando-services.xml"),
-                QStringLiteral("--bouquets"),
-                QStringLiteral(KANALWERK_TESTDATA_DIR "/zapit-real/commando-bouquets.xml")}));
+        QVERIFY(sim.start({QStringLiteral("--httpd-version"), QString::number(version),
+            QStringLiteral("--mode"), QStringLiteral("radio"), QStringLiteral("--services"),
+            QStringLiteral(KANALWERK_TESTDATA_DIR "/zapit-real/commando-services.xml"),
+            QStringLiteral("--bouquets"),
+            QStringLiteral(KANALWERK_TESTDATA_DIR "/zapit-real/commando-bouquets.xml")}));
+        const QString address = sim.address();
         Settings::write(SettingsKeys::Login, SettingsKeys::IP, address);
         RecordingUi ui(receiver());
 
@@ -124,23 +120,23 @@ private slots:
 
     void failureThenSuccess()
     {
-        const QString address = QStringLiteral("127.0.5.43");
+        const QString address = LoopbackAddress::unused();
         Settings::write(SettingsKeys::Login, SettingsKeys::IP, address);
         RecordingUi ui(receiver());
         // Nothing listens yet: kind 4 fails silently.
         QVERIFY(!HttpRequest(receiver(), url(address, "/control/getmode"), HttpKind::ShortText));
         QVERIFY(ui.messages.isEmpty());
         Simulator sim;
-        QVERIFY(sim.start(address));
+        QVERIFY(sim.startAt(address));
         QVERIFY(HttpRequest(receiver(), url(address, "/control/getmode"), HttpKind::ShortText));
         QCOMPARE(receiver().ReplyText, QStringLiteral("tv\r\n"));
     }
 
     void versionRequestChecksTelnetFirst()
     {
-        const QString address = QStringLiteral("127.0.5.44");
+        const QString address = LoopbackAddress::unused();
         Simulator sim;
-        QVERIFY(sim.start(address, {QStringLiteral("--fault"), QStringLiteral("refuse:telnet")}));
+        QVERIFY(sim.startAt(address, {QStringLiteral("--fault"), QStringLiteral("refuse:telnet")}));
         Settings::write(SettingsKeys::Login, SettingsKeys::IP, address);
         RecordingUi ui(receiver());
         QVERIFY(!HttpRequest(receiver(), url(address, "/control/info?httpdversion"), HttpKind::Version));
@@ -152,9 +148,9 @@ private slots:
 
     void versionFailureShowsMessage()
     {
-        const QString address = QStringLiteral("127.0.5.45");
+        const QString address = LoopbackAddress::unused();
         Simulator sim;
-        QVERIFY(sim.start(address, {QStringLiteral("--fault"), QStringLiteral("refuse:http")}));
+        QVERIFY(sim.startAt(address, {QStringLiteral("--fault"), QStringLiteral("refuse:http")}));
         Settings::write(SettingsKeys::Login, SettingsKeys::IP, address);
         RecordingUi ui(receiver());
         QVERIFY(!HttpRequest(receiver(), url(address, "/control/info?httpdversion"), HttpKind::Version));

@@ -1,9 +1,11 @@
 #include "AppState.h"
 #include "Database.h"
+#include "LoopbackAddress.h"
 #include "ReceiverBackup.h"
 #include "ReceiverCommands.h"
 #include "ReceiverLogin.h"
 #include "ReceiverState.h"
+#include "ReceiverTestCase.h"
 #include "ReceiverTexts.h"
 #include "RecordingUi.h"
 #include "Settings.h"
@@ -20,7 +22,7 @@
 #include <memory>
 
 // The receiver subcommands against the simulator: get, put, test.
-class TestReceiverCommands : public QObject
+class TestReceiverCommands : public ReceiverTestCase
 {
     Q_OBJECT
 
@@ -66,35 +68,21 @@ class TestReceiverCommands : public QObject
         return rows;
     }
 
-private:
-    // The receiver state of one test function.
-    std::unique_ptr<ReceiverState> m_receiver = std::make_unique<ReceiverState>();
-    ReceiverState& receiver() { return *m_receiver; }
-    // A new run: nothing of the previous calls' state is left.
-    void freshReceiver()
-    {
-        m_receiver = std::make_unique<ReceiverState>();
-        receiver().telnetConversationTimeoutMs = 2000;
-    }
-
 private slots:
-    void init() { freshReceiver(); }
+    void init() { renewReceiver(2000); }
 
     void roundTrip_data()
     {
-        QTest::addColumn<QString>("address");
         QTest::addColumn<bool>("myservices");
-        QTest::newRow("plain") << QStringLiteral("127.0.5.81") << false;
-        QTest::newRow("myservices") << QStringLiteral("127.0.5.82") << true;
+        QTest::newRow("plain") << false;
+        QTest::newRow("myservices") << true;
     }
     void roundTrip()
     {
-        QFETCH(QString, address);
         QFETCH(bool, myservices);
         Simulator sim;
-        QVERIFY(sim.start(
-            address, myservices ? QStringList{QStringLiteral("--with-myservices")} : QStringList()));
-        useReceiver(address);
+        QVERIFY(sim.startAsReceiver(
+            myservices ? QStringList{QStringLiteral("--with-myservices")} : QStringList()));
         RecordingUi ui(receiver());
         QCOMPARE(ReceiverCommands::runCommandLine(receiver(), {QStringLiteral("get")}), 0);
         // A selection name and a bouquet changed in the database, with characters outside ASCII.
@@ -155,10 +143,10 @@ private slots:
 
     void cutOffDownloadLeavesDatabase()
     {
-        const QString address = QStringLiteral("127.0.5.84");
+        const QString address = LoopbackAddress::unused();
         {
             Simulator sim;
-            QVERIFY(sim.start(address));
+            QVERIFY(sim.startAt(address));
             useReceiver(address);
             RecordingUi ui(receiver());
             QCOMPARE(ReceiverCommands::runCommandLine(receiver(), {QStringLiteral("get")}), 0);
@@ -171,9 +159,9 @@ private slots:
         Database::closeShared();
 
         // The FTP server closes the connection after the first bytes of the second download.
-        freshReceiver();
+        renewReceiver(2000);
         Simulator sim;
-        QVERIFY(sim.start(
+        QVERIFY(sim.startAt(
             address, {QStringLiteral("--fault"), QStringLiteral("drop:ftp:%1").arg(firstDownloadBytes)}));
         RecordingUi ui(receiver());
         QCOMPARE(ReceiverCommands::runCommandLine(receiver(), {QStringLiteral("get")}), 1);
@@ -187,26 +175,20 @@ private slots:
 
     void info_data()
     {
-        QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("version");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("version 2") << QStringLiteral("127.0.5.85") << QStringLiteral("2")
-                                   << QStringLiteral(
-                                          "Webserver-Version: 2\nModus: Radio\nSender: %1 Bayern 3\n");
-        QTest::newRow("version 3") << QStringLiteral("127.0.5.86") << QStringLiteral("3")
-                                   << QStringLiteral(
-                                          "Webserver-Version: 3\nModus: Radio\nSender: %1 Bayern 3\n");
+        QTest::newRow("version 2") << QStringLiteral(
+            "2") << QStringLiteral("Webserver-Version: 2\nModus: Radio\nSender: %1 Bayern 3\n");
+        QTest::newRow("version 3") << QStringLiteral(
+            "3") << QStringLiteral("Webserver-Version: 3\nModus: Radio\nSender: %1 Bayern 3\n");
     }
     void info()
     {
-        QFETCH(QString, address);
         QFETCH(QString, version);
         QFETCH(QString, expected);
         Simulator sim;
-        QVERIFY(sim.start(address,
-            {QStringLiteral("--httpd-version"), version, QStringLiteral("--mode"), QStringLiteral("radio"),
-                QStringLiteral("--channel"), QStringLiteral("Bayern 3")}));
-        useReceiver(address);
+        QVERIFY(sim.startAsReceiver({QStringLiteral("--httpd-version"), version, QStringLiteral("--mode"),
+            QStringLiteral("radio"), QStringLiteral("--channel"), QStringLiteral("Bayern 3")}));
         RecordingUi ui(receiver());
         QString text;
         QVERIFY(ReceiverCommands::info(receiver(), &text));
@@ -219,7 +201,7 @@ private slots:
 
     void infoWithoutReceiverFails()
     {
-        useReceiver(QStringLiteral("127.0.5.87"));
+        useReceiver(LoopbackAddress::unused());
         RecordingUi ui(receiver());
         QCOMPARE(ReceiverCommands::runCommandLine(receiver(), {QStringLiteral("info")}), 1);
         QCOMPARE(ui.connectionWindows, 1);
@@ -229,46 +211,41 @@ private slots:
     // and the message that says what went wrong.
     void telnetFaults_data()
     {
-        QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("verb");
         QTest::addColumn<QString>("fault");
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("windows");
-        const auto row = [](const char* name, const char* address, const char* verb, const char* fault,
-                             int status, const QString& message, int windows) {
-            QTest::newRow(name) << QString::fromLatin1(address) << QString::fromLatin1(verb)
-                                << QString::fromLatin1(fault) << status << message << windows;
+        const auto row = [](const char* name, const char* verb, const char* fault, int status,
+                             const QString& message, int windows) {
+            QTest::newRow(name) << QString::fromLatin1(verb) << QString::fromLatin1(fault) << status
+                                << message << windows;
         };
-        row("put, wrong password", "127.0.12.31", "put", "wrong-password:telnet", 1,
-            ReceiverTexts::loginRejected(), 0);
-        row("put, dropped", "127.0.12.32", "put", "drop:telnet:30", 1, ReceiverTexts::connectionClosed(), 0);
-        row("put, garbage", "127.0.12.33", "put", "garbage:telnet", 1, ReceiverTexts::conversationTimeout(2),
-            0);
-        row("put, silent", "127.0.12.34", "put", "silent:telnet", 1, QString(), 1);
-        row("test, garbage", "127.0.12.35", "test", "garbage:telnet", 0, QString(), 1);
-        row("test, silent", "127.0.12.36", "test", "silent:telnet", 1, QString(), 1);
-        row("get, wrong password", "127.0.12.37", "get", "wrong-password:telnet", 0, QString(), 0);
-        row("get, silent", "127.0.12.38", "get", "silent:telnet", 1, QString(), 1);
+        row("put, wrong password", "put", "wrong-password:telnet", 1, ReceiverTexts::loginRejected(), 0);
+        row("put, dropped", "put", "drop:telnet:30", 1, ReceiverTexts::connectionClosed(), 0);
+        row("put, garbage", "put", "garbage:telnet", 1, ReceiverTexts::conversationTimeout(2), 0);
+        row("put, silent", "put", "silent:telnet", 1, QString(), 1);
+        row("test, garbage", "test", "garbage:telnet", 0, QString(), 1);
+        row("test, silent", "test", "silent:telnet", 1, QString(), 1);
+        row("get, wrong password", "get", "wrong-password:telnet", 0, QString(), 0);
+        row("get, silent", "get", "silent:telnet", 1, QString(), 1);
     }
     void telnetFaults()
     {
-        QFETCH(QString, address);
         QFETCH(QString, verb);
         QFETCH(QString, fault);
         QFETCH(int, status);
         QFETCH(QString, message);
         QFETCH(int, windows);
         Simulator sim;
-        QVERIFY(sim.start(address,
+        QVERIFY(sim.startAsReceiver(
             {QStringLiteral("--fault"), fault, QStringLiteral("--login-fail-delay"), QStringLiteral("0")}));
-        useReceiver(address);
         if (verb != QLatin1String("get")) {
             RecordingUi first(receiver());
             QCOMPARE(ReceiverCommands::runCommandLine(receiver(), {QStringLiteral("get")}),
                 fault.startsWith(QLatin1String("silent")) ? 1 : 0);
         }
-        freshReceiver();
+        renewReceiver(2000);
         RecordingUi ui(receiver());
         QCOMPARE(ReceiverCommands::runCommandLine(receiver(), {verb}), status);
         QCOMPARE(ui.messages, message.isEmpty() ? QStringList() : QStringList{message});
@@ -296,13 +273,10 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(services);
         }
-        const QString address = QStringLiteral("127.0.12.39");
         Simulator sim;
-        QVERIFY(sim.start(address,
-            {QStringLiteral("--services"), path, QStringLiteral("--bouquets"),
-                QStringLiteral(
-                    KANALWERK_SOURCE_DIR "/tools/dbox-sim/sample/var/tuxbox/config/zapit/bouquets.xml")}));
-        useReceiver(address);
+        QVERIFY(sim.startAsReceiver({QStringLiteral("--services"), path, QStringLiteral("--bouquets"),
+            QStringLiteral(
+                KANALWERK_SOURCE_DIR "/tools/dbox-sim/sample/var/tuxbox/config/zapit/bouquets.xml")}));
         RecordingUi ui(receiver());
         const int got = ReceiverCommands::runCommandLine(receiver(), {QStringLiteral("get")});
         QVERIFY2(got == 0, qPrintable(ui.messages.join(QLatin1Char('\n'))));
@@ -327,10 +301,8 @@ private slots:
     // A dry run shows the changes and writes nothing: no upload, no backup.
     void dryRunWritesNothing()
     {
-        const QString address = QStringLiteral("127.0.12.41");
         Simulator sim;
-        QVERIFY(sim.start(address));
-        useReceiver(address);
+        QVERIFY(sim.startAsReceiver());
         RecordingUi ui(receiver());
         QDir(AppState::AppFolder() + QStringLiteral("/backups")).removeRecursively();
         QCOMPARE(ReceiverCommands::runCommandLine(receiver(), {QStringLiteral("get")}), 0);
@@ -348,10 +320,8 @@ private slots:
     // Every upload keeps the receiver's files as they were; restore writes them back, read back and checked.
     void backupAndRestore()
     {
-        const QString address = QStringLiteral("127.0.12.42");
         Simulator sim;
-        QVERIFY(sim.start(address));
-        useReceiver(address);
+        QVERIFY(sim.startAsReceiver());
         RecordingUi ui(receiver());
         QDir(AppState::AppFolder() + QStringLiteral("/backups")).removeRecursively();
         QCOMPARE(ReceiverCommands::runCommandLine(receiver(), {QStringLiteral("restore")}), 1);
@@ -386,10 +356,8 @@ private slots:
     // What comes back from the receiver is compared byte for byte with what was sent.
     void readBackMismatch()
     {
-        const QString address = QStringLiteral("127.0.12.43");
         Simulator sim;
-        QVERIFY(sim.start(address));
-        useReceiver(address);
+        QVERIFY(sim.startAsReceiver());
         RecordingUi ui(receiver());
         QCOMPARE(ReceiverCommands::runCommandLine(receiver(), {QStringLiteral("get")}), 0);
         QCOMPARE(ReceiverCommands::runCommandLine(receiver(), {QStringLiteral("put")}), 0);
@@ -437,10 +405,8 @@ private slots:
 
     void testCommand()
     {
-        const QString address = QStringLiteral("127.0.5.83");
         Simulator sim;
-        QVERIFY(sim.start(address));
-        useReceiver(address);
+        QVERIFY(sim.startAsReceiver());
         RecordingUi ui(receiver());
         QCOMPARE(ReceiverCommands::runCommandLine(receiver(), {QStringLiteral("test")}), 0);
         QCOMPARE(ui.connectionWindows, 1);

@@ -1,5 +1,7 @@
+#include "LoopbackAddress.h"
 #include "ReceiverLogin.h"
 #include "ReceiverState.h"
+#include "ReceiverTestCase.h"
 #include "ReceiverTexts.h"
 #include "RecordingUi.h"
 #include "Settings.h"
@@ -17,42 +19,30 @@
 #include <memory>
 
 // TestConnection and the telnet conversation, against the simulator and a peer of the test's own.
-class TestTelnetJob : public QObject
+class TestTelnetJob : public ReceiverTestCase
 {
     Q_OBJECT
 
     TestEnvironment m_env;
 
 private:
-    // The receiver state of one test function.
-    std::unique_ptr<ReceiverState> m_receiver = std::make_unique<ReceiverState>();
-    ReceiverState& receiver() { return *m_receiver; }
-
 private slots:
-    void init()
-    {
-        m_receiver = std::make_unique<ReceiverState>();
-        receiver().telnetConversationTimeoutMs = 2000;
-    }
+    void init() { renewReceiver(2000); }
 
     void check_data()
     {
-        QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("fault");
         QTest::addColumn<int>("mode");
         QTest::addColumn<bool>("ok");
         QTest::addColumn<int>("linkState");
         QTest::addColumn<int>("windows");
-        QTest::newRow("mode 3 answers") << QStringLiteral("127.0.5.51") << QString() << 3 << true << 7 << 0;
-        QTest::newRow("mode 4 answers") << QStringLiteral("127.0.5.52") << QString() << 4 << true << 7 << 1;
-        QTest::newRow("silent") << QStringLiteral("127.0.5.53") << QStringLiteral("silent:telnet") << 3
-                                << false << 7 << 1;
-        QTest::newRow("refused") << QStringLiteral("127.0.5.54") << QStringLiteral("refuse:telnet") << 4
-                                 << false << 9 << 1;
+        QTest::newRow("mode 3 answers") << QString() << 3 << true << 7 << 0;
+        QTest::newRow("mode 4 answers") << QString() << 4 << true << 7 << 1;
+        QTest::newRow("silent") << QStringLiteral("silent:telnet") << 3 << false << 7 << 1;
+        QTest::newRow("refused") << QStringLiteral("refuse:telnet") << 4 << false << 9 << 1;
     }
     void check()
     {
-        QFETCH(QString, address);
         QFETCH(QString, fault);
         QFETCH(int, mode);
         QFETCH(bool, ok);
@@ -62,8 +52,8 @@ private slots:
         QStringList args;
         if (!fault.isEmpty())
             args << QStringLiteral("--fault") << fault;
-        QVERIFY(sim.start(address, args));
-        useReceiver(address);
+        QVERIFY(sim.startAsReceiver(args));
+        const QString address = sim.address();
         RecordingUi ui(receiver());
         QCOMPARE(TestConnection(receiver(), address, mode), ok);
         QCOMPARE(receiver().TelnetResult, ok ? QStringLiteral("OK") : QStringLiteral("Err"));
@@ -85,10 +75,9 @@ private slots:
     {
         QFETCH(QString, password);
         QFETCH(bool, uploaded);
-        const QString address = QStringLiteral("127.0.5.55");
         Simulator sim;
-        QVERIFY(sim.start(address, {QStringLiteral("--password"), password}));
-        useReceiver(address);
+        QVERIFY(sim.startAsReceiver({QStringLiteral("--password"), password}));
+        const QString address = sim.address();
         Settings::write(SettingsKeys::Login, SettingsKeys::Password, password);
         receiver().LastUploadSucceeded = uploaded;
         RecordingUi ui(receiver());
@@ -114,31 +103,26 @@ private slots:
     // message.
     void conversationFaults_data()
     {
-        QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("fault");
         QTest::addColumn<bool>("connected");
         QTest::addColumn<QString>("message");
         QTest::newRow("wrong password")
-            << QStringLiteral("127.0.12.11") << QStringLiteral("wrong-password:telnet") << true
-            << ReceiverTexts::loginRejected();
+            << QStringLiteral("wrong-password:telnet") << true << ReceiverTexts::loginRejected();
         QTest::newRow("dropped during login")
-            << QStringLiteral("127.0.12.12") << QStringLiteral("drop:telnet:30") << true
-            << ReceiverTexts::connectionClosed();
-        QTest::newRow("garbage") << QStringLiteral("127.0.12.13") << QStringLiteral("garbage:telnet") << true
+            << QStringLiteral("drop:telnet:30") << true << ReceiverTexts::connectionClosed();
+        QTest::newRow("garbage") << QStringLiteral("garbage:telnet") << true
                                  << ReceiverTexts::conversationTimeout(2);
-        QTest::newRow("silent") << QStringLiteral("127.0.12.14") << QStringLiteral("silent:telnet") << false
-                                << QString();
+        QTest::newRow("silent") << QStringLiteral("silent:telnet") << false << QString();
     }
     void conversationFaults()
     {
-        QFETCH(QString, address);
         QFETCH(QString, fault);
         QFETCH(bool, connected);
         QFETCH(QString, message);
         Simulator sim;
-        QVERIFY(sim.start(address,
+        QVERIFY(sim.startAsReceiver(
             {QStringLiteral("--fault"), fault, QStringLiteral("--login-fail-delay"), QStringLiteral("0")}));
-        useReceiver(address);
+        const QString address = sim.address();
         receiver().LastUploadSucceeded = true;
         RecordingUi ui(receiver());
         QCOMPARE(TestConnection(receiver(), address, 1), connected);
@@ -154,7 +138,7 @@ private slots:
     // The shell's banner and its prompt in separate chunks still lead to both chmod commands.
     void promptInItsOwnChunk()
     {
-        const QString address = QStringLiteral("127.0.12.15");
+        const QString address = LoopbackAddress::unused();
         QTcpServer server;
         QVERIFY(server.listen(QHostAddress(address), 23));
         useReceiver(address);
@@ -198,9 +182,10 @@ private slots:
     // A second check while the first still waits ends the first at once instead of leaving it waiting.
     void secondCheckReleasesFirst()
     {
+        const QString silentAddress = LoopbackAddress::unused();
         QTcpServer silent;
-        QVERIFY(silent.listen(QHostAddress(QStringLiteral("127.0.12.16")), 23));
-        const QString answering = QStringLiteral("127.0.12.17");
+        QVERIFY(silent.listen(QHostAddress(silentAddress), 23));
+        const QString answering = LoopbackAddress::unused();
         QTcpServer server;
         QVERIFY(server.listen(QHostAddress(answering), 23));
         connect(&server, &QTcpServer::newConnection, this, [&] {
@@ -221,7 +206,7 @@ private slots:
         watchdog.setSingleShot(true);
         connect(&watchdog, &QTimer::timeout, this, [] { qFatal("the first TestConnection was stranded"); });
         watchdog.start(20000);
-        QVERIFY(!TestConnection(receiver(), QStringLiteral("127.0.12.16"), 3));
+        QVERIFY(!TestConnection(receiver(), silentAddress, 3));
         watchdog.stop();
         QVERIFY(secondRan);
         QVERIFY(second);
@@ -250,7 +235,7 @@ private slots:
         QFETCH(QByteArray, first);
         QFETCH(QByteArray, second);
         QFETCH(QByteArray, expected);
-        const QString address = QStringLiteral("127.0.5.56");
+        const QString address = LoopbackAddress::unused();
         QTcpServer server;
         QVERIFY(server.listen(QHostAddress(address), 23));
         useReceiver(address);

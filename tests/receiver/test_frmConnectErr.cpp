@@ -1,8 +1,10 @@
 #include "ConnectionDiagnosis.h"
 #include "Database.h"
+#include "LoopbackAddress.h"
 #include "MessageBoxResponder.h"
 #include "ReceiverLogin.h"
 #include "ReceiverState.h"
+#include "ReceiverTestCase.h"
 #include "ReceiverWindowCommands.h"
 #include "Simulator.h"
 #include "TestEnvironment.h"
@@ -22,7 +24,7 @@
 
 // The connection window through its widgets, the widget messages, and the windows' receiver
 // commands against the simulator.
-class TestFrmConnectErr : public QObject
+class TestFrmConnectErr : public ReceiverTestCase
 {
     Q_OBJECT
 
@@ -56,12 +58,8 @@ class TestFrmConnectErr : public QObject
     };
 
 private:
-    // The receiver state of one test function.
-    std::unique_ptr<ReceiverState> m_receiver = std::make_unique<ReceiverState>();
-    ReceiverState& receiver() { return *m_receiver; }
-
 private slots:
-    void init() { m_receiver = std::make_unique<ReceiverState>(); }
+    void init() { renewReceiver(); }
 
     void loads_data()
     {
@@ -201,10 +199,10 @@ private slots:
         QFETCH(bool, answered);
         QFETCH(int, headline);
         QFETCH(int, linkState);
-        const QString address = simulator ? QStringLiteral("127.0.5.91") : QStringLiteral("127.0.5.92");
+        const QString address = LoopbackAddress::unused();
         Simulator sim;
         if (simulator)
-            QVERIFY(sim.start(address));
+            QVERIFY(sim.startAt(address));
         useReceiver(address);
         auto commands = std::make_unique<ReceiverWindowCommands>();
         ConnectionWindowCloser closer;
@@ -229,10 +227,8 @@ private slots:
 
     void getAndWriteFromAWindow()
     {
-        const QString address = QStringLiteral("127.0.5.93");
         Simulator sim;
-        QVERIFY(sim.start(address));
-        useReceiver(address);
+        QVERIFY(sim.startAsReceiver());
         ReceiverWindowCommands commands;
         MessageBoxResponder responder(QMessageBox::No);
         QWidget owner;

@@ -4,7 +4,9 @@
 #include "FinishedTrackStore.h"
 #include "SplitterEngine.h"
 #include "SplitterHost.h"
+#include "WavFileSplitter.h"
 
+#include <QDir>
 #include <QStringList>
 
 #include <span>
@@ -80,6 +82,19 @@ inline void feed(SplitterEngine& engine, ManualClock& clock, std::span<const qin
         while (engine.analysisScheduled() && engine.analyseStep()) { }
         clock.advance(bufferMs);
     }
+}
+
+// Splits a WAV file with the file splitter into the new folder `folder`.
+inline bool splitFile(
+    const QString& wav, const QString& folder, RecordingHost* host, MemoryTrackStore* store, QString* error)
+{
+    if (!QDir().mkdir(folder)) {
+        *error = QStringLiteral("cannot make ") + folder;
+        return false;
+    }
+    WavFileSplitter::Options options;
+    options.folder = folder;
+    return WavFileSplitter::run(wav, options, host, store, error);
 }
 
 inline void stop(SplitterEngine& engine)

@@ -1,7 +1,8 @@
 #include "Aufnahme.h"
 #include "CatalogueFixture.h"
+#include "LoopbackAddress.h"
 #include "MessageBoxResponder.h"
-#include "PulseFixture.h"
+#include "PrivatePulseAudio.h"
 #include "ReceiverWindowCommands.h"
 #include "RecorderTexts.h"
 #include "RecordingUi.h"
@@ -28,13 +29,6 @@
 #include <csignal>
 
 namespace {
-// A loopback address of this run's own: several checkouts may run the suite side by side.
-QString address(int n)
-{
-    const qint64 pid = QCoreApplication::applicationPid();
-    return QStringLiteral("127.%1.%2.%3").arg(64 + pid % 128).arg(pid / 128 % 250 + 1).arg(n);
-}
-
 // Receives the addresses the window hands to the desktop's browser.
 class UrlCatcher : public QObject
 {
@@ -100,11 +94,11 @@ private slots:
     void lostReceiverFallsBackToPauses();
 
 private:
-    bool startSimulator(Simulator& sim, const QString& address, const QStringList& extra = {});
+    bool startSimulator(Simulator& sim, const QStringList& extra = {});
     Aufnahme* openWindow();
     QStringList trackFiles() const;
 
-    PulseFixture m_pulse;
+    PrivatePulseAudio m_pulse;
     QTemporaryFile m_scenario;
     std::unique_ptr<CatalogueFixture> m_db;
     std::unique_ptr<Workbench> m_workbench;
@@ -116,9 +110,7 @@ void TestAufnahme::initTestCase()
 {
     QString error;
     QVERIFY2(m_pulse.start(&error), qPrintable(error));
-    QVERIFY(QProcess::execute(
-                QStringLiteral("pactl"), {QStringLiteral("set-default-source"), QStringLiteral("kwcap")})
-        == 0);
+    QVERIFY(m_pulse.useSourceAsDefaultInput());
     m_scenario.setFileTemplate(QDir::tempPath() + QStringLiteral("/aufnahme-XXXXXX.json"));
     QVERIFY(m_scenario.open());
     m_scenario.write(Scenario);
@@ -148,15 +140,14 @@ void TestAufnahme::cleanup()
     m_db.reset();
 }
 
-bool TestAufnahme::startSimulator(Simulator& sim, const QString& address, const QStringList& extra)
+bool TestAufnahme::startSimulator(Simulator& sim, const QStringList& extra)
 {
-    if (!sim.start(address,
-            QStringList{QStringLiteral("--scenario"), m_scenario.fileName(),
-                QStringLiteral("--setmode-delay"), QStringLiteral("0"), QStringLiteral("--audio-sink"),
-                QStringLiteral("kwnull")}
-                + extra))
+    if (!sim.start(QStringList{QStringLiteral("--scenario"), m_scenario.fileName(),
+                       QStringLiteral("--setmode-delay"), QStringLiteral("0"), QStringLiteral("--audio-sink"),
+                       PrivatePulseAudio::Sink}
+            + extra))
         return false;
-    Settings::write(SettingsKeys::Login, SettingsKeys::IP, address);
+    Settings::write(SettingsKeys::Login, SettingsKeys::IP, sim.address());
     return true;
 }
 
@@ -179,7 +170,7 @@ QStringList TestAufnahme::trackFiles() const
 void TestAufnahme::receiverUnreachableClosesWindow()
 {
     // Nothing listens here: the client's message, then the window closes without ending the program.
-    Settings::write(SettingsKeys::Login, SettingsKeys::IP, address(99));
+    Settings::write(SettingsKeys::Login, SettingsKeys::IP, LoopbackAddress::unused());
     MessageBoxResponder responder;
     // The connection window stands in for the receiver's answer.
     RecordingUi ui(m_workbench->receiver().state());
@@ -198,7 +189,7 @@ void TestAufnahme::receiverUnreachableClosesWindow()
 void TestAufnahme::loadRegistersServiceAndSwitches()
 {
     Simulator sim;
-    QVERIFY(startSimulator(sim, address(1), {QStringLiteral("--httpd-version"), QStringLiteral("3")}));
+    QVERIFY(startSimulator(sim, {QStringLiteral("--httpd-version"), QStringLiteral("3")}));
     QWidget channels;
     channels.setObjectName(QStringLiteral("Channels"));
     m_workbench->setWindow(Workbench::Window::Channels, &channels);
@@ -270,7 +261,7 @@ void TestAufnahme::toggleReleasedWithoutFolder()
 {
     QFETCH(QString, folder);
     Simulator sim;
-    QVERIFY(startSimulator(sim, address(2)));
+    QVERIFY(startSimulator(sim));
     Settings::write(SettingsKeys::Local, SettingsKeys::Mp3RecordDir, folder);
     openWindow();
     MessageBoxResponder responder;
@@ -289,7 +280,7 @@ void TestAufnahme::toggleReleasedWithoutFolder()
 void TestAufnahme::toggleReleasedWhenCaptureFails()
 {
     Simulator sim;
-    QVERIFY(startSimulator(sim, address(3)));
+    QVERIFY(startSimulator(sim));
     Settings::write(SettingsKeys::Local, SettingsKeys::WaveDev, QStringLiteral("kein-solches-geraet"));
     openWindow();
     auto* toggle = m_window->findChild<QPushButton*>(QStringLiteral("Check1"));
@@ -314,7 +305,7 @@ void TestAufnahme::toggleReleasedWhenCaptureFails()
 void TestAufnahme::noTrayKeepsWindowReachable()
 {
     Simulator sim;
-    QVERIFY(startSimulator(sim, address(4)));
+    QVERIFY(startSimulator(sim));
     openWindow();
     QAction* background = m_window->findChild<QAction*>(QStringLiteral("mnuBackground"));
     // The offscreen platform has no notification area, as some desktops have none.
@@ -338,7 +329,7 @@ void TestAufnahme::noTrayKeepsWindowReachable()
 void TestAufnahme::artistInfoOpensEscapedAddress()
 {
     Simulator sim;
-    QVERIFY(startSimulator(sim, address(5)));
+    QVERIFY(startSimulator(sim));
     openWindow();
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "openUrl");
@@ -365,7 +356,7 @@ void TestAufnahme::aboutBoxShowsVersions()
 void TestAufnahme::recordsNamedTracks()
 {
     Simulator sim;
-    QVERIFY(startSimulator(sim, address(6)));
+    QVERIFY(startSimulator(sim));
     openWindow();
     QVERIFY(m_window->isVisible());
     auto* toggle = m_window->findChild<QPushButton*>(QStringLiteral("Check1"));
@@ -425,7 +416,7 @@ void TestAufnahme::recordsNamedTracks()
 void TestAufnahme::channelWithoutProgrammeInformation()
 {
     Simulator sim;
-    QVERIFY(startSimulator(sim, address(7), {QStringLiteral("--channel"), QStringLiteral("SWR3")}));
+    QVERIFY(startSimulator(sim, {QStringLiteral("--channel"), QStringLiteral("SWR3")}));
     openWindow();
     QCOMPARE(m_window->currentChannelName(), QStringLiteral("SWR3"));
     // Loading tuned away and back to make the receiver collect programme information.
@@ -449,7 +440,7 @@ void TestAufnahme::channelWithoutProgrammeInformation()
 void TestAufnahme::lostReceiverFallsBackToPauses()
 {
     Simulator sim;
-    QVERIFY(startSimulator(sim, address(8)));
+    QVERIFY(startSimulator(sim));
     openWindow();
     auto* toggle = m_window->findChild<QPushButton*>(QStringLiteral("Check1"));
     toggle->click();

@@ -16,6 +16,7 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 
 using namespace ProgrammeInfo;
 
@@ -46,6 +47,39 @@ public:
     QString warn;
     QList<bool> ensureCalls;
     QList<TitleDecision> taken;
+};
+
+// A recording run that names its tracks from the receiver of the settings, on a clock that stands still.
+struct NamingRun
+{
+    NamingRun(ReceiverState& receiver, const SplitterEngine::RunSettings& settings)
+        : engine(&host, &store, &clock)
+    {
+        engine.startRun(settings);
+        naming.emplace(&engine, &host, &host, &clock, EpgNaming::httpLink(receiver));
+    }
+
+    // Tunes the naming to `channel` and starts recording.
+    bool start(const QString& channel, QString* error)
+    {
+        naming->setChannel(channel);
+        return naming->startRecording(error);
+    }
+
+    // Settings of a run that starts within a track; `folder` takes the tracks.
+    static SplitterEngine::RunSettings inTrack(const QString& folder = QString())
+    {
+        SplitterEngine::RunSettings settings;
+        settings.recordFolder = folder;
+        settings.startInTrack = true;
+        return settings;
+    }
+
+    ManualClock clock{QDateTime(QDate(2026, 3, 10), QTime(12, 0))};
+    NamingTestHost host;
+    MemoryTrackStore store;
+    SplitterEngine engine;
+    std::optional<EpgNaming> naming;
 };
 
 const QString Crlf = QStringLiteral("\r\n");
@@ -96,7 +130,7 @@ private:
     // The receiver state of the test run; every test starts the simulator afresh.
     ReceiverState m_receiver;
     ReceiverState& receiver() { return m_receiver; }
-    bool startSimulator(Simulator& sim, const QString& address, const QStringList& extra = {});
+    bool startSimulator(Simulator& sim, const QStringList& extra = {});
     QString channelId(const QString& name);
     QTemporaryFile m_scenario;
 };
@@ -394,7 +428,7 @@ void TestEpgNaming::artistUrl()
 
 // ---- against the receiver simulator ----
 
-bool TestEpgNaming::startSimulator(Simulator& sim, const QString& address, const QStringList& extra)
+bool TestEpgNaming::startSimulator(Simulator& sim, const QStringList& extra)
 {
     if (!m_scenario.isOpen()) {
         m_scenario.setFileTemplate(QDir::tempPath() + QStringLiteral("/epg-XXXXXX.json"));
@@ -421,10 +455,10 @@ bool TestEpgNaming::startSimulator(Simulator& sim, const QString& address, const
     QStringList args = {QStringLiteral("--scenario"), m_scenario.fileName(), QStringLiteral("--time"),
         QStringLiteral("2026-03-10T11:00:00Z"), QStringLiteral("--clock-speed"), QStringLiteral("0")};
     args << extra;
-    if (!sim.start(address, args)) {
+    if (!sim.start(args)) {
         return false;
     }
-    Settings::write(SettingsKeys::Login, SettingsKeys::IP, address);
+    Settings::write(SettingsKeys::Login, SettingsKeys::IP, sim.address());
     return true;
 }
 
@@ -465,41 +499,32 @@ void TestEpgNaming::simulatorForms()
     CatalogueFixture fixture;
     QVERIFY2(fixture.ok(), qPrintable(fixture.error()));
     Simulator sim;
-    QVERIFY(startSimulator(sim, QStringLiteral("127.0.61.1")));
+    QVERIFY(startSimulator(sim));
     const QString id = channelId(channel);
     QVERIFY(!id.isEmpty());
 
-    ManualClock clock(QDateTime(QDate(2026, 3, 10), QTime(12, 0)));
-    NamingTestHost host;
-    MemoryTrackStore store;
-    SplitterEngine engine(&host, &store, &clock);
-    SplitterEngine::RunSettings settings;
-    settings.recordFolder = fixture.path();
-    settings.startInTrack = true;
-    engine.startRun(settings);
-    EpgNaming naming(&engine, &host, &host, &clock, EpgNaming::httpLink(receiver()));
-    naming.setChannel(id);
+    NamingRun run(receiver(), NamingRun::inTrack(fixture.path()));
     QString error;
-    QVERIFY2(naming.startRecording(&error), qPrintable(error));
+    QVERIFY2(run.start(id, &error), qPrintable(error));
 
     // The event already running at the start is timed but not named.
-    naming.PollEpg();
-    QVERIFY(engine.eventEnd.isValid());
-    QVERIFY(host.details.titel.isEmpty());
-    QCOMPARE(engine.epgCountdown, 1000);
+    run.naming->PollEpg();
+    QVERIFY(run.engine.eventEnd.isValid());
+    QVERIFY(run.host.details.titel.isEmpty());
+    QCOMPARE(run.engine.epgCountdown, 1000);
     // The event is anchored where the recorder saw the track begin.
-    QVERIFY(naming.eventDuration() >= 150);
-    QCOMPARE(engine.eventEnd, engine.trackStart.addSecs(naming.eventDuration()));
+    QVERIFY(run.naming->eventDuration() >= 150);
+    QCOMPARE(run.engine.eventEnd, run.engine.trackStart.addSecs(run.naming->eventDuration()));
 
     // Taken again by hand, the running event names the track.
-    naming.refresh();
-    naming.PollEpg();
-    QTEST(host.details.interpret, "artist");
-    QTEST(host.details.titel, "title");
-    QTEST(host.details.album, "album");
-    QVERIFY(!engine.noEpg());
-    QCOMPARE(host.taken.size(), 1);
-    QVERIFY(host.errors.isEmpty());
+    run.naming->refresh();
+    run.naming->PollEpg();
+    QTEST(run.host.details.interpret, "artist");
+    QTEST(run.host.details.titel, "title");
+    QTEST(run.host.details.album, "album");
+    QVERIFY(!run.engine.noEpg());
+    QCOMPARE(run.host.taken.size(), 1);
+    QVERIFY(run.host.errors.isEmpty());
 }
 
 void TestEpgNaming::simulatorEmptyEpgFallsBack()
@@ -507,40 +532,34 @@ void TestEpgNaming::simulatorEmptyEpgFallsBack()
     CatalogueFixture fixture;
     QVERIFY(fixture.ok());
     Simulator sim;
-    QVERIFY(startSimulator(sim, QStringLiteral("127.0.61.2")));
-    ManualClock clock(QDateTime(QDate(2026, 3, 10), QTime(12, 0)));
-    NamingTestHost host;
-    MemoryTrackStore store;
-    SplitterEngine engine(&host, &store, &clock);
-    engine.startRun({});
-    EpgNaming naming(&engine, &host, &host, &clock, EpgNaming::httpLink(receiver()));
-    naming.setChannel(channelId(QStringLiteral("Bayern 3")));
+    QVERIFY(startSimulator(sim));
+    NamingRun run(receiver(), {});
     QString error;
-    QVERIFY(naming.startRecording(&error));
-    naming.PollEpg();
-    QCOMPARE(naming.eventDuration(), qint64(150));
+    QVERIFY(run.start(channelId(QStringLiteral("Bayern 3")), &error));
+    run.naming->PollEpg();
+    QCOMPARE(run.naming->eventDuration(), qint64(150));
 
     // A service without programme information: no duration lingers, the recorder splits by pauses.
     const QString silentChannel = channelId(QStringLiteral("SWR3"));
     QVERIFY(!silentChannel.isEmpty());
-    naming.setChannel(silentChannel);
-    naming.refresh();
-    naming.PollEpg();
-    QCOMPARE(naming.eventDuration(), qint64(0));
-    QCOMPARE(naming.eventStart(), qint64(0));
-    QVERIFY(engine.noEpg());
-    QVERIFY(host.keepEnabled);
-    QVERIFY(host.warn.startsWith(TextTable::item(TextTable::dbAufnahme, 3, 4)));
-    QVERIFY(host.errors.isEmpty());
+    run.naming->setChannel(silentChannel);
+    run.naming->refresh();
+    run.naming->PollEpg();
+    QCOMPARE(run.naming->eventDuration(), qint64(0));
+    QCOMPARE(run.naming->eventStart(), qint64(0));
+    QVERIFY(run.engine.noEpg());
+    QVERIFY(run.host.keepEnabled);
+    QVERIFY(run.host.warn.startsWith(TextTable::item(TextTable::dbAufnahme, 3, 4)));
+    QVERIFY(run.host.errors.isEmpty());
 
     // A programme that names no music (no marker) also falls back.
-    engine.setNoEpg(false);
-    naming.setChannel(channelId(QStringLiteral("Deutschlandfunk")));
-    naming.refresh();
-    naming.PollEpg();
-    QCOMPARE(naming.eventDuration(), qint64(1800));
-    QVERIFY(engine.noEpg());
-    QVERIFY(!engine.eventEnd.isValid());
+    run.engine.setNoEpg(false);
+    run.naming->setChannel(channelId(QStringLiteral("Deutschlandfunk")));
+    run.naming->refresh();
+    run.naming->PollEpg();
+    QCOMPARE(run.naming->eventDuration(), qint64(1800));
+    QVERIFY(run.engine.noEpg());
+    QVERIFY(!run.engine.eventEnd.isValid());
 }
 
 void TestEpgNaming::stallingReceiverEndsPollInTime()
@@ -548,43 +567,34 @@ void TestEpgNaming::stallingReceiverEndsPollInTime()
     CatalogueFixture fixture;
     QVERIFY(fixture.ok());
     Simulator good;
-    QVERIFY(startSimulator(good, QStringLiteral("127.0.61.3")));
+    QVERIFY(startSimulator(good));
     const QString id = channelId(QStringLiteral("Bayern 3"));
     Simulator stalling;
-    QVERIFY(startSimulator(
-        stalling, QStringLiteral("127.0.61.4"), {QStringLiteral("--fault"), QStringLiteral("silent:http")}));
+    QVERIFY(startSimulator(stalling, {QStringLiteral("--fault"), QStringLiteral("silent:http")}));
     Settings::write(SettingsKeys::Login, SettingsKeys::IP, good.address());
 
-    ManualClock clock(QDateTime(QDate(2026, 3, 10), QTime(12, 0)));
-    NamingTestHost host;
-    MemoryTrackStore store;
-    SplitterEngine engine(&host, &store, &clock);
-    SplitterEngine::RunSettings settings;
-    settings.startInTrack = true;
-    engine.startRun(settings);
-    EpgNaming naming(&engine, &host, &host, &clock, EpgNaming::httpLink(receiver()));
-    naming.setChannel(id);
+    NamingRun run(receiver(), NamingRun::inTrack());
     QString error;
-    QVERIFY(naming.startRecording(&error));
-    naming.PollEpg();
-    QVERIFY(engine.eventEnd.isValid());
+    QVERIFY(run.start(id, &error));
+    run.naming->PollEpg();
+    QVERIFY(run.engine.eventEnd.isValid());
 
     // The receiver accepts and then says nothing: the poll ends within its limit, recording goes on.
     Settings::write(SettingsKeys::Login, SettingsKeys::IP, stalling.address());
-    naming.refresh();
+    run.naming->refresh();
     QElapsedTimer timer;
     timer.start();
-    naming.PollEpg();
+    run.naming->PollEpg();
     const qint64 ms = timer.elapsed();
     QVERIFY2(ms < EpgNaming::PollTimeLimitMs + 1000, qPrintable(QString::number(ms)));
-    QVERIFY(engine.noEpg());
-    QCOMPARE(engine.stopState(), 0);
-    QCOMPARE(host.errors.size(), 1);
-    QVERIFY(naming.failed());
-    QVERIFY(host.warn.contains(TextTable::item(TextTable::dbAufnahme, 3, 6)));
+    QVERIFY(run.engine.noEpg());
+    QCOMPARE(run.engine.stopState(), 0);
+    QCOMPARE(run.host.errors.size(), 1);
+    QVERIFY(run.naming->failed());
+    QVERIFY(run.host.warn.contains(TextTable::item(TextTable::dbAufnahme, 3, 6)));
     // The splitter asks no more while it splits by pauses; another poll would not show a second box.
-    naming.PollEpg();
-    QCOMPARE(host.errors.size(), 1);
+    run.naming->PollEpg();
+    QCOMPARE(run.host.errors.size(), 1);
 }
 
 void TestEpgNaming::staleInformationResets()
@@ -592,34 +602,26 @@ void TestEpgNaming::staleInformationResets()
     CatalogueFixture fixture;
     QVERIFY(fixture.ok());
     Simulator sim;
-    QVERIFY(startSimulator(sim, QStringLiteral("127.0.61.5")));
-    ManualClock clock(QDateTime(QDate(2026, 3, 10), QTime(12, 0)));
-    NamingTestHost host;
-    MemoryTrackStore store;
-    SplitterEngine engine(&host, &store, &clock);
-    SplitterEngine::RunSettings settings;
-    settings.startInTrack = true;
-    engine.startRun(settings);
-    EpgNaming naming(&engine, &host, &host, &clock, EpgNaming::httpLink(receiver()));
-    naming.setChannel(channelId(QStringLiteral("Bayern 3")));
+    QVERIFY(startSimulator(sim));
+    NamingRun run(receiver(), NamingRun::inTrack());
     QString error;
-    QVERIFY(naming.startRecording(&error));
-    naming.PollEpg();
-    const qint64 first = naming.eventStart();
+    QVERIFY(run.start(channelId(QStringLiteral("Bayern 3")), &error));
+    run.naming->PollEpg();
+    const qint64 first = run.naming->eventStart();
     QVERIFY(first > 0);
 
     // After a cut the receiver still reports the same event a whole cycle later (its clock jumped back).
-    engine.pollCount = 6;
-    engine.epgCountdown = 0;
-    engine.eventEnd = QDateTime();
-    naming.PollEpg();
-    QCOMPARE(naming.staleResets(), 1);
-    QCOMPARE(host.ensureCalls, QList<bool>{true});
-    QVERIFY(!engine.inTrack());
-    QCOMPARE(engine.pollCount, 6);
-    QVERIFY(!engine.trackStart.isValid());
-    QVERIFY(naming.lastTitle().isEmpty());
-    QCOMPARE(host.warn, TextTable::item(TextTable::dbAufnahme, 3, 12));
+    run.engine.pollCount = 6;
+    run.engine.epgCountdown = 0;
+    run.engine.eventEnd = QDateTime();
+    run.naming->PollEpg();
+    QCOMPARE(run.naming->staleResets(), 1);
+    QCOMPARE(run.host.ensureCalls, QList<bool>{true});
+    QVERIFY(!run.engine.inTrack());
+    QCOMPARE(run.engine.pollCount, 6);
+    QVERIFY(!run.engine.trackStart.isValid());
+    QVERIFY(run.naming->lastTitle().isEmpty());
+    QCOMPARE(run.host.warn, TextTable::item(TextTable::dbAufnahme, 3, 12));
 }
 
 void TestEpgNaming::catalogueDecidesKeepAndGenre()
@@ -634,27 +636,20 @@ void TestEpgNaming::catalogueDecidesKeepAndGenre()
             &result));
     const int known = result.id;
     Simulator sim;
-    QVERIFY(startSimulator(sim, QStringLiteral("127.0.61.6")));
-    ManualClock clock(QDateTime(QDate(2026, 3, 10), QTime(12, 0)));
-    NamingTestHost host;
-    MemoryTrackStore store;
-    SplitterEngine engine(&host, &store, &clock);
-    SplitterEngine::RunSettings settings;
-    settings.startInTrack = true;
-    engine.startRun(settings);
-    EpgNaming naming(&engine, &host, &host, &clock, EpgNaming::httpLink(receiver()));
-    naming.setChannel(channelId(QStringLiteral("Bayern 3")));
-    naming.setKeepOption(2);
+    QVERIFY(startSimulator(sim));
+    NamingRun run(receiver(), NamingRun::inTrack());
+    run.naming->setChannel(channelId(QStringLiteral("Bayern 3")));
+    run.naming->setKeepOption(2);
     Settings::write(SettingsKeys::Local, SettingsKeys::Mp3LibSelTrack, QStringLiteral("2"));
     QString error;
-    QVERIFY(naming.startRecording(&error));
-    naming.refresh();
-    naming.PollEpg();
+    QVERIFY(run.naming->startRecording(&error));
+    run.naming->refresh();
+    run.naming->PollEpg();
     // The title is in the catalogue: its row is matched, its genre chosen, the track not kept.
-    QCOMPARE(naming.matchedTrackId(), known);
-    QCOMPARE(host.details.genre, QStringLiteral("(17)"));
-    QVERIFY(host.taken.value(0).titleKnown);
-    QVERIFY(!host.keep);
+    QCOMPARE(run.naming->matchedTrackId(), known);
+    QCOMPARE(run.host.details.genre, QStringLiteral("(17)"));
+    QVERIFY(run.host.taken.value(0).titleKnown);
+    QVERIFY(!run.host.keep);
 }
 
 void TestEpgNaming::newEventCutsAndNamesNextTrack()
@@ -663,26 +658,17 @@ void TestEpgNaming::newEventCutsAndNamesNextTrack()
     QVERIFY(fixture.ok());
     // Two receivers whose clocks stand still: the second one is 2:25 later, when the next event runs.
     Simulator early;
-    QVERIFY(startSimulator(early, QStringLiteral("127.0.61.7")));
+    QVERIFY(startSimulator(early));
     const QString id = channelId(QStringLiteral("Bayern 3"));
     Simulator late;
-    QVERIFY(startSimulator(late, QStringLiteral("127.0.61.8"),
-        {QStringLiteral("--time"), QStringLiteral("2026-03-10T11:02:25Z")}));
+    QVERIFY(startSimulator(late, {QStringLiteral("--time"), QStringLiteral("2026-03-10T11:02:25Z")}));
     Settings::write(SettingsKeys::Login, SettingsKeys::IP, early.address());
 
-    ManualClock clock(QDateTime(QDate(2026, 3, 10), QTime(12, 0)));
-    NamingTestHost host;
-    MemoryTrackStore store;
-    SplitterEngine engine(&host, &store, &clock);
-    SplitterEngine::RunSettings settings;
-    settings.recordFolder = fixture.path();
-    settings.startInTrack = true;
-    engine.startRun(settings);
-    EpgNaming naming(&engine, &host, &host, &clock, EpgNaming::httpLink(receiver()));
-    naming.setChannel(id);
-    host.naming = &naming;
+    NamingRun run(receiver(), NamingRun::inTrack(fixture.path()));
+    run.naming->setChannel(id);
+    run.host.naming = &*run.naming;
     QString error;
-    QVERIFY(naming.startRecording(&error));
+    QVERIFY(run.naming->startRecording(&error));
 
     // A steady tone: no pause to cut at, so only the programme information cuts.
     std::vector<qint16> tone(SplitterEngine::WordsPerBuffer);
@@ -691,36 +677,36 @@ void TestEpgNaming::newEventCutsAndNamesNextTrack()
     }
     const qint64 bufferMs = 340;
     auto feedUntil = [&](const QDateTime& until, const std::function<bool()>& done) {
-        while (clock.now() < until && !done()) {
-            feed(engine, clock, tone, bufferMs);
+        while (run.clock.now() < until && !done()) {
+            feed(run.engine, run.clock, tone, bufferMs);
         }
     };
-    feedUntil(clock.now().addSecs(60), [] { return false; });
-    QVERIFY(engine.eventEnd.isValid());
-    const QDateTime firstEnd = engine.eventEnd;
-    QVERIFY(host.details.titel.isEmpty()); // the running event is not named
+    feedUntil(run.clock.now().addSecs(60), [] { return false; });
+    QVERIFY(run.engine.eventEnd.isValid());
+    const QDateTime firstEnd = run.engine.eventEnd;
+    QVERIFY(run.host.details.titel.isEmpty()); // the running event is not named
 
     // The receiver's clock moves on to the next event; near the first one's end the track is cut.
     Settings::write(SettingsKeys::Login, SettingsKeys::IP, late.address());
-    feedUntil(firstEnd.addSecs(30), [&] { return engine.pollCount == 0; });
-    QCOMPARE(engine.pollCount, 0);
-    QVERIFY(!engine.eventEnd.isValid());
-    QCOMPARE(naming.shownEventStart(), qint64(1));
-    QVERIFY2(clock.now() <= firstEnd, "the cut comes within the last seconds of the event");
+    feedUntil(firstEnd.addSecs(30), [&] { return run.engine.pollCount == 0; });
+    QCOMPARE(run.engine.pollCount, 0);
+    QVERIFY(!run.engine.eventEnd.isValid());
+    QCOMPARE(run.naming->shownEventStart(), qint64(1));
+    QVERIFY2(run.clock.now() <= firstEnd, "the cut comes within the last seconds of the event");
 
     // The next poll names the new event.
-    feedUntil(clock.now().addSecs(200), [&] { return !host.details.titel.isEmpty(); });
-    QCOMPARE(host.details.interpret, QStringLiteral("Kalte Sonne"));
-    QCOMPARE(host.details.titel, QStringLiteral("Regen"));
-    QVERIFY(engine.eventEnd.isValid());
+    feedUntil(run.clock.now().addSecs(200), [&] { return !run.host.details.titel.isEmpty(); });
+    QCOMPARE(run.host.details.interpret, QStringLiteral("Kalte Sonne"));
+    QCOMPARE(run.host.details.titel, QStringLiteral("Regen"));
+    QVERIFY(run.engine.eventEnd.isValid());
 
     // A whole poll cycle on the new event is not stale information: nothing is reset.
-    feedUntil(clock.now().addSecs(120), [&] { return engine.pollCount > 7; });
-    QVERIFY(engine.pollCount >= 7);
-    QCOMPARE(naming.staleResets(), 0);
-    QCOMPARE(host.details.titel, QStringLiteral("Regen"));
-    QVERIFY(engine.inTrack());
-    QVERIFY(host.errors.isEmpty());
+    feedUntil(run.clock.now().addSecs(120), [&] { return run.engine.pollCount > 7; });
+    QVERIFY(run.engine.pollCount >= 7);
+    QCOMPARE(run.naming->staleResets(), 0);
+    QCOMPARE(run.host.details.titel, QStringLiteral("Regen"));
+    QVERIFY(run.engine.inTrack());
+    QVERIFY(run.host.errors.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestEpgNaming)

@@ -2,7 +2,8 @@
 #include "AudioInputs.h"
 #include "LiveSplitter.h"
 #include "PauseScan.h"
-#include "PulseFixture.h"
+#include "PrivatePulseAudio.h"
+#include "Simulator.h"
 #include "SplitterTestSupport.h"
 #include "TestEnvironment.h"
 #include "WavFileSplitter.h"
@@ -29,7 +30,7 @@ double cpuSeconds()
 QString remapSourceId()
 {
     for (const auto& input : AudioInputs::list()) {
-        if (input.id.contains("kwcap")) {
+        if (QString::fromUtf8(input.id).contains(PrivatePulseAudio::Source)) {
             return QString::fromUtf8(input.id);
         }
     }
@@ -94,7 +95,7 @@ private slots:
             QProcess pactl;
             volume.setWaveVolume(16384);
             pactl.start(
-                QStringLiteral("pactl"), {QStringLiteral("get-sink-volume"), QStringLiteral("kwnull")});
+                QStringLiteral("pactl"), {QStringLiteral("get-sink-volume"), PrivatePulseAudio::Sink});
             QVERIFY(pactl.waitForFinished(5000));
             QVERIFY2(pactl.readAllStandardOutput().contains("25%"), "pactl does not see the new volume");
             volume.setWaveVolume(65536);
@@ -143,7 +144,7 @@ private slots:
         poll.start(20);
         QTest::qWait(500);
         QProcess play;
-        play.start(QStringLiteral("paplay"), {QStringLiteral("-d"), QStringLiteral("kwnull"), tone});
+        play.start(QStringLiteral("paplay"), {QStringLiteral("-d"), PrivatePulseAudio::Sink, tone});
         QTRY_VERIFY_WITH_TIMEOUT(heard.size() >= size_t(44100 * 2 * 10), 20000);
         play.waitForFinished(5000);
         capture.StopCapture();
@@ -178,22 +179,13 @@ private slots:
     {
         QTemporaryDir dir;
         const QString wav = dir.filePath(QStringLiteral("programme.wav"));
-        QProcess sim;
-        sim.start(QStringLiteral("/usr/bin/python3"),
-            {QStringLiteral(KANALWERK_SOURCE_DIR "/tools/dbox-sim/dbox-sim"), QStringLiteral("--address"),
-                QStringLiteral("127.0.0.215"), QStringLiteral("--mode"), QStringLiteral("radio"),
-                QStringLiteral("--generate"), QStringLiteral("Bayern 3"), QStringLiteral("--channel"),
-                QStringLiteral("Bayern 3"), QStringLiteral("--piece-length"), QStringLiteral("9"),
-                QStringLiteral("--write-wav"), wav, QStringLiteral("--duration"), QStringLiteral("30")});
-        QVERIFY(sim.waitForFinished(60000) && sim.exitCode() == 0);
+        QVERIFY(Simulator::writeProgramme(wav, 30, {QStringLiteral("--piece-length"), QStringLiteral("9")}));
 
         RecordingHost fileHost;
         MemoryTrackStore fileStore;
-        WavFileSplitter::Options options;
-        options.folder = dir.filePath(QStringLiteral("file"));
-        QVERIFY(QDir().mkdir(options.folder));
         QString error;
-        QVERIFY2(WavFileSplitter::run(wav, options, &fileHost, &fileStore, &error), qPrintable(error));
+        QVERIFY2(splitFile(wav, dir.filePath(QStringLiteral("file")), &fileHost, &fileStore, &error),
+            qPrintable(error));
         QCOMPARE(int(fileHost.tracks.size()), 3);
 
         RecordingHost liveHost;
@@ -214,7 +206,7 @@ private slots:
         live.start();
         QTest::qWait(400);
         QProcess play;
-        play.start(QStringLiteral("paplay"), {QStringLiteral("-d"), QStringLiteral("kwnull"), wav});
+        play.start(QStringLiteral("paplay"), {QStringLiteral("-d"), PrivatePulseAudio::Sink, wav});
         QVERIFY(play.waitForStarted(5000));
         QTRY_VERIFY_WITH_TIMEOUT(play.state() == QProcess::NotRunning, 60000);
         QTest::qWait(1000);
@@ -272,7 +264,7 @@ private slots:
 
 private:
     std::unique_ptr<TestEnvironment> m_env;
-    PulseFixture m_pulse;
+    PrivatePulseAudio m_pulse;
     QString m_source;
 };
 

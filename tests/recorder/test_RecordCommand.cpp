@@ -1,4 +1,6 @@
-#include "PulseFixture.h"
+#include "LoopbackAddress.h"
+#include "PrivatePulseAudio.h"
+#include "Processes.h"
 #include "Settings.h"
 #include "SettingsKeys.h"
 #include "Simulator.h"
@@ -10,53 +12,16 @@
 #include <QtTest>
 
 namespace {
-// A loopback address of this run's own: several checkouts may run the suite side by side.
-QString address(int n)
+CommandRun record(const QStringList& args)
 {
-    const qint64 pid = QCoreApplication::applicationPid();
-    return QStringLiteral("127.%1.%2.%3").arg(64 + pid % 128).arg(pid / 128 % 250 + 1).arg(n);
-}
-
-struct Result
-{
-    int code = -1;
-    QString out;
-    QString err;
-};
-
-Result finish(QProcess& process)
-{
-    Result r;
-    if (!process.waitForFinished(60000)) {
-        process.kill();
-        process.waitForFinished(5000);
-        return r;
-    }
-    r.code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
-    r.out = QString::fromUtf8(process.readAllStandardOutput());
-    r.err = QString::fromUtf8(process.readAllStandardError());
-    return r;
+    return KanalwerkProgram::command(QStringList{QStringLiteral("record")} + args, {60000});
 }
 
 void startKanalwerk(QProcess& process, const QStringList& args)
 {
-    process.start(QStringLiteral(KANALWERK_BINARY_DIR "/src/app/kanalwerk"),
-        QStringList{QStringLiteral("record")} + args);
+    process.start(KanalwerkProgram::path(), QStringList{QStringLiteral("record")} + args);
 }
 
-Result record(const QStringList& args)
-{
-    QProcess process;
-    startKanalwerk(process, args);
-    return finish(process);
-}
-
-bool pactl(const QStringList& args)
-{
-    QProcess p;
-    p.start(QStringLiteral("pactl"), args);
-    return p.waitForFinished(5000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-}
 } // namespace
 
 class TestRecordCommand : public QObject
@@ -74,10 +39,9 @@ private slots:
     void namesTracksFromProgrammeInformation();
 
 private:
-    bool startSimulator(Simulator& sim, const QString& address);
-    QString channelId(const Simulator& sim, const QString& name);
+    bool startSimulator(Simulator& sim);
     TestEnvironment m_env;
-    PulseFixture m_pulse;
+    PrivatePulseAudio m_pulse;
     QString m_folder;
 };
 
@@ -89,7 +53,7 @@ void TestRecordCommand::initTestCase()
     QString error;
     QVERIFY2(m_pulse.start(&error), qPrintable(error));
     // The recorder takes the default input: the monitor of the sink the simulator plays into.
-    QVERIFY(pactl({QStringLiteral("set-default-source"), QStringLiteral("kwcap")}));
+    QVERIFY(m_pulse.useSourceAsDefaultInput());
 }
 
 void TestRecordCommand::usageErrors_data()
@@ -104,7 +68,7 @@ void TestRecordCommand::usageErrors_data()
 void TestRecordCommand::usageErrors()
 {
     QFETCH(QStringList, args);
-    const Result r = record(args);
+    const CommandRun r = record(args);
     QCOMPARE(r.code, 2);
     QVERIFY(r.err.contains(QLatin1String("record [--seconds N]")));
 }
@@ -112,7 +76,7 @@ void TestRecordCommand::usageErrors()
 void TestRecordCommand::folderMissing()
 {
     Settings::write(SettingsKeys::Local, SettingsKeys::Mp3RecordDir, m_folder + QStringLiteral("/fehlt"));
-    const Result r = record({QStringLiteral("--seconds"), QStringLiteral("2")});
+    const CommandRun r = record({QStringLiteral("--seconds"), QStringLiteral("2")});
     Settings::write(SettingsKeys::Local, SettingsKeys::Mp3RecordDir, m_folder);
     QCOMPARE(r.code, 1);
     QVERIFY2(r.err.contains(QLatin1String("fehlt")), qPrintable(r.err));
@@ -121,50 +85,31 @@ void TestRecordCommand::folderMissing()
 void TestRecordCommand::receiverSilent()
 {
     // Nothing listens on this address: a clear receiver error, and it ends at once.
-    Settings::write(SettingsKeys::Login, SettingsKeys::IP, address(9));
-    const Result r = record({QStringLiteral("--seconds"), QStringLiteral("2")});
+    Settings::write(SettingsKeys::Login, SettingsKeys::IP, LoopbackAddress::unused());
+    const CommandRun r = record({QStringLiteral("--seconds"), QStringLiteral("2")});
     QCOMPARE(r.code, 1);
     QVERIFY2(r.err.contains(TextTable::text(TextTable::dbInternet_Prozeduren, 4)), qPrintable(r.err));
 }
 
-bool TestRecordCommand::startSimulator(Simulator& sim, const QString& address)
+bool TestRecordCommand::startSimulator(Simulator& sim)
 {
-    if (!sim.start(address,
-            {QStringLiteral("--scenario"),
-                QStringLiteral(KANALWERK_SOURCE_DIR "/tools/dbox-sim/scenarios/demo.json"),
-                QStringLiteral("--channel"), QStringLiteral("Deutschlandfunk"),
-                QStringLiteral("--audio-sink"), QStringLiteral("kwnull")})) {
+    if (!sim.start({QStringLiteral("--scenario"),
+            QStringLiteral(KANALWERK_SOURCE_DIR "/tools/dbox-sim/scenarios/demo.json"),
+            QStringLiteral("--channel"), QStringLiteral("Deutschlandfunk"), QStringLiteral("--audio-sink"),
+            PrivatePulseAudio::Sink})) {
         return false;
     }
-    Settings::write(SettingsKeys::Login, SettingsKeys::IP, address);
+    Settings::write(SettingsKeys::Login, SettingsKeys::IP, sim.address());
     return true;
-}
-
-QString TestRecordCommand::channelId(const Simulator& sim, const QString& name)
-{
-    QProcess curl;
-    curl.start(QStringLiteral("curl"),
-        {QStringLiteral("-s"),
-            QStringLiteral("http://") + sim.address() + QStringLiteral("/control/channellist")});
-    if (!curl.waitForFinished(5000)) {
-        return QString();
-    }
-    for (const QByteArray& line : curl.readAllStandardOutput().split('\n')) {
-        const qsizetype blank = line.indexOf(' ');
-        if (blank > 0 && QString::fromLatin1(line.mid(blank + 1)).trimmed() == name) {
-            return QString::fromLatin1(line.left(blank));
-        }
-    }
-    return QString();
 }
 
 void TestRecordCommand::recordsForSecondsAfterSwitching()
 {
     Simulator sim;
-    QVERIFY(startSimulator(sim, address(1)));
-    const QString id = channelId(sim, QStringLiteral("Bayern 3"));
+    QVERIFY(startSimulator(sim));
+    const QString id = sim.channelId(QStringLiteral("Bayern 3"));
     QVERIFY(!id.isEmpty());
-    const Result r
+    const CommandRun r
         = record({QStringLiteral("--seconds"), QStringLiteral("4"), QStringLiteral("--service"), id});
     QVERIFY2(r.code == 0, qPrintable(r.err));
     QVERIFY2(r.out.contains(QStringLiteral("Aufnahme von Bayern 3 (%1)").arg(id)), qPrintable(r.out));
@@ -185,7 +130,7 @@ void TestRecordCommand::recordsForSecondsAfterSwitching()
 void TestRecordCommand::terminateEndsCleanly()
 {
     Simulator sim;
-    QVERIFY(startSimulator(sim, address(2)));
+    QVERIFY(startSimulator(sim));
     QProcess process;
     startKanalwerk(process, {QStringLiteral("--no-epg")});
     QVERIFY(process.waitForStarted(5000));
@@ -193,7 +138,7 @@ void TestRecordCommand::terminateEndsCleanly()
     QTRY_VERIFY_WITH_TIMEOUT((seen += process.readAllStandardOutput()).contains("Aufnahme von"), 15000);
     QTest::qWait(1500);
     process.terminate();
-    const Result r = finish(process);
+    const CommandRun r = KanalwerkProgram::finish(process);
     QVERIFY2(r.code == 0, qPrintable(r.err));
     QVERIFY(!QFile::exists(m_env.dataFolder() + QStringLiteral("/Temp.mdb")));
     // --no-epg asks no programme information.
@@ -222,9 +167,8 @@ void TestRecordCommand::namesTracksFromProgrammeInformation()
     Settings::write(SettingsKeys::Local, SettingsKeys::Mp3RecordDir, folder);
     Settings::write(SettingsKeys::Local, SettingsKeys::WavTrailLen, QStringLiteral("6"));
     Simulator sim;
-    QVERIFY(sim.start(address(3),
-        {QStringLiteral("--scenario"), scenario.fileName(), QStringLiteral("--audio-sink"),
-            QStringLiteral("kwnull")}));
+    QVERIFY(sim.start({QStringLiteral("--scenario"), scenario.fileName(), QStringLiteral("--audio-sink"),
+        PrivatePulseAudio::Sink}));
     Settings::write(SettingsKeys::Login, SettingsKeys::IP, sim.address());
 
     QProcess process;
@@ -234,7 +178,7 @@ void TestRecordCommand::namesTracksFromProgrammeInformation()
     process.setProcessEnvironment(environment);
     // The last piece ends about 42 s after the start; the stop comes while it waits for its trail.
     startKanalwerk(process, {QStringLiteral("--seconds"), QStringLiteral("44")});
-    const Result r = finish(process);
+    const CommandRun r = KanalwerkProgram::finish(process);
     Settings::write(SettingsKeys::Local, SettingsKeys::Mp3RecordDir, m_folder);
     Settings::remove(SettingsKeys::Local, SettingsKeys::WavTrailLen);
     QVERIFY2(r.code == 0, qPrintable(r.err));

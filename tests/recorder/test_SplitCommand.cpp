@@ -1,5 +1,8 @@
 #include "MarginFile.h"
 #include "PauseScan.h"
+#include "Processes.h"
+#include "Simulator.h"
+#include "SoundFiles.h"
 #include "TestEnvironment.h"
 #include "WavLayout.h"
 #include "WriteWavHeader.h"
@@ -13,45 +16,6 @@
 #include <QTest>
 
 namespace {
-// Runs the program's command line with the test's data folder and settings.
-struct Result
-{
-    int code = -1;
-    QString out;
-    QString err;
-};
-
-Result kanalwerk(const QStringList& args)
-{
-    QProcess process;
-    process.start(QStringLiteral(KANALWERK_BINARY_DIR "/src/app/kanalwerk"), args);
-    Result r;
-    if (!process.waitForFinished(120000)) {
-        return r;
-    }
-    r.code = process.exitCode();
-    r.out = QString::fromUtf8(process.readAllStandardOutput());
-    r.err = QString::fromUtf8(process.readAllStandardError());
-    return r;
-}
-
-// The simulator's radio programme, written as WAV: pieces of `piece` seconds, each ending in a pause.
-bool writeProgramme(const QString& path, int seconds, int piece, bool crossfade)
-{
-    QStringList args
-        = {QStringLiteral(KANALWERK_SOURCE_DIR "/tools/dbox-sim/dbox-sim"), QStringLiteral("--address"),
-            QStringLiteral("127.0.0.214"), QStringLiteral("--mode"), QStringLiteral("radio"),
-            QStringLiteral("--generate"), QStringLiteral("Bayern 3"), QStringLiteral("--channel"),
-            QStringLiteral("Bayern 3"), QStringLiteral("--piece-length"), QString::number(piece),
-            QStringLiteral("--write-wav"), path, QStringLiteral("--duration"), QString::number(seconds)};
-    if (crossfade) {
-        args << QStringLiteral("--crossfade");
-    }
-    QProcess sim;
-    sim.start(QStringLiteral("/usr/bin/python3"), args);
-    return sim.waitForFinished(120000) && sim.exitCode() == 0 && QFile::exists(path);
-}
-
 QByteArray pcmOf(const QString& path)
 {
     WavLayout layout;
@@ -71,8 +35,9 @@ class TestSplitCommand : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(QFile::exists(QStringLiteral(KANALWERK_BINARY_DIR "/src/app/kanalwerk")));
-        QVERIFY(writeProgramme(m_dir.filePath(QStringLiteral("programme.wav")), 60, 15, false));
+        QVERIFY(QFile::exists(KanalwerkProgram::path()));
+        QVERIFY(Simulator::writeProgramme(m_dir.filePath(QStringLiteral("programme.wav")), 60,
+            {QStringLiteral("--piece-length"), QStringLiteral("15")}));
     }
 
     void init()
@@ -89,7 +54,8 @@ private slots:
         const auto pauses = findPauses(pcm);
         QVERIFY2(pauses.size() >= 3, qPrintable(QString::number(pauses.size())));
 
-        const Result r = kanalwerk({QStringLiteral("split"), wav, QStringLiteral("--into"), m_out});
+        const CommandRun r
+            = KanalwerkProgram::command({QStringLiteral("split"), wav, QStringLiteral("--into"), m_out});
         QVERIFY2(r.code == 0, qPrintable(r.err));
         const QStringList lines = r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         // One track per piece: each piece ends in a pause, and the file ends in the last one.
@@ -139,8 +105,10 @@ private slots:
     void crossfadedProgrammeIsNotCut()
     {
         const QString wav = m_dir.filePath(QStringLiteral("crossfade.wav"));
-        QVERIFY(writeProgramme(wav, 40, 15, true));
-        const Result r = kanalwerk({QStringLiteral("split"), wav, QStringLiteral("--into"), m_out});
+        QVERIFY(Simulator::writeProgramme(wav, 40,
+            {QStringLiteral("--piece-length"), QStringLiteral("15"), QStringLiteral("--crossfade")}));
+        const CommandRun r
+            = KanalwerkProgram::command({QStringLiteral("split"), wav, QStringLiteral("--into"), m_out});
         QVERIFY2(r.code == 0, qPrintable(r.err));
         const QStringList lines = r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 1);
@@ -164,11 +132,10 @@ private slots:
         QString wav = m_env->path() + QStringLiteral("/in.wav");
         QString into = m_out;
         if (kind == QLatin1String("float")) {
-            QProcess sox;
-            sox.start(QStringLiteral("sox"),
-                {source, QStringLiteral("-e"), QStringLiteral("floating-point"), QStringLiteral("-b"),
-                    QStringLiteral("32"), wav});
-            QVERIFY(sox.waitForFinished(30000) && sox.exitCode() == 0);
+            QVERIFY(SoundFiles::soxConvert(source,
+                {QStringLiteral("-e"), QStringLiteral("floating-point"), QStringLiteral("-b"),
+                    QStringLiteral("32")},
+                wav));
         } else if (kind == QLatin1String("truncated")) {
             QFile in(source);
             QVERIFY(in.open(QIODevice::ReadOnly));
@@ -179,7 +146,8 @@ private slots:
             wav = source;
             into = m_env->path() + QStringLiteral("/gibt-es-nicht");
         }
-        const Result r = kanalwerk({QStringLiteral("split"), wav, QStringLiteral("--into"), into});
+        const CommandRun r
+            = KanalwerkProgram::command({QStringLiteral("split"), wav, QStringLiteral("--into"), into});
         QVERIFY(r.code != 0);
         QVERIFY2(r.err.contains(message), qPrintable(r.err));
         QCOMPARE(r.out, QString());

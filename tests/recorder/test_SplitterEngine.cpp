@@ -336,11 +336,9 @@ private slots:
             nullptr));
         RecordingHost host;
         MemoryTrackStore store;
-        WavFileSplitter::Options options;
-        options.folder = dir.filePath(QStringLiteral("out"));
-        QVERIFY(QDir().mkdir(options.folder));
         QString error;
-        QVERIFY2(WavFileSplitter::run(wav, options, &host, &store, &error), qPrintable(error));
+        QVERIFY2(
+            splitFile(wav, dir.filePath(QStringLiteral("out")), &host, &store, &error), qPrintable(error));
         Run run(format);
         run.feedWords(p.words, 0, qint64(p.words.size()));
         run.finish();

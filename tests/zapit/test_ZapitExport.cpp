@@ -1,4 +1,5 @@
 #include "Database.h"
+#include "RealZapitFiles.h"
 #include "RecordingReporter.h"
 #include "TestEnvironment.h"
 #include "TextTable.h"
@@ -356,15 +357,7 @@ private slots:
         QCOMPARE(QString::fromUtf8(readAll(out("services.xml"))), text);
     }
 
-    void roundTrip_data()
-    {
-        QTest::addColumn<QString>("services");
-        QTest::addColumn<QString>("bouquets");
-        QTest::newRow("satellite") << "commando-services.xml"
-                                   << "commando-bouquets.xml";
-        QTest::newRow("cable") << "commando-services-c.xml"
-                               << "commando-bouquets-c.xml";
-    }
+    void roundTrip_data() { RealZapitFiles::addReceiverPairRows(); }
 
     void roundTrip()
     {

@@ -1,5 +1,6 @@
 #include "Database.h"
 #include "ImportStarter.h"
+#include "RealZapitFiles.h"
 #include "RecordingReporter.h"
 #include "TestEnvironment.h"
 #include "TextTable.h"
@@ -173,15 +174,7 @@ private slots:
         QVERIFY(QFile::exists(fixture(QStringLiteral("services.xml"))));
     }
 
-    void realReceiverFiles_data()
-    {
-        QTest::addColumn<QString>("services");
-        QTest::addColumn<QString>("bouquets");
-        QTest::newRow("satellite") << "commando-services.xml"
-                                   << "commando-bouquets.xml";
-        QTest::newRow("cable") << "commando-services-c.xml"
-                               << "commando-bouquets-c.xml";
-    }
+    void realReceiverFiles_data() { RealZapitFiles::addReceiverPairRows(); }
 
     void realReceiverFiles()
     {

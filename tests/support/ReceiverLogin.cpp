@@ -1,10 +1,9 @@
-#pragma once
+#include "ReceiverLogin.h"
 
 #include "Settings.h"
 #include "SettingsKeys.h"
 
-// The "login" settings of a test receiver on a loopback address (never the default address).
-inline void useReceiver(const QString& address, const QString& password = QStringLiteral("vkrz7"))
+void useReceiver(const QString& address, const QString& password)
 {
     Settings::write(SettingsKeys::Login, SettingsKeys::IP, address);
     Settings::write(SettingsKeys::Login, SettingsKeys::Username, QStringLiteral("root"));

@@ -1,4 +1,4 @@
-#pragma once
+#include "RealZapitFiles.h"
 
 #include "Database.h"
 
@@ -6,18 +6,17 @@
 #include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTest>
 #include <QVariant>
 
-// Fills dbox.mdb from the real services and bouquets files the way the zapit import stores them:
-// identifiers as decimal text, service names in name and MyServices, bouquet entries with their service's
-// CNr.
-namespace ChannelsFixture {
-inline QString decimal(const QString& hex)
+namespace {
+
+QString decimal(const QString& hex)
 {
     return QString::number(hex.toUInt(nullptr, 16));
 }
 
-inline bool exec(QSqlQuery& q, const QString& sql, const QVariantList& values)
+bool exec(QSqlQuery& q, const QString& sql, const QVariantList& values)
 {
     q.prepare(sql);
     for (const QVariant& v : values)
@@ -29,7 +28,7 @@ inline bool exec(QSqlQuery& q, const QString& sql, const QVariantList& values)
     return true;
 }
 
-inline QDomDocument load(const QString& path)
+QDomDocument load(const QString& path)
 {
     QDomDocument doc;
     QFile f(path);
@@ -38,8 +37,33 @@ inline QDomDocument load(const QString& path)
     return doc;
 }
 
-inline bool importReal(const QString& dir = QStringLiteral(KANALWERK_TESTDATA_DIR "/zapit-real"))
+} // namespace
+
+namespace RealZapitFiles {
+
+QString folder()
 {
+    return QStringLiteral(KANALWERK_TESTDATA_DIR "/zapit-real");
+}
+
+QString path(const QString& name)
+{
+    return folder() + QLatin1Char('/') + name;
+}
+
+void addReceiverPairRows()
+{
+    QTest::addColumn<QString>("services");
+    QTest::addColumn<QString>("bouquets");
+    QTest::newRow("satellite") << QStringLiteral("commando-services.xml")
+                               << QStringLiteral("commando-bouquets.xml");
+    QTest::newRow("cable") << QStringLiteral("commando-services-c.xml")
+                           << QStringLiteral("commando-bouquets-c.xml");
+}
+
+bool fillDatabase()
+{
+    const QString dir = folder();
     QSqlDatabase db = Database::shared();
     QSqlQuery q(db);
     db.transaction();
@@ -103,4 +127,4 @@ inline bool importReal(const QString& dir = QStringLiteral(KANALWERK_TESTDATA_DI
     }
     return db.commit();
 }
-} // namespace ChannelsFixture
+} // namespace RealZapitFiles

@@ -1,0 +1,29 @@
+#pragma once
+
+// What the benchmarks share for their set-up.
+#include "AppState.h"
+#include "Database.h"
+#include "TextTable.h"
+
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace BenchSetup {
+// Points the program's data folder and settings into `dir` (never the user's), creates dbox.mdb there and
+// opens it as the shared connection. Prints the reason and returns false when that fails.
+inline bool freshDatabase(const QTemporaryDir& dir)
+{
+    qputenv("KANALWERK_HOME", dir.filePath(QStringLiteral("data")).toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("config")).toLocal8Bit());
+    qputenv("KANALWERK_NO_KEYRING", "1");
+    QString error;
+    if (!AppState::initialise(&error) || !Database::CreateDatabase(AppState::DbPath(), &error)
+        || !Database::openShared(AppState::DbPath(), &error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return false;
+    }
+    TextTable::Schrift();
+    return true;
+}
+} // namespace BenchSetup
