@@ -194,8 +194,9 @@ void Channels::buildMenus()
     for (const auto& e : exports) {
         connect(m.action(exportMenu, QString::fromLatin1(e.name), e.captionItem, true), &QAction::triggered,
             this, [this, e] {
-                frmExtern::showExport(
-                    this, e.target, TextTable::item(TextTable::dbChannels, 1, e.statementItem));
+                frmExtern::showExport(this, e.target,
+                    TextTable::item(TextTable::dbChannels, 1, e.statementItem),
+                    m_workbench.receiver().state().zapitFormat);
             });
     }
     file->addSeparator();
@@ -907,7 +908,7 @@ bool Channels::eventFilter(QObject* watched, QEvent* event)
 
 void Channels::openSettings()
 {
-    Einstellungen dialog(this);
+    Einstellungen dialog(m_workbench.receiver().state().passwords, this);
     dialog.exec();
 }
 

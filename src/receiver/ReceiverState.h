@@ -1,5 +1,8 @@
 #pragma once
 
+#include "PasswordStore.h"
+#include "ZapitFormat.h"
+
 #include <QPointer>
 #include <QString>
 
@@ -20,6 +23,9 @@ public:
     ReceiverState(const ReceiverState&) = delete;
     ReceiverState& operator=(const ReceiverState&) = delete;
 
+    // Where the receiver password is kept; tests put in a keyring of their own.
+    PasswordStore passwords;
+
     // Job of the next transfer window: "CHMOD" + address + telnet mode.
     QString JobText;
     // Empty while a telnet job runs, then "OK" or "Err".
@@ -31,6 +37,8 @@ public:
     // Results of the probe, used by the export.
     int FormatFlags = 0;
     QString XmlDeclaration;
+    // The dialect the last write to the receiver learned; the run's file exports and the check use it too.
+    ZapitFormat zapitFormat;
     // Whether the last upload of the export succeeded; the chmod conversation reports it.
     bool LastUploadSucceeded = false;
 
