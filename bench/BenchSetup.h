@@ -10,6 +10,12 @@
 #include <cstdio>
 
 namespace BenchSetup {
+// The whole number given as argument `index`, or `fallback` when there is none.
+inline int number(int argc, char* argv[], int index, int fallback)
+{
+    return argc > index ? QString::fromLocal8Bit(argv[index]).toInt() : fallback;
+}
+
 // Points the program's data folder and settings into `dir` (never the user's), creates dbox.mdb there and
 // opens it as the shared connection. Prints the reason and returns false when that fails.
 inline bool freshDatabase(const QTemporaryDir& dir)

@@ -118,8 +118,8 @@ void measure(const char* what, int runs, const std::function<bool(int)>& operati
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    const int services = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 20000;
-    const int entries = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 20000;
+    const int services = BenchSetup::number(argc, argv, 1, 20000);
+    const int entries = BenchSetup::number(argc, argv, 2, 20000);
 
     QTemporaryDir dir;
     // As in the program's windows: the journal records from the moment the database opens.

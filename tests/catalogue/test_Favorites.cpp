@@ -2,6 +2,7 @@
 #include "CatalogueFixture.h"
 #include "CatalogueText.h"
 #include "Favorites.h"
+#include "Processes.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,16 +43,14 @@ private:
     // Names as an independent XML reader sees them: "root:name|name".
     static QString readWithPython(const QString& path)
     {
-        QProcess python;
-        python.start(QStringLiteral("/usr/bin/python3"),
+        return runPython(
             {QStringLiteral("-c"),
-                QStringLiteral(
-                    "import sys, xml.etree.ElementTree as E\n"
-                    "r = E.parse(sys.argv[1]).getroot()\n"
-                    "sys.stdout.buffer.write((r.tag + ':' + '|'.join(a.get('Name') for a in r)).encode())"),
-                path});
-        python.waitForFinished();
-        return QString::fromUtf8(python.readAllStandardOutput());
+                QStringLiteral("import sys, xml.etree.ElementTree as E\n"
+                               "r = E.parse(sys.argv[1]).getroot()\n"
+                               "sys.stdout.buffer.write((r.tag + ':' + '|'.join(a.get('Name') for a "
+                               "in r)).encode())"),
+                path})
+            .outText();
     }
 
 private slots:

@@ -7,6 +7,7 @@
 #include "EncodingTexts.h"
 #include "LameTrackEncoder.h"
 #include "MarginFile.h"
+#include "Processes.h"
 #include "WriteTrackFiles.h"
 
 #include <QDir>
@@ -111,15 +112,13 @@ class test_EncodingBatch : public QObject
 
     static QString mutagen(const QString& path)
     {
-        QProcess p;
-        p.start(QStringLiteral("/usr/bin/python3"),
-            {QStringLiteral("-c"),
-                QStringLiteral(
-                    "import sys, mutagen.id3 as i; t=i.ID3(sys.argv[1]); "
-                    "print('|'.join(str(t.get(k, '')) for k in ('TPE1','TIT2','TALB','TYER','TCON')))"),
-                path});
-        p.waitForFinished(30000);
-        return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+        return runPython({QStringLiteral("-c"),
+                             QStringLiteral("import sys, mutagen.id3 as i; t=i.ID3(sys.argv[1]); "
+                                            "print('|'.join(str(t.get(k, '')) for k in "
+                                            "('TPE1','TIT2','TALB','TYER','TCON')))"),
+                             path})
+            .outText()
+            .trimmed();
     }
 
     const QVector<Track> m_tracks = {

@@ -2,6 +2,7 @@
 
 #include "AppState.h"
 #include "Database.h"
+#include "TestDatabase.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,17 +41,7 @@ inline bool placeRealReceiverFiles(const QString& services, const QString& bouqu
 
 inline QStringList rows(const QString& sql)
 {
-    QStringList out;
-    QSqlQuery query(Database::shared());
-    if (!query.exec(sql))
-        return {QStringLiteral("ERROR ") + sql};
-    while (query.next()) {
-        QStringList fields;
-        for (int i = 0; i < query.record().count(); ++i)
-            fields << (query.isNull(i) ? QStringLiteral("NULL") : query.value(i).toString());
-        out << fields.join(QLatin1Char('|'));
-    }
-    return out;
+    return TestDatabase::rows(sql);
 }
 
 inline QString value(const QString& sql)

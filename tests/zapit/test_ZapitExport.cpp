@@ -1,7 +1,7 @@
 #include "Database.h"
 #include "RealZapitFiles.h"
 #include "RecordingReporter.h"
-#include "TestEnvironment.h"
+#include "TestDatabase.h"
 #include "TextTable.h"
 #include "ZapitExport.h"
 #include "ZapitFormat.h"
@@ -17,7 +17,7 @@ class TestZapitExport : public QObject
 {
     Q_OBJECT
 private:
-    std::unique_ptr<TestEnvironment> m_env;
+    std::unique_ptr<TestDatabase> m_db;
 
     static void importOrFail(int mode, const QString& file)
     {
@@ -43,7 +43,7 @@ private:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("missing");
     }
 
-    QString out(const char* name) const { return m_env->path() + QLatin1Char('/') + QLatin1String(name); }
+    QString out(const char* name) const { return m_db->path() + QLatin1Char('/') + QLatin1String(name); }
 
     static ZapitFormat probeOf(const QString& services, const QString& bouquets)
     {
@@ -54,17 +54,11 @@ private:
 private slots:
     void init()
     {
-        m_env = std::make_unique<TestEnvironment>();
-        QString error;
-        QVERIFY2(Database::CreateDatabase(AppState::DbPath(), &error), qPrintable(error));
-        QVERIFY2(Database::openShared(AppState::DbPath(), &error), qPrintable(error));
+        m_db = std::make_unique<TestDatabase>();
+        QVERIFY2(m_db->ok(), qPrintable(m_db->error()));
     }
 
-    void cleanup()
-    {
-        Database::closeShared();
-        m_env.reset();
-    }
+    void cleanup() { m_db.reset(); }
 
     void probeFlags_data()
     {

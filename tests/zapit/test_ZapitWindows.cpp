@@ -2,7 +2,7 @@
 #include "Database.h"
 #include "MessageBoxResponder.h"
 #include "RecordingReporter.h"
-#include "TestEnvironment.h"
+#include "TestDatabase.h"
 #include "TextTable.h"
 #include "ZapitImport.h"
 #include "ZapitTestSupport.h"
@@ -28,7 +28,7 @@ class TestZapitWindows : public QObject
 {
     Q_OBJECT
 private:
-    std::unique_ptr<TestEnvironment> m_env;
+    std::unique_ptr<TestDatabase> m_db;
     QString m_files;
 
     // Screenshots for a look by hand: only when KANALWERK_SCREENSHOT_DIR names a folder.
@@ -75,19 +75,13 @@ private:
 private slots:
     void init()
     {
-        m_env = std::make_unique<TestEnvironment>();
-        m_files = m_env->path() + QStringLiteral("/files");
+        m_db = std::make_unique<TestDatabase>();
+        QVERIFY2(m_db->ok(), qPrintable(m_db->error()));
+        m_files = m_db->path() + QStringLiteral("/files");
         QVERIFY(QDir().mkpath(m_files));
-        QString error;
-        QVERIFY2(Database::CreateDatabase(AppState::DbPath(), &error), qPrintable(error));
-        QVERIFY2(Database::openShared(AppState::DbPath(), &error), qPrintable(error));
     }
 
-    void cleanup()
-    {
-        Database::closeShared();
-        m_env.reset();
-    }
+    void cleanup() { m_db.reset(); }
 
     void importThroughWindows()
     {
@@ -175,12 +169,12 @@ private slots:
     {
         QFETCH(QString, typed);
         importFixtureServices();
-        const QString elsewhere = m_env->path() + QStringLiteral("/anderswo");
+        const QString elsewhere = m_db->path() + QStringLiteral("/anderswo");
         QVERIFY(QDir().mkpath(elsewhere));
         QVERIFY(QFile::copy(fixture(QStringLiteral("bouquets.xml")), elsewhere + QStringLiteral("/b.xml")));
         MessageBoxResponder responder(QMessageBox::No);
         frmExtern window(QStringLiteral("I"));
-        openWith(window, typed.contains(QLatin1String("%1")) ? typed.arg(m_env->path()) : typed);
+        openWith(window, typed.contains(QLatin1String("%1")) ? typed.arg(m_db->path()) : typed);
         const QStringList question = TextTable::items(TextTable::dbXML_Konvertieren, 2);
         QCOMPARE(responder.texts(), QStringList({question.value(1), question.value(4)}));
     }
@@ -249,7 +243,7 @@ private slots:
         QVERIFY(!copyFixture(QStringLiteral("bouquets.xml"), QStringLiteral("../b.xml")).isEmpty());
         frmExtern window(QStringLiteral("I"));
         window.show();
-        window.setFolder(m_env->path());
+        window.setFolder(m_db->path());
         auto* fileXML = window.findChild<QListView*>(QStringLiteral("FileXML"));
         const auto names = [fileXML] {
             QStringList out;
