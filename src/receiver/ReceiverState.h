@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PasswordStore.h"
 #include "TransferJob.h"
 #include "ZapitFormat.h"
 
@@ -22,6 +23,9 @@ public:
     ~ReceiverState();
     ReceiverState(const ReceiverState&) = delete;
     ReceiverState& operator=(const ReceiverState&) = delete;
+
+    // Where the receiver password is kept; tests put in a keyring of their own.
+    PasswordStore passwords;
 
     // Job of the next transfer window: the telnet conversation and the address it goes to.
     TransferJob JobText;
