@@ -32,19 +32,21 @@ private slots:
     void check_data()
     {
         QTest::addColumn<QString>("fault");
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<TelnetMode>("mode");
         QTest::addColumn<bool>("ok");
         QTest::addColumn<int>("linkState");
         QTest::addColumn<int>("windows");
-        QTest::newRow("mode 3 answers") << QString() << 3 << true << 7 << 0;
-        QTest::newRow("mode 4 answers") << QString() << 4 << true << 7 << 1;
-        QTest::newRow("silent") << QStringLiteral("silent:telnet") << 3 << false << 7 << 1;
-        QTest::newRow("refused") << QStringLiteral("refuse:telnet") << 4 << false << 9 << 1;
+        QTest::newRow("silent check answers") << QString() << TelnetMode::SilentCheck << true << 7 << 0;
+        QTest::newRow("shown check answers") << QString() << TelnetMode::CheckAndShow << true << 7 << 1;
+        QTest::newRow("silent") << QStringLiteral("silent:telnet") << TelnetMode::SilentCheck << false << 7
+                                << 1;
+        QTest::newRow("refused") << QStringLiteral("refuse:telnet") << TelnetMode::CheckAndShow << false << 9
+                                 << 1;
     }
     void check()
     {
         QFETCH(QString, fault);
-        QFETCH(int, mode);
+        QFETCH(TelnetMode, mode);
         QFETCH(bool, ok);
         QFETCH(int, linkState);
         QFETCH(int, windows);
@@ -57,7 +59,9 @@ private slots:
         RecordingUi ui(receiver());
         QCOMPARE(TestConnection(receiver(), address, mode), ok);
         QCOMPARE(receiver().TelnetResult, ok ? QStringLiteral("OK") : QStringLiteral("Err"));
-        QCOMPARE(receiver().JobText, QStringLiteral("CHMOD") + address + QString::number(mode));
+        QCOMPARE(receiver().JobText.kind, TransferJob::Kind::Telnet);
+        QCOMPARE(receiver().JobText.host, address);
+        QCOMPARE(receiver().JobText.telnetMode, mode);
         QCOMPARE(receiver().LinkState, linkState);
         QCOMPARE(ui.connectionWindows, windows);
         if (windows)
@@ -81,7 +85,7 @@ private slots:
         Settings::write(SettingsKeys::Login, SettingsKeys::Password, password);
         receiver().LastUploadSucceeded = uploaded;
         RecordingUi ui(receiver());
-        QVERIFY(TestConnection(receiver(), address, 1));
+        QVERIFY(TestConnection(receiver(), address, TelnetMode::MakeWritable));
         QTRY_VERIFY_WITH_TIMEOUT(!telnetJobRunning(receiver()), 10000);
 
         const QList<QJsonObject> logins = sim.log(QStringLiteral("telnet"), QStringLiteral("login"));
@@ -125,7 +129,7 @@ private slots:
         const QString address = sim.address();
         receiver().LastUploadSucceeded = true;
         RecordingUi ui(receiver());
-        QCOMPARE(TestConnection(receiver(), address, 1), connected);
+        QCOMPARE(TestConnection(receiver(), address, TelnetMode::MakeWritable), connected);
         QString error;
         QCOMPARE(waitForTelnetJob(receiver(), &error), message.isEmpty());
         QCOMPARE(error, message);
@@ -171,7 +175,7 @@ private slots:
                 }
             });
         });
-        QVERIFY(TestConnection(receiver(), address, 1));
+        QVERIFY(TestConnection(receiver(), address, TelnetMode::MakeWritable));
         QString error;
         QVERIFY2(waitForTelnetJob(receiver(), &error), qPrintable(error));
         QCOMPARE(lines,
@@ -198,7 +202,7 @@ private slots:
         bool second = false;
         bool secondRan = false;
         QTimer::singleShot(100, this, [&] {
-            second = TestConnection(receiver(), answering, 3);
+            second = TestConnection(receiver(), answering, TelnetMode::SilentCheck);
             secondRan = true;
         });
         // Without the release the first call would wait for a job that no longer reports.
@@ -206,7 +210,7 @@ private slots:
         watchdog.setSingleShot(true);
         connect(&watchdog, &QTimer::timeout, this, [] { qFatal("the first TestConnection was stranded"); });
         watchdog.start(20000);
-        QVERIFY(!TestConnection(receiver(), silentAddress, 3));
+        QVERIFY(!TestConnection(receiver(), silentAddress, TelnetMode::SilentCheck));
         watchdog.stop();
         QVERIFY(secondRan);
         QVERIFY(second);
@@ -253,7 +257,7 @@ private slots:
                 });
             }
         });
-        QVERIFY(TestConnection(receiver(), address, 1));
+        QVERIFY(TestConnection(receiver(), address, TelnetMode::MakeWritable));
         QVERIFY(peer);
         QByteArray received;
         // Long enough for a 10 ms reply to have arrived; a plain event loop, as qWait sleeps
