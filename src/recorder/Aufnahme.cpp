@@ -455,7 +455,7 @@ bool Aufnahme::load()
     return true;
 }
 
-bool Aufnahme::ask(const QString& path, int kind, QString* reply)
+bool Aufnahme::ask(const QString& path, HttpKind kind, QString* reply)
 {
     m_workbench.receiver().state().ReplyText.clear();
     if (!HttpRequest(m_workbench.receiver().state(), QStringLiteral("http://") + m_receiverIp + path, kind,

@@ -110,7 +110,7 @@ private:
     QString caption(int item) const;
     QString message(int item) const;
 
-    bool ask(const QString& path, int kind, QString* reply = nullptr);
+    bool ask(const QString& path, HttpKind kind, QString* reply = nullptr);
     void receiverError(const QString& text);
     void errorBox(const QString& text);
 
