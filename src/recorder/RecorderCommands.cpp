@@ -141,6 +141,7 @@ int RecorderCommands::runSplit(const QStringList& args)
 }
 
 namespace {
+// Global because a signal handler can reach nothing else; the running command polls it.
 std::atomic<bool> recordInterrupted{false};
 
 void onRecordInterrupt(int)
