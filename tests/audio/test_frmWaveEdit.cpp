@@ -60,7 +60,6 @@ private slots:
 
     void init()
     {
-        EncodingState::EncodingRunning = false;
         m_f = std::make_unique<WaveEditFixture>();
         QString error;
         QVERIFY2(m_f->setUp(&error), qPrintable(error));
@@ -264,9 +263,9 @@ private slots:
     void aTrackBeingEncodedCannotBeEdited()
     {
         MessageBoxResponder boxes;
-        EncodingState::EncodingRunning = true;
+        m_f->window()->encodingState().EncodingRunning = true;
         QVERIFY(!frmWaveEdit::open(m_f->window()));
-        EncodingState::EncodingRunning = false;
+        m_f->window()->encodingState().EncodingRunning = false;
         QCOMPARE(boxes.texts(), QStringList{WaveEditTexts::EncodingRunning});
         QVERIFY(!frmWaveEdit::find(m_f->window()));
 

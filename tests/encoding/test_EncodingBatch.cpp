@@ -31,6 +31,8 @@ class test_EncodingBatch : public QObject
     };
 
     std::unique_ptr<CatalogueFixture> m_db;
+    // The shared encoding state of one test function.
+    std::unique_ptr<EncodingState> m_encoding;
     QString m_recordFolder;
     QString m_target;
 
@@ -85,7 +87,7 @@ class test_EncodingBatch : public QObject
         Run run;
         EncodingList list;
         list.build(m_recordFolder);
-        EncodingBatch batch(&list, std::move(encoder));
+        EncodingBatch batch(&list, std::move(encoder), *m_encoding);
         QSignalSpy finished(&batch, &EncodingBatch::finished);
         QSignalSpy tracks(&batch, &EncodingBatch::trackFinished);
         if (options.targetText.isEmpty()) {
@@ -134,6 +136,8 @@ class test_EncodingBatch : public QObject
     };
 
 private slots:
+    void init() { m_encoding = std::make_unique<EncodingState>(); }
+
     void parallelEqualsSequential()
     {
         QVector<int> ids = record(m_tracks);
@@ -144,7 +148,7 @@ private slots:
         options.jobs = 1;
         options.deleteWav = true;
         const Run one = encode(ids, options, LameTrackEncoder::encoder());
-        QVERIFY(!EncodingState::EncodingRunning);
+        QVERIFY(!m_encoding->EncodingRunning);
 
         ids = record(m_tracks);
         QVERIFY(CatalogueFixture::exec(
@@ -206,7 +210,7 @@ private slots:
                 QStringLiteral("Rec%1").arg(n));
         }
         QVERIFY(!QFile::exists(wav(1)));
-        QVERIFY(!EncodingState::EncodingRunning);
+        QVERIFY(!m_encoding->EncodingRunning);
         QCOMPARE(run.finished.size(), 5);
         QCOMPARE(run.finished.at(2).at(4).toString(), QStringLiteral("encoder failed"));
     }
@@ -227,7 +231,7 @@ private slots:
             }
             return LameTrackEncoder::encoder()(wavPath, mp3, preset, progress, error);
         };
-        EncodingBatch batch(&list, slow);
+        EncodingBatch batch(&list, slow, *m_encoding);
         QSignalSpy finished(&batch, &EncodingBatch::finished);
         EncodingBatch::Options options;
         options.targetText = m_target;
@@ -237,7 +241,7 @@ private slots:
         QTest::qWait(300);
         batch.stop();
         QVERIFY(finished.wait(10000));
-        QVERIFY(!EncodingState::EncodingRunning);
+        QVERIFY(!m_encoding->EncodingRunning);
         for (const EncodingRow& r : list.rows()) {
             QVERIFY2(r.file == EncodingTexts::message(EncodingTexts::Ready)
                     || r.file == EncodingTexts::message(EncodingTexts::Stopped),
