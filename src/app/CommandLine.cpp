@@ -4,17 +4,14 @@
 #include "BouquetCommands.h"
 #include "CatalogueCommands.h"
 #include "CheckCommand.h"
-#include "CommandTexts.h"
 #include "Console.h"
-#include "CoreTexts.h"
 #include "Database.h"
 #include "EncoderCommands.h"
 #include "EncodingCommands.h"
-#include "EncodingTexts.h"
 #include "ReceiverCommands.h"
 #include "RecorderCommands.h"
-#include "RecorderTexts.h"
 #include "TextTable.h"
+#include "UserTexts.h"
 #include "ZapitCommands.h"
 
 namespace {
@@ -122,11 +119,11 @@ const std::vector<CommandLine::Command>& CommandLine::commands()
                 return runCatalogueCommand(
                     args, CatalogueCommands::validFavorites, CatalogueCommands::runFavorites);
             }},
-        {QStringLiteral("devices"), RecorderTexts::DevicesUsage, RecorderTexts::DevicesDescription,
+        {QStringLiteral("devices"), RecorderTexts::DevicesUsage(), RecorderTexts::DevicesDescription(),
             RecorderCommands::runDevices},
-        {QStringLiteral("split"), RecorderTexts::SplitUsage, RecorderTexts::SplitDescription,
+        {QStringLiteral("split"), RecorderTexts::SplitUsage(), RecorderTexts::SplitDescription(),
             RecorderCommands::runSplit},
-        {QStringLiteral("record"), RecorderTexts::RecordUsage, RecorderTexts::RecordDescription,
+        {QStringLiteral("record"), RecorderTexts::RecordUsage(), RecorderTexts::RecordDescription(),
             RecorderCommands::runRecord},
         {QStringLiteral("encode"), CommandTexts::encodeSynopsis(), CommandTexts::encodeDescription(),
             EncoderCommands::runEncode},
@@ -134,8 +131,8 @@ const std::vector<CommandLine::Command>& CommandLine::commands()
             EncoderCommands::runTags},
         {QStringLiteral("lame-version"), CommandTexts::lameVersionSynopsis(),
             CommandTexts::lameVersionDescription(), EncoderCommands::runLameVersion},
-        {QStringLiteral("encode-recorded"), EncodingTexts::CommandSynopsis, EncodingTexts::CommandDescription,
-            EncodingCommands::runEncodeRecorded},
+        {QStringLiteral("encode-recorded"), EncodingTexts::CommandSynopsis(),
+            EncodingTexts::CommandDescription(), EncodingCommands::runEncodeRecorded},
     };
     return list;
 }

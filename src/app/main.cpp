@@ -5,8 +5,8 @@
 #include "Channels.h"
 #include "CommandLine.h"
 #include "Console.h"
-#include "CoreTexts.h"
 #include "TextTable.h"
+#include "UserTexts.h"
 #include "Workbench.h"
 #include "frmSplash.h"
 

@@ -9,7 +9,7 @@
 #include "SettingsKeys.h"
 #include "TextTable.h"
 #include "Tracklist.h"
-#include "WaveEditTexts.h"
+#include "UserTexts.h"
 #include "WavePicture.h"
 #include "clsVolume.h"
 #include "frmVBLame.h"
@@ -70,7 +70,7 @@ frmWaveEdit* frmWaveEdit::open(frmVBLame* encodingWindow)
     }
     // A track may be encoded from its WAV file right now: nothing is edited while a batch runs.
     if (EncodingState::EncodingRunning) {
-        QMessageBox::warning(encodingWindow, caption(0), WaveEditTexts::EncodingRunning);
+        QMessageBox::warning(encodingWindow, caption(0), WaveEditTexts::EncodingRunning());
         return nullptr;
     }
     frmWaveEdit* editor = find(encodingWindow);
@@ -169,7 +169,7 @@ void frmWaveEdit::buildWindow()
     controls->addWidget(button(&m_cmdback, "Cmdback", QStringLiteral("◀◀"), caption(16)), 2, 0);
     controls->addWidget(button(&m_cmdforward, "Cmdforward", QStringLiteral("▶▶"), caption(17)), 2, 1);
     controls->addWidget(
-        button(&m_cmdUndo, "CmdUndo", WaveEditTexts::Undo, WaveEditTexts::UndoTip), 2, 2, 1, 2);
+        button(&m_cmdUndo, "CmdUndo", WaveEditTexts::Undo(), WaveEditTexts::UndoTip()), 2, 2, 1, 2);
     controls->addWidget(button(&m_cmdKill, "CmdKill", QStringLiteral("✖"), caption(20)), 2, 4);
     controls->setRowStretch(3, 1);
     bottom->addLayout(controls);
@@ -251,7 +251,7 @@ void frmWaveEdit::buildWindow()
     volume->addWidget(m_picSlide, 1, Qt::AlignHCenter);
     right->addWidget(m_volumeFrame, 1);
     right->addWidget(button(&m_cmdSave, "CmdSave", QStringLiteral("💾"), caption(15)));
-    m_cmdSave->setText(WaveEditTexts::Save);
+    m_cmdSave->setText(WaveEditTexts::Save());
     right->addWidget(button(&m_cmdExit, "CmdExit", caption(11), QString()));
     bottom->addLayout(right);
     layout->addWidget(frame1);
@@ -593,7 +593,7 @@ void frmWaveEdit::updateSelectionPanels()
 
 void frmWaveEdit::onPointerMoved(qint64 frame)
 {
-    m_pointer->setText(WaveEditTexts::Pointer
+    m_pointer->setText(WaveEditTexts::Pointer()
         + WaveEditState::pointerTime(
             frame - m_audio.TrackStartFrame(), m_audio.CurrentFormat().samplesPerSecond));
 }
@@ -896,7 +896,7 @@ void frmWaveEdit::CmdKill()
     }
     CmdStop();
     if (QFileInfo::exists(m_trackPath) && !QFile::remove(m_trackPath)) {
-        error(WaveEditTexts::DeleteFailed.arg(QDir::toNativeSeparators(m_trackPath)));
+        error(WaveEditTexts::DeleteFailed(QDir::toNativeSeparators(m_trackPath)));
         return;
     }
     QString message;

@@ -3,7 +3,6 @@
 #include "Catalogue.h"
 #include "CatalogueGenre.h"
 #include "CatalogueText.h"
-#include "CatalogueTexts.h"
 #include "Console.h"
 #include "DuplicateLookup.h"
 #include "Favorites.h"
@@ -11,6 +10,7 @@
 #include "LibraryScanReporter.h"
 #include "TextTable.h"
 #include "TrackQuery.h"
+#include "UserTexts.h"
 
 namespace {
 bool usage(const QString& synopsis, QString* error)

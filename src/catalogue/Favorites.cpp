@@ -5,8 +5,8 @@
 #include "Catalogue.h"
 #include "CatalogueSql.h"
 #include "CatalogueText.h"
-#include "CatalogueTexts.h"
 #include "TextTable.h"
+#include "UserTexts.h"
 
 #include <QFile>
 #include <QSaveFile>

@@ -2,7 +2,6 @@
 
 #include "Catalogue.h"
 #include "CatalogueText.h"
-#include "CatalogueTexts.h"
 #include "Favorites.h"
 #include "LibraryScan.h"
 #include "LibraryScanReporter.h"
@@ -10,6 +9,7 @@
 #include "SettingsKeys.h"
 #include "TextTable.h"
 #include "Tracklist.h"
+#include "UserTexts.h"
 
 #include <QApplication>
 #include <QButtonGroup>

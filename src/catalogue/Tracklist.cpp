@@ -3,9 +3,9 @@
 #include "Catalogue.h"
 #include "CatalogueGenre.h"
 #include "CatalogueText.h"
-#include "CatalogueTexts.h"
 #include "TextTable.h"
 #include "TrackQuery.h"
+#include "UserTexts.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

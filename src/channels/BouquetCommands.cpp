@@ -3,7 +3,7 @@
 #include "BouquetOperations.h"
 #include "BouquetTables.h"
 #include "Console.h"
-#include "CoreTexts.h"
+#include "UserTexts.h"
 
 namespace {
 bool toNumber(const QString& text, int* value)

@@ -2,10 +2,10 @@
 
 #include "ChangeStep.h"
 #include "ChannelsSql.h"
-#include "ChannelsTexts.h"
 #include "ListKey.h"
 #include "Schema.h"
 #include "TextTable.h"
+#include "UserTexts.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

@@ -1,8 +1,8 @@
 #include "CheckCommand.h"
 
 #include "ChannelCheck.h"
-#include "ChannelsTexts.h"
 #include "Console.h"
+#include "UserTexts.h"
 
 QString CheckCommand::synopsis()
 {

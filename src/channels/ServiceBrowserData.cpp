@@ -1,10 +1,10 @@
 #include "ServiceBrowserData.h"
 
 #include "ChangeStep.h"
-#include "ChannelsTexts.h"
 #include "Database.h"
 #include "Schema.h"
 #include "TextTable.h"
+#include "UserTexts.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

@@ -1,9 +1,9 @@
 #include "ServiceRename.h"
 
 #include "ChangeStep.h"
-#include "ChannelsTexts.h"
 #include "Database.h"
 #include "Schema.h"
+#include "UserTexts.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

@@ -2,12 +2,11 @@
 
 #include "BusyCursor.h"
 #include "ChannelCheck.h"
-#include "ChannelsTexts.h"
 #include "MessageBoxReporter.h"
 #include "ReceiverBackup.h"
 #include "ReceiverCommands.h"
-#include "ReceiverTexts.h"
 #include "ReceiverWindowCommands.h"
+#include "UserTexts.h"
 #include "ZapitFormat.h"
 
 #include <QAction>

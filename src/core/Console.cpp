@@ -1,6 +1,6 @@
 #include "Console.h"
 
-#include "CoreTexts.h"
+#include "UserTexts.h"
 
 QTextStream& Console::out()
 {

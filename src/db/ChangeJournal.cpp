@@ -1,7 +1,7 @@
 #include "ChangeJournal.h"
 
 #include "ChangeJournalSql.h"
-#include "DbTexts.h"
+#include "UserTexts.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

@@ -1,7 +1,7 @@
 #include "SchemaUpgrade.h"
 
-#include "DbTexts.h"
 #include "Schema.h"
+#include "UserTexts.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

@@ -2,8 +2,8 @@
 
 #include "Console.h"
 
-#include "EncoderTexts.h"
 #include "ID3.h"
+#include "UserTexts.h"
 #include "cLameEncoder.h"
 
 #include <QFile>

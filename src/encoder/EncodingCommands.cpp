@@ -5,10 +5,10 @@
 #include "Database.h"
 #include "EncodingBatch.h"
 #include "EncodingList.h"
-#include "EncodingTexts.h"
 #include "LameTrackEncoder.h"
 #include "Settings.h"
 #include "SettingsKeys.h"
+#include "UserTexts.h"
 
 #include <QEventLoop>
 #include <QFile>
@@ -59,13 +59,13 @@ bool parse(const QStringList& args, Arguments* out, QString* error)
 {
     const auto number = [&](qsizetype& i, int* value) {
         if (i + 1 >= args.size()) {
-            *error = EncodingTexts::CommandNeedsValue.arg(args.at(i));
+            *error = EncodingTexts::CommandNeedsValue(args.at(i));
             return false;
         }
         bool ok = false;
         *value = args.at(i + 1).toInt(&ok);
         if (!ok) {
-            *error = EncodingTexts::CommandBadNumber.arg(args.at(i), args.at(i + 1));
+            *error = EncodingTexts::CommandBadNumber(args.at(i), args.at(i + 1));
             return false;
         }
         ++i;
@@ -73,7 +73,7 @@ bool parse(const QStringList& args, Arguments* out, QString* error)
     };
     const auto text = [&](qsizetype& i, QString* value) {
         if (i + 1 >= args.size()) {
-            *error = EncodingTexts::CommandNeedsValue.arg(args.at(i));
+            *error = EncodingTexts::CommandNeedsValue(args.at(i));
             return false;
         }
         *value = args.at(++i);
@@ -123,12 +123,12 @@ bool parse(const QStringList& args, Arguments* out, QString* error)
         } else if (a == QLatin1String("--replace")) {
             out->options.replaceExisting = true;
         } else {
-            *error = EncodingTexts::CommandUnknownOption.arg(a);
+            *error = EncodingTexts::CommandUnknownOption(a);
             return false;
         }
     }
     if (!out->all && out->ids.isEmpty()) {
-        *error = EncodingTexts::CommandNoSelection;
+        *error = EncodingTexts::CommandNoSelection();
         return false;
     }
     if (into.isEmpty()) {
@@ -138,7 +138,7 @@ bool parse(const QStringList& args, Arguments* out, QString* error)
         }
     }
     if (into.isEmpty()) {
-        *error = EncodingTexts::CommandNoTarget;
+        *error = EncodingTexts::CommandNoTarget();
         return false;
     }
     while (into.size() > 1 && into.endsWith(u'/')) {
@@ -154,14 +154,14 @@ int EncodingCommands::runEncodeRecorded(const QStringList& args)
     Arguments arguments;
     QString error;
     if (!parse(args, &arguments, &error)) {
-        return Console::usage(EncodingTexts::CommandSynopsis, error);
+        return Console::usage(EncodingTexts::CommandSynopsis(), error);
     }
     if (!Database::openForJob(&error))
         return Console::fail(error);
     const QString recordFolder = Settings::read(SettingsKeys::Local, SettingsKeys::Mp3RecordDir);
     if (recordFolder.isEmpty()) {
         Database::closeShared();
-        return Console::fail(EncodingTexts::CommandNoRecordFolder);
+        return Console::fail(EncodingTexts::CommandNoRecordFolder());
     }
     EncodingList list;
     if (!list.build(recordFolder, QString(), &error)) {
@@ -180,14 +180,14 @@ int EncodingCommands::runEncodeRecorded(const QStringList& args)
     for (int id : std::as_const(arguments.ids)) {
         const int row = list.indexOfId(id);
         if (row < 0 || !list.selectable(row)) {
-            Console::fail(EncodingTexts::CommandUnknownId.arg(id));
+            Console::fail(EncodingTexts::CommandUnknownId(id));
             ++unknown;
         } else if (!ids.contains(id)) {
             ids.append(id);
         }
     }
     if (ids.isEmpty()) {
-        Console::note(EncodingTexts::CommandNothingToDo);
+        Console::note(EncodingTexts::CommandNothingToDo());
         Database::closeShared();
         return unknown > 0 ? Console::Failure : Console::Success;
     }
@@ -203,11 +203,11 @@ int EncodingCommands::runEncodeRecorded(const QStringList& args)
             if (!message.isEmpty() && outcome != EncodingBatch::Outcome::Stopped) {
                 what += QStringLiteral(" – ") + message;
             }
-            Console::note(EncodingTexts::CommandLine.arg(position).arg(count).arg(name, what));
+            Console::note(EncodingTexts::CommandLine(position, count, name, what));
         });
     QObject::connect(&batch, &EncodingBatch::finished, &loop, [&](int encoded, int failures, int skipped) {
         failed = failures + skipped;
-        Console::note(EncodingTexts::CommandSummary.arg(encoded).arg(failures).arg(skipped));
+        Console::note(EncodingTexts::CommandSummary(encoded, failures, skipped));
         loop.quit();
     });
     stopOnSignals(&batch);

@@ -3,10 +3,10 @@
 #include "Catalogue.h"
 #include "EncodingList.h"
 #include "EncodingState.h"
-#include "EncodingTexts.h"
 #include "Settings.h"
 #include "SettingsKeys.h"
 #include "TargetName.h"
+#include "UserTexts.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -188,7 +188,7 @@ frmVBLame::frmVBLame(EncodingList* list, EncodingBatch::TrackEncoder encoder, QW
             }
             if (outcome == EncodingBatch::Outcome::Failed) {
                 QMessageBox::critical(this, windowTitle(),
-                    EncodingTexts::TrackFailed.arg(
+                    EncodingTexts::TrackFailed(
                         row >= 0 ? m_list->row(row).Filename : QString::number(id), message));
             }
         });
@@ -322,7 +322,7 @@ void frmVBLame::onSelectAll()
 void frmVBLame::onPickFolder()
 {
     const QString folder = QFileDialog::getExistingDirectory(
-        this, EncodingTexts::PickFolderPrompt, TargetName::targetFolder(m_txtOutputMp3File->text()));
+        this, EncodingTexts::PickFolderPrompt(), TargetName::targetFolder(m_txtOutputMp3File->text()));
     if (!folder.isEmpty()) {
         m_txtOutputMp3File->setText(folder);
     }

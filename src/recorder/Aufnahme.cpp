@@ -16,13 +16,13 @@
 #include "ReceiverState.h"
 #include "ReceiverWindowCommands.h"
 #include "RecorderStatus.h"
-#include "RecorderTexts.h"
 #include "Settings.h"
 #include "SettingsKeys.h"
 #include "TextTable.h"
 #include "TrackQuery.h"
 #include "TrackRow.h"
 #include "Tracklist.h"
+#include "UserTexts.h"
 #include "Workbench.h"
 #include "frmAbout.h"
 #include "frmDevices.h"
@@ -431,7 +431,7 @@ bool Aufnahme::load()
     if (!QSystemTrayIcon::isSystemTrayAvailable()) {
         // No way back from a hidden window without a tray: the window only minimises, and says so once.
         m_mnuBackground->setEnabled(false);
-        m_warnLabel->setText(RecorderTexts::NoTray);
+        m_warnLabel->setText(RecorderTexts::NoTray());
     }
 
     show();
@@ -660,7 +660,7 @@ void Aufnahme::startRecording()
     }
     const QFileInfo folder(m_recordFolder);
     if (!folder.isDir() || !folder.isWritable()) {
-        errorBox(RecorderTexts::FolderMissing.arg(m_recordFolder));
+        errorBox(RecorderTexts::FolderMissing(m_recordFolder));
         releaseToggle();
         return;
     }
@@ -690,7 +690,7 @@ void Aufnahme::startRecording()
     QString error;
     if (!m_capture.StartCapture(&error)) {
         // Nothing can be recorded: say why and release the toggle instead of pretending to record.
-        errorBox(error + QLatin1Char('\n') + RecorderTexts::RecordingNotStarted);
+        errorBox(error + QLatin1Char('\n') + RecorderTexts::RecordingNotStarted());
         m_mnuDatei->setEnabled(true);
         m_mnuOrdner->setEnabled(true);
         m_mnuDevices->setEnabled(true);
@@ -1013,7 +1013,7 @@ void Aufnahme::switchTo(int role)
 void Aufnahme::chooseFolder()
 {
     const QString folder
-        = QFileDialog::getExistingDirectory(this, RecorderTexts::FolderPrompt, m_recordFolder);
+        = QFileDialog::getExistingDirectory(this, RecorderTexts::FolderPrompt(), m_recordFolder);
     if (folder.isEmpty())
         return;
     Settings::write(SettingsKeys::Local, SettingsKeys::Mp3RecordDir, folder);

@@ -3,13 +3,13 @@
 #include "CatalogueText.h"
 #include "HttpRequest.h"
 #include "ReceiverState.h"
-#include "RecorderTexts.h"
 #include "Settings.h"
 #include "SettingsKeys.h"
 #include "SplitterEngine.h"
 #include "SplitterHost.h"
 #include "TextTable.h"
 #include "TrackQuery.h"
+#include "UserTexts.h"
 
 #include "Clock.h"
 
@@ -164,7 +164,7 @@ void EpgNaming::pollFailed()
         message(4) + message(5) + QLatin1Char('\n') + (e.inTrack() ? message(6) : message(3)));
     if (!m_failed) {
         m_failed = true;
-        m_host->showError(RecorderTexts::EpgLost);
+        m_host->showError(RecorderTexts::EpgLost());
     }
 }
 

@@ -14,12 +14,12 @@
 #include "LiveSplitter.h"
 #include "ProgrammeInfo.h"
 #include "ReceiverState.h"
-#include "RecorderTexts.h"
 #include "Settings.h"
 #include "SettingsKeys.h"
 #include "SplitterEngine.h"
 #include "SplitterHost.h"
 #include "TextTable.h"
+#include "UserTexts.h"
 #include "WavFileSplitter.h"
 
 #include <QDir>
@@ -60,7 +60,7 @@ bool openDatabase()
 int RecorderCommands::runDevices(const QStringList& args)
 {
     if (!args.isEmpty())
-        return Console::usage(RecorderTexts::DevicesUsage);
+        return Console::usage(RecorderTexts::DevicesUsage());
     const QByteArray stored = Settings::read(SettingsKeys::Local, SettingsKeys::WaveDev).toUtf8();
     const QStringList names = TextTable::items(TextTable::dbfrmDevices, 1);
     const auto inputs = AudioInputs::list();
@@ -103,7 +103,7 @@ int RecorderCommands::runSplit(const QStringList& args)
         }
     }
     if (input.isEmpty())
-        return Console::usage(RecorderTexts::SplitUsage);
+        return Console::usage(RecorderTexts::SplitUsage());
     WavFileSplitter::Options options;
     options.noiseLevel = SplitterEngine::parseStoredNumber(
         Settings::read(SettingsKeys::Local, SettingsKeys::NoiseLevel, SettingsKeys::DefaultNoiseLevel), 800);
@@ -111,7 +111,7 @@ int RecorderCommands::runSplit(const QStringList& args)
         bool ok = false;
         options.noiseLevel = noise.toDouble(&ok);
         if (!ok || options.noiseLevel <= 0)
-            return Console::usage(RecorderTexts::SplitUsage, RecorderTexts::BadNoiseLevel);
+            return Console::usage(RecorderTexts::SplitUsage(), RecorderTexts::BadNoiseLevel());
     }
     options.trailSeconds = int(SplitterEngine::parseStoredNumber(
         Settings::read(SettingsKeys::Local, SettingsKeys::WavTrailLen, SettingsKeys::DefaultWavTrailLen), 6));
@@ -119,10 +119,10 @@ int RecorderCommands::runSplit(const QStringList& args)
         folder = Settings::read(SettingsKeys::Local, SettingsKeys::Mp3RecordDir);
     }
     if (folder.isEmpty())
-        return Console::fail(RecorderTexts::NoRecordFolder);
+        return Console::fail(RecorderTexts::NoRecordFolder());
     options.folder = folder;
     if (!QFile::exists(input))
-        return Console::fail(RecorderTexts::InputMissing.arg(input));
+        return Console::fail(RecorderTexts::InputMissing(input));
     if (!openDatabase())
         return Console::Failure;
     int result = 0;
@@ -214,15 +214,15 @@ int RecorderCommands::runRecord(const QStringList& args)
             ok = false;
         }
         if (!ok) {
-            return Console::usage(RecorderTexts::RecordUsage);
+            return Console::usage(RecorderTexts::RecordUsage());
         }
     }
     const QString folder = QDir::cleanPath(Settings::read(SettingsKeys::Local, SettingsKeys::Mp3RecordDir));
     if (folder.isEmpty() || folder == QLatin1String(".")) {
-        return Console::fail(RecorderTexts::NoRecordFolder);
+        return Console::fail(RecorderTexts::NoRecordFolder());
     }
     if (!QFileInfo(folder).isDir() || !QFileInfo(folder).isWritable()) {
-        return Console::fail(RecorderTexts::FolderMissing.arg(folder));
+        return Console::fail(RecorderTexts::FolderMissing(folder));
     }
 
     // The receiver: switch to the service when one is given, then read which one plays.
@@ -255,7 +255,7 @@ int RecorderCommands::runRecord(const QStringList& args)
     if (!ProgrammeInfo::findInChannelList(list, channelId, &channelName, &nextId)) {
         return Console::fail(TextTable::item(TextTable::dbAufnahme, 3, 20));
     }
-    Console::out() << RecorderTexts::RecordingFrom.arg(channelName, channelId) << Qt::endl;
+    Console::out() << RecorderTexts::RecordingFrom(channelName, channelId) << Qt::endl;
     auto ensureEpg = [&](bool force) {
         QString epg;
         if (!ask(QStringLiteral("/control/epg?") + channelId, HttpKind::WholeText, &epg)) {
@@ -301,7 +301,7 @@ int RecorderCommands::runRecord(const QStringList& args)
             QString error;
             if (!naming.startRecording(&error)) {
                 Console::warn(error);
-                Console::note(RecorderTexts::EpgLost);
+                Console::note(RecorderTexts::EpgLost());
                 engine.setNoEpg(true);
             } else {
                 host.naming = &naming;

@@ -3,12 +3,12 @@
 #include "Clock.h"
 #include "FinishedTrackStore.h"
 #include "MarginFile.h"
-#include "RecorderTexts.h"
 #include "Settings.h"
 #include "SettingsKeys.h"
 #include "SplitterHost.h"
 #include "TextTable.h"
 #include "TrackFileName.h"
+#include "UserTexts.h"
 #include "WriteTrackFiles.h"
 #include "WriteWavHeader.h"
 
@@ -180,7 +180,7 @@ void SplitterEngine::bufferArrived(std::span<const qint16> words, bool catchUp)
     if (!grown || !m_trackWords.reserve(m_trackWordCount + n)) {
         // Out of memory: this buffer's audio is lost like an overflow, and the user is told.
         ringOverflow();
-        reportError(RecorderTexts::OutOfMemory);
+        reportError(RecorderTexts::OutOfMemory());
         return;
     }
     std::memcpy(m_trackWords.data + m_trackWordCount, words.data(), size_t(n) * sizeof(qint16));

@@ -6,10 +6,10 @@
 #include "Database.h"
 #include "ImportStarter.h"
 #include "TextTable.h"
+#include "UserTexts.h"
 #include "ZapitExport.h"
 #include "ZapitFileCheck.h"
 #include "ZapitFormat.h"
-#include "ZapitTexts.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
-#include "ChannelsTexts.h"
 #include "Database.h"
 #include "ReceiverCommands.h"
 #include "ReceiverState.h"
 #include "Settings.h"
 #include "SettingsKeys.h"
 #include "TestEnvironment.h"
+#include "UserTexts.h"
 #include "ZapService.h"
 
 #include "../receiver/Simulator.h"

@@ -1,6 +1,5 @@
 #include "ReceiverLogin.h"
 #include "ReceiverState.h"
-#include "ReceiverTexts.h"
 #include "RecordingUi.h"
 #include "Settings.h"
 #include "SettingsKeys.h"
@@ -9,6 +8,7 @@
 #include "TestConnection.h"
 #include "TestEnvironment.h"
 #include "TextTable.h"
+#include "UserTexts.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>
