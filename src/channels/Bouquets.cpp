@@ -277,7 +277,7 @@ void Bouquets::editMenuOpening()
 
 void Bouquets::openSettings()
 {
-    Einstellungen dialog(this);
+    Einstellungen dialog(m_workbench.receiver().state().passwords, this);
     dialog.exec();
 }
 

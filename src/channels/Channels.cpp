@@ -908,7 +908,7 @@ bool Channels::eventFilter(QObject* watched, QEvent* event)
 
 void Channels::openSettings()
 {
-    Einstellungen dialog(this);
+    Einstellungen dialog(m_workbench.receiver().state().passwords, this);
     dialog.exec();
 }
 

@@ -92,7 +92,7 @@ bool HttpRequest(ReceiverState& receiver, const QString& url, int kind, int tota
 
     const QString address = Settings::read(SettingsKeys::Login, SettingsKeys::IP);
     if (kind == HttpKind::Version && !address.isEmpty() && url.contains(address, Qt::CaseInsensitive)) {
-        if (!TestConnection(receiver, address, 3))
+        if (!TestConnection(receiver, address, TelnetMode::SilentCheck))
             return false;
     }
 

@@ -194,7 +194,7 @@ bool ReceiverCommands::writeToReceiver(
     bool telnetStarted = false;
     steps.makeWritable = [&receiver, &telnetStarted](bool lastUploadSucceeded) {
         receiver.LastUploadSucceeded = lastUploadSucceeded;
-        telnetStarted = TestConnection(receiver, login(SettingsKeys::IP), 1);
+        telnetStarted = TestConnection(receiver, login(SettingsKeys::IP), TelnetMode::MakeWritable);
     };
     ZapitExport exporter(reporter);
     const bool ok = exporter.ExportZapit(ZapitExport::Receiver, QString(), receiver.zapitFormat, steps);
@@ -230,7 +230,7 @@ bool ReceiverCommands::restore(
         return false;
     const bool verified = verifyUpload(receiver, services, bouquets, myForm, reporter);
     receiver.LastUploadSucceeded = verified;
-    const bool started = TestConnection(receiver, login(SettingsKeys::IP), 1);
+    const bool started = TestConnection(receiver, login(SettingsKeys::IP), TelnetMode::MakeWritable);
     const bool writable = waitForChmod(receiver, started, waitForTelnet);
     if (verified)
         reporter.message(ZapitReporter::Icon::Information, ReceiverTexts::restored(chosen));
@@ -244,7 +244,7 @@ bool ReceiverCommands::testConnection(ReceiverState& receiver)
         receiver.ui().message(ReceiverUi::Icon::Stop, TextTable::text(TextTable::dbInternet_Prozeduren, 0));
         return false;
     }
-    return TestConnection(receiver, address, 4);
+    return TestConnection(receiver, address, TelnetMode::CheckAndShow);
 }
 
 bool ReceiverCommands::info(ReceiverState& receiver, QString* text)
@@ -300,7 +300,8 @@ int ReceiverCommands::runCommandLine(ReceiverState& receiver, const QStringList&
         return Console::fail(TextTable::text(TextTable::dbInternet_Prozeduren, 0));
     // A password the keyring holds but cannot give out now is named as the reason, not sent as "".
     QString problem;
-    if (verb != QLatin1String("info") && !Settings::readPassword(&problem) && !problem.isEmpty())
+    if (verb != QLatin1String("info") && !Settings::readPassword(receiver.passwords, &problem)
+        && !problem.isEmpty())
         return Console::fail(problem);
     if (verb == QLatin1String("test"))
         return testConnection(receiver) ? Console::Success : Console::Failure;
