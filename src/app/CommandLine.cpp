@@ -139,14 +139,9 @@ const std::vector<CommandLine::Command>& CommandLine::commands()
 
 QString CommandLine::usage()
 {
-    QString text = QStringLiteral("Aufruf: kanalwerk [BEFEHL [ARGUMENTE]]\n"
-                                  "Ohne Befehl startet das Programm mit seinen Fenstern.\n\n"
-                                  "Optionen:\n"
-                                  "  --help       diese Hilfe zeigen\n"
-                                  "  --version    Programmversion zeigen\n\n"
-                                  "Befehle:\n");
+    QString text = CommandTexts::usageHead();
     for (const Command& command : commands())
-        text += QStringLiteral("  %1\n      %2\n").arg(command.synopsis, command.description);
+        text += CommandTexts::usageEntry(command.synopsis, command.description);
     text += CoreTexts::helpFooter();
     return text;
 }

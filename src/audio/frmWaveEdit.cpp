@@ -521,17 +521,16 @@ bool frmWaveEdit::LoadEditorTrack(bool backward)
     Display(2);
 
     const CaptureFormat& format = m_audio.CurrentFormat();
-    m_panels[0]->setText((format.channels > 1 ? QStringLiteral("Stereo ") : QStringLiteral("Mono "))
-        + QString::number(format.bitsPerSample) + QStringLiteral("Bit"));
-    m_panels[1]->setText(
-        QStringLiteral("T: %1 / %2").arg(m_editList.indexOfId(m_id) + 1).arg(m_editList.count()));
+    m_panels[0]->setText(format.channels > 1 ? WaveEditTexts::PanelStereo(format.bitsPerSample)
+                                             : WaveEditTexts::PanelMono(format.bitsPerSample));
+    m_panels[1]->setText(WaveEditTexts::PanelPosition(m_editList.indexOfId(m_id) + 1, m_editList.count()));
     m_panels[2]->setText(
         m_editList.filter() == QLatin1String("sel = True") ? QStringLiteral("FLT") : QString());
     const QDate created = QDate::fromString(row->created, Qt::ISODate);
     m_panels[5]->setText(created.isValid()
             ? QStringLiteral("Cr: ") + QLocale().toString(created, QLocale::ShortFormat)
             : QString());
-    m_panels[6]->setText(QStringLiteral("ID: %1").arg(m_id));
+    m_panels[6]->setText(WaveEditTexts::PanelId(m_id));
     m_panels[7]->setText(row->Bearbeitet ? QStringLiteral("CHK") : QString());
     m_state.Modified = false;
     m_cmdKill->setEnabled(true);
@@ -585,9 +584,10 @@ void frmWaveEdit::updateSelectionPanels()
     const quint32 rate = m_audio.CurrentFormat().samplesPerSecond;
     const qint32 start = m_audio.TrackStartFrame();
     m_panels[3]->setText(
-        QStringLiteral("L: ") + WaveEditState::FormatFrames(m_state.SelEnd - m_state.SelStart, rate));
-    m_panels[4]->setText(QStringLiteral("S: ") + WaveEditState::FormatFrames(m_state.SelStart - start, rate)
-        + QStringLiteral(" -:- ") + WaveEditState::FormatFrames(m_state.SelEnd - start, rate));
+        WaveEditTexts::PanelLength(WaveEditState::FormatFrames(m_state.SelEnd - m_state.SelStart, rate)));
+    m_panels[4]->setText(
+        WaveEditTexts::PanelSelection(WaveEditState::FormatFrames(m_state.SelStart - start, rate),
+            WaveEditState::FormatFrames(m_state.SelEnd - start, rate)));
     applyMask();
 }
 
@@ -704,9 +704,8 @@ void frmWaveEdit::onTimer()
         const qint32 p = m_audio.PlaybackPosition();
         if (p < m_audio.TotalFrames() && p < m_state.SelEnd) {
             m_picWave->setCursorFrame(p);
-            m_panels[5]->setText(QStringLiteral("C: ")
-                + WaveEditState::FormatFrames(
-                    p - m_audio.TrackStartFrame(), m_audio.CurrentFormat().samplesPerSecond));
+            m_panels[5]->setText(WaveEditTexts::PanelCursor(WaveEditState::FormatFrames(
+                p - m_audio.TrackStartFrame(), m_audio.CurrentFormat().samplesPerSecond)));
         } else {
             // The output reports what it has taken, ahead of what is heard: a range that ends at the
             // selection's end is left to finish on its own, so its last part is not cut off.

@@ -91,7 +91,7 @@ bool Favorites::importFrom(const QString& path, int* selected, QString* error)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         if (error)
-            *error = CatalogueTexts::cannotRead(path, file.errorString());
+            *error = ZapitTexts::cannotReadBecause(path, file.errorString());
         return false;
     }
     // The whole file is read and checked before anything changes.

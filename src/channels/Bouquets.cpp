@@ -70,7 +70,7 @@ Bouquets::Bouquets(Workbench& workbench, QWidget* parent)
 {
     m_workbench.setWindow(Workbench::Window::Bouquets, this);
     setObjectName(QStringLiteral("Bouquets"));
-    setWindowTitle(QStringLiteral("Bouquets"));
+    setWindowTitle(ChannelsTexts::bouquetsTitle());
     setAttribute(Qt::WA_DeleteOnClose);
     buildMenus();
 
@@ -155,12 +155,12 @@ void Bouquets::buildMenus()
     connect(
         m.action(exportMenu, QStringLiteral("mnuExpBouqets"), 5, true), &QAction::triggered, this, [this] {
             frmExtern::showExport(
-                this, 1, QStringLiteral("Export Bouquets"), m_workbench.receiver().state().zapitFormat);
+                this, 1, ChannelsTexts::exportBouquetsTitle(), m_workbench.receiver().state().zapitFormat);
         });
     connect(
         m.action(exportMenu, QStringLiteral("mnuExpServices"), 6, true), &QAction::triggered, this, [this] {
             frmExtern::showExport(
-                this, 2, QStringLiteral("Export Services"), m_workbench.receiver().state().zapitFormat);
+                this, 2, ChannelsTexts::exportServicesTitle(), m_workbench.receiver().state().zapitFormat);
         });
     connect(m.action(exportMenu, QStringLiteral("mnuExpMyservices"), 27, true), &QAction::triggered, this,
         [this] {

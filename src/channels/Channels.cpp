@@ -82,7 +82,7 @@ Channels::Channels(Workbench& workbench, QWidget* parent)
 {
     m_workbench.setWindow(Workbench::Window::Channels, this);
     setObjectName(QStringLiteral("Channels"));
-    setWindowTitle(QStringLiteral("Transponder"));
+    setWindowTitle(ChannelsTexts::transponderTitle());
     setAttribute(Qt::WA_DeleteOnClose);
     buildMenus();
     buildControls();
@@ -507,8 +507,8 @@ void Channels::setBouquetsAvailable(bool available, const QString& hint)
 
 void Channels::updateTitle()
 {
-    setWindowTitle(m_currentSatellite.isEmpty() ? QStringLiteral("Transponder")
-                                                : QStringLiteral("Transponder – ") + m_currentSatellite);
+    setWindowTitle(m_currentSatellite.isEmpty() ? ChannelsTexts::transponderTitle()
+                                                : ChannelsTexts::transponderTitleOf(m_currentSatellite));
 }
 
 void Channels::ReloadTransponders(bool keep)

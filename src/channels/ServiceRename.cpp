@@ -20,7 +20,7 @@ bool ServiceRename::rename(
 {
     if (name.trimmed().isEmpty()) {
         if (error)
-            *error = QStringLiteral("Ein Sender braucht einen Namen.");
+            *error = ChannelsTexts::serviceNeedsName();
         return false;
     }
     if (name.size() > Schema::NameLength) {
@@ -36,7 +36,7 @@ bool ServiceRename::rename(
             return false;
         if (!query.next()) {
             if (error)
-                *error = QStringLiteral("Einen Bouquet-Eintrag mit der Nummer %1 gibt es nicht.").arg(id);
+                *error = ChannelsTexts::noSuchEntry(id);
             return false;
         }
         service = query.value(0).toInt();

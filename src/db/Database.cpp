@@ -5,6 +5,7 @@
 #include "Schema.h"
 #include "SchemaUpgrade.h"
 #include "TextTable.h"
+#include "UserTexts.h"
 
 #include <QDir>
 #include <QFile>
@@ -197,7 +198,7 @@ bool Database::FinishDatabase(
 
     if (deleteOnExit) {
         if (QFile::exists(dbPath) && !QFile::remove(dbPath))
-            return fail(QStringLiteral("%1 lässt sich nicht löschen.").arg(dbPath));
+            return fail(DbTexts::cannotDelete(dbPath));
         QFile::remove(dbPath + QStringLiteral("-journal"));
         return true;
     }
@@ -206,7 +207,7 @@ bool Database::FinishDatabase(
 
     const QString tempPath = appFolder + QStringLiteral("/Temp.mdb");
     if (QFile::exists(tempPath) && !QFile::remove(tempPath))
-        return fail(QStringLiteral("%1 lässt sich nicht löschen.").arg(tempPath));
+        return fail(DbTexts::cannotDelete(tempPath));
 
     QString reason;
     bool ok = false;
@@ -236,6 +237,6 @@ bool Database::FinishDatabase(
         }
     }
     if (std::rename(QFile::encodeName(tempPath).constData(), QFile::encodeName(dbPath).constData()) != 0)
-        return fail(QStringLiteral("Temp.mdb kann nicht in dbox.mdb umbenannt werden."));
+        return fail(DbTexts::tempNotRenamed());
     return true;
 }

@@ -52,7 +52,7 @@ bool MarginFile::write(const QString& filePath, QString* error) const
     QSaveFile file(filePath);
     if (!file.open(QIODevice::WriteOnly)) {
         if (error) {
-            *error = RecorderTexts::CannotOpen(filePath, file.errorString());
+            *error = CatalogueTexts::cannotWrite(filePath, file.errorString());
         }
         return false;
     }
@@ -99,7 +99,7 @@ bool MarginFile::read(const QString& filePath, MarginFile* out, QString* error)
     QFile file(filePath);
     if (!file.open(QIODevice::ReadOnly)) {
         if (error) {
-            *error = RecorderTexts::CannotRead(filePath, file.errorString());
+            *error = ZapitTexts::cannotReadBecause(filePath, file.errorString());
         }
         return false;
     }

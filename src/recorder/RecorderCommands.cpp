@@ -122,7 +122,7 @@ int RecorderCommands::runSplit(const QStringList& args)
         return Console::fail(RecorderTexts::NoRecordFolder());
     options.folder = folder;
     if (!QFile::exists(input))
-        return Console::fail(RecorderTexts::InputMissing(input));
+        return Console::fail(ZapitTexts::fileMissing(input));
     if (!openDatabase())
         return Console::Failure;
     int result = 0;

@@ -75,7 +75,7 @@ bool TrackFileName(const QString& folder, const QString& artist, const QString& 
         }
     }
     if (error) {
-        *error = RecorderTexts::NoFreeName(base);
+        *error = RecorderTexts::NoFreeName(base, TrackNames::MaxNumber);
     }
     return false;
 }

@@ -22,10 +22,10 @@ bool WavFileSplitter::run(const QString& wavPath, const Options& options, Splitt
     };
     QFile file(wavPath);
     if (!file.exists()) {
-        return fail(RecorderTexts::InputMissing(wavPath));
+        return fail(ZapitTexts::fileMissing(wavPath));
     }
     if (!file.open(QIODevice::ReadOnly)) {
-        return fail(RecorderTexts::CannotRead(wavPath, file.errorString()));
+        return fail(ZapitTexts::cannotReadBecause(wavPath, file.errorString()));
     }
     WavLayout layout;
     WavLayout::Error layoutError = WavLayout::NoError;
@@ -68,7 +68,7 @@ bool WavFileSplitter::run(const QString& wavPath, const Options& options, Splitt
     engine.startRun(settings);
 
     if (!file.seek(layout.dataOffset)) {
-        return fail(RecorderTexts::CannotRead(wavPath, file.errorString()));
+        return fail(ZapitTexts::cannotReadBecause(wavPath, file.errorString()));
     }
     const qint64 bufferBytes = 2 * qint64(SplitterEngine::WordsPerBuffer);
     const qint64 bufferMs = bufferBytes * 1000 / format.averageBytesPerSecond;
@@ -77,7 +77,7 @@ bool WavFileSplitter::run(const QString& wavPath, const Options& options, Splitt
     while (left > 0) {
         const qint64 want = std::min(left, bufferBytes);
         if (file.read(reinterpret_cast<char*>(buffer.data()), want) != want) {
-            return fail(RecorderTexts::CannotRead(wavPath, file.errorString()));
+            return fail(ZapitTexts::cannotReadBecause(wavPath, file.errorString()));
         }
         left -= want;
         engine.bufferArrived(std::span<const qint16>(buffer.data(), size_t(want / 2)), false);

@@ -39,13 +39,13 @@ bool WriteTrackFiles(const QString& folder, qint64 trackId, const QString& baseN
         return false;
     };
     if (!marginFile.open(QIODevice::WriteOnly)) {
-        return fail(marginFile, RecorderTexts::CannotOpen());
+        return fail(marginFile, CatalogueTexts::cannotWrite());
     }
     if (marginFile.write(margin) != margin.size()) {
         return fail(marginFile, RecorderTexts::CannotWrite());
     }
     if (!trackFile.open(QIODevice::WriteOnly)) {
-        return fail(trackFile, RecorderTexts::CannotOpen());
+        return fail(trackFile, CatalogueTexts::cannotWrite());
     }
     if (!WriteWavHeader(&trackFile, format, trackBytes, error)) {
         marginFile.cancelWriting();

@@ -91,7 +91,7 @@ bool writeWavFile(const QString& path, const CaptureFormat& format, QByteArrayVi
     file.setObjectName(path);
     if (!file.open(QIODevice::WriteOnly)) {
         if (error) {
-            *error = RecorderTexts::CannotOpen(path, file.errorString());
+            *error = CatalogueTexts::cannotWrite(path, file.errorString());
         }
         return false;
     }

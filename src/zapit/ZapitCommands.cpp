@@ -17,9 +17,9 @@
 #include <QTemporaryDir>
 
 namespace {
-int usage(const char* synopsis)
+int usage(const QString& synopsis)
 {
-    return Console::usage(QString::fromLatin1(synopsis));
+    return Console::usage(synopsis);
 }
 
 bool prepare()
@@ -55,7 +55,7 @@ int importDirectory(const QString& dir, bool keepBouquets)
 
 int ZapitCommands::runImport(const QStringList& args)
 {
-    const char* const synopsis = "import FILE [--replace-bouquets] | import --dir DIR [--keep-bouquets]";
+    const QString synopsis = CommandTexts::importSynopsis();
     QStringList rest = args;
     const bool replace = rest.removeAll(QStringLiteral("--replace-bouquets")) > 0;
     const bool keep = rest.removeAll(QStringLiteral("--keep-bouquets")) > 0;
@@ -85,7 +85,7 @@ int ZapitCommands::runImport(const QStringList& args)
 
 int ZapitCommands::runExport(const QStringList& args)
 {
-    const char* const synopsis = "export bouquets|services|myservices FILE [--format-from DIR]";
+    const QString synopsis = CommandTexts::exportSynopsis();
     QStringList rest = args;
     QString formatDir;
     const qsizetype at = rest.indexOf(QStringLiteral("--format-from"));
