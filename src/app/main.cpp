@@ -23,6 +23,7 @@
 #include <unistd.h>
 
 namespace {
+// Global because a signal handler can reach nothing else; it only carries the signal to the event loop.
 int signalPipe[2] = {-1, -1};
 
 void onSignal(int)

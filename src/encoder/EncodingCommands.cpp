@@ -5,6 +5,7 @@
 #include "Database.h"
 #include "EncodingBatch.h"
 #include "EncodingList.h"
+#include "EncodingState.h"
 #include "LameTrackEncoder.h"
 #include "Settings.h"
 #include "SettingsKeys.h"
@@ -20,6 +21,7 @@
 #include <unistd.h>
 
 namespace {
+// Global because a signal handler can reach nothing else; it only carries the signal to the event loop.
 int stopPipe[2] = {-1, -1};
 
 void onStopSignal(int)
@@ -192,7 +194,8 @@ int EncodingCommands::runEncodeRecorded(const QStringList& args)
         return unknown > 0 ? Console::Failure : Console::Success;
     }
 
-    EncodingBatch batch(&list, LameTrackEncoder::encoder());
+    EncodingState state;
+    EncodingBatch batch(&list, LameTrackEncoder::encoder(), state);
     QEventLoop loop;
     int failed = 0;
     QObject::connect(&batch, &EncodingBatch::trackFinished, &batch,
