@@ -186,22 +186,8 @@ void Bouquets::buildMenus()
     });
 
     QMenu* transfer = m.menu(QStringLiteral("mnuTransfer"), 15);
-    connect(
-        m.action(transfer, QStringLiteral("mnuXferDBoxGet"), 16, true), &QAction::triggered, this, [this] {
-            BusyCursor busy;
-            if (m_workbench.receiver().getFromReceiver(
-                    this, ImportSource::ReceiverBouquets, [this] { emit m_workbench.channelDataChanged(); }))
-                statusBar()->showMessage(ChannelsTexts::gotFromReceiver());
-        });
-    connect(
-        m.action(transfer, QStringLiteral("mnuXferDBoxWrite"), 18, true), &QAction::triggered, this, [this] {
-            BusyCursor busy;
-            if (m_workbench.receiver().writeToReceiver(this))
-                statusBar()->showMessage(ChannelsTexts::writtenToReceiver());
-        });
-    connect(m.action(transfer, QStringLiteral("mnuTest"), 19, true), &QAction::triggered, this,
-        [this] { m_workbench.receiver().testConnection(this); });
-    TransferMenu::addCheckAndRestore(transfer, this, m_workbench.receiver());
+    TransferMenu::addReceiverItems(
+        m, transfer, {16, 18, 19}, this, m_workbench, ImportSource::ReceiverBouquets);
     transfer->addSeparator();
     connect(m.action(transfer, QStringLiteral("mnuEinstellungen"), 20, true), &QAction::triggered, this,
         &Bouquets::openSettings);

@@ -235,22 +235,8 @@ void Channels::buildMenus()
 
     QMenu* transfer = m.menu(QStringLiteral("mnuTransfer"), 29);
     connect(transfer, &QMenu::aboutToShow, this, [this] { setMode(0); });
-    connect(
-        m.action(transfer, QStringLiteral("mnuXferDBoxGet"), 30, true), &QAction::triggered, this, [this] {
-            BusyCursor busy;
-            if (m_workbench.receiver().getFromReceiver(
-                    this, ImportSource::ReceiverServices, [this] { emit m_workbench.channelDataChanged(); }))
-                statusBar()->showMessage(ChannelsTexts::gotFromReceiver());
-        });
-    connect(
-        m.action(transfer, QStringLiteral("mnuXferDBoxWrite"), 32, true), &QAction::triggered, this, [this] {
-            BusyCursor busy;
-            if (m_workbench.receiver().writeToReceiver(this))
-                statusBar()->showMessage(ChannelsTexts::writtenToReceiver());
-        });
-    connect(m.action(transfer, QStringLiteral("mnuTest"), 33, true), &QAction::triggered, this,
-        [this] { m_workbench.receiver().testConnection(this); });
-    TransferMenu::addCheckAndRestore(transfer, this, m_workbench.receiver());
+    TransferMenu::addReceiverItems(
+        m, transfer, {30, 32, 33}, this, m_workbench, ImportSource::ReceiverServices);
     transfer->addSeparator();
     connect(m.action(transfer, QStringLiteral("mnuEinstellungen"), 34, true), &QAction::triggered, this,
         &Channels::openSettings);
