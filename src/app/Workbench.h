@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Clock.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -38,6 +40,9 @@ public:
 
     // The receiver commands of the windows and the receiver state of the run.
     ReceiverWindowCommands& receiver() { return *m_receiver; }
+    // The time of the run: the system clock unless a test put in its own (not owned) before making windows.
+    Clock& clock() { return *m_clock; }
+    void setClock(Clock& clock) { m_clock = &clock; }
 
     // Set while all windows are being closed, so that closing is not entered twice.
     bool closing() const { return m_closing; }
@@ -95,6 +100,8 @@ private:
     bool replay(bool redo, QWidget* window);
 
     std::unique_ptr<ReceiverWindowCommands> m_receiver;
+    SystemClock m_systemClock;
+    Clock* m_clock = &m_systemClock;
     QPointer<QWidget> m_windows[5];
     bool m_closing = false;
     bool m_deleteDbOnExit = false;

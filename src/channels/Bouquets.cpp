@@ -152,12 +152,20 @@ void Bouquets::buildMenus()
     connect(m.action(file, QStringLiteral("mnuImport"), 3, true), &QAction::triggered, this,
         [this] { frmExtern::showImport(this, [this] { emit m_workbench.channelDataChanged(); }); });
     QMenu* exportMenu = m.submenu(file, QStringLiteral("mnuExport"), 4);
-    connect(m.action(exportMenu, QStringLiteral("mnuExpBouqets"), 5, true), &QAction::triggered, this,
-        [this] { frmExtern::showExport(this, 1, QStringLiteral("Export Bouquets")); });
-    connect(m.action(exportMenu, QStringLiteral("mnuExpServices"), 6, true), &QAction::triggered, this,
-        [this] { frmExtern::showExport(this, 2, QStringLiteral("Export Services")); });
+    connect(
+        m.action(exportMenu, QStringLiteral("mnuExpBouqets"), 5, true), &QAction::triggered, this, [this] {
+            frmExtern::showExport(
+                this, 1, QStringLiteral("Export Bouquets"), m_workbench.receiver().state().zapitFormat);
+        });
+    connect(
+        m.action(exportMenu, QStringLiteral("mnuExpServices"), 6, true), &QAction::triggered, this, [this] {
+            frmExtern::showExport(
+                this, 2, QStringLiteral("Export Services"), m_workbench.receiver().state().zapitFormat);
+        });
     connect(m.action(exportMenu, QStringLiteral("mnuExpMyservices"), 27, true), &QAction::triggered, this,
-        [this] { frmExtern::showExport(this, 3, statementItem(11)); });
+        [this] {
+            frmExtern::showExport(this, 3, statementItem(11), m_workbench.receiver().state().zapitFormat);
+        });
     file->addSeparator();
     connect(m.action(file, QStringLiteral("mnuDbClr"), 8, true), &QAction::triggered, this,
         &Bouquets::clearDatabase);

@@ -194,8 +194,9 @@ void Channels::buildMenus()
     for (const auto& e : exports) {
         connect(m.action(exportMenu, QString::fromLatin1(e.name), e.captionItem, true), &QAction::triggered,
             this, [this, e] {
-                frmExtern::showExport(
-                    this, e.target, TextTable::item(TextTable::dbChannels, 1, e.statementItem));
+                frmExtern::showExport(this, e.target,
+                    TextTable::item(TextTable::dbChannels, 1, e.statementItem),
+                    m_workbench.receiver().state().zapitFormat);
             });
     }
     file->addSeparator();

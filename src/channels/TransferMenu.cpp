@@ -10,7 +10,6 @@
 #include "ReceiverTexts.h"
 #include "ReceiverWindowCommands.h"
 #include "Workbench.h"
-#include "ZapitFormat.h"
 
 #include <QAction>
 #include <QInputDialog>
@@ -46,17 +45,18 @@ void TransferMenu::addCheckAndRestore(QMenu* transfer, QWidget* owner, ReceiverW
 {
     QAction* check = transfer->addAction(ChannelsTexts::checkMenuItem());
     check->setObjectName(QStringLiteral("mnuCheck"));
-    QObject::connect(check, &QAction::triggered, owner, [owner] { TransferMenu::check(owner); });
+    QObject::connect(
+        check, &QAction::triggered, owner, [owner, &receiver] { TransferMenu::check(owner, receiver); });
     QAction* restore = transfer->addAction(ChannelsTexts::restoreMenuItem());
     restore->setObjectName(QStringLiteral("mnuRestore"));
     QObject::connect(
         restore, &QAction::triggered, owner, [owner, &receiver] { TransferMenu::restore(owner, receiver); });
 }
 
-void TransferMenu::check(QWidget* owner)
+void TransferMenu::check(QWidget* owner, ReceiverWindowCommands& receiver)
 {
-    // The receiver's own encoding once a write or get learned it, else that of its files.
-    const QString learned = ZapitFormat::current().encoding;
+    // The receiver's own encoding once a write learned it, else that of its files.
+    const QString learned = receiver.state().zapitFormat.encoding;
     const QString encoding = learned.isEmpty() ? QStringLiteral("ISO-8859-1") : learned;
     QStringList findings;
     QString error;

@@ -7,7 +7,8 @@
 #include <vector>
 
 // Wall time and monotonic time behind one interface, so that recording and programme times can be tested
-// without waiting. Code asks Clock::current(); tests install a ManualClock.
+// without waiting. The run's owner holds the clock (the Workbench for the windows, a command run its own
+// SystemClock) and passes it to what needs the time; tests pass a ManualClock.
 class Clock
 {
 public:
@@ -17,18 +18,6 @@ public:
     virtual QDateTime now() const = 0;
     // Milliseconds from an arbitrary start; never goes back.
     virtual qint64 monotonicMs() const = 0;
-
-    static Clock& system();
-    static Clock& current() { return *currentSlot(); }
-    // Installs a clock for the whole process; nullptr restores the system clock.
-    static void setCurrent(Clock* clock) { currentSlot() = clock ? clock : &system(); }
-
-private:
-    static Clock*& currentSlot()
-    {
-        static Clock* slot = &system();
-        return slot;
-    }
 };
 
 // The real clock: QDateTime::currentDateTime and a monotonic QElapsedTimer.
@@ -42,12 +31,6 @@ public:
 private:
     QElapsedTimer m_elapsed;
 };
-
-inline Clock& Clock::system()
-{
-    static SystemClock clock;
-    return clock;
-}
 
 // A clock that moves only when a test moves it. Callbacks registered with callAt() run when advance()
 // passes their time, in time order: a timer a test can drive.
@@ -111,14 +94,4 @@ private:
     qint64 m_monotonic = 0;
     quint64 m_sequence = 0;
     std::vector<Pending> m_pending;
-};
-
-// Installs a clock for one scope (tests).
-class ScopedClock
-{
-public:
-    explicit ScopedClock(Clock* clock) { Clock::setCurrent(clock); }
-    ~ScopedClock() { Clock::setCurrent(nullptr); }
-    ScopedClock(const ScopedClock&) = delete;
-    ScopedClock& operator=(const ScopedClock&) = delete;
 };

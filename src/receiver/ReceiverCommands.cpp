@@ -132,21 +132,21 @@ bool ReceiverCommands::writeToReceiver(
     }
     const QString zapit = login(SettingsKeys::Pfad);
     ZapitExport::ReceiverSteps steps;
-    steps.probe = [&receiver, zapit] {
+    steps.probe = [&receiver, zapit]() -> std::optional<ZapitFormat> {
         if (!FtpTransfer(receiver, AppState::AppFolder() + QStringLiteral("/services.xml"),
                 zapit + QStringLiteral("services.xml"), FtpMode::Probe))
-            return false;
-        ZapitFormat& format = ZapitFormat::current();
+            return std::nullopt;
+        ZapitFormat& format = receiver.zapitFormat;
         format.flags = receiver.FormatFlags;
         // The declaration's encoding name, between its double quotes.
         const QString declaration = receiver.XmlDeclaration;
         const qsizetype start = declaration.indexOf(QLatin1String("encoding=\"")) + 10;
         format.encoding = declaration.mid(start).chopped(declaration.endsWith(QLatin1Char('"')) ? 1 : 0);
-        return true;
+        return format;
     };
     bool dryRunDone = false;
     steps.confirm = [&](const QString& services, const QString& bouquets) {
-        const bool myForm = ZapitFormat::current().has(ZapitFormat::MyServices);
+        const bool myForm = receiver.zapitFormat.has(ZapitFormat::MyServices);
         // A dry run compares with a throwaway copy; a real upload keeps its copy as a backup.
         QTemporaryDir scratch(AppState::AppFolder() + QStringLiteral("/.dryrun-XXXXXX"));
         QString folder;
@@ -191,7 +191,7 @@ bool ReceiverCommands::writeToReceiver(
     };
     steps.verify = [&receiver, &reporter](const QString& services, const QString& bouquets) {
         return verifyUpload(
-            receiver, services, bouquets, ZapitFormat::current().has(ZapitFormat::MyServices), reporter);
+            receiver, services, bouquets, receiver.zapitFormat.has(ZapitFormat::MyServices), reporter);
     };
     bool telnetStarted = false;
     steps.makeWritable = [&receiver, &telnetStarted](bool lastUploadSucceeded) {
@@ -199,7 +199,7 @@ bool ReceiverCommands::writeToReceiver(
         telnetStarted = TestConnection(receiver, login(SettingsKeys::IP), 1);
     };
     ZapitExport exporter(reporter);
-    const bool ok = exporter.ExportZapit(ZapitExport::Receiver, QString(), steps);
+    const bool ok = exporter.ExportZapit(ZapitExport::Receiver, QString(), receiver.zapitFormat, steps);
     if (dryRunDone)
         return true;
     const bool writable = waitForChmod(receiver, telnetStarted, waitForTelnet);

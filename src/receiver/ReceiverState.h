@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ZapitFormat.h"
+
 #include <QPointer>
 #include <QString>
 
@@ -31,6 +33,8 @@ public:
     // Results of the probe, used by the export.
     int FormatFlags = 0;
     QString XmlDeclaration;
+    // The dialect the last write to the receiver learned; the run's file exports and the check use it too.
+    ZapitFormat zapitFormat;
     // Whether the last upload of the export succeeded; the chmod conversation reports it.
     bool LastUploadSucceeded = false;
 

@@ -67,13 +67,14 @@ const QString LightYellow = QStringLiteral("background-color: rgb(255, 255, 192)
 class RecordFolderStore : public FinishedTrackStore
 {
 public:
-    explicit RecordFolderStore(Catalogue* catalogue)
+    RecordFolderStore(Catalogue* catalogue, const Clock& clock)
         : m_catalogue(catalogue)
+        , m_clock(clock)
     {
     }
     void setFolder(const QString& folder)
     {
-        m_store = std::make_unique<CatalogueFinishedTrackStore>(m_catalogue, folder);
+        m_store = std::make_unique<CatalogueFinishedTrackStore>(m_catalogue, folder, m_clock);
     }
     bool begin(QString* error) override { return m_store && m_store->begin(error); }
     Result enter(const TrackDetails& texts, const QString& baseName, qint64* id, QString* error) override
@@ -89,6 +90,7 @@ public:
 
 private:
     Catalogue* m_catalogue;
+    const Clock& m_clock;
     std::unique_ptr<CatalogueFinishedTrackStore> m_store;
 };
 } // namespace
@@ -96,9 +98,9 @@ private:
 Aufnahme::Aufnahme(Workbench& workbench, QWidget* parent)
     : QMainWindow(parent)
     , m_workbench(workbench)
-    , m_store(std::make_unique<RecordFolderStore>(&m_catalogue))
-    , m_engine(this, m_store.get(), &Clock::current())
-    , m_naming(&m_engine, this, this, &Clock::current(), EpgNaming::httpLink(workbench.receiver().state()))
+    , m_store(std::make_unique<RecordFolderStore>(&m_catalogue, workbench.clock()))
+    , m_engine(this, m_store.get(), &workbench.clock())
+    , m_naming(&m_engine, this, this, &workbench.clock(), EpgNaming::httpLink(workbench.receiver().state()))
     , m_live(&m_capture, &m_engine, this)
 {
     setObjectName(QStringLiteral("Aufnahme"));
@@ -760,7 +762,7 @@ void Aufnahme::releaseRecordToggle()
 
 void Aufnahme::clockTick()
 {
-    const QDateTime now = Clock::current().now();
+    const QDateTime now = m_workbench.clock().now();
     m_lblUhr->setText(now.time().toString(QStringLiteral("hh:mm:ss")));
     if (m_engine.eventEnd.isValid() && m_progressBar2->maximum() > 0) {
         const qint64 left = now.secsTo(m_engine.eventEnd);

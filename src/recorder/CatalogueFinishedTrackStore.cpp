@@ -3,9 +3,11 @@
 #include "Catalogue.h"
 #include "Clock.h"
 
-CatalogueFinishedTrackStore::CatalogueFinishedTrackStore(Catalogue* catalogue, const QString& recordFolder)
+CatalogueFinishedTrackStore::CatalogueFinishedTrackStore(
+    Catalogue* catalogue, const QString& recordFolder, const Clock& clock)
     : m_catalogue(catalogue)
     , m_recordFolder(recordFolder)
+    , m_clock(clock)
 {
 }
 
@@ -25,7 +27,7 @@ FinishedTrackStore::Result CatalogueFinishedTrackStore::enter(
     recording.jahr = texts.jahr;
     recording.genre = texts.genre;
     recording.baseName = baseName;
-    recording.date = Clock::current().now().date();
+    recording.date = m_clock.now().date();
     Catalogue::EnterResult result;
     if (!m_catalogue->enterRecording(recording, &result, error)) {
         return Result::Failed;

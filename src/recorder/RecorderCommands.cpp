@@ -118,7 +118,8 @@ int RecorderCommands::runSplit(const QStringList& args)
     int result = 0;
     {
         Catalogue catalogue;
-        CatalogueFinishedTrackStore store(&catalogue, QDir::cleanPath(folder));
+        const SystemClock clock;
+        CatalogueFinishedTrackStore store(&catalogue, QDir::cleanPath(folder), clock);
         QString error;
         ConsoleSplitterHost host;
         if (!WavFileSplitter::run(input, options, &host, &store, &error)) {
@@ -266,10 +267,12 @@ int RecorderCommands::runRecord(const QStringList& args)
     int result = 0;
     {
         Catalogue catalogue;
-        CatalogueFinishedTrackStore store(&catalogue, folder);
+        // The run's own clock.
+        SystemClock clock;
+        CatalogueFinishedTrackStore store(&catalogue, folder, clock);
         ConsoleRecordHost host;
-        SplitterEngine engine(&host, &store, &Clock::current());
-        EpgNaming naming(&engine, &host, &host, &Clock::current(), link);
+        SplitterEngine engine(&host, &store, &clock);
+        EpgNaming naming(&engine, &host, &host, &clock, link);
         host.engine = &engine;
         host.ensure = ensureEpg;
         naming.setChannel(channelId);

@@ -56,7 +56,7 @@ qint64 SplitterEngine::roundHalfEven(double value)
 SplitterEngine::SplitterEngine(SplitterHost* host, FinishedTrackStore* store, Clock* clock)
     : m_host(host)
     , m_store(store)
-    , m_clock(clock ? clock : &Clock::current())
+    , m_clock(clock)
     , m_maxTrackWords(MaxWavDataBytes / 2)
     , m_analysisBuffer(WordsPerBuffer, 0)
 {

@@ -36,6 +36,7 @@ public:
         bool startInTrack = false;
     };
 
+    // `clock` (not owned, never null) gives the time of cuts and programme changes.
     SplitterEngine(SplitterHost* host, FinishedTrackStore* store, Clock* clock);
 
     // Start of a recording run: the splitter's start values, the meter cleared, no pending track.

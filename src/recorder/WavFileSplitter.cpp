@@ -54,7 +54,8 @@ bool WavFileSplitter::run(const QString& wavPath, const Options& options, Splitt
     format.blockAlign = quint16(wf.channels * wf.bitsPerSample / 8);
     format.averageBytesPerSecond = format.samplesPerSecond * format.blockAlign;
 
-    ManualClock clock(Clock::current().now());
+    // The file's own time: it moves by each buffer's duration, starting at the wall time of the run.
+    ManualClock clock(QDateTime::currentDateTime());
     SplitterEngine engine(host, store, &clock);
     SplitterEngine::RunSettings settings;
     settings.format = format;

@@ -91,6 +91,8 @@ int ZapitCommands::runExport(const QStringList& args)
     const int target = static_cast<int>(targets.indexOf(rest.value(0))) + 1;
     if (rest.size() != 2 || target < 1)
         return usage(synopsis);
+    // Without a copy of the receiver's files the export writes the dialect of a receiver never probed.
+    ZapitFormat format;
     if (!formatDir.isEmpty()) {
         // The dialect of a copy of the receiver's files, as the probe would read it.
         QFile services(formatDir + QStringLiteral("/services.xml"));
@@ -98,7 +100,7 @@ int ZapitCommands::runExport(const QStringList& args)
         if (!services.open(QIODevice::ReadOnly))
             return Console::fail(ZapitFileCheck::readError(services.fileName(), services.errorString()));
         const bool haveBouquets = bouquets.open(QIODevice::ReadOnly);
-        ZapitFormat::current() = ZapitFormat::fromProbe(services.read(1024),
+        format = ZapitFormat::fromProbe(services.read(1024),
             QFileInfo::exists(formatDir + QStringLiteral("/myservices.xml")),
             haveBouquets ? bouquets.read(1024) : QByteArray(), haveBouquets);
     }
@@ -106,7 +108,7 @@ int ZapitCommands::runExport(const QStringList& args)
         return Console::Failure;
     ConsoleZapitReporter reporter(ZapitReporter::Answer::No);
     ZapitExport exporter(reporter);
-    const bool ok = exporter.ExportZapit(target, QFileInfo(rest.at(1)).absoluteFilePath());
+    const bool ok = exporter.ExportZapit(target, QFileInfo(rest.at(1)).absoluteFilePath(), format);
     Database::closeShared();
     if (ok)
         Console::note(TextTable::text(TextTable::dbXML_Konvertieren, 3));

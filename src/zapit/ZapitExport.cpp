@@ -93,12 +93,14 @@ ZapitExport::ZapitExport(ZapitReporter& reporter)
 {
 }
 
-bool ZapitExport::ExportZapit(int target, const QString& path, const ReceiverSteps& steps)
+bool ZapitExport::ExportZapit(
+    int target, const QString& path, const ZapitFormat& runFormat, const ReceiverSteps& steps)
 {
     if (target == Receiver) {
-        if (steps.probe && !steps.probe())
+        const std::optional<ZapitFormat> probed = steps.probe ? steps.probe() : runFormat;
+        if (!probed)
             return false;
-        const ZapitFormat format = ZapitFormat::current();
+        const ZapitFormat format = *probed;
         const QString services = AppState::AppFolder() + QStringLiteral("/Temp0001.xml");
         const QString bouquets = AppState::AppFolder() + QStringLiteral("/bouquets.xml");
         // Both files exist before anything goes out, so that the user can see what would change and a
@@ -134,7 +136,7 @@ bool ZapitExport::ExportZapit(int target, const QString& path, const ReceiverSte
         return uploaded;
     }
     // Exports to a file keep the flags of the run but always declare UTF-8.
-    ZapitFormat format = ZapitFormat::current();
+    ZapitFormat format = runFormat;
     format.encoding = QStringLiteral("UTF-8");
     if (target == BouquetsFile)
         return writeBouquets(path, format);

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 // Writes the channel tables back as zapit files: services.xml (plain or myservices form) and bouquets.xml.
 class ZapitExport
@@ -27,7 +28,8 @@ public:
     // What target 0 needs of the receiver transfer; without them target 0 only writes the local files.
     struct ReceiverSteps
     {
-        std::function<bool()> probe; // fills ZapitFormat::current()
+        // The receiver's dialect; nothing when the probe failed. Without a probe the caller's format holds.
+        std::function<std::optional<ZapitFormat>()> probe;
         std::function<bool(const QString& localPath, const QString& remoteName)> upload;
         std::function<void(bool lastUploadSucceeded)> makeWritable; // the telnet permission job
         // Both files are written, nothing is uploaded yet: false stops here (a refused change summary).
@@ -39,8 +41,10 @@ public:
     explicit ZapitExport(ZapitReporter& reporter);
 
     // Targets 1 to 3 write `path`; target 0 writes Temp0001.xml and bouquets.xml in the data folder and hands
-    // them to `steps`. The format flags are ZapitFormat::current(). True when everything asked was written.
-    bool ExportZapit(int target, const QString& path, const ReceiverSteps& steps = {});
+    // them to `steps`. `format` is the dialect of the run (file exports always declare UTF-8). True when
+    // everything asked was written.
+    bool ExportZapit(
+        int target, const QString& path, const ZapitFormat& format, const ReceiverSteps& steps = {});
 
     // The two files alone, for a caller that has its own flags and encoding (empty encoding: UTF-8).
     // writeServices asks the reporter whether services outside any bouquet leave the selection first.

@@ -35,9 +35,3 @@ ZapitFormat ZapitFormat::fromProbe(
     }
     return format;
 }
-
-ZapitFormat& ZapitFormat::current()
-{
-    static ZapitFormat format;
-    return format;
-}

@@ -3,7 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
-// The receiver's file dialect as the probe found it; kept for the rest of the run and used by every export.
+// The receiver's file dialect as the probe found it. The run's owner keeps the one it learned (ReceiverState)
+// and passes it to every export; a default one stands for "never probed".
 class ZapitFormat
 {
 public:
@@ -29,7 +30,4 @@ public:
     // (an empty `bouquets` with `bouquetsFound` false stands for a missing bouquets.xml).
     static ZapitFormat fromProbe(
         const QByteArray& services, bool hasMyServices, const QByteArray& bouquets, bool bouquetsFound);
-
-    // The one set of flags of this run: clear at start.
-    static ZapitFormat& current();
 };

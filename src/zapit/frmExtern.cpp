@@ -160,10 +160,11 @@ void frmExtern::showImport(QWidget* owner, const std::function<void()>& dataChan
     window.exec();
 }
 
-void frmExtern::showExport(QWidget* owner, int target, const QString& caption)
+void frmExtern::showExport(QWidget* owner, int target, const QString& caption, const ZapitFormat& format)
 {
     frmExtern window(QString::number(target), owner);
     window.setWindowTitle(caption);
+    window.setExportFormat(format);
     window.exec();
 }
 
@@ -270,6 +271,6 @@ void frmExtern::exportFile()
             != ZapitReporter::Answer::Yes)
         return;
     ZapitExport exporter(boxes);
-    exporter.ExportZapit(m_tag.toInt(), path);
+    exporter.ExportZapit(m_tag.toInt(), path, m_exportFormat);
     accept();
 }

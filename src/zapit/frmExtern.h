@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ZapitFormat.h"
+
 #include <QDialog>
 #include <QHash>
 
@@ -25,11 +27,14 @@ public:
     // Entry points of the menus: open the window modally for an import or for export target 1, 2 or 3.
     // `dataChanged` runs when an import has changed the channel tables.
     static void showImport(QWidget* owner, const std::function<void()>& dataChanged);
-    static void showExport(QWidget* owner, int target, const QString& caption);
+    // An export writes the dialect `format` (the one the run learned from the receiver).
+    static void showExport(QWidget* owner, int target, const QString& caption, const ZapitFormat& format);
 
     QString tag() const { return m_tag; }
     // Runs when an import of this window has changed the channel tables.
     void setDataChanged(std::function<void()> dataChanged) { m_dataChanged = std::move(dataChanged); }
+    // The dialect an export of this window writes; a window that is not told writes a never probed one.
+    void setExportFormat(const ZapitFormat& format) { m_exportFormat = format; }
     QString folder() const { return m_folder; }
     void setFolder(const QString& path);
     // The file a typed name means: an absolute path as it is, anything else relative to the folder.
@@ -47,6 +52,7 @@ private:
 
     QString m_tag;
     std::function<void()> m_dataChanged;
+    ZapitFormat m_exportFormat;
     QString m_folder;
     QHash<QString, QString> m_driveFolders; // last folder per drive
     QLabel* m_label1 = nullptr;

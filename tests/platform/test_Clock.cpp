@@ -42,18 +42,17 @@ private slots:
         QCOMPARE(calls.last(), (QPair<int, qint64>{4, 100}));
     }
 
-    void currentClockIsInstalledForAScope()
+    // The real clock: local wall time, and monotonic time that moves on its own.
+    void systemClockMoves()
     {
-        ManualClock manual(QDateTime(QDate(2001, 2, 3), QTime(4, 5)));
-        QVERIFY(&Clock::current() == &Clock::system());
-        {
-            ScopedClock scope(&manual);
-            QCOMPARE(Clock::current().now().date(), QDate(2001, 2, 3));
-        }
-        QVERIFY(&Clock::current() == &Clock::system());
-        const qint64 a = Clock::system().monotonicMs();
+        const SystemClock clock;
+        const QDateTime before = QDateTime::currentDateTime();
+        const QDateTime now = clock.now();
+        QVERIFY(now >= before && now <= QDateTime::currentDateTime());
+        QCOMPARE(now.timeSpec(), Qt::LocalTime);
+        const qint64 a = clock.monotonicMs();
         QTest::qWait(5);
-        QVERIFY(Clock::system().monotonicMs() > a);
+        QVERIFY(clock.monotonicMs() > a);
     }
 };
 

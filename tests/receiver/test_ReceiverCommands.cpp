@@ -36,7 +36,7 @@ class TestReceiverCommands : public QObject
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
     // The file the export writes from the database in the dialect the probe found.
-    static QByteArray expectedExport(bool myservices, bool services)
+    static QByteArray expectedExport(const ZapitFormat& format, bool myservices, bool services)
     {
         struct KeepSelection : ZapitReporter
         {
@@ -48,9 +48,9 @@ class TestReceiverCommands : public QObject
             return {};
         ZapitExport exporter(reporter);
         const bool written = services
-            ? exporter.writeServices(path,
-                myservices ? ZapitExport::Form::MyServices : ZapitExport::Form::Plain, ZapitFormat::current())
-            : exporter.writeBouquets(path, ZapitFormat::current());
+            ? exporter.writeServices(
+                path, myservices ? ZapitExport::Form::MyServices : ZapitExport::Form::Plain, format)
+            : exporter.writeBouquets(path, format);
         Database::closeShared();
         QFile file(path);
         return written && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -129,8 +129,8 @@ private slots:
         // What arrived is byte for byte what the export wrote, in the receiver's Latin-1.
         const QByteArray services = uploaded(uploads.value(0));
         const QByteArray bouquets = uploaded(uploads.value(1));
-        QCOMPARE(services, expectedExport(myservices, true));
-        QCOMPARE(bouquets, expectedExport(myservices, false));
+        QCOMPARE(services, expectedExport(receiver().zapitFormat, myservices, true));
+        QCOMPARE(bouquets, expectedExport(receiver().zapitFormat, myservices, false));
         const QByteArray declaration = "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>";
         QVERIFY(services.startsWith(declaration));
         QVERIFY(bouquets.startsWith(declaration));

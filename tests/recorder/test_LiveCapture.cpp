@@ -199,7 +199,8 @@ private slots:
         RecordingHost liveHost;
         MemoryTrackStore liveStore;
         AudioCapture capture;
-        SplitterEngine engine(&liveHost, &liveStore, nullptr);
+        SystemClock clock;
+        SplitterEngine engine(&liveHost, &liveStore, &clock);
         SplitterEngine::RunSettings settings;
         settings.format = CaptureFormat::fromFlag(0);
         settings.recordFolder = dir.filePath(QStringLiteral("live"));

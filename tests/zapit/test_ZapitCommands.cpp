@@ -62,11 +62,7 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        m_env = std::make_unique<TestEnvironment>();
-        ZapitFormat::current() = ZapitFormat();
-    }
+    void init() { m_env = std::make_unique<TestEnvironment>(); }
 
     void cleanup() { m_env.reset(); }
 

@@ -57,7 +57,6 @@ private slots:
         QString error;
         QVERIFY2(Database::CreateDatabase(AppState::DbPath(), &error), qPrintable(error));
         QVERIFY2(Database::openShared(AppState::DbPath(), &error), qPrintable(error));
-        ZapitFormat::current() = ZapitFormat();
     }
 
     void cleanup()
@@ -143,10 +142,11 @@ private slots:
         QFETCH(int, flags);
         QFETCH(QString, expected);
         fixtureServices();
-        ZapitFormat::current().flags = flags;
+        ZapitFormat format;
+        format.flags = flags;
         RecordingReporter reporter(ZapitReporter::Answer::No);
         ZapitExport exporter(reporter);
-        QVERIFY(exporter.ExportZapit(target, out("s.xml")));
+        QVERIFY(exporter.ExportZapit(target, out("s.xml"), format));
         QCOMPARE(reporter.messages, QStringList());
         QCOMPARE(reporter.questions, QStringList(TextTable::item(TextTable::dbXML_Konvertieren, 0, 0)));
         QCOMPARE(QString::fromUtf8(readAll(out("s.xml"))), expected);
@@ -170,10 +170,11 @@ private slots:
         QVERIFY(placeTmp(fixture(QStringLiteral("satellites.xml")), QStringLiteral("satellites.xml")));
         importOrFail(ZapitImport::ServicesFile, fixture(QStringLiteral("services.xml")));
         importOrFail(ZapitImport::BouquetsFile, fixture(QStringLiteral("bouquets.xml")));
-        ZapitFormat::current().flags = flags;
+        ZapitFormat format;
+        format.flags = flags;
         RecordingReporter reporter;
         ZapitExport exporter(reporter);
-        QVERIFY(exporter.ExportZapit(ZapitExport::BouquetsFile, out("b.xml")));
+        QVERIFY(exporter.ExportZapit(ZapitExport::BouquetsFile, out("b.xml"), format));
         const QString text = QString::fromUtf8(readAll(out("b.xml")));
         QVERIFY2(text.startsWith(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><ZAPIT>"
                                                 "<Bouquet name=\"Favoriten\" hidden=\"0\" locked=\"1\">")
@@ -188,12 +189,12 @@ private slots:
     {
         QVERIFY(placeTmp(real(QStringLiteral("commando-services-c.xml")), QStringLiteral("services.xml")));
         importOrFail(ZapitImport::ReceiverReplaceBouquets, QString());
-        ZapitFormat::current()
+        const ZapitFormat format
             = probeOf(QStringLiteral("commando-services-c.xml"), QStringLiteral("commando-bouquets-c.xml"));
-        QCOMPARE(ZapitFormat::current().flags, 2 | 16 | 128);
+        QCOMPARE(format.flags, 2 | 16 | 128);
         RecordingReporter reporter(ZapitReporter::Answer::No);
         ZapitExport exporter(reporter);
-        QVERIFY(exporter.ExportZapit(ZapitExport::ServicesFile, out("c.xml")));
+        QVERIFY(exporter.ExportZapit(ZapitExport::ServicesFile, out("c.xml"), format));
         const QString text = QString::fromUtf8(readAll(out("c.xml")));
         QVERIFY2(text.startsWith(QStringLiteral(
                      "<?xml version=\"1.0\" encoding=\"UTF-8\"?><zapit><cable name=\"CableUK MyLocal\">"
@@ -232,10 +233,10 @@ private slots:
         fixtureServices();
         importOrFail(ZapitImport::BouquetsFile, fixture(QStringLiteral("bouquets.xml")));
         RecordingReporter cancel(ZapitReporter::Answer::Cancel);
-        QVERIFY(!ZapitExport(cancel).ExportZapit(ZapitExport::ServicesFile, out("x.xml")));
+        QVERIFY(!ZapitExport(cancel).ExportZapit(ZapitExport::ServicesFile, out("x.xml"), ZapitFormat()));
         QVERIFY(!QFile::exists(out("x.xml")));
         RecordingReporter yes(ZapitReporter::Answer::Yes);
-        QVERIFY(ZapitExport(yes).ExportZapit(ZapitExport::ServicesFile, out("y.xml")));
+        QVERIFY(ZapitExport(yes).ExportZapit(ZapitExport::ServicesFile, out("y.xml"), ZapitFormat()));
         // Only services in a bouquet stay in the selection.
         QCOMPARE(rows(QStringLiteral("SELECT CNr FROM Channels WHERE MyServices <> '' ORDER BY CNr")),
             QStringList({QStringLiteral("1")}));
@@ -244,7 +245,7 @@ private slots:
     void emptyServiceTable()
     {
         RecordingReporter reporter(ZapitReporter::Answer::No);
-        QVERIFY(!ZapitExport(reporter).ExportZapit(ZapitExport::ServicesFile, out("e.xml")));
+        QVERIFY(!ZapitExport(reporter).ExportZapit(ZapitExport::ServicesFile, out("e.xml"), ZapitFormat()));
         QCOMPARE(reporter.messages, QStringList(TextTable::item(TextTable::dbXML_Konvertieren, 0, 2)));
         QVERIFY(!QFile::exists(out("e.xml")));
     }
@@ -252,19 +253,21 @@ private slots:
     void receiverTargetHandsFilesOver()
     {
         fixtureServices();
-        ZapitFormat::current().flags = ZapitFormat::MyServices;
-        ZapitFormat::current().encoding = QStringLiteral("UTF-8");
+        // The probe's dialect counts, not the caller's: the myservices form reaches the receiver.
+        ZapitFormat probed;
+        probed.flags = ZapitFormat::MyServices;
+        probed.encoding = QStringLiteral("UTF-8");
         QStringList uploads;
         bool writable = false;
         ZapitExport::ReceiverSteps steps;
-        steps.probe = [] { return true; };
+        steps.probe = [probed] { return std::optional<ZapitFormat>(probed); };
         steps.upload = [&uploads](const QString& local, const QString& remote) {
             uploads << QFileInfo(local).fileName() + QLatin1Char('>') + remote;
             return readAll(local).contains(remote == QLatin1String("services.xml") ? "action=" : "<ZAPIT>");
         };
         steps.makeWritable = [&writable](bool ok) { writable = ok; };
         RecordingReporter reporter(ZapitReporter::Answer::No);
-        QVERIFY(ZapitExport(reporter).ExportZapit(ZapitExport::Receiver, QString(), steps));
+        QVERIFY(ZapitExport(reporter).ExportZapit(ZapitExport::Receiver, QString(), ZapitFormat(), steps));
         QCOMPARE(uploads,
             QStringList(
                 {QStringLiteral("Temp0001.xml>services.xml"), QStringLiteral("bouquets.xml>bouquets.xml")}));
@@ -350,9 +353,10 @@ private slots:
                 QStringList{QString::number(i)});
         }
 
-        ZapitFormat::current().flags = ZapitFormat::Position;
+        ZapitFormat format;
+        format.flags = ZapitFormat::Position;
         RecordingReporter reporter(ZapitReporter::Answer::No);
-        QVERIFY(ZapitExport(reporter).ExportZapit(ZapitExport::ServicesFile, out("services.xml")));
+        QVERIFY(ZapitExport(reporter).ExportZapit(ZapitExport::ServicesFile, out("services.xml"), format));
         QCOMPARE(QString::fromUtf8(readAll(out("services.xml"))), text);
     }
 
@@ -385,10 +389,10 @@ private slots:
               };
         const QStringList before = tables();
 
-        ZapitFormat::current() = probeOf(services, bouquets);
+        const ZapitFormat format = probeOf(services, bouquets);
         RecordingReporter reporter(ZapitReporter::Answer::No);
-        QVERIFY(ZapitExport(reporter).ExportZapit(ZapitExport::ServicesFile, out("services.xml")));
-        QVERIFY(ZapitExport(reporter).ExportZapit(ZapitExport::BouquetsFile, out("bouquets.xml")));
+        QVERIFY(ZapitExport(reporter).ExportZapit(ZapitExport::ServicesFile, out("services.xml"), format));
+        QVERIFY(ZapitExport(reporter).ExportZapit(ZapitExport::BouquetsFile, out("bouquets.xml"), format));
         QVERIFY(!readAll(out("services.xml")).contains('\n'));
         importOrFail(ZapitImport::ServicesFile, out("services.xml"));
         importOrFail(ZapitImport::BouquetsFile, out("bouquets.xml"));
