@@ -6,8 +6,6 @@
 #include "BusyCursor.h"
 #include "Channellist.h"
 #include "ChannelsTexts.h"
-#include "Einstellungen.h"
-#include "HelpPage.h"
 #include "ListKey.h"
 #include "MenuBuilder.h"
 #include "ReceiverWindowCommands.h"
@@ -15,7 +13,6 @@
 #include "TextTable.h"
 #include "TransferMenu.h"
 #include "Workbench.h"
-#include "frmAbout.h"
 #include "frmExtern.h"
 #include "frmSub.h"
 
@@ -195,10 +192,7 @@ void Bouquets::buildMenus()
 
     QMenu* transfer = m.menu(QStringLiteral("mnuTransfer"), 15);
     TransferMenu::addReceiverItems(
-        m, transfer, {16, 18, 19}, this, m_workbench, ImportSource::ReceiverBouquets);
-    transfer->addSeparator();
-    connect(m.action(transfer, QStringLiteral("mnuEinstellungen"), 20, true), &QAction::triggered, this,
-        &Bouquets::openSettings);
+        m, transfer, {16, 18, 19, 20}, this, m_workbench, ImportSource::ReceiverBouquets);
 
     QMenu* options = m.menu(QStringLiteral("mnuOptionen"), 21);
     QAction* hide = m.action(options, QStringLiteral("mnuOpthideEmpty"), 22, true);
@@ -209,13 +203,7 @@ void Bouquets::buildMenus()
     connect(hide, &QAction::triggered, this, [this] { setHideEmpty(true); });
     connect(show, &QAction::triggered, this, [this] { setHideEmpty(false); });
 
-    QMenu* help = m.menu(QStringLiteral("mnuHelp"), QStringLiteral("?"));
-    connect(m.action(help, QStringLiteral("mnuHelpSystem"), 24, true), &QAction::triggered, this,
-        [this] { HelpPage::openOrExplain(this); });
-    connect(m.action(help, QStringLiteral("mnuHelpInfo"), 25, true), &QAction::triggered, this, [this] {
-        frmAbout about(this);
-        about.exec();
-    });
+    m.helpMenu(this, 24, 25);
 }
 
 void Bouquets::bindTreeKeys()
@@ -259,12 +247,6 @@ void Bouquets::editMenuOpening()
     const bool bouquet = isBouquetNode(m_tree->currentItem());
     menuAction(QStringLiteral("mnu_bouq_del"))->setEnabled(bouquet);
     menuAction(QStringLiteral("mnu_bouq_ren"))->setEnabled(bouquet);
-}
-
-void Bouquets::openSettings()
-{
-    Einstellungen dialog(this);
-    dialog.exec();
 }
 
 void Bouquets::clearDatabase()

@@ -5,8 +5,6 @@
 #include "Channellist.h"
 #include "ChannelsTexts.h"
 #include "Database.h"
-#include "Einstellungen.h"
-#include "HelpPage.h"
 #include "MenuBuilder.h"
 #include "ReceiverWindowCommands.h"
 #include "Settings.h"
@@ -16,7 +14,6 @@
 #include "Workbench.h"
 #include "ZapService.h"
 #include "ZapitConvert.h"
-#include "frmAbout.h"
 #include "frmExtern.h"
 
 #include <QApplication>
@@ -118,7 +115,7 @@ void Channels::offerFirstSettings()
     const auto answer = QMessageBox::question(this, windowTitle(), ChannelsTexts::firstStartQuestion(),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
     if (answer == QMessageBox::Yes)
-        openSettings();
+        TransferMenu::openSettings(this);
 }
 
 void Channels::announceEdit()
@@ -237,18 +234,9 @@ void Channels::buildMenus()
     QMenu* transfer = m.menu(QStringLiteral("mnuTransfer"), 29);
     connect(transfer, &QMenu::aboutToShow, this, [this] { setMode(0); });
     TransferMenu::addReceiverItems(
-        m, transfer, {30, 32, 33}, this, m_workbench, ImportSource::ReceiverServices);
-    transfer->addSeparator();
-    connect(m.action(transfer, QStringLiteral("mnuEinstellungen"), 34, true), &QAction::triggered, this,
-        &Channels::openSettings);
+        m, transfer, {30, 32, 33, 34}, this, m_workbench, ImportSource::ReceiverServices);
 
-    QMenu* help = m.menu(QStringLiteral("mnuHelp"), QStringLiteral("?"));
-    connect(m.action(help, QStringLiteral("mnuHelpSystem"), 35, true), &QAction::triggered, this,
-        [this] { HelpPage::openOrExplain(this); });
-    connect(m.action(help, QStringLiteral("mnuHelpInfo"), 37, true), &QAction::triggered, this, [this] {
-        frmAbout about(this);
-        about.exec();
-    });
+    m.helpMenu(this, 35, 37);
 }
 
 void Channels::buildControls()
@@ -890,12 +878,6 @@ bool Channels::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QMainWindow::eventFilter(watched, event);
-}
-
-void Channels::openSettings()
-{
-    Einstellungen dialog(this);
-    dialog.exec();
 }
 
 void Channels::clearDatabase()

@@ -65,7 +65,6 @@ protected:
 private:
     void buildMenus();
     void buildControls();
-    void openSettings();
     void clearDatabase();
     void channelDataChanged();
     void setMode(int mode);

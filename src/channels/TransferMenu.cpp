@@ -3,6 +3,7 @@
 #include "BusyCursor.h"
 #include "ChannelCheck.h"
 #include "ChannelsTexts.h"
+#include "Einstellungen.h"
 #include "MenuBuilder.h"
 #include "MessageBoxReporter.h"
 #include "ReceiverBackup.h"
@@ -39,6 +40,15 @@ void TransferMenu::addReceiverItems(MenuBuilder& m, QMenu* transfer, const Capti
     QObject::connect(m.action(transfer, QStringLiteral("mnuTest"), captions.test, true), &QAction::triggered,
         owner, [owner, &workbench] { workbench.receiver().testConnection(owner); });
     addCheckAndRestore(transfer, owner, workbench.receiver());
+    transfer->addSeparator();
+    QObject::connect(m.action(transfer, QStringLiteral("mnuEinstellungen"), captions.settings, true),
+        &QAction::triggered, owner, [owner] { openSettings(owner); });
+}
+
+void TransferMenu::openSettings(QWidget* owner)
+{
+    Einstellungen dialog(owner);
+    dialog.exec();
 }
 
 void TransferMenu::addCheckAndRestore(QMenu* transfer, QWidget* owner, ReceiverWindowCommands& receiver)

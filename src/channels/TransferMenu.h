@@ -13,15 +13,16 @@ class Workbench;
 class TransferMenu
 {
 public:
-    // The window's text-table items that caption get, write and test.
+    // The window's text-table items that caption get, write, test and the settings.
     struct Captions
     {
         int get;
         int write;
         int test;
+        int settings;
     };
-    // Get (as `source`), write and test, then the check and the restore. A completed get or write is
-    // announced in the owner's status bar.
+    // Get (as `source`), write and test, the check and the restore, then the settings. A completed get or
+    // write is announced in the owner's status bar.
     static void addReceiverItems(MenuBuilder& m, QMenu* transfer, const Captions& captions,
         QMainWindow* owner, Workbench& workbench, ImportSource source);
     // The check of the channel tables before an upload and the restore of a backup to the receiver.
@@ -29,6 +30,8 @@ public:
     // Runs the check and shows its findings (or that there are none).
     // The encoding is the one the run learned from the receiver, else that of its files.
     static void check(QWidget* owner, ReceiverWindowCommands& receiver);
+    // The settings window, modal over the owner.
+    static void openSettings(QWidget* owner);
     // Offers the backups, the newest first, and writes the chosen one back to the receiver.
     static bool restore(QWidget* owner, ReceiverWindowCommands& receiver);
 };
