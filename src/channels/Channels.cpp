@@ -115,7 +115,7 @@ void Channels::offerFirstSettings()
     const auto answer = QMessageBox::question(this, windowTitle(), ChannelsTexts::firstStartQuestion(),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
     if (answer == QMessageBox::Yes)
-        TransferMenu::openSettings(this);
+        TransferMenu::openSettings(this, m_workbench);
 }
 
 void Channels::announceEdit()

@@ -42,12 +42,12 @@ void TransferMenu::addReceiverItems(MenuBuilder& m, QMenu* transfer, const Capti
     addCheckAndRestore(transfer, owner, workbench.receiver());
     transfer->addSeparator();
     QObject::connect(m.action(transfer, QStringLiteral("mnuEinstellungen"), captions.settings, true),
-        &QAction::triggered, owner, [owner] { openSettings(owner); });
+        &QAction::triggered, owner, [owner, &workbench] { openSettings(owner, workbench); });
 }
 
-void TransferMenu::openSettings(QWidget* owner)
+void TransferMenu::openSettings(QWidget* owner, Workbench& workbench)
 {
-    Einstellungen dialog(owner);
+    Einstellungen dialog(workbench.receiver().state().passwords, owner);
     dialog.exec();
 }
 

@@ -31,7 +31,7 @@ public:
     // The encoding is the one the run learned from the receiver, else that of its files.
     static void check(QWidget* owner, ReceiverWindowCommands& receiver);
     // The settings window, modal over the owner.
-    static void openSettings(QWidget* owner);
+    static void openSettings(QWidget* owner, Workbench& workbench);
     // Offers the backups, the newest first, and writes the chosen one back to the receiver.
     static bool restore(QWidget* owner, ReceiverWindowCommands& receiver);
 };

@@ -33,8 +33,9 @@ QLineEdit* box(const QString& objectName, QWidget* parent)
 }
 } // namespace
 
-Einstellungen::Einstellungen(QWidget* parent)
+Einstellungen::Einstellungen(const PasswordStore& keyring, QWidget* parent)
     : QDialog(parent)
+    , m_keyring(keyring)
 {
     setObjectName(QStringLiteral("Einstellungen"));
     setModal(true);
@@ -138,7 +139,7 @@ void Einstellungen::load()
     m_username->setText(Settings::read(Login, Username, DefaultUsername));
     // Padded to 8 so that the mask never tells how long the password is.
     QString problem;
-    const std::optional<QString> password = Settings::readPassword(&problem);
+    const std::optional<QString> password = Settings::readPassword(m_keyring, &problem);
     m_passwordUnknown = !problem.isEmpty();
     m_password->setText(password.value_or(m_passwordUnknown ? QString() : DefaultPassword)
                             .leftJustified(8, QLatin1Char(' ')));
@@ -162,7 +163,7 @@ void Einstellungen::store()
         password.chop(1);
     // A password the keyring did not give out is kept unless the user typed a new one.
     if (!m_passwordUnknown || m_password->isModified())
-        Settings::write(Login, Password, password);
+        Settings::writePassword(m_keyring, password);
 }
 
 bool Einstellungen::checkAddressBox(int index)

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class PasswordStore;
 class QLineEdit;
 class QLabel;
 
@@ -10,7 +11,8 @@ class Einstellungen : public QDialog
 {
     Q_OBJECT
 public:
-    explicit Einstellungen(QWidget* parent = nullptr);
+    // The password goes to and comes from `keyring` (not owned, outlives the window).
+    explicit Einstellungen(const PasswordStore& keyring, QWidget* parent = nullptr);
 
     QLineEdit* ipBox(int index) const { return m_ip[index]; }
 
@@ -27,6 +29,7 @@ private:
     void store();
     bool checkAddressBox(int index);
 
+    const PasswordStore& m_keyring;
     QLineEdit* m_ip[4] = {};
     QLineEdit* m_cnfDir = nullptr;
     QLineEdit* m_pfad = nullptr;

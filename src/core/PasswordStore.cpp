@@ -55,9 +55,6 @@ private:
     std::unique_ptr<QKeychain::Job> m_job;
 };
 
-PasswordStore::BackendFactory g_factory;
-int g_timeoutMs = 5000;
-
 struct Reply
 {
     bool answered = false;
@@ -67,10 +64,11 @@ struct Reply
 };
 
 // Runs one request to its end or to the timeout; a keyring that has not answered by then is a failure.
-Reply run(KeyringBackend::Operation operation, const QString& text = QString())
+Reply run(const PasswordStore::BackendFactory& factory, int timeoutMs, KeyringBackend::Operation operation,
+    const QString& text = QString())
 {
     std::unique_ptr<KeyringBackend> backend
-        = g_factory ? g_factory() : std::unique_ptr<KeyringBackend>(std::make_unique<QtKeychainBackend>());
+        = factory ? factory() : std::unique_ptr<KeyringBackend>(std::make_unique<QtKeychainBackend>());
     Reply reply;
     QEventLoop loop;
     QObject::connect(backend.get(), &KeyringBackend::done, &loop,
@@ -81,12 +79,12 @@ Reply run(KeyringBackend::Operation operation, const QString& text = QString())
     QTimer timeout;
     timeout.setSingleShot(true);
     QObject::connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
-    timeout.start(g_timeoutMs);
+    timeout.start(timeoutMs);
     backend->start(operation, EntryKey, text);
     if (!reply.answered)
         loop.exec();
     if (!reply.answered)
-        reply.error = CoreTexts::keyringTimeout(g_timeoutMs / 1000);
+        reply.error = CoreTexts::keyringTimeout(timeoutMs / 1000);
     // A late answer must not reach this call's gone locals.
     backend->disconnect();
     backend.release()->deleteLater();
@@ -94,33 +92,29 @@ Reply run(KeyringBackend::Operation operation, const QString& text = QString())
 }
 } // namespace
 
-void PasswordStore::setBackendFactory(BackendFactory factory)
+PasswordStore::PasswordStore(BackendFactory factory, int timeoutMs)
+    : m_factory(std::move(factory))
+    , m_timeoutMs(timeoutMs)
 {
-    g_factory = std::move(factory);
 }
 
-void PasswordStore::setTimeoutMs(int ms)
-{
-    g_timeoutMs = ms;
-}
-
-bool PasswordStore::keyringUsable()
+bool PasswordStore::keyringUsable() const
 {
     if (!qEnvironmentVariableIsEmpty("KANALWERK_NO_KEYRING"))
         return false;
     if (QCoreApplication::instance() == nullptr)
         return false;
-    if (g_factory)
+    if (m_factory)
         return true;
     // Secret Service and KWallet are both reached over the session bus.
     return !qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS");
 }
 
-std::optional<QString> PasswordStore::read(QString* problem)
+std::optional<QString> PasswordStore::read(QString* problem) const
 {
     if (!keyringUsable())
         return std::nullopt;
-    const Reply reply = run(KeyringBackend::Operation::Read);
+    const Reply reply = run(m_factory, m_timeoutMs, KeyringBackend::Operation::Read);
     if (reply.answered && reply.outcome == KeyringBackend::Outcome::Done)
         return reply.text;
     if (problem && !(reply.answered && reply.outcome == KeyringBackend::Outcome::NotFound))
@@ -128,20 +122,20 @@ std::optional<QString> PasswordStore::read(QString* problem)
     return std::nullopt;
 }
 
-bool PasswordStore::write(const QString& password, QString* problem)
+bool PasswordStore::write(const QString& password, QString* problem) const
 {
     if (!keyringUsable())
         return false;
-    const Reply reply = run(KeyringBackend::Operation::Write, password);
+    const Reply reply = run(m_factory, m_timeoutMs, KeyringBackend::Operation::Write, password);
     const bool confirmed = reply.answered && reply.outcome == KeyringBackend::Outcome::Done;
     if (!confirmed && problem)
         *problem = CoreTexts::keyringWriteFailed(reply.error);
     return confirmed;
 }
 
-void PasswordStore::erase()
+void PasswordStore::erase() const
 {
     if (!keyringUsable())
         return;
-    run(KeyringBackend::Operation::Erase);
+    run(m_factory, m_timeoutMs, KeyringBackend::Operation::Erase);
 }

@@ -34,7 +34,7 @@ QString Settings::filePath()
     return configHome + QStringLiteral("/kanalwerk/kanalwerk.conf");
 }
 
-std::optional<QString> Settings::readPassword(QString* problem)
+std::optional<QString> Settings::readPassword(const PasswordStore& keyring, QString* problem)
 {
     QSettings store(filePath(), QSettings::IniFormat);
     const QString fileKey = qualified(SettingsKeys::Login, SettingsKeys::Password);
@@ -44,13 +44,13 @@ std::optional<QString> Settings::readPassword(QString* problem)
     // A copy in the file is the current password unless the keyring confirmed a later write.
     if (!inKeyring && store.contains(fileKey))
         return store.value(fileKey).toString();
-    if (!PasswordStore::keyringUsable()) {
+    if (!keyring.keyringUsable()) {
         if (inKeyring && problem)
             *problem = CoreTexts::keyringUnreachable();
         return std::nullopt;
     }
     QString failure;
-    if (auto stored = PasswordStore::read(&failure))
+    if (auto stored = keyring.read(&failure))
         return stored;
     if (store.contains(fileKey))
         return store.value(fileKey).toString();
@@ -59,12 +59,12 @@ std::optional<QString> Settings::readPassword(QString* problem)
     return std::nullopt;
 }
 
-bool Settings::writePassword(const QString& password, QString* problem)
+bool Settings::writePassword(const PasswordStore& keyring, const QString& password, QString* problem)
 {
     QSettings store(filePath(), QSettings::IniFormat);
     const QString fileKey = qualified(SettingsKeys::Login, SettingsKeys::Password);
     const QString markerKey = qualified(SettingsKeys::Login, SettingsKeys::PasswordInKeyring);
-    if (PasswordStore::write(password, problem)) {
+    if (keyring.write(password, problem)) {
         // Only now, with the keyring's confirmation, may the file copy go.
         store.remove(fileKey);
         store.setValue(markerKey, QStringLiteral("1"));
@@ -82,7 +82,7 @@ bool Settings::writePassword(const QString& password, QString* problem)
 QString Settings::read(const QString& section, const QString& key, const QString& defaultValue)
 {
     if (isPassword(section, key))
-        return readPassword().value_or(defaultValue);
+        return readPassword(PasswordStore()).value_or(defaultValue);
     QSettings store(filePath(), QSettings::IniFormat);
     return store.value(qualified(section, key), defaultValue).toString();
 }
@@ -90,7 +90,7 @@ QString Settings::read(const QString& section, const QString& key, const QString
 void Settings::write(const QString& section, const QString& key, const QString& value)
 {
     if (isPassword(section, key)) {
-        writePassword(value);
+        writePassword(PasswordStore(), value);
         return;
     }
     QSettings store(filePath(), QSettings::IniFormat);
@@ -102,11 +102,20 @@ void Settings::write(const QString& section, const QString& key, const QString& 
 
 void Settings::remove(const QString& section, const QString& key)
 {
-    QSettings store(filePath(), QSettings::IniFormat);
     if (isPassword(section, key)) {
-        PasswordStore::erase();
-        store.remove(qualified(SettingsKeys::Login, SettingsKeys::PasswordInKeyring));
+        removePassword(PasswordStore());
+        return;
     }
+    QSettings store(filePath(), QSettings::IniFormat);
     store.remove(qualified(section, key));
+    store.sync();
+}
+
+void Settings::removePassword(const PasswordStore& keyring)
+{
+    keyring.erase();
+    QSettings store(filePath(), QSettings::IniFormat);
+    store.remove(qualified(SettingsKeys::Login, SettingsKeys::PasswordInKeyring));
+    store.remove(qualified(SettingsKeys::Login, SettingsKeys::Password));
     store.sync();
 }

@@ -2,6 +2,7 @@
 
 #include "ConsoleReceiverUi.h"
 #include "ReceiverUi.h"
+#include "SocketRegistry.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -29,18 +30,6 @@ constexpr int ErrCannotAssign = 10049;
 constexpr int ErrHostNotFound = 11001;
 constexpr int ErrNoRecovery = 11003;
 constexpr qint64 LargestDatagram = 65507;
-
-// Which object owns which socket handle, and accepted connections nobody claimed yet.
-QHash<int, CSocketMaster*>& owners()
-{
-    static QHash<int, CSocketMaster*> map;
-    return map;
-}
-QHash<int, CSocketMaster*>& pendingAccepted()
-{
-    static QHash<int, CSocketMaster*> map;
-    return map;
-}
 
 QString dotted(const sockaddr_in& address)
 {
@@ -175,8 +164,9 @@ QVariant fromBytes(int type, const QByteArray& bytes)
 }
 } // namespace
 
-CSocketMaster::CSocketMaster(QObject* parent)
+CSocketMaster::CSocketMaster(SocketRegistry& registry, QObject* parent)
     : QObject(parent)
+    , m_registry(registry)
 {
 }
 
@@ -184,8 +174,7 @@ CSocketMaster::~CSocketMaster()
 {
     cancelLookups();
     if (m_fd >= 0) {
-        if (owners().value(m_fd) == this)
-            owners().remove(m_fd);
+        m_registry.release(m_fd, this);
         m_readNotifier.reset();
         m_writeNotifier.reset();
         if (!m_accepted)
@@ -427,7 +416,7 @@ void CSocketMaster::setWantWrite(bool on)
 void CSocketMaster::takeOver(int fd)
 {
     m_fd = fd;
-    owners().insert(fd, this);
+    m_registry.setOwner(fd, this);
     m_readNotifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
     m_writeNotifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Write);
     m_writeNotifier->setEnabled(false);
@@ -440,8 +429,7 @@ void CSocketMaster::detach()
 {
     m_readNotifier.reset();
     m_writeNotifier.reset();
-    if (owners().value(m_fd) == this)
-        owners().remove(m_fd);
+    m_registry.release(m_fd, this);
     m_fd = -1;
     m_state = sckClosed;
 }
@@ -698,14 +686,14 @@ void CSocketMaster::acceptWaiting()
             raise(fromErrno(errno), QStringLiteral("CSocketMaster.PostSocket"));
         return;
     }
-    auto* temporary = new CSocketMaster;
+    auto* temporary = new CSocketMaster(m_registry);
     temporary->m_receiveChunk = m_receiveChunk;
     temporary->m_sendChunk = m_sendChunk;
     temporary->takeOver(fd);
     temporary->readAddresses();
     temporary->m_remoteHost = temporary->m_remoteHostIP;
     temporary->m_state = sckConnected;
-    pendingAccepted().insert(fd, temporary);
+    m_registry.addPending(fd, temporary);
 
     const QString oldHost = m_remoteHost;
     const QString oldIP = m_remoteHostIP;
@@ -718,9 +706,9 @@ void CSocketMaster::acceptWaiting()
         m_remoteHostIP = oldIP;
         m_remotePort = oldPort;
     }
-    if (pendingAccepted().contains(fd)) {
+    if (m_registry.isPending(fd)) {
         // Not claimed by Accept: closed.
-        pendingAccepted().remove(fd);
+        m_registry.takePending(fd);
         delete temporary;
     }
 }
@@ -731,7 +719,7 @@ CSocketMaster::RaisedError CSocketMaster::Accept(long requestID)
         return raised(ErrInvalidOperation, "CSocketMaster.Accept");
     const int fd = int(requestID);
     m_protocol = sckTCPProtocol;
-    if (CSocketMaster* temporary = pendingAccepted().take(fd)) {
+    if (CSocketMaster* temporary = m_registry.takePending(fd)) {
         m_receiveChunk = temporary->m_receiveChunk;
         m_sendChunk = temporary->m_sendChunk;
         m_remoteHost = temporary->m_remoteHost;
@@ -755,7 +743,7 @@ CSocketMaster::RaisedError CSocketMaster::Accept(long requestID)
         }
         return {};
     }
-    if (owners().contains(fd))
+    if (m_registry.owner(fd))
         return raised(ErrWrongState, "CSocketMaster.Accept");
     int size = 0;
     socklen_t length = sizeof size;
@@ -994,8 +982,7 @@ CSocketMaster::RaisedError CSocketMaster::CloseSck()
     cancelLookups();
     m_readNotifier.reset();
     m_writeNotifier.reset();
-    if (owners().value(m_fd) == this)
-        owners().remove(m_fd);
+    m_registry.release(m_fd, this);
     if (::close(m_fd) != 0) {
         const int number = fromErrno(errno);
         m_fd = -1;

@@ -11,10 +11,12 @@
 
 class QSocketNotifier;
 class ReceiverUi;
+class SocketRegistry;
 
 // A TCP or UDP socket that never blocks its caller: connecting, name resolution, receiving and
 // sending complete later and are reported as signals on the main thread (QSocketNotifier).
-// Error numbers and texts are the classic Windows Sockets ones; POSIX errors are mapped to them.
+// Error numbers and texts are the classic Windows Sockets ones; POSIX errors are mapped to them. Handles and
+// accepted connections are looked up in the registry the socket is made with (see SocketRegistry).
 class CSocketMaster : public QObject
 {
     Q_OBJECT
@@ -47,7 +49,8 @@ public:
         explicit operator bool() const { return number != 0; }
     };
 
-    explicit CSocketMaster(QObject* parent = nullptr);
+    // `registry` (not owned) must outlive the socket.
+    explicit CSocketMaster(SocketRegistry& registry, QObject* parent = nullptr);
     ~CSocketMaster() override;
 
     long RemotePort() const { return m_remotePort; }
@@ -115,6 +118,7 @@ private:
     void cancelLookups();
     void readAddresses();
 
+    SocketRegistry& m_registry;
     int m_fd = -1;
     ReceiverUi* m_errorDisplay = nullptr;
     long m_protocol = sckTCPProtocol;

@@ -30,7 +30,7 @@ QStringList ConnectionDiagnosis::lines(const ReceiverState& state)
 {
     const bool ftp = state.LinkState == 10;
     // The password never leaves the program: one asterisk per character.
-    const QString password = Settings::read(SettingsKeys::Login, SettingsKeys::Password);
+    const QString password = Settings::readPassword(state.passwords).value_or(QString());
     return {
         QStringLiteral("Kanalwerk Version: ") + AppState::Version,
         QStringLiteral("Host IP: ") + Settings::read(SettingsKeys::Login, SettingsKeys::IP),

@@ -248,7 +248,7 @@ bool FtpTransfer(ReceiverState& receiver, const QString& localPath, const QStrin
 
     const QString address = Settings::read(SettingsKeys::Login, SettingsKeys::IP);
     const QString user = Settings::read(SettingsKeys::Login, SettingsKeys::Username);
-    const QString password = Settings::read(SettingsKeys::Login, SettingsKeys::Password);
+    const QString password = Settings::readPassword(receiver.passwords).value_or(QString());
     if (address.isEmpty()) {
         receiver.ui().message(ReceiverUi::Icon::Stop, TextTable::text(TextTable::dbInternet_Prozeduren, 0));
         return false;

@@ -302,7 +302,8 @@ int ReceiverCommands::runCommandLine(ReceiverState& receiver, const QStringList&
         return Console::fail(TextTable::text(TextTable::dbInternet_Prozeduren, 0));
     // A password the keyring holds but cannot give out now is named as the reason, not sent as "".
     QString problem;
-    if (verb != QLatin1String("info") && !Settings::readPassword(&problem) && !problem.isEmpty())
+    if (verb != QLatin1String("info") && !Settings::readPassword(receiver.passwords, &problem)
+        && !problem.isEmpty())
         return Console::fail(problem);
     if (verb == QLatin1String("test"))
         return testConnection(receiver) ? Console::Success : Console::Failure;

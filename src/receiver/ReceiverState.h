@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PasswordStore.h"
 #include "ZapitFormat.h"
 
 #include <QPointer>
@@ -21,6 +22,9 @@ public:
     ~ReceiverState();
     ReceiverState(const ReceiverState&) = delete;
     ReceiverState& operator=(const ReceiverState&) = delete;
+
+    // Where the receiver password is kept; tests put in a keyring of their own.
+    PasswordStore passwords;
 
     // Job of the next transfer window: "CHMOD" + address + telnet mode.
     QString JobText;

@@ -146,7 +146,7 @@ void TelnetJob::onDataArrival(long)
     if (!m_shell && tail == QLatin1String("gin: ")) {
         m_pendingLine = Settings::read(SettingsKeys::Login, SettingsKeys::Username) + QLatin1Char('\n');
     } else if (!m_shell && tail == QLatin1String("ord: ")) {
-        m_pendingLine = Settings::read(SettingsKeys::Login, SettingsKeys::Password) + QLatin1Char('\n');
+        m_pendingLine = Settings::readPassword(m_receiver.passwords).value_or(QString()) + QLatin1Char('\n');
     } else if (m_shell && isShellPrompt(m_received, m_prompt)) {
         if (m_step > 0 && m_received.contains(QLatin1String("chmod:"))) {
             const qsizetype start = m_received.indexOf(QLatin1String("chmod:"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CSocketMaster.h"
+#include "SocketRegistry.h"
 
 #include <QObject>
 #include <QTimer>
@@ -54,7 +55,9 @@ private:
     void finish();
 
     ReceiverState& m_receiver;
-    CSocketMaster m_socket;
+    // The job's one socket and the registry of its handle.
+    SocketRegistry m_sockets;
+    CSocketMaster m_socket{m_sockets};
     QTimer m_replyTimer; // Timer2
     QTimer m_connectTimer; // Timer3
     QTimer m_deadline;

@@ -23,28 +23,33 @@ struct FakeKeyring
     bool answers = true;
     int writes = 0;
 };
-FakeKeyring g_keyring;
-
 class FakeKeyringBackend : public KeyringBackend
 {
 public:
+    explicit FakeKeyringBackend(FakeKeyring& keyring)
+        : m_keyring(keyring)
+    {
+    }
     void start(Operation operation, const QString&, const QString& text) override
     {
-        if (!g_keyring.answers)
+        if (!m_keyring.answers)
             return;
         Outcome outcome = Outcome::Done;
         QString value;
         if (operation == Operation::Read) {
-            outcome = g_keyring.entry ? Outcome::Done : Outcome::NotFound;
-            value = g_keyring.entry.value_or(QString());
+            outcome = m_keyring.entry ? Outcome::Done : Outcome::NotFound;
+            value = m_keyring.entry.value_or(QString());
         } else if (operation == Operation::Write) {
-            g_keyring.entry = text;
-            ++g_keyring.writes;
+            m_keyring.entry = text;
+            ++m_keyring.writes;
         } else {
-            g_keyring.entry.reset();
+            m_keyring.entry.reset();
         }
         QTimer::singleShot(0, this, [this, outcome, value] { emit done(outcome, value, QString()); });
     }
+
+private:
+    FakeKeyring& m_keyring;
 };
 } // namespace
 
@@ -53,6 +58,9 @@ class TestSettings : public QObject
     Q_OBJECT
 private:
     std::unique_ptr<TestEnvironment> m_env;
+    // The test's keyring: the system one (out of reach in tests) unless useFakeKeyring puts in its own.
+    PasswordStore m_keyring;
+    FakeKeyring m_fake;
 
     static QLineEdit* field(Einstellungen& dialog, const char* name)
     {
@@ -65,17 +73,15 @@ private slots:
     void init() { m_env = std::make_unique<TestEnvironment>(); }
     void cleanup()
     {
-        PasswordStore::setBackendFactory(nullptr);
-        PasswordStore::setTimeoutMs(5000);
+        m_keyring = PasswordStore();
         m_env.reset();
     }
 
     void useFakeKeyring()
     {
         qunsetenv("KANALWERK_NO_KEYRING");
-        g_keyring = FakeKeyring();
-        PasswordStore::setBackendFactory([] { return std::make_unique<FakeKeyringBackend>(); });
-        PasswordStore::setTimeoutMs(200);
+        m_fake = FakeKeyring();
+        m_keyring = PasswordStore([this] { return std::make_unique<FakeKeyringBackend>(m_fake); }, 200);
     }
 
     static QString fileCopy()
@@ -88,10 +94,10 @@ private slots:
     void confirmedWriteMovesPasswordToKeyring()
     {
         useFakeKeyring();
-        Settings::write(Login, Password, QStringLiteral("geheim"));
-        QCOMPARE(g_keyring.entry, std::optional<QString>(QStringLiteral("geheim")));
+        Settings::writePassword(m_keyring, QStringLiteral("geheim"));
+        QCOMPARE(m_fake.entry, std::optional<QString>(QStringLiteral("geheim")));
         QCOMPARE(fileCopy(), QStringLiteral("<none>"));
-        QCOMPARE(Settings::read(Login, Password), QStringLiteral("geheim"));
+        QCOMPARE(Settings::readPassword(m_keyring).value_or(QString()), QStringLiteral("geheim"));
     }
 
     // A keyring that does not answer in time (waiting to be unlocked) neither blanks the password nor
@@ -99,61 +105,61 @@ private slots:
     void keyringTimeout()
     {
         useFakeKeyring();
-        Settings::write(Login, Password, QStringLiteral("alt"));
-        g_keyring.answers = false;
+        Settings::writePassword(m_keyring, QStringLiteral("alt"));
+        m_fake.answers = false;
 
         QString problem;
-        QCOMPARE(Settings::readPassword(&problem), std::nullopt);
+        QCOMPARE(Settings::readPassword(m_keyring, &problem), std::nullopt);
         QVERIFY2(problem.contains(QStringLiteral("nicht innerhalb")), qPrintable(problem));
 
         problem.clear();
-        Settings::writePassword(QStringLiteral("neu"), &problem);
+        Settings::writePassword(m_keyring, QStringLiteral("neu"), &problem);
         QVERIFY(!problem.isEmpty());
         // Not confirmed: the file keeps the new password, and it wins over the keyring's old one.
         QCOMPARE(fileCopy(), QStringLiteral("neu"));
         QCOMPARE(QFile::permissions(Settings::filePath()) & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
             QFileDevice::Permissions());
-        g_keyring.answers = true;
-        QCOMPARE(g_keyring.entry, std::optional<QString>(QStringLiteral("alt")));
-        QCOMPARE(Settings::read(Login, Password), QStringLiteral("neu"));
+        m_fake.answers = true;
+        QCOMPARE(m_fake.entry, std::optional<QString>(QStringLiteral("alt")));
+        QCOMPARE(Settings::readPassword(m_keyring).value_or(QString()), QStringLiteral("neu"));
     }
 
     // The settings window does not store an empty password over the one the keyring would not give out.
     void windowKeepsPasswordItCouldNotRead()
     {
         useFakeKeyring();
-        Settings::write(Login, Password, QStringLiteral("geheim"));
-        g_keyring.answers = false;
+        Settings::writePassword(m_keyring, QStringLiteral("geheim"));
+        m_fake.answers = false;
         MessageBoxResponder responder;
         {
-            Einstellungen dialog;
+            Einstellungen dialog(m_keyring);
             dialog.show();
             QTRY_COMPARE(responder.texts().size(), 1);
             QVERIFY(responder.texts().first().contains(QStringLiteral("Schlüsselbund")));
             QCOMPARE(field(dialog, "Password")->text().trimmed(), QString());
             dialog.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
         }
-        g_keyring.answers = true;
-        QCOMPARE(g_keyring.entry, std::optional<QString>(QStringLiteral("geheim")));
-        QCOMPARE(g_keyring.writes, 1);
+        m_fake.answers = true;
+        QCOMPARE(m_fake.entry, std::optional<QString>(QStringLiteral("geheim")));
+        QCOMPARE(m_fake.writes, 1);
         QCOMPARE(fileCopy(), QStringLiteral("<none>"));
-        QCOMPARE(Settings::read(Login, Password), QStringLiteral("geheim"));
+        QCOMPARE(Settings::readPassword(m_keyring).value_or(QString()), QStringLiteral("geheim"));
     }
 
     // Without a session bus the keyring is out of reach: the reason is named instead of an empty password.
     void keyringOutOfReachIsNamed()
     {
         useFakeKeyring();
-        Settings::write(Login, Password, QStringLiteral("geheim"));
-        PasswordStore::setBackendFactory(nullptr);
+        Settings::writePassword(m_keyring, QStringLiteral("geheim"));
+        m_keyring = PasswordStore();
         qputenv("KANALWERK_NO_KEYRING", "1");
         QString problem;
-        QCOMPARE(Settings::readPassword(&problem), std::nullopt);
+        QCOMPARE(Settings::readPassword(m_keyring, &problem), std::nullopt);
         QVERIFY2(problem.contains(QStringLiteral("DBUS_SESSION_BUS_ADDRESS")), qPrintable(problem));
         // With no password ever stored there is nothing to explain.
-        Settings::remove(Login, Password);
+        Settings::removePassword(m_keyring);
         problem.clear();
-        QCOMPARE(Settings::readPassword(&problem), std::nullopt);
+        QCOMPARE(Settings::readPassword(m_keyring, &problem), std::nullopt);
         QCOMPARE(problem, QString());
     }
 
@@ -168,7 +174,7 @@ private slots:
 
     void emptyStoreShowsDefaultsAndOkStoresAll()
     {
-        Einstellungen dialog;
+        Einstellungen dialog(m_keyring);
         dialog.show();
         QCOMPARE(dialog.windowTitle(), TextTable::text(TextTable::dbEinstellungen, 2));
         QStringList ip;
@@ -197,11 +203,11 @@ private slots:
     {
         Settings::write(Login, Password, QStringLiteral("longsecret"));
         {
-            Einstellungen dialog;
+            Einstellungen dialog(m_keyring);
             QCOMPARE(field(dialog, "Password")->text(), QStringLiteral("longsecret"));
         }
         Settings::write(Login, Password, QStringLiteral("ab  "));
-        Einstellungen dialog;
+        Einstellungen dialog(m_keyring);
         QCOMPARE(field(dialog, "Password")->text(), QStringLiteral("ab      "));
         dialog.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
         QCOMPARE(Settings::read(Login, Password), QStringLiteral("ab"));
@@ -222,7 +228,7 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(QString, shown);
-        Einstellungen dialog;
+        Einstellungen dialog(m_keyring);
         dialog.show();
         dialog.activateWindow();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -251,7 +257,7 @@ private slots:
     {
         QFETCH(QString, value);
         QFETCH(bool, accepted);
-        Einstellungen dialog;
+        Einstellungen dialog(m_keyring);
         dialog.show();
         dialog.activateWindow();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -276,7 +282,7 @@ private slots:
 
     void closingWithoutOkStoresNothing()
     {
-        Einstellungen dialog;
+        Einstellungen dialog(m_keyring);
         dialog.show();
         field(dialog, "Username")->setText(QStringLiteral("admin"));
         dialog.reject();
@@ -288,7 +294,7 @@ private slots:
     {
         Settings::write(Login, IP, QStringLiteral("10.0"));
         MessageBoxResponder responder;
-        Einstellungen dialog;
+        Einstellungen dialog(m_keyring);
         QCOMPARE(responder.texts().size(), 1);
         QCOMPARE(field(dialog, "Pfad")->text(), QString());
     }

@@ -1,4 +1,5 @@
 #include "CSocketMaster.h"
+#include "SocketRegistry.h"
 
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -18,7 +19,8 @@ class TestCSocketMaster : public QObject
     struct Connected
     {
         QTcpServer server;
-        CSocketMaster socket;
+        SocketRegistry sockets;
+        CSocketMaster socket{sockets};
         QTcpSocket* peer = nullptr;
     };
 
@@ -51,7 +53,8 @@ private slots:
         QFETCH(long, stateAfterCall);
         QTcpServer server;
         QVERIFY(server.listen(QHostAddress(QStringLiteral("127.0.0.1"))));
-        CSocketMaster socket;
+        SocketRegistry sockets;
+        CSocketMaster socket(sockets);
         QList<long> states;
         connect(&socket, &CSocketMaster::ConnectEvent, this, [&] { states << socket.State(); });
         QVERIFY(!socket.Connect(host, server.serverPort()));
@@ -77,7 +80,8 @@ private slots:
             QVERIFY(probe.listen(QHostAddress(QStringLiteral("127.0.0.1"))));
             port = probe.serverPort();
         }
-        CSocketMaster socket;
+        SocketRegistry sockets;
+        CSocketMaster socket(sockets);
         QSignalSpy errors(&socket, &CSocketMaster::Error);
         QVERIFY(!socket.Connect(QStringLiteral("127.0.0.1"), port));
         QTRY_COMPARE(errors.size(), 1);
@@ -255,9 +259,26 @@ private slots:
         QCOMPARE(s.State(), long(connected ? CSocketMaster::sckConnected : CSocketMaster::sckClosed));
     }
 
+    // A handle that another socket of the registry owns is refused and stays with its owner.
+    void acceptOfOwnedHandleIsRefused()
+    {
+        Connected c;
+        QVERIFY(connectTo(c));
+        CSocketMaster other(c.sockets);
+        const CSocketMaster::RaisedError e = other.Accept(c.socket.SocketHandle());
+        QCOMPARE(e.number, 40006);
+        QCOMPARE(e.source, QStringLiteral("CSocketMaster.Accept"));
+        QCOMPARE(other.State(), long(CSocketMaster::sckClosed));
+        QCOMPARE(other.SocketHandle(), -1L);
+        QVERIFY(!c.socket.SendData(QByteArray("ok")));
+        QTRY_COMPARE(c.peer->bytesAvailable(), 2);
+        QCOMPARE(c.peer->readAll(), QByteArray("ok"));
+    }
+
     void closeWithoutSocketDoesNothing()
     {
-        CSocketMaster socket;
+        SocketRegistry sockets;
+        CSocketMaster socket(sockets);
         QVERIFY(!socket.CloseSck());
         QCOMPARE(socket.State(), long(CSocketMaster::sckClosed));
     }
@@ -291,7 +312,8 @@ private slots:
     {
         QUdpSocket peer;
         QVERIFY(peer.bind(QHostAddress(QStringLiteral("127.0.0.1")), 0));
-        CSocketMaster socket;
+        SocketRegistry sockets;
+        CSocketMaster socket(sockets);
         QVERIFY(!socket.setProtocol(CSocketMaster::sckUDPProtocol));
         QVERIFY(!socket.setRemoteHost(QStringLiteral("127.0.0.1")));
         QVERIFY(!socket.setRemotePort(peer.localPort()));
@@ -324,14 +346,16 @@ private slots:
 
     void listenAndAccept()
     {
-        CSocketMaster listener;
+        // The listener hands its connections over through the registry both sockets share.
+        SocketRegistry sockets;
+        CSocketMaster listener(sockets);
         QVERIFY(!listener.Bind(0, QStringLiteral("127.0.0.1")));
         QVERIFY(!listener.Listen());
         QCOMPARE(listener.State(), long(CSocketMaster::sckListening));
         const quint16 port = quint16(listener.LocalPort());
         QVERIFY(port > 0);
 
-        CSocketMaster accepted;
+        CSocketMaster accepted(sockets);
         QStringList callers;
         bool claim = true;
         connect(&listener, &CSocketMaster::ConnectionRequest, this, [&](long requestID) {
