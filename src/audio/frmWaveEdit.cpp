@@ -69,7 +69,7 @@ frmWaveEdit* frmWaveEdit::open(frmVBLame* encodingWindow)
         return nullptr;
     }
     // A track may be encoded from its WAV file right now: nothing is edited while a batch runs.
-    if (EncodingState::EncodingRunning) {
+    if (encodingWindow->encodingState().EncodingRunning) {
         QMessageBox::warning(encodingWindow, caption(0), WaveEditTexts::EncodingRunning);
         return nullptr;
     }
@@ -77,7 +77,7 @@ frmWaveEdit* frmWaveEdit::open(frmVBLame* encodingWindow)
     if (!editor) {
         editor = new frmWaveEdit(encodingWindow);
     }
-    EncodingState::EditorReloadRequested = true;
+    encodingWindow->encodingState().EditorReloadRequested = true;
     editor->show();
     editor->raise();
     editor->activateWindow();
@@ -422,11 +422,11 @@ bool frmWaveEdit::event(QEvent* e)
 
 void frmWaveEdit::activateEditor()
 {
-    if (!EncodingState::EditorReloadRequested || m_activating) {
+    if (!m_vb->encodingState().EditorReloadRequested || m_activating) {
         return;
     }
     m_activating = true;
-    if (EncodingState::EncodingRunning) {
+    if (m_vb->encodingState().EncodingRunning) {
         m_activating = false;
         return;
     }
@@ -448,7 +448,7 @@ void frmWaveEdit::activateEditor()
         }
         filter = TextTable::item(TextTable::dbfrmWaveEdit, 2, 0);
     }
-    EncodingState::EditorReloadRequested = false;
+    m_vb->encodingState().EditorReloadRequested = false;
     m_editList.build(*m_list, filter);
     if (m_editList.isEmpty()) {
         clearTrack();

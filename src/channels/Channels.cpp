@@ -57,19 +57,29 @@ QString hexId(const QString& decimal)
     return ok ? ZapitConvert::FormatHex(value, 4, true) : decimal;
 }
 
+constexpr Channels::EditMode EditModes[] = {Channels::EditMode::Select, Channels::EditMode::Accept,
+    Channels::EditMode::Remove, Channels::EditMode::Zap};
+
+// The index of the mode's button in the control array Option1, which also numbers its tool tip.
+int buttonIndex(Channels::EditMode mode)
+{
+    return static_cast<int>(mode);
+}
+
 // The mouse pointer over the grid tells which mode a click runs.
-Qt::CursorShape modeCursor(int mode)
+Qt::CursorShape modeCursor(Channels::EditMode mode)
 {
     switch (mode) {
-    case 1:
+    case Channels::EditMode::Accept:
         return Qt::PointingHandCursor;
-    case 2:
+    case Channels::EditMode::Remove:
         return Qt::ForbiddenCursor;
-    case 3:
+    case Channels::EditMode::Zap:
         return Qt::CrossCursor;
-    default:
-        return Qt::ArrowCursor;
+    case Channels::EditMode::Select:
+        break;
     }
+    return Qt::ArrowCursor;
 }
 } // namespace
 
@@ -83,7 +93,7 @@ Channels::Channels(Workbench& workbench, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     buildMenus();
     buildControls();
-    setMode(0);
+    setMode(EditMode::Select);
 
     const QStringList geometry = Settings::read(SettingsKeys::Local, GeometryKey).split(QLatin1Char(','));
     resize(geometry.size() == 3 ? qMax(geometry.at(2).toInt(), 300) : 640, 3200 / TwipsPerPixel);
@@ -166,7 +176,7 @@ void Channels::buildMenus()
 {
     MenuBuilder m(menuBar(), TextTable::items(TextTable::dbChannels, 23));
     QMenu* file = m.menu(QStringLiteral("mnuDatei"), 12);
-    connect(file, &QMenu::aboutToShow, this, [this] { setMode(0); });
+    connect(file, &QMenu::aboutToShow, this, [this] { setMode(EditMode::Select); });
     QAction* services = m.action(file, QStringLiteral("mnuEditServices"), 13, true);
     services->setCheckable(true);
     services->setChecked(true);
@@ -232,7 +242,7 @@ void Channels::buildMenus()
     });
 
     QMenu* transfer = m.menu(QStringLiteral("mnuTransfer"), 29);
-    connect(transfer, &QMenu::aboutToShow, this, [this] { setMode(0); });
+    connect(transfer, &QMenu::aboutToShow, this, [this] { setMode(EditMode::Select); });
     TransferMenu::addReceiverItems(
         m, transfer, {30, 32, 33, 34}, this, m_workbench, ImportSource::ReceiverServices);
 
@@ -335,7 +345,7 @@ void Channels::buildControls()
     connect(m_grid, &QWidget::customContextMenuRequested, this,
         [this](const QPoint& pos) { m_editMenu->popup(m_grid->viewport()->mapToGlobal(pos)); });
     connect(m_grid, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
-        if (m_mode != 0)
+        if (m_mode != EditMode::Select)
             runModeAction(index.row());
         updateSelRemove();
     });
@@ -367,7 +377,8 @@ void Channels::buildControls()
     modes->setContentsMargins(0, 0, 0, 0);
     const QStyle::StandardPixmap icons[4] = {QStyle::SP_ArrowRight, QStyle::SP_DialogApplyButton,
         QStyle::SP_DialogDiscardButton, QStyle::SP_MediaPlay};
-    for (int i = 0; i < 4; ++i) {
+    for (const EditMode mode : EditModes) {
+        const int i = buttonIndex(mode);
         auto* b = new QToolButton(m_picMode);
         b->setObjectName(QStringLiteral("Option1(%1)").arg(i));
         b->setCheckable(true);
@@ -375,11 +386,11 @@ void Channels::buildControls()
         b->setIcon(style()->standardIcon(icons[i]));
         b->setIconSize(QSize(24, 24));
         b->setToolTip(caption(i + 1));
-        connect(b, &QToolButton::clicked, this, [this, i] { setMode(i); });
+        connect(b, &QToolButton::clicked, this, [this, mode] { setMode(mode); });
         modes->addWidget(b);
         m_modeButtons[i] = b;
     }
-    m_modeButtons[0]->setChecked(true);
+    m_modeButtons[buttonIndex(EditMode::Select)]->setChecked(true);
     m_modeLine = new QLabel(m_picMode);
     m_modeLine->setObjectName(QStringLiteral("lblMode"));
     modes->addWidget(m_modeLine, 1);
@@ -391,7 +402,7 @@ void Channels::buildControls()
     m_leaveMode->setShortcut(Qt::Key_Escape);
     m_leaveMode->setEnabled(false);
     addAction(m_leaveMode);
-    connect(m_leaveMode, &QAction::triggered, this, [this] { setMode(0); });
+    connect(m_leaveMode, &QAction::triggered, this, [this] { setMode(EditMode::Select); });
 
     m_line = new QLabel(caption(0), central);
     m_line->setObjectName(QStringLiteral("Label4"));
@@ -401,21 +412,23 @@ void Channels::buildControls()
     setCentralWidget(central);
 }
 
-void Channels::setMode(int mode)
+void Channels::setMode(EditMode mode)
 {
     m_mode = mode;
-    if (m_modeButtons[mode] && !m_modeButtons[mode]->isChecked())
-        m_modeButtons[mode]->setChecked(true);
+    const int index = buttonIndex(mode);
+    const bool acting = mode != EditMode::Select;
+    if (m_modeButtons[index] && !m_modeButtons[index]->isChecked())
+        m_modeButtons[index]->setChecked(true);
     // A mode that acts on a click must be unmistakable: pointer, line beside the buttons, bold button.
     m_grid->viewport()->setCursor(modeCursor(mode));
-    m_modeLine->setText(ChannelsTexts::modeLine(caption(mode + 1), mode != 0));
+    m_modeLine->setText(ChannelsTexts::modeLine(caption(index + 1), acting));
     QFont bold = m_modeLine->font();
-    bold.setBold(mode != 0);
+    bold.setBold(acting);
     m_modeLine->setFont(bold);
-    for (int i = 0; i < 4; ++i)
-        m_modeButtons[i]->setAutoRaise(i != mode);
+    for (const EditMode other : EditModes)
+        m_modeButtons[buttonIndex(other)]->setAutoRaise(other != mode);
     if (m_leaveMode)
-        m_leaveMode->setEnabled(mode != 0);
+        m_leaveMode->setEnabled(acting);
 }
 
 void Channels::CtlSwitch(bool visible)
@@ -645,16 +658,16 @@ bool Channels::isService(int row) const
 void Channels::runModeAction(int row)
 {
     switch (m_mode) {
-    case 1:
+    case EditMode::Accept:
         acceptRow(row);
         break;
-    case 2:
+    case EditMode::Remove:
         removeRow(row);
         break;
-    case 3:
+    case EditMode::Zap:
         zapRow(row);
         break;
-    default:
+    case EditMode::Select:
         break;
     }
 }
@@ -754,7 +767,7 @@ void Channels::editMenuOpening()
     const bool named = !cell(row, ColName).isEmpty() || !cell(row, ColMyServices).isEmpty();
     menuAction(QStringLiteral("mnuZap"))->setEnabled(named);
     menuAction(QStringLiteral("mnuSortChannels"))->setEnabled(named);
-    setMode(0);
+    setMode(EditMode::Select);
 }
 
 void Channels::removeTransponder()
@@ -853,16 +866,16 @@ bool Channels::eventFilter(QObject* watched, QEvent* event)
         switch (key->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            if (m_mode != 0)
+            if (m_mode != EditMode::Select)
                 runModeAction(row);
             return true;
         case Qt::Key_Delete:
             removeRow(row);
             return true;
         case Qt::Key_Escape:
-            if (m_mode == 0)
+            if (m_mode == EditMode::Select)
                 break;
-            setMode(0);
+            setMode(EditMode::Select);
             return true;
         case Qt::Key_F2:
             // The grid's own edit key then opens the selection name, the only editable column.

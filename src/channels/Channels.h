@@ -35,6 +35,15 @@ public:
         ColumnCount
     };
 
+    // What a click on a row does: the four mode buttons Option1(0) to Option1(3), in this order.
+    enum class EditMode
+    {
+        Select,
+        Accept,
+        Remove,
+        Zap
+    };
+
     explicit Channels(Workbench& workbench, QWidget* parent = nullptr);
     ~Channels() override;
 
@@ -51,7 +60,7 @@ public:
     // Set by the bouquet tree: without bouquets the edit-bouquets item is disabled and Label3 says so.
     void setBouquetsAvailable(bool available, const QString& hint = QString());
 
-    int editMode() const { return m_mode; }
+    EditMode editMode() const { return m_mode; }
     // At the first start (the receiver address was never set) offers the settings window.
     void offerFirstSettings();
     int transponderPosition() const { return m_position; }
@@ -67,7 +76,7 @@ private:
     void buildControls();
     void clearDatabase();
     void channelDataChanged();
-    void setMode(int mode);
+    void setMode(EditMode mode);
     // Another window changed services or bouquets: the grid reloads and keeps its row.
     void refreshAfterEdit();
     // Tells the other windows about an edit made here.
@@ -120,7 +129,7 @@ private:
     int m_position = -1;
     bool m_guard = false;
     bool m_filling = false;
-    int m_mode = 0;
+    EditMode m_mode = EditMode::Select;
     bool m_columnsRestored = false;
     bool m_announcing = false;
 };

@@ -2,6 +2,7 @@
 
 #include "CoreTexts.h"
 
+// The two streams only wrap the process's own stdout and stderr; they hold no state of a run.
 QTextStream& Console::out()
 {
     static QTextStream stream(stdout);

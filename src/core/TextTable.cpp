@@ -2,15 +2,16 @@
 
 #include <QtGlobal>
 
-std::array<QStringList, TextTable::GroupCount>& TextTable::groups()
+const std::array<QStringList, TextTable::GroupCount>& TextTable::groups()
 {
-    static std::array<QStringList, GroupCount> table = textTableContent();
+    // Built once from the compiled-in texts and only read afterwards.
+    static const std::array<QStringList, GroupCount> table = textTableContent();
     return table;
 }
 
 void TextTable::Schrift()
 {
-    groups() = textTableContent();
+    groups();
 }
 
 QString TextTable::text(Group group, int entry)

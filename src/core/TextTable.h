@@ -35,7 +35,8 @@ public:
         GroupCount
     };
 
-    // Fills the table; texts are kept plain, so there is nothing to descramble.
+    // Fills the table (once; it never changes afterwards); texts are kept plain, so there is nothing to
+    // descramble.
     static void Schrift();
 
     static QString text(Group group, int entry);
@@ -49,7 +50,7 @@ public:
     static QStringList SplitTexts(const QString& text);
 
 private:
-    static std::array<QStringList, GroupCount>& groups();
+    static const std::array<QStringList, GroupCount>& groups();
 };
 
 // Defined in TextTableData.cpp: the content of every group, in entry order.

@@ -20,6 +20,8 @@ namespace {
 const QString CreateConnection = QStringLiteral("kanalwerk-create");
 const QString UpgradeConnection = QStringLiteral("kanalwerk-upgrade");
 const QString CompactConnection = QStringLiteral("kanalwerk-compact");
+// Describes the shared connection, which Qt keeps process-wide by its name: whether every opening of it
+// installs the undo journal (the Workbench turns it on for the windows' run).
 bool sharedJournal = false;
 
 QString driverName()

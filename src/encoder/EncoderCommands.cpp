@@ -12,6 +12,7 @@
 #include <csignal>
 
 namespace {
+// Global because a signal handler can reach nothing else; the running command polls it.
 std::atomic<bool> interrupted{false};
 
 void onInterrupt(int)

@@ -20,11 +20,11 @@
 #include <cstring>
 
 namespace {
-QString percentText(const QString& status, qint64 done, qint64 total)
+QString percentText(const QString& status, qint64 done, qint64 total, const QString& position)
 {
     const double percent = total > 0 ? 100.0 * static_cast<double>(done) / static_cast<double>(total) : 0.0;
     return status + (percent < 10 ? QStringLiteral(" ") : QString()) + QString::number(percent, 'f', 1)
-        + QStringLiteral("% - ") + EncodingState::EncodingPositionText;
+        + QStringLiteral("% - ") + position;
 }
 
 // Rename that replaces an existing target in one step.
@@ -38,10 +38,11 @@ bool replaceFile(const QString& from, const QString& to, QString* error)
 }
 } // namespace
 
-EncodingBatch::EncodingBatch(
-    EncodingList* list, TrackEncoder encoder, const QString& connectionName, QObject* parent)
+EncodingBatch::EncodingBatch(EncodingList* list, TrackEncoder encoder, EncodingState& state,
+    const QString& connectionName, QObject* parent)
     : QObject(parent)
     , m_list(list)
+    , m_state(state)
     , m_encoder(std::move(encoder))
     , m_connection(connectionName)
 {
@@ -77,7 +78,7 @@ bool EncodingBatch::start(const QVector<int>& ids, const Options& options)
     m_cancel = std::make_shared<std::atomic<bool>>(false);
     m_pool.setMaxThreadCount(options.jobs > 0 ? options.jobs : defaultJobs());
     m_running = true;
-    EncodingState::EncodingRunning = true;
+    m_state.EncodingRunning = true;
 
     // The batch runs in the list's order, whatever order the rows were selected in.
     for (int i = 0; i < m_list->rowCount(); ++i) {
@@ -126,7 +127,7 @@ bool EncodingBatch::start(const QVector<int>& ids, const Options& options)
 
 void EncodingBatch::stop()
 {
-    EncodingState::EncodingRunning = false;
+    m_state.EncodingRunning = false;
     if (m_cancel) {
         m_cancel->store(true);
     }
@@ -141,7 +142,7 @@ void EncodingBatch::runJob(
     const auto post = [this](std::function<void()> call) {
         QMetaObject::invokeMethod(this, std::move(call), Qt::QueuedConnection);
     };
-    const auto stopped = [&] { return cancel->load() || !EncodingState::EncodingRunning.load(); };
+    const auto stopped = [&] { return cancel->load() || !m_state.EncodingRunning.load(); };
     const auto done
         = [&](Outcome outcome, int item, const QString& message, const QString& file = QString()) {
               const QString status = item >= 0 ? EncodingTexts::message(item) : EncodingTexts::Failed;
@@ -237,7 +238,7 @@ void EncodingBatch::jobStarted(int index, const QString& status)
 {
     Job& job = *m_jobs[static_cast<std::size_t>(index)];
     m_latestStarted = std::max(m_latestStarted, index + 1);
-    EncodingState::EncodingPositionText = QStringLiteral("[%1/%2]").arg(m_latestStarted).arg(m_jobs.size());
+    m_state.EncodingPositionText = QStringLiteral("[%1/%2]").arg(m_latestStarted).arg(m_jobs.size());
     setRowStatus(job.id, EncodingTexts::message(EncodingTexts::Encoding));
     m_statusText = status;
     showProgress();
@@ -267,11 +268,11 @@ void EncodingBatch::showProgress()
         }
     }
     const qint64 maximum = scale * std::max<qint64>(1, static_cast<qint64>(m_jobs.size()));
-    if (!EncodingState::EncodingRunning) {
+    if (!m_state.EncodingRunning) {
         emit progress(EncodingTexts::message(EncodingTexts::Stopped), maximum, maximum);
         return;
     }
-    emit progress(percentText(m_statusText, value, maximum), value, maximum);
+    emit progress(percentText(m_statusText, value, maximum, m_state.EncodingPositionText), value, maximum);
 }
 
 void EncodingBatch::jobDone(
@@ -357,7 +358,7 @@ void EncodingBatch::finishIfDone()
         return;
     }
     m_running = false;
-    EncodingState::EncodingRunning = false;
+    m_state.EncodingRunning = false;
     emit progress(EncodingTexts::message(EncodingTexts::ProgressDone), 0, 1);
     emit finished(m_encoded, m_failed, m_skipped);
 }

@@ -13,6 +13,7 @@
 #include <memory>
 
 class EncodingList;
+struct EncodingState;
 
 // The encoding batch: the selected tracks are prepared, encoded and tagged on a pool of worker threads,
 // while the list, the catalogue and the files' final names are handled on this object's thread, track by
@@ -45,8 +46,9 @@ public:
         Failed
     };
 
-    EncodingBatch(EncodingList* list, TrackEncoder encoder, const QString& connectionName = QString(),
-        QObject* parent = nullptr);
+    // `state` (not owned) is the run's shared encoding state; the batch keeps it current.
+    EncodingBatch(EncodingList* list, TrackEncoder encoder, EncodingState& state,
+        const QString& connectionName = QString(), QObject* parent = nullptr);
     ~EncodingBatch() override;
 
     // Starts the rows with these catalogue IDs, in the list's order. False when a batch runs already.
@@ -96,6 +98,7 @@ private:
     void showProgress();
 
     EncodingList* m_list;
+    EncodingState& m_state;
     TrackEncoder m_encoder;
     QString m_connection;
     Options m_options;

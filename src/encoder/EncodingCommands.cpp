@@ -5,6 +5,7 @@
 #include "Database.h"
 #include "EncodingBatch.h"
 #include "EncodingList.h"
+#include "EncodingState.h"
 #include "EncodingTexts.h"
 #include "LameTrackEncoder.h"
 #include "Settings.h"
@@ -160,7 +161,8 @@ int EncodingCommands::runEncodeRecorded(const QStringList& args)
         return unknown > 0 ? Console::Failure : Console::Success;
     }
 
-    EncodingBatch batch(&list, LameTrackEncoder::encoder());
+    EncodingState state;
+    EncodingBatch batch(&list, LameTrackEncoder::encoder(), state);
     QEventLoop loop;
     int failed = 0;
     QObject::connect(&batch, &EncodingBatch::trackFinished, &batch,

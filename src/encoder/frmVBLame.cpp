@@ -55,10 +55,12 @@ QString caption(int item)
 }
 } // namespace
 
-frmVBLame::frmVBLame(EncodingList* list, EncodingBatch::TrackEncoder encoder, QWidget* parent)
+frmVBLame::frmVBLame(
+    EncodingList* list, EncodingBatch::TrackEncoder encoder, EncodingState& state, QWidget* parent)
     : QWidget(parent, Qt::Window)
     , m_list(list)
-    , m_batch(std::make_unique<EncodingBatch>(list, std::move(encoder)))
+    , m_state(state)
+    , m_batch(std::make_unique<EncodingBatch>(list, std::move(encoder), state))
 {
     setObjectName(QStringLiteral("frmVBLame"));
     setWindowTitle(caption(0));
@@ -173,7 +175,7 @@ frmVBLame::frmVBLame(EncodingList* list, EncodingBatch::TrackEncoder encoder, QW
     connect(m_cmdSelAll, &QPushButton::clicked, this, &frmVBLame::onSelectAll);
     connect(m_cmdWaveEdit, &QPushButton::clicked, this, [this] {
         if (m_grid->currentIndex().isValid()) {
-            EncodingState::EditorReloadRequested = true;
+            m_state.EditorReloadRequested = true;
             emit waveEditRequested();
         }
     });
@@ -301,7 +303,7 @@ void frmVBLame::onSelectionChanged()
             selection->select(current, QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
         }
     }
-    EncodingState::EditorReloadRequested = true;
+    m_state.EditorReloadRequested = true;
     updateButtons();
 }
 

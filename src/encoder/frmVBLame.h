@@ -20,8 +20,10 @@ class frmVBLame : public QWidget
 {
     Q_OBJECT
 public:
-    // The list may be shared with the wave editor; the window does not own it.
-    frmVBLame(EncodingList* list, EncodingBatch::TrackEncoder encoder, QWidget* parent = nullptr);
+    // The list and the encoding state are shared with the wave editor and the recording window; the window
+    // owns neither.
+    frmVBLame(EncodingList* list, EncodingBatch::TrackEncoder encoder, EncodingState& state,
+        QWidget* parent = nullptr);
     ~frmVBLame() override;
 
     // Fills the window from the settings and the catalogue (the window's Load).
@@ -30,6 +32,7 @@ public:
     void setVersionText(const QString& text);
     QTableView* grid() const { return m_grid; }
     EncodingList* list() const { return m_list; }
+    EncodingState& encodingState() const { return m_state; }
 
 signals:
     // The user asked for the wave editor on the current row.
@@ -53,6 +56,7 @@ private:
     int options() const;
 
     EncodingList* m_list;
+    EncodingState& m_state;
     std::unique_ptr<EncodingBatch> m_batch;
     QTableView* m_grid = nullptr;
     QComboBox* m_cboOption = nullptr;

@@ -262,7 +262,7 @@ bool FtpTransfer(ReceiverState& receiver, const QString& localPath, const QStrin
     }
 
     if (!receiver.ConnectionVerified) {
-        if (!TestConnection(receiver, address, 3))
+        if (!TestConnection(receiver, address, TelnetMode::SilentCheck))
             return false;
         receiver.ConnectionVerified = true;
     }

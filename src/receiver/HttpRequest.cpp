@@ -49,7 +49,7 @@ bool isBlank(char c)
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
-void fail(ReceiverState& receiver, int kind)
+void fail(ReceiverState& receiver, HttpKind kind)
 {
     if (kind == HttpKind::Version)
         receiver.ui().message(ReceiverUi::Icon::Stop, TextTable::text(TextTable::dbInternet_Prozeduren, 4));
@@ -80,19 +80,16 @@ int modeFromReply(const QByteArray& reply)
     return 1;
 }
 
-bool HttpRequest(ReceiverState& receiver, const QString& url, int kind)
+bool HttpRequest(ReceiverState& receiver, const QString& url, HttpKind kind)
 {
     return HttpRequest(receiver, url, kind, int(TransferTimeoutS * 1000));
 }
 
-bool HttpRequest(ReceiverState& receiver, const QString& url, int kind, int totalTimeoutMs)
+bool HttpRequest(ReceiverState& receiver, const QString& url, HttpKind kind, int totalTimeoutMs)
 {
-    if (kind < HttpKind::ShortText || kind > HttpKind::WholeText)
-        return false;
-
     const QString address = Settings::read(SettingsKeys::Login, SettingsKeys::IP);
     if (kind == HttpKind::Version && !address.isEmpty() && url.contains(address, Qt::CaseInsensitive)) {
-        if (!TestConnection(receiver, address, 3))
+        if (!TestConnection(receiver, address, TelnetMode::SilentCheck))
             return false;
     }
 

@@ -2,23 +2,25 @@
 
 #include <QString>
 
-// Request kinds of the receiver's control interface.
 class ReceiverState;
 
-namespace HttpKind {
-inline constexpr int ShortText = 4; // one read of at most 16 bytes into ReplyText
-inline constexpr int Version = 5; // HttpdVersion = leading number of the reply
-inline constexpr int Mode = 6; // ReceiverMode = 2 for "r…", else 1
-inline constexpr int WholeText = 7; // the whole reply into ReplyText
-} // namespace HttpKind
+// Request kinds of the receiver's control interface: what is read from the reply and where it goes. The
+// numbers are the original program's kind numbers.
+enum class HttpKind
+{
+    ShortText = 4, // one read of at most 16 bytes into ReplyText
+    Version = 5, // HttpdVersion = leading number of the reply
+    Mode = 6, // ReceiverMode = 2 for "r…", else 1
+    WholeText = 7 // the whole reply into ReplyText
+};
 
 // One blocking request to the receiver's web server ("/control/…"); fills the receiver's
-// HttpdVersion, ReceiverMode or ReplyText by kind. A kind 5 request to the receiver's own
-// address is preceded by the telnet check. Only kind 5 reports a failure to the user.
-bool HttpRequest(ReceiverState& receiver, const QString& url, int kind);
+// HttpdVersion, ReceiverMode or ReplyText by kind. A Version request to the receiver's own
+// address is preceded by the telnet check. Only a Version request reports a failure to the user.
+bool HttpRequest(ReceiverState& receiver, const QString& url, HttpKind kind);
 // The same with a total time limit in milliseconds for the whole request (connect and reading); a
 // receiver that accepts and then stalls fails after it.
-bool HttpRequest(ReceiverState& receiver, const QString& url, int kind, int totalTimeoutMs);
+bool HttpRequest(ReceiverState& receiver, const QString& url, HttpKind kind, int totalTimeoutMs);
 
 // The leading decimal number of a reply (blanks before it skipped), 0 when there is none.
 int leadingNumber(const QByteArray& reply);

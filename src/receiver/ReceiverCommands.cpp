@@ -196,7 +196,7 @@ bool ReceiverCommands::writeToReceiver(
     bool telnetStarted = false;
     steps.makeWritable = [&receiver, &telnetStarted](bool lastUploadSucceeded) {
         receiver.LastUploadSucceeded = lastUploadSucceeded;
-        telnetStarted = TestConnection(receiver, login(SettingsKeys::IP), 1);
+        telnetStarted = TestConnection(receiver, login(SettingsKeys::IP), TelnetMode::MakeWritable);
     };
     ZapitExport exporter(reporter);
     const bool ok = exporter.ExportZapit(ZapitExport::Receiver, QString(), receiver.zapitFormat, steps);
@@ -232,7 +232,7 @@ bool ReceiverCommands::restore(
         return false;
     const bool verified = verifyUpload(receiver, services, bouquets, myForm, reporter);
     receiver.LastUploadSucceeded = verified;
-    const bool started = TestConnection(receiver, login(SettingsKeys::IP), 1);
+    const bool started = TestConnection(receiver, login(SettingsKeys::IP), TelnetMode::MakeWritable);
     const bool writable = waitForChmod(receiver, started, waitForTelnet);
     if (verified)
         reporter.message(ZapitReporter::Icon::Information, ReceiverTexts::restored(chosen));
@@ -246,7 +246,7 @@ bool ReceiverCommands::testConnection(ReceiverState& receiver)
         receiver.ui().message(ReceiverUi::Icon::Stop, TextTable::text(TextTable::dbInternet_Prozeduren, 0));
         return false;
     }
-    return TestConnection(receiver, address, 4);
+    return TestConnection(receiver, address, TelnetMode::CheckAndShow);
 }
 
 bool ReceiverCommands::info(ReceiverState& receiver, QString* text)

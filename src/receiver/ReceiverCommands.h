@@ -37,7 +37,7 @@ public:
     // Writes a backup (by name; the newest when empty) back to the receiver, reads it back, chmods.
     static bool restore(
         ReceiverState& receiver, const QString& name, ZapitReporter& reporter, bool waitForTelnet = true);
-    // TestConnection mode 4.
+    // TestConnection CheckAndShow.
     static bool testConnection(ReceiverState& receiver);
     // Web-server version, mode and current channel (id and name) as three German lines; false with
     // a message on stderr when the receiver does not tell.

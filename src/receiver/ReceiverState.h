@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PasswordStore.h"
+#include "TransferJob.h"
 #include "ZapitFormat.h"
 
 #include <QPointer>
@@ -26,8 +27,8 @@ public:
     // Where the receiver password is kept; tests put in a keyring of their own.
     PasswordStore passwords;
 
-    // Job of the next transfer window: "CHMOD" + address + telnet mode.
-    QString JobText;
+    // Job of the next transfer window: the telnet conversation and the address it goes to.
+    TransferJob JobText;
     // Empty while a telnet job runs, then "OK" or "Err".
     QString TelnetResult;
     // Socket state of the telnet job (0 to 9), or 10 when the FTP connection failed.
@@ -52,12 +53,12 @@ public:
     // Installs `ui` (not owned); nullptr goes back to the console implementation.
     void setUi(ReceiverUi* ui);
 
-    // At most one telnet job at a time; a mode 1 job may outlive its TestConnection call.
+    // At most one telnet job at a time; a MakeWritable job may outlive its TestConnection call.
     QPointer<TelnetJob> runningTelnetJob;
     // Where a telnet job runs: on its own when empty; the windows load the hidden transfer window, which
     // calls startTelnetJob with itself as parent.
     std::function<void()> telnetJobLauncher;
-    // How long a mode 1 conversation may take in all (tests shorten it).
+    // How long a MakeWritable conversation may take in all (tests shorten it).
     int telnetConversationTimeoutMs = 15000;
 
 private:

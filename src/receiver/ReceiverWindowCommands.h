@@ -28,7 +28,7 @@ public:
     bool getFromReceiver(QWidget* owner, ImportSource source, const std::function<void()>& dataChanged);
     // ExportZapit target 0; the chmod conversation goes on after it returns. True when written.
     bool writeToReceiver(QWidget* owner);
-    // TestConnection mode 4: the connection window in any case.
+    // TestConnection CheckAndShow: the connection window in any case.
     bool testConnection(QWidget* owner);
 
 private:

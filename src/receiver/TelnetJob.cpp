@@ -32,11 +32,9 @@ TelnetJob::TelnetJob(ReceiverState& receiver, QObject* parent)
 
 void TelnetJob::start()
 {
-    const QString& job = m_receiver.JobText;
-    m_mode = job.right(1).toInt();
-    const QString host = job.mid(5, job.size() - 6);
+    m_mode = m_receiver.JobText.telnetMode;
     // A failed connect shows up as the state that the timeout records.
-    m_socket.Connect(host, 23);
+    m_socket.Connect(m_receiver.JobText.host, 23);
     m_connectTimer.start(3000);
 }
 
@@ -60,7 +58,7 @@ void TelnetJob::setResult(Result result)
     m_result = result;
     m_receiver.TelnetResult = result == Result::Connected ? QStringLiteral("OK") : QStringLiteral("Err");
     // The connect timer bounds the wait for the first data; from then on the conversation has its own limit.
-    if (result == Result::Connected && m_mode == 1)
+    if (result == Result::Connected && m_mode == TelnetMode::MakeWritable)
         m_deadline.start(m_receiver.telnetConversationTimeoutMs);
     emit resultKnown();
 }
@@ -121,7 +119,7 @@ void TelnetJob::onDataArrival(long)
         return;
     m_connectTimer.stop();
     setResult(Result::Connected);
-    if (m_mode == 3 || m_mode == 4) {
+    if (m_mode != TelnetMode::MakeWritable) {
         m_step = 0;
         finish();
         return;

@@ -2,16 +2,17 @@
 
 #include "CSocketMaster.h"
 #include "SocketRegistry.h"
+#include "TransferJob.h"
 
 #include <QObject>
 #include <QTimer>
 
 class ReceiverState;
 
-// The telnet job of the (hidden) transfer window: connects to port 23 of the host named in
-// JobText ("CHMOD" + host + mode), sets TelnetResult at the first data or after 3 s, and in
-// mode 1 logs in and makes services.xml and bouquets.xml writable. Every conversation ends in
-// bounded time: a refused login, a closed connection or a missing prompt end it with an error.
+// The telnet job of the (hidden) transfer window: connects to port 23 of the host in JobText, sets
+// TelnetResult at the first data or after 3 s, and in the MakeWritable conversation logs in and makes
+// services.xml and bouquets.xml writable. Every conversation ends in bounded time: a refused login, a
+// closed connection or a missing prompt end it with an error.
 class TelnetJob : public QObject
 {
     Q_OBJECT
@@ -26,11 +27,11 @@ public:
 
     explicit TelnetJob(ReceiverState& receiver, QObject* parent = nullptr);
 
-    // Starts the job named by the receiver's JobText.
+    // Starts the telnet job that the receiver's JobText describes.
     void start();
     // Ends the job at once because a newer one takes its place.
     void abort();
-    int mode() const { return m_mode; }
+    TelnetMode mode() const { return m_mode; }
     // Whether the receiver answered on the telnet port; Unknown until resultKnown.
     Result result() const { return m_result; }
     // Why the conversation failed; empty while it runs and after success.
@@ -61,7 +62,7 @@ private:
     QTimer m_replyTimer; // Timer2
     QTimer m_connectTimer; // Timer3
     QTimer m_deadline;
-    int m_mode = 0;
+    TelnetMode m_mode = TelnetMode::SilentCheck;
     int m_step = 0;
     bool m_shell = false;
     QString m_prompt;

@@ -18,7 +18,7 @@ TelnetJob* startTelnetJob(ReceiverState& receiver, QObject* parent)
     return job;
 }
 
-bool TestConnection(ReceiverState& receiver, const QString& address, int mode)
+bool TestConnection(ReceiverState& receiver, const QString& address, TelnetMode mode)
 {
     if (receiver.runningTelnetJob) {
         // A previous conversation is still going: it ends with the new job, and a caller still waiting for
@@ -30,7 +30,7 @@ bool TestConnection(ReceiverState& receiver, const QString& address, int mode)
         previous->disconnect();
         holder->deleteLater();
     }
-    receiver.JobText = QStringLiteral("CHMOD") + address + QString::number(mode);
+    receiver.JobText = TransferJob::telnet(address, mode);
     receiver.TelnetResult.clear();
     receiver.ui().setBusy(true);
 
@@ -70,7 +70,7 @@ bool TestConnection(ReceiverState& receiver, const QString& address, int mode)
             receiver.ui().showConnectionWindow(receiver);
         return false;
     }
-    if (mode == 4)
+    if (mode == TelnetMode::CheckAndShow)
         receiver.ui().showConnectionWindow(receiver);
     return true;
 }

@@ -455,7 +455,7 @@ bool Aufnahme::load()
     return true;
 }
 
-bool Aufnahme::ask(const QString& path, int kind, QString* reply)
+bool Aufnahme::ask(const QString& path, HttpKind kind, QString* reply)
 {
     m_workbench.receiver().state().ReplyText.clear();
     if (!HttpRequest(m_workbench.receiver().state(), QStringLiteral("http://") + m_receiverIp + path, kind,
@@ -877,8 +877,8 @@ void Aufnahme::CntTracks()
 
 QString Aufnahme::trayTip() const
 {
-    if (EncodingState::EncodingRunning)
-        return RecorderStatus::encodingTip(message(26), EncodingState::EncodingPositionText);
+    if (m_encodingState.EncodingRunning)
+        return RecorderStatus::encodingTip(message(26), m_encodingState.EncodingPositionText);
     return RecorderStatus::tipText(message(15), std::max(RecorderStatus::tracksWithFile(), 0),
         m_engine.inTrack(), m_txInterpret->text(), m_txTitel->text());
 }
@@ -1047,7 +1047,7 @@ frmVBLame* Aufnahme::ensureEncoder()
 {
     if (m_encoder)
         return m_encoder;
-    auto* encoder = new frmVBLame(&m_encodingList, LameTrackEncoder::encoder());
+    auto* encoder = new frmVBLame(&m_encodingList, LameTrackEncoder::encoder(), m_encodingState);
     encoder->setAttribute(Qt::WA_DeleteOnClose);
     m_encoder = encoder;
     m_workbench.setWindow(Workbench::Window::Encoder, encoder);
@@ -1089,7 +1089,7 @@ void Aufnahme::editTracks()
             encoder->close();
         return;
     }
-    EncodingState::EditorReloadRequested = true;
+    m_encodingState.EditorReloadRequested = true;
     frmWaveEdit::open(encoder);
 }
 

@@ -3,6 +3,7 @@
 #include "AudioCapture.h"
 #include "Catalogue.h"
 #include "EncodingList.h"
+#include "EncodingState.h"
 #include "EpgNaming.h"
 #include "GenreList.h"
 #include "LiveSplitter.h"
@@ -110,7 +111,7 @@ private:
     QString caption(int item) const;
     QString message(int item) const;
 
-    bool ask(const QString& path, int kind, QString* reply = nullptr);
+    bool ask(const QString& path, HttpKind kind, QString* reply = nullptr);
     void receiverError(const QString& text);
     void errorBox(const QString& text);
 
@@ -149,6 +150,8 @@ private:
     AudioCapture m_capture;
     LiveSplitter m_live;
     EncodingList m_encodingList;
+    // Shared with the encoding window and the wave editor, which never outlive this window's list.
+    EncodingState m_encodingState;
     QPointer<frmVBLame> m_encoder;
 
     QString m_receiverIp;

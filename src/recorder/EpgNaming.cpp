@@ -43,7 +43,7 @@ void EpgNaming::setPollBlocks(int poll, int check)
 
 ReceiverLink EpgNaming::httpLink(ReceiverState& receiver)
 {
-    return [&receiver](const QString& path, int kind, int timeoutMs, QString* reply) {
+    return [&receiver](const QString& path, HttpKind kind, int timeoutMs, QString* reply) {
         receiver.ReplyText.clear();
         if (!HttpRequest(receiver,
                 QStringLiteral("http://") + Settings::read(SettingsKeys::Login, SettingsKeys::IP) + path,
@@ -67,7 +67,7 @@ QDateTime EpgNaming::ReceiverTimeToDate(qint64 receiverTime) const
     return ProgrammeInfo::ReceiverTimeToDate(receiverTime, m_clock->now());
 }
 
-bool EpgNaming::request(const QString& path, int kind, QString* reply)
+bool EpgNaming::request(const QString& path, HttpKind kind, QString* reply)
 {
     // All requests of one poll share one time limit, so a stalling receiver never holds the analysis
     // longer than the capture ring can wait.

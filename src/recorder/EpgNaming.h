@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HttpRequest.h"
 #include "ProgrammeInfo.h"
 
 #include <QDateTime>
@@ -28,8 +29,8 @@ public:
 };
 
 // One request to the receiver's control interface: path below "http://IP", request kind, total time
-// limit; the reply of kinds 4 and 7 into *reply.
-using ReceiverLink = std::function<bool(const QString& path, int kind, int timeoutMs, QString* reply)>;
+// limit; the reply of ShortText and WholeText requests into *reply.
+using ReceiverLink = std::function<bool(const QString& path, HttpKind kind, int timeoutMs, QString* reply)>;
 
 // Names the tracks from the programme information the receiver serves: polls the running event while the
 // splitter runs, fills the track details, decides the keep box and tells the splitter where events end.
@@ -81,7 +82,7 @@ public:
     bool failed() const { return m_failed; }
 
 private:
-    bool request(const QString& path, int kind, QString* reply);
+    bool request(const QString& path, HttpKind kind, QString* reply);
     // The receiver's clock in seconds since 1970 ("/control/gettime?rawtime").
     bool receiverTime(qint64* seconds);
     void pollFailed();

@@ -131,6 +131,7 @@ int RecorderCommands::runSplit(const QStringList& args)
 }
 
 namespace {
+// Global because a signal handler can reach nothing else; the running command polls it.
 std::atomic<bool> recordInterrupted{false};
 
 void onRecordInterrupt(int)
@@ -219,7 +220,7 @@ int RecorderCommands::runRecord(const QStringList& args)
     // The receiver: switch to the service when one is given, then read which one plays.
     ReceiverState receiver;
     const ReceiverLink link = EpgNaming::httpLink(receiver);
-    const auto ask = [&link](const QString& path, int kind, QString* reply = nullptr) {
+    const auto ask = [&link](const QString& path, HttpKind kind, QString* reply = nullptr) {
         return link(path, kind, 5000, reply);
     };
     const QString receiverError = TextTable::text(TextTable::dbInternet_Prozeduren, 4);

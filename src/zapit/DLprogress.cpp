@@ -10,9 +10,9 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-DLprogress::DLprogress(const QString& jobText, QWidget* parent, const JobStarter& starter)
+DLprogress::DLprogress(const TransferJob& job, QWidget* parent, const JobStarter& starter)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
-    , m_jobText(jobText)
+    , m_job(job)
     , m_texts(TextTable::items(TextTable::dbDLprogress, 0))
     , m_boxes(this)
 {
@@ -63,12 +63,12 @@ void DLprogress::setImportFiles(const QString& chosenFile, const QString& tmpFol
 
 void DLprogress::runImport()
 {
-    if (m_jobText.left(3) == QLatin1String("XML")) {
+    if (m_job.kind == TransferJob::Kind::Import) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         m_busy = true;
         m_sinceEvents.start();
         ZapitImport import(*this);
-        m_importCompleted = import.ImportZapitFiles(m_jobText.right(1).toInt(), m_chosenFile, m_tmpFolder);
+        m_importCompleted = import.ImportZapitFiles(m_job.importMode, m_chosenFile, m_tmpFolder);
         m_busy = false;
         QApplication::restoreOverrideCursor();
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MessageBoxReporter.h"
+#include "TransferJob.h"
 #include "ZapitReporter.h"
 
 #include <QDialog>
@@ -13,8 +14,8 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 
-// The small modal transfer window in which longer jobs run: "XML" + mode runs the zapit import.
-// Other jobs (the receiver's "CHMOD" jobs) come with a starter of their own.
+// The small modal transfer window in which longer jobs run: an import job runs the zapit import.
+// Other jobs (the receiver's telnet jobs) come with a starter of their own.
 class DLprogress : public QDialog, public ZapitReporter
 {
     Q_OBJECT
@@ -22,10 +23,10 @@ public:
     // Called when the window loads; the job closes the window when done.
     using JobStarter = std::function<void(DLprogress& window)>;
 
-    // Without a starter the window runs the import that the job text names.
-    explicit DLprogress(const QString& jobText, QWidget* parent = nullptr, const JobStarter& starter = {});
+    // Without a starter the window runs the import that `job` describes.
+    explicit DLprogress(const TransferJob& job, QWidget* parent = nullptr, const JobStarter& starter = {});
 
-    QString jobText() const { return m_jobText; }
+    const TransferJob& job() const { return m_job; }
     // Where an import job finds its files: the picked file and the folder of the downloaded ".tmp" files.
     void setImportFiles(const QString& chosenFile, const QString& tmpFolder);
     bool importCompleted() const { return m_importCompleted; }
@@ -56,7 +57,7 @@ private:
     void centre();
     void letEventsRun();
 
-    QString m_jobText;
+    TransferJob m_job;
     QStringList m_texts;
     QString m_chosenFile;
     QString m_tmpFolder;

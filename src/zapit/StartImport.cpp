@@ -23,7 +23,7 @@ bool StartImport(const ImportRequest& request, QWidget* owner)
     if (mode < 0)
         return false;
 
-    DLprogress window(QStringLiteral("XML") + QString::number(mode), owner);
+    DLprogress window(TransferJob::import(static_cast<ZapitImport::Mode>(mode)), owner);
     window.setImportFiles(request.file, folder);
     window.exec();
 

@@ -4,6 +4,7 @@
 #include "AudioFixture.h"
 #include "Catalogue.h"
 #include "EncodingList.h"
+#include "EncodingState.h"
 #include "LameTrackEncoder.h"
 #include "Settings.h"
 #include "SettingsKeys.h"
@@ -67,7 +68,7 @@ public:
             m_made.append({result.id, m_rec + u'/' + r.baseName + QStringLiteral(".wav"), pcm});
         }
         m_list = std::make_unique<EncodingList>();
-        m_window = std::make_unique<frmVBLame>(m_list.get(), LameTrackEncoder::encoder());
+        m_window = std::make_unique<frmVBLame>(m_list.get(), LameTrackEncoder::encoder(), m_encoding);
         frmWaveEdit::attachTo(m_window.get());
         return m_window->load(error);
     }
@@ -114,6 +115,7 @@ public:
 private:
     std::unique_ptr<CatalogueFixture> m_db;
     std::unique_ptr<EncodingList> m_list;
+    EncodingState m_encoding;
     std::unique_ptr<frmVBLame> m_window;
     QString m_rec;
     QVector<Made> m_made;

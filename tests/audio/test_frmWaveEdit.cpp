@@ -59,7 +59,6 @@ private slots:
 
     void init()
     {
-        EncodingState::EncodingRunning = false;
         m_f = std::make_unique<WaveEditFixture>();
         QString error;
         QVERIFY2(m_f->setUp(&error), qPrintable(error));
@@ -263,9 +262,9 @@ private slots:
     void aTrackBeingEncodedCannotBeEdited()
     {
         MessageBoxResponder boxes;
-        EncodingState::EncodingRunning = true;
+        m_f->window()->encodingState().EncodingRunning = true;
         QVERIFY(!frmWaveEdit::open(m_f->window()));
-        EncodingState::EncodingRunning = false;
+        m_f->window()->encodingState().EncodingRunning = false;
         QCOMPARE(boxes.texts(), QStringList{WaveEditTexts::EncodingRunning});
         QVERIFY(!frmWaveEdit::find(m_f->window()));
 

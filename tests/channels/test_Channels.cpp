@@ -226,43 +226,45 @@ private slots:
     // before a click can remove anything.
     void modeShownAndEscapeLeaves_data()
     {
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<Channels::EditMode>("mode");
+        QTest::addColumn<int>("button");
         QTest::addColumn<int>("cursor");
-        QTest::newRow("accept") << 1 << int(Qt::PointingHandCursor);
-        QTest::newRow("remove") << 2 << int(Qt::ForbiddenCursor);
-        QTest::newRow("zap") << 3 << int(Qt::CrossCursor);
+        QTest::newRow("accept") << Channels::EditMode::Accept << 1 << int(Qt::PointingHandCursor);
+        QTest::newRow("remove") << Channels::EditMode::Remove << 2 << int(Qt::ForbiddenCursor);
+        QTest::newRow("zap") << Channels::EditMode::Zap << 3 << int(Qt::CrossCursor);
     }
 
     void modeShownAndEscapeLeaves()
     {
-        QFETCH(int, mode);
+        QFETCH(Channels::EditMode, mode);
+        QFETCH(int, button);
         QFETCH(int, cursor);
         openTv();
         nav("Adodc2Last");
         const int cnr = gridText(1, Channels::ColCNr).toInt();
         const QString selected
             = dbValue(QStringLiteral("SELECT MyServices FROM Channels WHERE CNr = ?"), cnr);
-        auto* button = child<QToolButton>(m_window, QStringLiteral("Option1(%1)").arg(mode));
+        auto* modeButton = child<QToolButton>(m_window, QStringLiteral("Option1(%1)").arg(button));
         auto* line = child<QLabel>(m_window, QStringLiteral("lblMode"));
         const QString idle = line->text();
-        QTest::mouseClick(button, Qt::LeftButton);
+        QTest::mouseClick(modeButton, Qt::LeftButton);
         QCOMPARE(m_window->editMode(), mode);
-        QVERIFY(button->isChecked());
+        QVERIFY(modeButton->isChecked());
         QCOMPARE(int(grid()->viewport()->cursor().shape()), cursor);
-        QVERIFY2(line->text().contains(button->toolTip()), qPrintable(line->text()));
+        QVERIFY2(line->text().contains(modeButton->toolTip()), qPrintable(line->text()));
         QVERIFY(line->text() != idle);
         QTest::keyClick(grid(), Qt::Key_Escape);
-        QCOMPARE(m_window->editMode(), 0);
+        QCOMPARE(m_window->editMode(), Channels::EditMode::Select);
         QVERIFY(child<QToolButton>(m_window, QStringLiteral("Option1(0)"))->isChecked());
         QCOMPARE(grid()->viewport()->cursor().shape(), Qt::ArrowCursor);
         QCOMPARE(line->text(), idle);
         // Escape also works with the focus on the mode buttons.
         m_window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_window));
-        QTest::mouseClick(button, Qt::LeftButton);
-        button->setFocus();
-        QTest::keyClick(button, Qt::Key_Escape);
-        QCOMPARE(m_window->editMode(), 0);
+        QTest::mouseClick(modeButton, Qt::LeftButton);
+        modeButton->setFocus();
+        QTest::keyClick(modeButton, Qt::Key_Escape);
+        QCOMPARE(m_window->editMode(), Channels::EditMode::Select);
         MessageBoxResponder responder(QMessageBox::Yes);
         clickRow(1);
         QCOMPARE(dbValue(QStringLiteral("SELECT MyServices FROM Channels WHERE CNr = ?"), cnr), selected);

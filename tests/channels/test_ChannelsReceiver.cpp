@@ -166,7 +166,7 @@ private slots:
 
         choose(QStringLiteral("Typfeld"), QStringLiteral("TV"));
         nav("Adodc2First");
-        QCOMPARE(m_window->editMode(), 3);
+        QCOMPARE(m_window->editMode(), Channels::EditMode::Zap);
         const int tvSid = gridText(0, Channels::ColSID).toInt();
         const int tvOnid = gridText(0, Channels::ColNID).toInt();
         const int tvTid = child<QLineEdit>(m_window, QStringLiteral("txtTID"))->text().toInt(nullptr, 16);

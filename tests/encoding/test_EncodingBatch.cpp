@@ -30,6 +30,8 @@ class test_EncodingBatch : public QObject
     };
 
     std::unique_ptr<CatalogueFixture> m_db;
+    // The shared encoding state of one test function.
+    std::unique_ptr<EncodingState> m_encoding;
     QString m_recordFolder;
     QString m_target;
 
@@ -84,7 +86,7 @@ class test_EncodingBatch : public QObject
         Run run;
         EncodingList list;
         list.build(m_recordFolder);
-        EncodingBatch batch(&list, std::move(encoder));
+        EncodingBatch batch(&list, std::move(encoder), *m_encoding);
         QSignalSpy finished(&batch, &EncodingBatch::finished);
         QSignalSpy tracks(&batch, &EncodingBatch::trackFinished);
         if (options.targetText.isEmpty()) {
@@ -135,6 +137,8 @@ class test_EncodingBatch : public QObject
     };
 
 private slots:
+    void init() { m_encoding = std::make_unique<EncodingState>(); }
+
     void parallelEqualsSequential()
     {
         QVector<int> ids = record(m_tracks);
@@ -145,7 +149,7 @@ private slots:
         options.jobs = 1;
         options.deleteWav = true;
         const Run one = encode(ids, options, LameTrackEncoder::encoder());
-        QVERIFY(!EncodingState::EncodingRunning);
+        QVERIFY(!m_encoding->EncodingRunning);
 
         ids = record(m_tracks);
         QVERIFY(CatalogueFixture::exec(
@@ -207,7 +211,7 @@ private slots:
                 QStringLiteral("Rec%1").arg(n));
         }
         QVERIFY(!QFile::exists(wav(1)));
-        QVERIFY(!EncodingState::EncodingRunning);
+        QVERIFY(!m_encoding->EncodingRunning);
         QCOMPARE(run.finished.size(), 5);
         QCOMPARE(run.finished.at(2).at(4).toString(), QStringLiteral("encoder failed"));
     }
@@ -228,7 +232,7 @@ private slots:
             }
             return LameTrackEncoder::encoder()(wavPath, mp3, preset, progress, error);
         };
-        EncodingBatch batch(&list, slow);
+        EncodingBatch batch(&list, slow, *m_encoding);
         QSignalSpy finished(&batch, &EncodingBatch::finished);
         EncodingBatch::Options options;
         options.targetText = m_target;
@@ -238,7 +242,7 @@ private slots:
         QTest::qWait(300);
         batch.stop();
         QVERIFY(finished.wait(10000));
-        QVERIFY(!EncodingState::EncodingRunning);
+        QVERIFY(!m_encoding->EncodingRunning);
         for (const EncodingRow& r : list.rows()) {
             QVERIFY2(r.file == EncodingTexts::message(EncodingTexts::Ready)
                     || r.file == EncodingTexts::message(EncodingTexts::Stopped),

@@ -73,7 +73,8 @@ private slots:
         setUpTracks();
         EncodingList list;
         MessageBoxResponder boxes;
-        frmVBLame window(&list, LameTrackEncoder::encoder());
+        EncodingState state;
+        frmVBLame window(&list, LameTrackEncoder::encoder(), state);
         QString error;
         QVERIFY2(window.load(&error), qPrintable(error));
         window.show();
@@ -130,16 +131,17 @@ private slots:
             }
             return false;
         };
-        frmVBLame window(&list, slow);
+        EncodingState state;
+        frmVBLame window(&list, slow, state);
         QVERIFY(window.load());
         window.show();
         child<QPushButton>(window, "CmdSelAll")->click();
         child<QPushButton>(window, "cmdEncode")->click();
-        QVERIFY(EncodingState::EncodingRunning);
+        QVERIFY(state.EncodingRunning);
         QTest::qWait(200);
         QVERIFY(!window.close());
         QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), 10000);
-        QVERIFY(!EncodingState::EncodingRunning);
+        QVERIFY(!state.EncodingRunning);
         QVERIFY(!window.batch().isRunning());
         QDirIterator it(m_db->path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
         while (it.hasNext()) {
@@ -154,7 +156,8 @@ private slots:
     {
         setUpTracks();
         EncodingList list;
-        frmVBLame window(&list, LameTrackEncoder::encoder());
+        EncodingState state;
+        frmVBLame window(&list, LameTrackEncoder::encoder(), state);
         QVERIFY(window.load());
         window.show();
         int missing = -1;

@@ -127,7 +127,7 @@ private slots:
         const QString address = QStringLiteral("127.0.5.43");
         Settings::write(SettingsKeys::Login, SettingsKeys::IP, address);
         RecordingUi ui(receiver());
-        // Nothing listens yet: kind 4 fails silently.
+        // Nothing listens yet: a ShortText request fails silently.
         QVERIFY(!HttpRequest(receiver(), url(address, "/control/getmode"), HttpKind::ShortText));
         QVERIFY(ui.messages.isEmpty());
         Simulator sim;

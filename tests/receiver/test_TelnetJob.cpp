@@ -39,22 +39,24 @@ private slots:
     {
         QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("fault");
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<TelnetMode>("mode");
         QTest::addColumn<bool>("ok");
         QTest::addColumn<int>("linkState");
         QTest::addColumn<int>("windows");
-        QTest::newRow("mode 3 answers") << QStringLiteral("127.0.5.51") << QString() << 3 << true << 7 << 0;
-        QTest::newRow("mode 4 answers") << QStringLiteral("127.0.5.52") << QString() << 4 << true << 7 << 1;
-        QTest::newRow("silent") << QStringLiteral("127.0.5.53") << QStringLiteral("silent:telnet") << 3
-                                << false << 7 << 1;
-        QTest::newRow("refused") << QStringLiteral("127.0.5.54") << QStringLiteral("refuse:telnet") << 4
-                                 << false << 9 << 1;
+        QTest::newRow("silent check answers")
+            << QStringLiteral("127.0.5.51") << QString() << TelnetMode::SilentCheck << true << 7 << 0;
+        QTest::newRow("shown check answers")
+            << QStringLiteral("127.0.5.52") << QString() << TelnetMode::CheckAndShow << true << 7 << 1;
+        QTest::newRow("silent") << QStringLiteral("127.0.5.53") << QStringLiteral("silent:telnet")
+                                << TelnetMode::SilentCheck << false << 7 << 1;
+        QTest::newRow("refused") << QStringLiteral("127.0.5.54") << QStringLiteral("refuse:telnet")
+                                 << TelnetMode::CheckAndShow << false << 9 << 1;
     }
     void check()
     {
         QFETCH(QString, address);
         QFETCH(QString, fault);
-        QFETCH(int, mode);
+        QFETCH(TelnetMode, mode);
         QFETCH(bool, ok);
         QFETCH(int, linkState);
         QFETCH(int, windows);
@@ -67,7 +69,9 @@ private slots:
         RecordingUi ui(receiver());
         QCOMPARE(TestConnection(receiver(), address, mode), ok);
         QCOMPARE(receiver().TelnetResult, ok ? QStringLiteral("OK") : QStringLiteral("Err"));
-        QCOMPARE(receiver().JobText, QStringLiteral("CHMOD") + address + QString::number(mode));
+        QCOMPARE(receiver().JobText.kind, TransferJob::Kind::Telnet);
+        QCOMPARE(receiver().JobText.host, address);
+        QCOMPARE(receiver().JobText.telnetMode, mode);
         QCOMPARE(receiver().LinkState, linkState);
         QCOMPARE(ui.connectionWindows, windows);
         if (windows)
@@ -92,7 +96,7 @@ private slots:
         Settings::write(SettingsKeys::Login, SettingsKeys::Password, password);
         receiver().LastUploadSucceeded = uploaded;
         RecordingUi ui(receiver());
-        QVERIFY(TestConnection(receiver(), address, 1));
+        QVERIFY(TestConnection(receiver(), address, TelnetMode::MakeWritable));
         QTRY_VERIFY_WITH_TIMEOUT(!telnetJobRunning(receiver()), 10000);
 
         const QList<QJsonObject> logins = sim.log(QStringLiteral("telnet"), QStringLiteral("login"));
@@ -141,7 +145,7 @@ private slots:
         useReceiver(address);
         receiver().LastUploadSucceeded = true;
         RecordingUi ui(receiver());
-        QCOMPARE(TestConnection(receiver(), address, 1), connected);
+        QCOMPARE(TestConnection(receiver(), address, TelnetMode::MakeWritable), connected);
         QString error;
         QCOMPARE(waitForTelnetJob(receiver(), &error), message.isEmpty());
         QCOMPARE(error, message);
@@ -187,7 +191,7 @@ private slots:
                 }
             });
         });
-        QVERIFY(TestConnection(receiver(), address, 1));
+        QVERIFY(TestConnection(receiver(), address, TelnetMode::MakeWritable));
         QString error;
         QVERIFY2(waitForTelnetJob(receiver(), &error), qPrintable(error));
         QCOMPARE(lines,
@@ -213,7 +217,7 @@ private slots:
         bool second = false;
         bool secondRan = false;
         QTimer::singleShot(100, this, [&] {
-            second = TestConnection(receiver(), answering, 3);
+            second = TestConnection(receiver(), answering, TelnetMode::SilentCheck);
             secondRan = true;
         });
         // Without the release the first call would wait for a job that no longer reports.
@@ -221,7 +225,7 @@ private slots:
         watchdog.setSingleShot(true);
         connect(&watchdog, &QTimer::timeout, this, [] { qFatal("the first TestConnection was stranded"); });
         watchdog.start(20000);
-        QVERIFY(!TestConnection(receiver(), QStringLiteral("127.0.12.16"), 3));
+        QVERIFY(!TestConnection(receiver(), QStringLiteral("127.0.12.16"), TelnetMode::SilentCheck));
         watchdog.stop();
         QVERIFY(secondRan);
         QVERIFY(second);
@@ -268,7 +272,7 @@ private slots:
                 });
             }
         });
-        QVERIFY(TestConnection(receiver(), address, 1));
+        QVERIFY(TestConnection(receiver(), address, TelnetMode::MakeWritable));
         QVERIFY(peer);
         QByteArray received;
         // Long enough for a 10 ms reply to have arrived; a plain event loop, as qWait sleeps

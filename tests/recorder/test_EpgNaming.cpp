@@ -431,7 +431,8 @@ bool TestEpgNaming::startSimulator(Simulator& sim, const QString& address, const
 QString TestEpgNaming::channelId(const QString& name)
 {
     QString reply;
-    if (!EpgNaming::httpLink(receiver())(QStringLiteral("/control/channellist"), 7, 2000, &reply)) {
+    if (!EpgNaming::httpLink(receiver())(
+            QStringLiteral("/control/channellist"), HttpKind::WholeText, 2000, &reply)) {
         return QString();
     }
     for (const QString& line : reply.split(QLatin1Char('\n'))) {

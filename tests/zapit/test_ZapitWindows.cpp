@@ -314,13 +314,15 @@ private slots:
 
     void transferWindowJobs()
     {
-        QString started;
-        DLprogress window(
-            QStringLiteral("CHMOD127.0.0.1") + QStringLiteral("3"), nullptr, [&started](DLprogress& job) {
-                started = job.jobText();
+        TransferJob started;
+        DLprogress window(TransferJob::telnet(QStringLiteral("127.0.0.1"), TelnetMode::SilentCheck), nullptr,
+            [&started](DLprogress& job) {
+                started = job.job();
                 QTimer::singleShot(10, &job, [&job] { job.finishJob(); });
             });
-        QCOMPARE(started, QStringLiteral("CHMOD127.0.0.13"));
+        QCOMPARE(started.kind, TransferJob::Kind::Telnet);
+        QCOMPARE(started.host, QStringLiteral("127.0.0.1"));
+        QCOMPARE(started.telnetMode, TelnetMode::SilentCheck);
         for (const char* name : {"ProgLbl", "XFile"})
             QVERIFY(window.findChild<QLabel*>(QLatin1String(name))->font().bold());
         QVERIFY(window.findChild<QProgressBar*>(QStringLiteral("ProgBar")));
