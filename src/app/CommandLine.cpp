@@ -15,25 +15,6 @@
 #include "ZapitCommands.h"
 
 namespace {
-// Compacts dbox.mdb, or deletes it for the clear command.
-int finishDatabase(bool deleteDb = false)
-{
-    Database::closeShared();
-    QString error;
-    if (!Database::FinishDatabase(AppState::AppFolder(), AppState::DbPath(), deleteDb, &error))
-        return Console::fail(error);
-    return Console::Success;
-}
-
-bool openDatabase()
-{
-    QString error;
-    if (Database::openForJob(&error))
-        return true;
-    Console::fail(error);
-    return false;
-}
-
 int runDb(const QStringList& args)
 {
     const QString verb = args.value(0);
@@ -43,14 +24,14 @@ int runDb(const QStringList& args)
         return Console::Success;
     }
     if (verb == QLatin1String("create") || verb == QLatin1String("compact")) {
-        if (!openDatabase())
+        if (!Database::openForCommand())
             return Console::Failure;
-        return finishDatabase();
+        return Database::finishForCommand();
     }
     if (verb == QLatin1String("clear")) {
-        if (!openDatabase())
+        if (!Database::openForCommand())
             return Console::Failure;
-        return finishDatabase(true);
+        return Database::finishForCommand(true);
     }
     return Console::usage(
         CommandTexts::dbSynopsis(), CoreTexts::unknownCommand(QStringLiteral("db ") + verb));
@@ -60,19 +41,19 @@ int runBouquets(const QStringList& args)
 {
     if (!BouquetCommands::validArguments(args, nullptr))
         return Console::usage(BouquetCommands::synopsis());
-    if (!openDatabase())
+    if (!Database::openForCommand())
         return Console::Failure;
     const int result = BouquetCommands::run(args, Console::out(), Console::err());
-    const int finished = finishDatabase();
+    const int finished = Database::finishForCommand();
     return result != 0 ? result : finished;
 }
 
 int runCheck(const QStringList& args)
 {
-    if (!openDatabase())
+    if (!Database::openForCommand())
         return Console::Failure;
     const int result = CheckCommand::run(args, Console::out(), Console::err());
-    const int finished = finishDatabase();
+    const int finished = Database::finishForCommand();
     return result != 0 ? result : finished;
 }
 
@@ -83,10 +64,10 @@ int runCatalogueCommand(const QStringList& args, bool (*valid)(const QStringList
     QString synopsis;
     if (!valid(args, &synopsis))
         return Console::usage(synopsis);
-    if (!openDatabase())
+    if (!Database::openForCommand())
         return Console::Failure;
     const int result = run(args, Console::out(), Console::err());
-    const int finished = finishDatabase();
+    const int finished = Database::finishForCommand();
     return result != 0 ? result : finished;
 }
 } // namespace

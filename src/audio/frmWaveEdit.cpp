@@ -723,30 +723,27 @@ void frmWaveEdit::onTimer()
     }
 }
 
-void frmWaveEdit::CmdDel()
+void frmWaveEdit::editSelection(bool (WaveEditState::*edit)(QString*))
 {
     QString message;
     if (!m_state.selectionValid()) {
         return;
     }
-    if (!m_state.deleteSelection(&message)) {
+    if (!(m_state.*edit)(&message)) {
         error(message);
         return;
     }
     DrawWaves();
 }
 
+void frmWaveEdit::CmdDel()
+{
+    editSelection(&WaveEditState::deleteSelection);
+}
+
 void frmWaveEdit::Cmdzero()
 {
-    QString message;
-    if (!m_state.selectionValid()) {
-        return;
-    }
-    if (!m_state.silenceSelection(&message)) {
-        error(message);
-        return;
-    }
-    DrawWaves();
+    editSelection(&WaveEditState::silenceSelection);
 }
 
 void frmWaveEdit::CmdUndo()

@@ -47,18 +47,16 @@ bool ServiceRename::rename(
         return false;
     }
     // Both names change together or not at all.
-    if (!run(query, QStringLiteral("SAVEPOINT service_rename"), {}, error))
-        return false;
-    if (!run(query, QStringLiteral("UPDATE Channel_Bouquets SET name = ? WHERE CNr = ?"), {name, service},
-            error)
-        || !run(query, QStringLiteral("UPDATE Channels SET MyServices = ? WHERE CNr = ?"), {name, service},
-            error)) {
-        QSqlQuery undo(db);
-        undo.exec(QStringLiteral("ROLLBACK TO service_rename"));
-        undo.exec(QStringLiteral("RELEASE service_rename"));
-        return false;
-    }
-    if (!run(query, QStringLiteral("RELEASE service_rename"), {}, error))
+    const bool renamed = Database::inSavepoint(
+        db, QStringLiteral("service_rename"),
+        [&] {
+            return run(query, QStringLiteral("UPDATE Channel_Bouquets SET name = ? WHERE CNr = ?"),
+                       {name, service}, error)
+                && run(query, QStringLiteral("UPDATE Channels SET MyServices = ? WHERE CNr = ?"),
+                    {name, service}, error);
+        },
+        error);
+    if (!renamed)
         return false;
     if (cnr)
         *cnr = service;

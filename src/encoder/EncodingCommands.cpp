@@ -9,47 +9,14 @@
 #include "LameTrackEncoder.h"
 #include "Settings.h"
 #include "SettingsKeys.h"
+#include "TerminationSignals.h"
 #include "UserTexts.h"
 
 #include <QEventLoop>
 #include <QFile>
-#include <QSocketNotifier>
 #include <QTextStream>
 
-#include <csignal>
-#include <sys/socket.h>
-#include <unistd.h>
-
 namespace {
-// Global because a signal handler can reach nothing else; it only carries the signal to the event loop.
-int stopPipe[2] = {-1, -1};
-
-void onStopSignal(int)
-{
-    const char byte = 1;
-    [[maybe_unused]] const auto written = ::write(stopPipe[1], &byte, 1);
-}
-
-// SIGINT and SIGTERM stop the batch as the window's stop button does: the workers remove their files.
-void stopOnSignals(EncodingBatch* batch)
-{
-    if (stopPipe[0] < 0 && ::socketpair(AF_UNIX, SOCK_STREAM, 0, stopPipe) != 0) {
-        return;
-    }
-    auto* notifier = new QSocketNotifier(stopPipe[0], QSocketNotifier::Read, batch);
-    QObject::connect(notifier, &QSocketNotifier::activated, batch, [batch] {
-        char byte = 0;
-        [[maybe_unused]] const auto got = ::read(stopPipe[0], &byte, 1);
-        batch->stop();
-    });
-    struct sigaction action = {};
-    action.sa_handler = onStopSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    ::sigaction(SIGINT, &action, nullptr);
-    ::sigaction(SIGTERM, &action, nullptr);
-}
-
 struct Arguments
 {
     bool all = false;
@@ -158,8 +125,8 @@ int EncodingCommands::runEncodeRecorded(const QStringList& args)
     if (!parse(args, &arguments, &error)) {
         return Console::usage(EncodingTexts::CommandSynopsis(), error);
     }
-    if (!Database::openForJob(&error))
-        return Console::fail(error);
+    if (!Database::openForCommand())
+        return Console::Failure;
     const QString recordFolder = Settings::read(SettingsKeys::Local, SettingsKeys::Mp3RecordDir);
     if (recordFolder.isEmpty()) {
         Database::closeShared();
@@ -213,7 +180,8 @@ int EncodingCommands::runEncodeRecorded(const QStringList& args)
         Console::note(EncodingTexts::CommandSummary(encoded, failures, skipped));
         loop.quit();
     });
-    stopOnSignals(&batch);
+    // SIGINT and SIGTERM stop the batch as the window's stop button does: the workers remove their files.
+    TerminationSignals::notify(&batch, [&batch] { batch.stop(); });
     batch.start(ids, arguments.options);
     if (batch.isRunning()) {
         loop.exec();

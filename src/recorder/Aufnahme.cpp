@@ -689,26 +689,26 @@ void Aufnahme::startRecording()
     ClearTrackFields();
     CntTracks();
 
-    QString error;
-    if (!m_capture.StartCapture(&error)) {
-        // Nothing can be recorded: say why and release the toggle instead of pretending to record.
-        errorBox(error + QLatin1Char('\n') + RecorderTexts::RecordingNotStarted());
+    // The start failed: the window returns to idle instead of pretending to record.
+    const auto abandonStart = [this] {
         m_mnuDatei->setEnabled(true);
         m_mnuOrdner->setEnabled(true);
         m_mnuDevices->setEnabled(true);
         m_warnLabel->clear();
         releaseToggle();
+    };
+    QString error;
+    if (!m_capture.StartCapture(&error)) {
+        // Nothing can be recorded: say why.
+        errorBox(error + QLatin1Char('\n') + RecorderTexts::RecordingNotStarted());
+        abandonStart();
         return;
     }
     if (!m_naming.startRecording(&error) || !ReadCurrentChannel(true)) {
         if (!error.isEmpty())
             errorBox(error);
         m_capture.StopCapture();
-        m_mnuDatei->setEnabled(true);
-        m_mnuOrdner->setEnabled(true);
-        m_mnuDevices->setEnabled(true);
-        m_warnLabel->clear();
-        releaseToggle();
+        abandonStart();
         return;
     }
     m_recording = true;

@@ -1,6 +1,5 @@
 #include "RecorderCommands.h"
 
-#include "AppState.h"
 #include "AudioCapture.h"
 #include "AudioInputs.h"
 #include "CaptureFormat.h"
@@ -46,15 +45,6 @@ public:
     }
     void showError(const QString& text) override { Console::fail(text); }
 };
-
-bool openDatabase()
-{
-    QString error;
-    if (Database::openForJob(&error))
-        return true;
-    Console::fail(error);
-    return false;
-}
 } // namespace
 
 int RecorderCommands::runDevices(const QStringList& args)
@@ -123,7 +113,7 @@ int RecorderCommands::runSplit(const QStringList& args)
     options.folder = folder;
     if (!QFile::exists(input))
         return Console::fail(ZapitTexts::fileMissing(input));
-    if (!openDatabase())
+    if (!Database::openForCommand())
         return Console::Failure;
     int result = 0;
     {
@@ -273,7 +263,7 @@ int RecorderCommands::runRecord(const QStringList& args)
         ensureEpg(false);
     }
 
-    if (!openDatabase())
+    if (!Database::openForCommand())
         return Console::Failure;
     int result = 0;
     {
@@ -349,10 +339,6 @@ int RecorderCommands::runRecord(const QStringList& args)
             }
         }
     }
-    Database::closeShared();
-    QString error;
-    if (!Database::FinishDatabase(AppState::AppFolder(), AppState::DbPath(), false, &error)) {
-        result = Console::fail(error);
-    }
-    return result;
+    const int finished = Database::finishForCommand();
+    return result != 0 ? result : finished;
 }

@@ -22,15 +22,6 @@ int usage(const QString& synopsis)
     return Console::usage(synopsis);
 }
 
-bool prepare()
-{
-    QString error;
-    if (Database::openForJob(&error))
-        return true;
-    Console::fail(error);
-    return false;
-}
-
 int importDirectory(const QString& dir, bool keepBouquets)
 {
     // The import deletes the ".tmp" files it reads, so it gets copies; DIR stays as it is.
@@ -44,7 +35,7 @@ int importDirectory(const QString& dir, bool keepBouquets)
         if (QFileInfo::exists(from) && !QFile::copy(from, copies.filePath(name + QStringLiteral(".tmp"))))
             return Console::fail(ZapitTexts::fileNotRead(from));
     }
-    if (!prepare())
+    if (!Database::openForCommand())
         return Console::Failure;
     ConsoleZapitReporter reporter(keepBouquets ? ZapitReporter::Answer::No : ZapitReporter::Answer::Yes);
     const bool ok = ImportStarter::run(ImportSource::ReceiverServices, QString(), reporter, copies.path());
@@ -75,7 +66,7 @@ int ZapitCommands::runImport(const QStringList& args)
     }
     if (!kind.ok())
         return Console::fail(ZapitFileCheck::refusal(kind));
-    if (!prepare())
+    if (!Database::openForCommand())
         return Console::Failure;
     ConsoleZapitReporter reporter(replace ? ZapitReporter::Answer::Yes : ZapitReporter::Answer::Cancel);
     const bool ok = ImportStarter::run(kind.source(), file, reporter);
@@ -113,7 +104,7 @@ int ZapitCommands::runExport(const QStringList& args)
             QFileInfo::exists(formatDir + QStringLiteral("/myservices.xml")),
             haveBouquets ? bouquets.read(1024) : QByteArray(), haveBouquets);
     }
-    if (!prepare())
+    if (!Database::openForCommand())
         return Console::Failure;
     ConsoleZapitReporter reporter(ZapitReporter::Answer::No);
     ZapitExport exporter(reporter);
