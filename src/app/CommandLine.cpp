@@ -4,39 +4,17 @@
 #include "BouquetCommands.h"
 #include "CatalogueCommands.h"
 #include "CheckCommand.h"
-#include "CommandTexts.h"
 #include "Console.h"
-#include "CoreTexts.h"
 #include "Database.h"
 #include "EncoderCommands.h"
 #include "EncodingCommands.h"
-#include "EncodingTexts.h"
 #include "ReceiverCommands.h"
 #include "RecorderCommands.h"
-#include "RecorderTexts.h"
 #include "TextTable.h"
+#include "UserTexts.h"
 #include "ZapitCommands.h"
 
 namespace {
-// Compacts dbox.mdb, or deletes it for the clear command.
-int finishDatabase(bool deleteDb = false)
-{
-    Database::closeShared();
-    QString error;
-    if (!Database::FinishDatabase(AppState::AppFolder(), AppState::DbPath(), deleteDb, &error))
-        return Console::fail(error);
-    return Console::Success;
-}
-
-bool openDatabase()
-{
-    QString error;
-    if (Database::openForJob(&error))
-        return true;
-    Console::fail(error);
-    return false;
-}
-
 int runDb(const QStringList& args)
 {
     const QString verb = args.value(0);
@@ -46,14 +24,14 @@ int runDb(const QStringList& args)
         return Console::Success;
     }
     if (verb == QLatin1String("create") || verb == QLatin1String("compact")) {
-        if (!openDatabase())
+        if (!Database::openForCommand())
             return Console::Failure;
-        return finishDatabase();
+        return Database::finishForCommand();
     }
     if (verb == QLatin1String("clear")) {
-        if (!openDatabase())
+        if (!Database::openForCommand())
             return Console::Failure;
-        return finishDatabase(true);
+        return Database::finishForCommand(true);
     }
     return Console::usage(
         CommandTexts::dbSynopsis(), CoreTexts::unknownCommand(QStringLiteral("db ") + verb));
@@ -63,19 +41,19 @@ int runBouquets(const QStringList& args)
 {
     if (!BouquetCommands::validArguments(args, nullptr))
         return Console::usage(BouquetCommands::synopsis());
-    if (!openDatabase())
+    if (!Database::openForCommand())
         return Console::Failure;
     const int result = BouquetCommands::run(args, Console::out(), Console::err());
-    const int finished = finishDatabase();
+    const int finished = Database::finishForCommand();
     return result != 0 ? result : finished;
 }
 
 int runCheck(const QStringList& args)
 {
-    if (!openDatabase())
+    if (!Database::openForCommand())
         return Console::Failure;
     const int result = CheckCommand::run(args, Console::out(), Console::err());
-    const int finished = finishDatabase();
+    const int finished = Database::finishForCommand();
     return result != 0 ? result : finished;
 }
 
@@ -86,10 +64,10 @@ int runCatalogueCommand(const QStringList& args, bool (*valid)(const QStringList
     QString synopsis;
     if (!valid(args, &synopsis))
         return Console::usage(synopsis);
-    if (!openDatabase())
+    if (!Database::openForCommand())
         return Console::Failure;
     const int result = run(args, Console::out(), Console::err());
-    const int finished = finishDatabase();
+    const int finished = Database::finishForCommand();
     return result != 0 ? result : finished;
 }
 } // namespace
@@ -122,11 +100,11 @@ const std::vector<CommandLine::Command>& CommandLine::commands()
                 return runCatalogueCommand(
                     args, CatalogueCommands::validFavorites, CatalogueCommands::runFavorites);
             }},
-        {QStringLiteral("devices"), RecorderTexts::DevicesUsage, RecorderTexts::DevicesDescription,
+        {QStringLiteral("devices"), RecorderTexts::DevicesUsage(), RecorderTexts::DevicesDescription(),
             RecorderCommands::runDevices},
-        {QStringLiteral("split"), RecorderTexts::SplitUsage, RecorderTexts::SplitDescription,
+        {QStringLiteral("split"), RecorderTexts::SplitUsage(), RecorderTexts::SplitDescription(),
             RecorderCommands::runSplit},
-        {QStringLiteral("record"), RecorderTexts::RecordUsage, RecorderTexts::RecordDescription,
+        {QStringLiteral("record"), RecorderTexts::RecordUsage(), RecorderTexts::RecordDescription(),
             RecorderCommands::runRecord},
         {QStringLiteral("encode"), CommandTexts::encodeSynopsis(), CommandTexts::encodeDescription(),
             EncoderCommands::runEncode},
@@ -134,22 +112,17 @@ const std::vector<CommandLine::Command>& CommandLine::commands()
             EncoderCommands::runTags},
         {QStringLiteral("lame-version"), CommandTexts::lameVersionSynopsis(),
             CommandTexts::lameVersionDescription(), EncoderCommands::runLameVersion},
-        {QStringLiteral("encode-recorded"), EncodingTexts::CommandSynopsis, EncodingTexts::CommandDescription,
-            EncodingCommands::runEncodeRecorded},
+        {QStringLiteral("encode-recorded"), EncodingTexts::CommandSynopsis(),
+            EncodingTexts::CommandDescription(), EncodingCommands::runEncodeRecorded},
     };
     return list;
 }
 
 QString CommandLine::usage()
 {
-    QString text = QStringLiteral("Aufruf: kanalwerk [BEFEHL [ARGUMENTE]]\n"
-                                  "Ohne Befehl startet das Programm mit seinen Fenstern.\n\n"
-                                  "Optionen:\n"
-                                  "  --help       diese Hilfe zeigen\n"
-                                  "  --version    Programmversion zeigen\n\n"
-                                  "Befehle:\n");
+    QString text = CommandTexts::usageHead();
     for (const Command& command : commands())
-        text += QStringLiteral("  %1\n      %2\n").arg(command.synopsis, command.description);
+        text += CommandTexts::usageEntry(command.synopsis, command.description);
     text += CoreTexts::helpFooter();
     return text;
 }

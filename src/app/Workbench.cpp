@@ -2,11 +2,10 @@
 
 #include "AppState.h"
 #include "ChangeJournal.h"
-#include "CoreTexts.h"
 #include "Database.h"
 #include "ReceiverWindowCommands.h"
 #include "TextTable.h"
-#include "WorkbenchTexts.h"
+#include "UserTexts.h"
 
 #include <QApplication>
 #include <QFile>

@@ -5,8 +5,9 @@
 #include "Channels.h"
 #include "CommandLine.h"
 #include "Console.h"
-#include "CoreTexts.h"
+#include "TerminationSignals.h"
 #include "TextTable.h"
+#include "UserTexts.h"
 #include "Workbench.h"
 #include "frmSplash.h"
 
@@ -14,45 +15,10 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QSocketNotifier>
 #include <QTimer>
 #include <QTranslator>
 
-#include <csignal>
-#include <sys/socket.h>
-#include <unistd.h>
-
 namespace {
-// Global because a signal handler can reach nothing else; it only carries the signal to the event loop.
-int signalPipe[2] = {-1, -1};
-
-void onSignal(int)
-{
-    const char byte = 1;
-    [[maybe_unused]] const auto written = ::write(signalPipe[1], &byte, 1);
-}
-
-// SIGINT and SIGTERM end the program as closing the main window does.
-void installSignalHandlers(QApplication& app, Workbench& workbench)
-{
-    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0)
-        return;
-    auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &app);
-    QObject::connect(notifier, &QSocketNotifier::activated, &app, [&workbench] {
-        char byte = 0;
-        [[maybe_unused]] const auto got = ::read(signalPipe[0], &byte, 1);
-        if (!workbench.closing())
-            workbench.CloseAllWindows();
-        QApplication::quit();
-    });
-    struct sigaction action = {};
-    action.sa_handler = onSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    ::sigaction(SIGINT, &action, nullptr);
-    ::sigaction(SIGTERM, &action, nullptr);
-}
-
 bool hasOption(const QStringList& args, const char* option)
 {
     return args.contains(QLatin1String(option));
@@ -105,7 +71,12 @@ int main(int argc, char* argv[])
     }
     TextTable::Schrift();
     Workbench workbench;
-    installSignalHandlers(app, workbench);
+    // SIGINT and SIGTERM end the program as closing the main window does.
+    TerminationSignals::notify(&app, [&workbench] {
+        if (!workbench.closing())
+            workbench.CloseAllWindows();
+        QApplication::quit();
+    });
     workbench.setRecorderFactory([](Workbench& owner) -> QWidget* {
         auto* recorder = new Aufnahme(owner);
         recorder->load();

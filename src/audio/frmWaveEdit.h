@@ -100,6 +100,8 @@ private:
     WaveTrackFields::Boxes boxes() const;
     void clearTrack();
     void error(const QString& text);
+    // Runs an edit of the selection (when there is a valid one) and shows the result.
+    void editSelection(bool (WaveEditState::*edit)(QString*));
 
     frmVBLame* m_vb;
     EncodingList* m_list;

@@ -4,6 +4,7 @@
 #include "CatalogueSql.h"
 #include "CatalogueText.h"
 #include "Database.h"
+#include "UserTexts.h"
 
 #include <QCollator>
 #include <QDir>
@@ -179,7 +180,7 @@ bool Catalogue::DeleteCatalogueTrack(int id, const QString& recordFolder, QStrin
     const QString margin = QDir(recordFolder).filePath(QStringLiteral("_%1.wav").arg(id));
     if (!recordFolder.isEmpty() && QFile::exists(margin) && !QFile::remove(margin)) {
         if (error)
-            *error = QStringLiteral("Die Datei %1 lässt sich nicht löschen.").arg(margin);
+            *error = CatalogueTexts::cannotDeleteFile(margin);
         return false;
     }
     return true;

@@ -3,7 +3,6 @@
 #include "Catalogue.h"
 #include "CatalogueGenre.h"
 #include "CatalogueText.h"
-#include "CatalogueTexts.h"
 #include "Console.h"
 #include "DuplicateLookup.h"
 #include "Favorites.h"
@@ -11,6 +10,7 @@
 #include "LibraryScanReporter.h"
 #include "TextTable.h"
 #include "TrackQuery.h"
+#include "UserTexts.h"
 
 namespace {
 bool usage(const QString& synopsis, QString* error)
@@ -51,9 +51,9 @@ QString shown(const QString& stored)
 bool CatalogueCommands::validLibrary(const QStringList& args, QString* error)
 {
     if (args.value(0) != QLatin1String("scan") || args.size() < 2 || args.size() > 3)
-        return usage(CatalogueTexts::librarySynopsis(), error);
+        return usage(CommandTexts::librarySynopsis(), error);
     if (args.size() == 3 && args.at(2) != QLatin1String("--subdirs"))
-        return usage(CatalogueTexts::librarySynopsis(), error);
+        return usage(CommandTexts::librarySynopsis(), error);
     return true;
 }
 
@@ -67,7 +67,7 @@ bool CatalogueCommands::validCatalogue(const QStringList& args, QString* error)
         return true;
     if (verb == QLatin1String("duplicates") && args.size() == 1)
         return true;
-    return usage(CatalogueTexts::catalogueSynopsis(), error);
+    return usage(CommandTexts::catalogueSynopsis(), error);
 }
 
 bool CatalogueCommands::validFavorites(const QStringList& args, QString* error)
@@ -75,7 +75,7 @@ bool CatalogueCommands::validFavorites(const QStringList& args, QString* error)
     if ((args.value(0) == QLatin1String("export") || args.value(0) == QLatin1String("import"))
         && args.size() == 2)
         return true;
-    return usage(CatalogueTexts::favoritesSynopsis(), error);
+    return usage(CommandTexts::favoritesSynopsis(), error);
 }
 
 int CatalogueCommands::runLibrary(const QStringList& args, QTextStream& out, QTextStream& err)

@@ -5,8 +5,8 @@
 #include "Catalogue.h"
 #include "CatalogueSql.h"
 #include "CatalogueText.h"
-#include "CatalogueTexts.h"
 #include "TextTable.h"
+#include "UserTexts.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -91,7 +91,7 @@ bool Favorites::importFrom(const QString& path, int* selected, QString* error)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         if (error)
-            *error = CatalogueTexts::cannotRead(path, file.errorString());
+            *error = ZapitTexts::cannotReadBecause(path, file.errorString());
         return false;
     }
     // The whole file is read and checked before anything changes.

@@ -2,7 +2,6 @@
 
 #include "Catalogue.h"
 #include "CatalogueText.h"
-#include "CatalogueTexts.h"
 #include "Favorites.h"
 #include "LibraryScan.h"
 #include "LibraryScanReporter.h"
@@ -10,6 +9,7 @@
 #include "SettingsKeys.h"
 #include "TextTable.h"
 #include "Tracklist.h"
+#include "UserTexts.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -225,7 +225,7 @@ void Library::chooseFolder()
 void Library::refreshFolder()
 {
     if (!LibraryScan::folderReady(m_dir1->text()))
-        QMessageBox::information(this, CatalogueTexts::programTitle(), message(6));
+        QMessageBox::information(this, CoreTexts::programName(), message(6));
 }
 
 void Library::storeSettings()
@@ -245,7 +245,7 @@ void Library::startScan()
     }
     const QString folder = m_dir1->text();
     if (!LibraryScan::folderReady(folder)) {
-        QMessageBox::information(this, CatalogueTexts::programTitle(), message(6));
+        QMessageBox::information(this, CoreTexts::programName(), message(6));
         return;
     }
     storeSettings();
@@ -361,7 +361,7 @@ bool Library::ExportFavorites(bool ask)
         if (!any)
             return true;
         if (QMessageBox::question(
-                this, CatalogueTexts::programTitle(), message(1), QMessageBox::Yes | QMessageBox::No)
+                this, CoreTexts::programName(), message(1), QMessageBox::Yes | QMessageBox::No)
             != QMessageBox::Yes)
             return true;
     }
@@ -386,8 +386,7 @@ void Library::setAll(bool selected)
 
 void Library::cleanUp()
 {
-    if (QMessageBox::question(
-            this, CatalogueTexts::programTitle(), message(0), QMessageBox::Yes | QMessageBox::No)
+    if (QMessageBox::question(this, CoreTexts::programName(), message(0), QMessageBox::Yes | QMessageBox::No)
         != QMessageBox::Yes)
         return;
     if (!ExportFavorites(true))
@@ -416,7 +415,7 @@ void Library::showFiles()
 void Library::store()
 {
     if (ExportFavorites(false))
-        QMessageBox::information(this, CatalogueTexts::programTitle(),
+        QMessageBox::information(this, CoreTexts::programName(),
             message(8) + QDir::toNativeSeparators(QFileInfo(Favorites::defaultPath()).absolutePath())
                 + message(9));
 }
@@ -424,19 +423,19 @@ void Library::store()
 void Library::restore()
 {
     if (QMessageBox::information(
-            this, CatalogueTexts::programTitle(), message(7), QMessageBox::Ok | QMessageBox::Cancel)
+            this, CoreTexts::programName(), message(7), QMessageBox::Ok | QMessageBox::Cancel)
         != QMessageBox::Ok)
         return;
     Catalogue catalogue;
     QString error;
     if (!Favorites(catalogue).importFrom(Favorites::defaultPath(), nullptr, &error))
-        QMessageBox::warning(this, CatalogueTexts::programTitle(), error);
+        QMessageBox::warning(this, CoreTexts::programName(), error);
     RefreshArtistList();
 }
 
 void Library::showError(const QString& text)
 {
-    QMessageBox::critical(this, CatalogueTexts::programTitle(), text);
+    QMessageBox::critical(this, CoreTexts::programName(), text);
 }
 
 void Library::finish()

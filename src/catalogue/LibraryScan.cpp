@@ -4,10 +4,9 @@
 #include "CatalogueGenre.h"
 #include "CatalogueSql.h"
 #include "CatalogueText.h"
-#include "CatalogueTexts.h"
-#include "EncoderTexts.h"
 #include "ID3.h"
 #include "LibraryScanReporter.h"
+#include "UserTexts.h"
 
 #include <QDateTime>
 #include <QDir>

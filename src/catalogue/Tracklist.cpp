@@ -3,9 +3,9 @@
 #include "Catalogue.h"
 #include "CatalogueGenre.h"
 #include "CatalogueText.h"
-#include "CatalogueTexts.h"
 #include "TextTable.h"
 #include "TrackQuery.h"
+#include "UserTexts.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -160,7 +160,7 @@ void Tracklist::activate()
     QVector<TrackRow> rows;
     QString error;
     if (!TrackQuery().byArtist(m_artistId, &rows, &error)) {
-        QMessageBox::critical(this, CatalogueTexts::programTitle(), error);
+        QMessageBox::critical(this, CoreTexts::programName(), error);
         return;
     }
     if (!rows.isEmpty()) {
@@ -184,9 +184,7 @@ void Tracklist::activate()
     }
     m_grid->resizeColumnsToContents();
     const int n = m_model->rowCount();
-    m_lblFiles->setText(n == 0 ? QString()
-            : n == 1           ? QStringLiteral("1 Track")
-                               : QStringLiteral("%1 Tracks").arg(n));
+    m_lblFiles->setText(n == 0 ? QString() : n == 1 ? CatalogueTexts::oneTrack() : CatalogueTexts::tracks(n));
 
     // "Album, Titel ASC": by title, then (stable) by album.
     m_sort = QStringLiteral("Album");
@@ -220,7 +218,7 @@ void Tracklist::checkChanged(bool checked)
         return;
     QString error;
     if (!Catalogue().setArtistSelected(m_artistId, checked, &error)) {
-        QMessageBox::critical(this, CatalogueTexts::programTitle(), error);
+        QMessageBox::critical(this, CoreTexts::programName(), error);
         const QSignalBlocker block(m_check1);
         m_check1->setChecked(m_selected);
         return;

@@ -3,7 +3,7 @@
 #include "BouquetOperations.h"
 #include "BouquetTables.h"
 #include "Console.h"
-#include "CoreTexts.h"
+#include "UserTexts.h"
 
 namespace {
 bool toNumber(const QString& text, int* value)
@@ -26,13 +26,12 @@ bool numbersValid(const QStringList& args, int from, int count)
 
 QString BouquetCommands::synopsis()
 {
-    return QStringLiteral("bouquets list|add NAME [POSITION]|rename NUMBER NAME|move FROM TO|delete NUMBER");
+    return CommandTexts::bouquetsSynopsis();
 }
 
 QString BouquetCommands::description()
 {
-    return QStringLiteral("Bouquets auflisten (Nummer, Name, TV- und Radio-Einträge), anlegen, umbenennen, "
-                          "verschieben, löschen");
+    return CommandTexts::bouquetsDescription();
 }
 
 bool BouquetCommands::validArguments(const QStringList& args, QString* error)

@@ -2,10 +2,10 @@
 
 #include "ChangeStep.h"
 #include "ChannelsSql.h"
-#include "ChannelsTexts.h"
 #include "ListKey.h"
 #include "Schema.h"
 #include "TextTable.h"
+#include "UserTexts.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -64,7 +64,7 @@ const auto RollbackTo = QStringLiteral("ROLLBACK TO bouquet_operation");
 bool checkName(const QString& name, QString* message)
 {
     if (name.trimmed().isEmpty())
-        *message = QStringLiteral("Ein Bouquet braucht einen Namen.");
+        *message = ChannelsTexts::bouquetNeedsName();
     else if (name.size() > Schema::NameLength)
         *message = ChannelsTexts::nameTooLong(name.size(), Schema::NameLength);
     else
@@ -218,8 +218,7 @@ bool BouquetOperations::InsertBouquet(const QString& name, int position, int* nu
                 return false;
             const int last = m_bouquetCount + 1;
             if (last >= ListKey::Unassigned)
-                return refuse(QStringLiteral("Es sind schon %1 Bouquets angelegt; mehr sind nicht möglich.")
-                                  .arg(m_bouquetCount));
+                return refuse(ChannelsTexts::tooManyBouquets(m_bouquetCount));
             const int place = (position < 1 || position > last) ? last : position;
             if (place < last) {
                 // Bouquets from the place on move one number up, then their entries follow.
@@ -247,7 +246,7 @@ bool BouquetOperations::RenameBouquet(int number, const QString& name, QString* 
             if (!closeGaps({&number}, {}))
                 return false;
             if (number < 1 || number > m_bouquetCount)
-                return refuse(QStringLiteral("Ein Bouquet mit der Nummer %1 gibt es nicht.").arg(number));
+                return refuse(ChannelsTexts::noSuchBouquet(number));
             return exec(ChannelsSql::renameBouquet(), {name, number});
         },
         error);
@@ -300,7 +299,7 @@ bool BouquetOperations::MoveBouquet(int from, int to, QString* error)
                 return false;
             for (int number : {from, to}) {
                 if (number < 1 || number > m_bouquetCount)
-                    return refuse(QStringLiteral("Ein Bouquet mit der Nummer %1 gibt es nicht.").arg(number));
+                    return refuse(ChannelsTexts::noSuchBouquet(number));
             }
             return moveBouquetSteps(from, to);
         },
@@ -316,7 +315,7 @@ bool BouquetOperations::DeleteBouquet(int number, QString* error)
                 return false;
             const int last = m_bouquetCount;
             if (number < 1 || number > last)
-                return refuse(QStringLiteral("Ein Bouquet mit der Nummer %1 gibt es nicht.").arg(number));
+                return refuse(ChannelsTexts::noSuchBouquet(number));
             // Moved to the end first, its entries hold the highest IDs and can go without renumbering.
             if (!moveBouquetSteps(number, last))
                 return false;
@@ -358,13 +357,13 @@ bool BouquetOperations::placeEntry(
     const DragSource& source, const DropReference& reference, int placement, bool copy, int* entryId)
 {
     if (placement != 1 && placement != -1)
-        return refuse(QStringLiteral("Ungültige Einfügeposition %1.").arg(placement));
+        return refuse(ChannelsTexts::badPlacement(placement));
     const ListKey from = ListKey::parse(source.listKey);
     const ListKey to = ListKey::parse(reference.listKey);
     if (!from.isValid())
-        return refuse(QStringLiteral("Die Liste „%1“ gibt es nicht.").arg(source.listKey));
+        return refuse(ChannelsTexts::noSuchList(source.listKey));
     if (!to.isValid() || to.isUnassigned())
-        return refuse(QStringLiteral("Die Liste „%1“ gehört zu keinem Bouquet.").arg(reference.listKey));
+        return refuse(ChannelsTexts::listWithoutBouquet(reference.listKey));
 
     int target = to.number();
     int sourceList = from.isUnassigned() ? 0 : from.number();
@@ -381,7 +380,7 @@ bool BouquetOperations::placeEntry(
     if (!closeGaps(numbers, ids))
         return false;
     if (target < 1 || target > m_bouquetCount)
-        return refuse(QStringLiteral("Ein Bouquet mit der Nummer %1 gibt es nicht.").arg(to.number()));
+        return refuse(ChannelsTexts::noSuchBouquet(to.number()));
 
     QVariantList row;
     int sourceBouquet = 0;
@@ -394,7 +393,7 @@ bool BouquetOperations::placeEntry(
                 {source.id}, &row))
             return false;
         if (row.isEmpty())
-            return refuse(QStringLiteral("Der Sender „%1“ steht schon in einem Bouquet.").arg(source.text));
+            return refuse(ChannelsTexts::alreadyInABouquet(source.text));
         sourceId = ++m_entryCount;
         sourceBouquet = target;
         const QString name = source.text.isNull() ? row.value(6).toString() : source.text;
@@ -453,8 +452,7 @@ bool BouquetOperations::placeEntry(
         return false;
     const QVariant before = row.value(0), after = row.value(1);
     if ((!before.isNull() && before.toInt() > target) || (!after.isNull() && after.toInt() < target))
-        return refuse(
-            QStringLiteral("An dieser Stelle würde der Sender die Reihenfolge der Bouquets stören."));
+        return refuse(ChannelsTexts::wouldBreakOrder());
     if (entryId)
         *entryId = place;
     return true;
@@ -467,7 +465,7 @@ bool BouquetOperations::RemoveBouquetEntry(const DragSource& source, QString* er
         [&] {
             const ListKey from = ListKey::parse(source.listKey);
             if (!from.isValid() || from.isUnassigned())
-                return refuse(QStringLiteral("Dieser Sender steht in keinem Bouquet."));
+                return refuse(ChannelsTexts::notInABouquet());
             int id = source.id;
             int list = from.number();
             if (!closeGaps({&list}, {&id}))
@@ -486,7 +484,7 @@ bool BouquetOperations::FindFollowingEntry(const QString& listKey, DropReference
     const ListKey key = ListKey::parse(listKey);
     if (!key.isValid()) {
         if (error)
-            *error = QStringLiteral("Die Liste „%1“ gibt es nicht.").arg(listKey);
+            *error = ChannelsTexts::noSuchList(listKey);
         return false;
     }
     // A TV list starts before every entry of its bouquet, a radio list after them.

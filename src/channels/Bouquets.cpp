@@ -5,17 +5,14 @@
 #include "BouquetTables.h"
 #include "BusyCursor.h"
 #include "Channellist.h"
-#include "ChannelsTexts.h"
-#include "Einstellungen.h"
-#include "HelpPage.h"
 #include "ListKey.h"
 #include "MenuBuilder.h"
 #include "ReceiverWindowCommands.h"
 #include "SubBouquet.h"
 #include "TextTable.h"
 #include "TransferMenu.h"
+#include "UserTexts.h"
 #include "Workbench.h"
-#include "frmAbout.h"
 #include "frmExtern.h"
 #include "frmSub.h"
 
@@ -70,7 +67,7 @@ Bouquets::Bouquets(Workbench& workbench, QWidget* parent)
 {
     m_workbench.setWindow(Workbench::Window::Bouquets, this);
     setObjectName(QStringLiteral("Bouquets"));
-    setWindowTitle(QStringLiteral("Bouquets"));
+    setWindowTitle(ChannelsTexts::bouquetsTitle());
     setAttribute(Qt::WA_DeleteOnClose);
     buildMenus();
 
@@ -155,12 +152,12 @@ void Bouquets::buildMenus()
     connect(
         m.action(exportMenu, QStringLiteral("mnuExpBouqets"), 5, true), &QAction::triggered, this, [this] {
             frmExtern::showExport(
-                this, 1, QStringLiteral("Export Bouquets"), m_workbench.receiver().state().zapitFormat);
+                this, 1, ChannelsTexts::exportBouquetsTitle(), m_workbench.receiver().state().zapitFormat);
         });
     connect(
         m.action(exportMenu, QStringLiteral("mnuExpServices"), 6, true), &QAction::triggered, this, [this] {
             frmExtern::showExport(
-                this, 2, QStringLiteral("Export Services"), m_workbench.receiver().state().zapitFormat);
+                this, 2, ChannelsTexts::exportServicesTitle(), m_workbench.receiver().state().zapitFormat);
         });
     connect(m.action(exportMenu, QStringLiteral("mnuExpMyservices"), 27, true), &QAction::triggered, this,
         [this] {
@@ -194,25 +191,8 @@ void Bouquets::buildMenus()
     });
 
     QMenu* transfer = m.menu(QStringLiteral("mnuTransfer"), 15);
-    connect(
-        m.action(transfer, QStringLiteral("mnuXferDBoxGet"), 16, true), &QAction::triggered, this, [this] {
-            BusyCursor busy;
-            if (m_workbench.receiver().getFromReceiver(
-                    this, ImportSource::ReceiverBouquets, [this] { emit m_workbench.channelDataChanged(); }))
-                statusBar()->showMessage(ChannelsTexts::gotFromReceiver());
-        });
-    connect(
-        m.action(transfer, QStringLiteral("mnuXferDBoxWrite"), 18, true), &QAction::triggered, this, [this] {
-            BusyCursor busy;
-            if (m_workbench.receiver().writeToReceiver(this))
-                statusBar()->showMessage(ChannelsTexts::writtenToReceiver());
-        });
-    connect(m.action(transfer, QStringLiteral("mnuTest"), 19, true), &QAction::triggered, this,
-        [this] { m_workbench.receiver().testConnection(this); });
-    TransferMenu::addCheckAndRestore(transfer, this, m_workbench.receiver());
-    transfer->addSeparator();
-    connect(m.action(transfer, QStringLiteral("mnuEinstellungen"), 20, true), &QAction::triggered, this,
-        &Bouquets::openSettings);
+    TransferMenu::addReceiverItems(
+        m, transfer, {16, 18, 19, 20}, this, m_workbench, ImportSource::ReceiverBouquets);
 
     QMenu* options = m.menu(QStringLiteral("mnuOptionen"), 21);
     QAction* hide = m.action(options, QStringLiteral("mnuOpthideEmpty"), 22, true);
@@ -223,13 +203,7 @@ void Bouquets::buildMenus()
     connect(hide, &QAction::triggered, this, [this] { setHideEmpty(true); });
     connect(show, &QAction::triggered, this, [this] { setHideEmpty(false); });
 
-    QMenu* help = m.menu(QStringLiteral("mnuHelp"), QStringLiteral("?"));
-    connect(m.action(help, QStringLiteral("mnuHelpSystem"), 24, true), &QAction::triggered, this,
-        [this] { HelpPage::openOrExplain(this); });
-    connect(m.action(help, QStringLiteral("mnuHelpInfo"), 25, true), &QAction::triggered, this, [this] {
-        frmAbout about(this);
-        about.exec();
-    });
+    m.helpMenu(this, 24, 25);
 }
 
 void Bouquets::bindTreeKeys()
@@ -273,12 +247,6 @@ void Bouquets::editMenuOpening()
     const bool bouquet = isBouquetNode(m_tree->currentItem());
     menuAction(QStringLiteral("mnu_bouq_del"))->setEnabled(bouquet);
     menuAction(QStringLiteral("mnu_bouq_ren"))->setEnabled(bouquet);
-}
-
-void Bouquets::openSettings()
-{
-    Einstellungen dialog(m_workbench.receiver().state().passwords, this);
-    dialog.exec();
 }
 
 void Bouquets::clearDatabase()

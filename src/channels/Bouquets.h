@@ -79,7 +79,6 @@ protected:
 
 private:
     void buildMenus();
-    void openSettings();
     void clearDatabase();
     void setHideEmpty(bool hide);
     void editMenuOpening();

@@ -1,6 +1,6 @@
 #include "ChannelCheck.h"
 
-#include "ChannelsTexts.h"
+#include "UserTexts.h"
 
 #include <QSqlQuery>
 

@@ -1,6 +1,6 @@
 #include "Channellist.h"
 
-#include "ChannelsTexts.h"
+#include "UserTexts.h"
 
 #include "Settings.h"
 #include "SettingsKeys.h"

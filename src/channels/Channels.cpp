@@ -3,20 +3,17 @@
 #include "AppState.h"
 #include "BusyCursor.h"
 #include "Channellist.h"
-#include "ChannelsTexts.h"
 #include "Database.h"
-#include "Einstellungen.h"
-#include "HelpPage.h"
 #include "MenuBuilder.h"
 #include "ReceiverWindowCommands.h"
 #include "Settings.h"
 #include "SettingsKeys.h"
 #include "TextTable.h"
 #include "TransferMenu.h"
+#include "UserTexts.h"
 #include "Workbench.h"
 #include "ZapService.h"
 #include "ZapitConvert.h"
-#include "frmAbout.h"
 #include "frmExtern.h"
 
 #include <QApplication>
@@ -92,7 +89,7 @@ Channels::Channels(Workbench& workbench, QWidget* parent)
 {
     m_workbench.setWindow(Workbench::Window::Channels, this);
     setObjectName(QStringLiteral("Channels"));
-    setWindowTitle(QStringLiteral("Transponder"));
+    setWindowTitle(ChannelsTexts::transponderTitle());
     setAttribute(Qt::WA_DeleteOnClose);
     buildMenus();
     buildControls();
@@ -128,7 +125,7 @@ void Channels::offerFirstSettings()
     const auto answer = QMessageBox::question(this, windowTitle(), ChannelsTexts::firstStartQuestion(),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
     if (answer == QMessageBox::Yes)
-        openSettings();
+        TransferMenu::openSettings(this, m_workbench);
 }
 
 void Channels::announceEdit()
@@ -246,33 +243,10 @@ void Channels::buildMenus()
 
     QMenu* transfer = m.menu(QStringLiteral("mnuTransfer"), 29);
     connect(transfer, &QMenu::aboutToShow, this, [this] { setMode(EditMode::Select); });
-    connect(
-        m.action(transfer, QStringLiteral("mnuXferDBoxGet"), 30, true), &QAction::triggered, this, [this] {
-            BusyCursor busy;
-            if (m_workbench.receiver().getFromReceiver(
-                    this, ImportSource::ReceiverServices, [this] { emit m_workbench.channelDataChanged(); }))
-                statusBar()->showMessage(ChannelsTexts::gotFromReceiver());
-        });
-    connect(
-        m.action(transfer, QStringLiteral("mnuXferDBoxWrite"), 32, true), &QAction::triggered, this, [this] {
-            BusyCursor busy;
-            if (m_workbench.receiver().writeToReceiver(this))
-                statusBar()->showMessage(ChannelsTexts::writtenToReceiver());
-        });
-    connect(m.action(transfer, QStringLiteral("mnuTest"), 33, true), &QAction::triggered, this,
-        [this] { m_workbench.receiver().testConnection(this); });
-    TransferMenu::addCheckAndRestore(transfer, this, m_workbench.receiver());
-    transfer->addSeparator();
-    connect(m.action(transfer, QStringLiteral("mnuEinstellungen"), 34, true), &QAction::triggered, this,
-        &Channels::openSettings);
+    TransferMenu::addReceiverItems(
+        m, transfer, {30, 32, 33, 34}, this, m_workbench, ImportSource::ReceiverServices);
 
-    QMenu* help = m.menu(QStringLiteral("mnuHelp"), QStringLiteral("?"));
-    connect(m.action(help, QStringLiteral("mnuHelpSystem"), 35, true), &QAction::triggered, this,
-        [this] { HelpPage::openOrExplain(this); });
-    connect(m.action(help, QStringLiteral("mnuHelpInfo"), 37, true), &QAction::triggered, this, [this] {
-        frmAbout about(this);
-        about.exec();
-    });
+    m.helpMenu(this, 35, 37);
 }
 
 void Channels::buildControls()
@@ -520,8 +494,8 @@ void Channels::setBouquetsAvailable(bool available, const QString& hint)
 
 void Channels::updateTitle()
 {
-    setWindowTitle(m_currentSatellite.isEmpty() ? QStringLiteral("Transponder")
-                                                : QStringLiteral("Transponder – ") + m_currentSatellite);
+    setWindowTitle(m_currentSatellite.isEmpty() ? ChannelsTexts::transponderTitle()
+                                                : ChannelsTexts::transponderTitleOf(m_currentSatellite));
 }
 
 void Channels::ReloadTransponders(bool keep)
@@ -917,12 +891,6 @@ bool Channels::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QMainWindow::eventFilter(watched, event);
-}
-
-void Channels::openSettings()
-{
-    Einstellungen dialog(m_workbench.receiver().state().passwords, this);
-    dialog.exec();
 }
 
 void Channels::clearDatabase()

@@ -74,7 +74,6 @@ protected:
 private:
     void buildMenus();
     void buildControls();
-    void openSettings();
     void clearDatabase();
     void channelDataChanged();
     void setMode(EditMode mode);

@@ -1,20 +1,17 @@
 #include "CheckCommand.h"
 
 #include "ChannelCheck.h"
-#include "ChannelsTexts.h"
 #include "Console.h"
+#include "UserTexts.h"
 
 QString CheckCommand::synopsis()
 {
-    return QStringLiteral("check [--encoding NAME]");
+    return CommandTexts::checkSynopsis();
 }
 
 QString CheckCommand::description()
 {
-    return QStringLiteral(
-        "vor dem Schreiben prüfen, woran die DBox sich stoßen würde (fehlende Sender, doppelte "
-        "Einträge, leere Bouquets, zu lange Namen, Zeichen außerhalb der Kodierung, Vorgabe "
-        "ISO-8859-1)");
+    return CommandTexts::checkDescription();
 }
 
 int CheckCommand::run(const QStringList& args, QTextStream& out, QTextStream& err)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "HelpPage.h"
+#include "frmAbout.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -36,6 +39,20 @@ public:
         a->setObjectName(name);
         a->setEnabled(enabled);
         return a;
+    }
+
+    // The "?" menu: the help page and the about box.
+    QMenu* helpMenu(QWidget* owner, int systemCaption, int infoCaption)
+    {
+        QMenu* help = menu(QStringLiteral("mnuHelp"), QStringLiteral("?"));
+        QObject::connect(action(help, QStringLiteral("mnuHelpSystem"), systemCaption, true),
+            &QAction::triggered, owner, [owner] { HelpPage::openOrExplain(owner); });
+        QObject::connect(action(help, QStringLiteral("mnuHelpInfo"), infoCaption, true), &QAction::triggered,
+            owner, [owner] {
+                frmAbout about(owner);
+                about.exec();
+            });
+        return help;
     }
 
     QMenu* submenu(QMenu* parent, const QString& name, int captionItem)

@@ -1,10 +1,10 @@
 #include "ServiceBrowserData.h"
 
 #include "ChangeStep.h"
-#include "ChannelsTexts.h"
 #include "Database.h"
 #include "Schema.h"
 #include "TextTable.h"
+#include "UserTexts.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -27,21 +27,11 @@ const QString Placeholder = QStringLiteral("?");
 const auto BouquetCount
     = QStringLiteral("SELECT count(DISTINCT Bouquet) FROM Channel_Bouquets WHERE CNr = ?");
 const auto Selected = QStringLiteral("SELECT coalesce(MyServices, '') <> '' FROM Channels WHERE CNr = ?");
-const auto Savepoint = QStringLiteral("SAVEPOINT service_browser");
-const auto Release = QStringLiteral("RELEASE service_browser");
-const auto RollbackTo = QStringLiteral("ROLLBACK TO service_browser");
-
 // Runs `body` so that it changes everything or nothing.
 bool inTransaction(const std::function<bool(QString*)>& body, QString* error)
 {
-    QSqlQuery q(Database::shared());
-    if (!Database::exec(q, Savepoint, {}, error))
-        return false;
-    if (body(error))
-        return Database::exec(q, Release, {}, error);
-    q.exec(RollbackTo);
-    q.exec(Release);
-    return false;
+    return Database::inSavepoint(
+        Database::shared(), QStringLiteral("service_browser"), [&] { return body(error); }, error);
 }
 
 bool run(QSqlQuery& q, const QString& sql, const QVariantList& values, QString* error)

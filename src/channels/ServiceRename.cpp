@@ -1,9 +1,9 @@
 #include "ServiceRename.h"
 
 #include "ChangeStep.h"
-#include "ChannelsTexts.h"
 #include "Database.h"
 #include "Schema.h"
+#include "UserTexts.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -20,7 +20,7 @@ bool ServiceRename::rename(
 {
     if (name.trimmed().isEmpty()) {
         if (error)
-            *error = QStringLiteral("Ein Sender braucht einen Namen.");
+            *error = ChannelsTexts::serviceNeedsName();
         return false;
     }
     if (name.size() > Schema::NameLength) {
@@ -36,7 +36,7 @@ bool ServiceRename::rename(
             return false;
         if (!query.next()) {
             if (error)
-                *error = QStringLiteral("Einen Bouquet-Eintrag mit der Nummer %1 gibt es nicht.").arg(id);
+                *error = ChannelsTexts::noSuchEntry(id);
             return false;
         }
         service = query.value(0).toInt();
@@ -47,18 +47,16 @@ bool ServiceRename::rename(
         return false;
     }
     // Both names change together or not at all.
-    if (!run(query, QStringLiteral("SAVEPOINT service_rename"), {}, error))
-        return false;
-    if (!run(query, QStringLiteral("UPDATE Channel_Bouquets SET name = ? WHERE CNr = ?"), {name, service},
-            error)
-        || !run(query, QStringLiteral("UPDATE Channels SET MyServices = ? WHERE CNr = ?"), {name, service},
-            error)) {
-        QSqlQuery undo(db);
-        undo.exec(QStringLiteral("ROLLBACK TO service_rename"));
-        undo.exec(QStringLiteral("RELEASE service_rename"));
-        return false;
-    }
-    if (!run(query, QStringLiteral("RELEASE service_rename"), {}, error))
+    const bool renamed = Database::inSavepoint(
+        db, QStringLiteral("service_rename"),
+        [&] {
+            return run(query, QStringLiteral("UPDATE Channel_Bouquets SET name = ? WHERE CNr = ?"),
+                       {name, service}, error)
+                && run(query, QStringLiteral("UPDATE Channels SET MyServices = ? WHERE CNr = ?"),
+                    {name, service}, error);
+        },
+        error);
+    if (!renamed)
         return false;
     if (cnr)
         *cnr = service;

@@ -2,19 +2,53 @@
 
 #include "BusyCursor.h"
 #include "ChannelCheck.h"
-#include "ChannelsTexts.h"
+#include "Einstellungen.h"
+#include "MenuBuilder.h"
 #include "MessageBoxReporter.h"
 #include "ReceiverBackup.h"
 #include "ReceiverCommands.h"
-#include "ReceiverTexts.h"
 #include "ReceiverWindowCommands.h"
+#include "UserTexts.h"
+#include "Workbench.h"
 
 #include <QAction>
 #include <QInputDialog>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMessageBox>
+#include <QStatusBar>
 
 #include <algorithm>
+
+void TransferMenu::addReceiverItems(MenuBuilder& m, QMenu* transfer, const Captions& captions,
+    QMainWindow* owner, Workbench& workbench, ImportSource source)
+{
+    QObject::connect(m.action(transfer, QStringLiteral("mnuXferDBoxGet"), captions.get, true),
+        &QAction::triggered, owner, [owner, &workbench, source] {
+            BusyCursor busy;
+            if (workbench.receiver().getFromReceiver(
+                    owner, source, [&workbench] { emit workbench.channelDataChanged(); }))
+                owner->statusBar()->showMessage(ChannelsTexts::gotFromReceiver());
+        });
+    QObject::connect(m.action(transfer, QStringLiteral("mnuXferDBoxWrite"), captions.write, true),
+        &QAction::triggered, owner, [owner, &workbench] {
+            BusyCursor busy;
+            if (workbench.receiver().writeToReceiver(owner))
+                owner->statusBar()->showMessage(ChannelsTexts::writtenToReceiver());
+        });
+    QObject::connect(m.action(transfer, QStringLiteral("mnuTest"), captions.test, true), &QAction::triggered,
+        owner, [owner, &workbench] { workbench.receiver().testConnection(owner); });
+    addCheckAndRestore(transfer, owner, workbench.receiver());
+    transfer->addSeparator();
+    QObject::connect(m.action(transfer, QStringLiteral("mnuEinstellungen"), captions.settings, true),
+        &QAction::triggered, owner, [owner, &workbench] { openSettings(owner, workbench); });
+}
+
+void TransferMenu::openSettings(QWidget* owner, Workbench& workbench)
+{
+    Einstellungen dialog(workbench.receiver().state().passwords, owner);
+    dialog.exec();
+}
 
 void TransferMenu::addCheckAndRestore(QMenu* transfer, QWidget* owner, ReceiverWindowCommands& receiver)
 {

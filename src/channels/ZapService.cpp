@@ -1,11 +1,11 @@
 #include "ZapService.h"
 
-#include "ChannelsTexts.h"
 #include "HttpRequest.h"
 #include "ReceiverState.h"
 #include "ServiceBrowserData.h"
 #include "Settings.h"
 #include "SettingsKeys.h"
+#include "UserTexts.h"
 
 QString ZapService::hex4(int value, bool upper)
 {

@@ -1,6 +1,6 @@
 #include "AppState.h"
 
-#include "CoreTexts.h"
+#include "UserTexts.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -26,7 +26,7 @@ bool AppState::initialise(QString* error)
     const QString folder = AppFolder();
     if (!QDir().mkpath(folder)) {
         if (error)
-            *error = CoreTexts::dataFolderNotCreated().arg(folder);
+            *error = CoreTexts::dataFolderNotCreated(folder);
         return false;
     }
     return true;

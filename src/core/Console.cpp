@@ -1,6 +1,6 @@
 #include "Console.h"
 
-#include "CoreTexts.h"
+#include "UserTexts.h"
 
 // The two streams only wrap the process's own stdout and stderr; they hold no state of a run.
 QTextStream& Console::out()

@@ -3,6 +3,7 @@
 #include "Settings.h"
 #include "SettingsKeys.h"
 #include "TextTable.h"
+#include "UserTexts.h"
 
 #include <QEvent>
 #include <QFocusEvent>
@@ -127,9 +128,7 @@ void Einstellungen::load()
     const QStringList parts
         = QString(Settings::read(Login, IP, DefaultIP) + QLatin1Char('.')).split(QLatin1Char('.'));
     if (parts.size() < 5) {
-        QMessageBox::critical(this, windowTitle(),
-            QStringLiteral("Die gespeicherte IP-Adresse „%1“ ist unvollständig.")
-                .arg(Settings::read(Login, IP)));
+        QMessageBox::critical(this, windowTitle(), CoreTexts::storedIpIncomplete(Settings::read(Login, IP)));
         return;
     }
     for (int i = 0; i < 4; ++i)

@@ -1,7 +1,7 @@
 #include "PasswordStore.h"
 
-#include "CoreTexts.h"
 #include "KeyringBackend.h"
+#include "UserTexts.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

@@ -1,8 +1,8 @@
 #include "Settings.h"
 
-#include "CoreTexts.h"
 #include "PasswordStore.h"
 #include "SettingsKeys.h"
+#include "UserTexts.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,6 +5,7 @@
 #include "Settings.h"
 #include "SettingsKeys.h"
 #include "TextTable.h"
+#include "UserTexts.h"
 
 #include <QFile>
 #include <QFrame>
@@ -23,7 +24,7 @@ frmSplash::frmSplash(MainWindowFactory loadMainWindows, ShowMainWindow showMainW
     , m_showMainWindow(std::move(showMainWindow))
 {
     setObjectName(QStringLiteral("frmSplash"));
-    setWindowTitle(QStringLiteral("Kanalwerk"));
+    setWindowTitle(CoreTexts::programName());
     setAttribute(Qt::WA_DeleteOnClose);
 
     auto* frame = new QFrame(this);
@@ -35,7 +36,7 @@ frmSplash::frmSplash(MainWindowFactory loadMainWindows, ShowMainWindow showMainW
     logo->setPixmap(QIcon(QStringLiteral(":/kanalwerk/kanalwerk.svg")).pixmap(64, 64));
     logo->setAlignment(Qt::AlignCenter);
 
-    auto* version = new QLabel(QStringLiteral("Version ") + AppState::Version, frame);
+    auto* version = new QLabel(CoreTexts::versionLine(AppState::Version), frame);
     version->setObjectName(QStringLiteral("lblVersion"));
     QFont bold12 = version->font();
     bold12.setBold(true);
@@ -87,7 +88,7 @@ frmSplash::frmSplash(MainWindowFactory loadMainWindows, ShowMainWindow showMainW
 
 void frmSplash::reportCreateError(const QString& error, QWidget* parent)
 {
-    QMessageBox::critical(parent, QStringLiteral("Kanalwerk"), error);
+    QMessageBox::critical(parent, CoreTexts::programName(), error);
 }
 
 bool frmSplash::start()
@@ -136,7 +137,7 @@ void frmSplash::onAccept()
 {
     Settings::write(SettingsKeys::Local, SettingsKeys::Version, AppState::Version);
     if (m_databaseExisted)
-        QMessageBox::critical(this, QStringLiteral("Kanalwerk"), TextTable::text(TextTable::dbfrmAbout, 5));
+        QMessageBox::critical(this, CoreTexts::programName(), TextTable::text(TextTable::dbfrmAbout, 5));
     m_showMainWindow();
     finish();
 }

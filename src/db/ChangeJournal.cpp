@@ -1,7 +1,7 @@
 #include "ChangeJournal.h"
 
 #include "ChangeJournalSql.h"
-#include "DbTexts.h"
+#include "UserTexts.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -123,19 +123,20 @@ bool ChangeJournal::install(QString* error)
     if (isInstalled())
         return true;
     QList<Table> list;
-    if (!tables(&list, error) || !run(Sql::TempInMemory, {}, error) || !run(Sql::Savepoint, {}, error))
+    if (!tables(&list, error) || !run(Sql::TempInMemory, {}, error))
         return false;
-    bool ok = run(Sql::CreateState, {}, error) && run(Sql::InitState, {}, error)
-        && run(Sql::CreateSteps, {}, error);
-    for (const Table& table : std::as_const(list)) {
-        if (ok)
-            ok = installTable(table, error);
-    }
-    if (ok)
-        return run(Sql::Release, {}, error);
-    run(Sql::RollbackTo, {}, nullptr);
-    run(Sql::Release, {}, nullptr);
-    return false;
+    return Database::inSavepoint(
+        m_db, Sql::SavepointName,
+        [&] {
+            bool ok = run(Sql::CreateState, {}, error) && run(Sql::InitState, {}, error)
+                && run(Sql::CreateSteps, {}, error);
+            for (const Table& table : std::as_const(list)) {
+                if (ok)
+                    ok = installTable(table, error);
+            }
+            return ok;
+        },
+        error);
 }
 
 bool ChangeJournal::readState(State* state, QString* error)
@@ -341,8 +342,6 @@ bool ChangeJournal::replay(bool redo, QString* label, QString* error)
             *error = DbTexts::journalStepOpen();
         return false;
     }
-    if (!run(Sql::Savepoint, {}, error))
-        return false;
     auto body = [&]() -> bool {
         if (!adoptStrayChanges(list, &state, error))
             return false;
@@ -378,9 +377,5 @@ bool ChangeJournal::replay(bool redo, QString* label, QString* error)
             *label = stepLabel;
         return true;
     };
-    if (body() && run(Sql::Release, {}, error))
-        return true;
-    run(Sql::RollbackTo, {}, nullptr);
-    run(Sql::Release, {}, nullptr);
-    return false;
+    return Database::inSavepoint(m_db, Sql::SavepointName, body, error);
 }

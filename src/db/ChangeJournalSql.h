@@ -42,9 +42,7 @@ inline const QString TopStep
 inline const QString CountSteps = QStringLiteral("SELECT count(*) FROM temp.kw_undo_steps WHERE redo = ?");
 inline const QString DropRedoSteps = QStringLiteral("DELETE FROM temp.kw_undo_steps WHERE redo = 1");
 
-inline const QString Savepoint = QStringLiteral("SAVEPOINT change_journal");
-inline const QString Release = QStringLiteral("RELEASE change_journal");
-inline const QString RollbackTo = QStringLiteral("ROLLBACK TO change_journal");
+inline const QString SavepointName = QStringLiteral("change_journal");
 // Between the delete and the insert of a replay a row may point at a row that comes back a moment later.
 inline const QString DeferForeignKeys = QStringLiteral("PRAGMA defer_foreign_keys = ON");
 

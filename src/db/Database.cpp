@@ -2,9 +2,11 @@
 
 #include "AppState.h"
 #include "ChangeJournal.h"
+#include "Console.h"
 #include "Schema.h"
 #include "SchemaUpgrade.h"
 #include "TextTable.h"
+#include "UserTexts.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,16 +24,6 @@ const QString CompactConnection = QStringLiteral("kanalwerk-compact");
 // Describes the shared connection, which Qt keeps process-wide by its name: whether every opening of it
 // installs the undo journal (the Workbench turns it on for the windows' run).
 bool sharedJournal = false;
-
-bool runStatement(QSqlDatabase& db, const QString& sql, QString* error)
-{
-    QSqlQuery query(db);
-    if (query.exec(sql))
-        return true;
-    if (error)
-        *error = query.lastError().text();
-    return false;
-}
 
 QString driverName()
 {
@@ -67,6 +59,28 @@ bool Database::exec(QSqlQuery& query, const QString& sql, const QVariantList& va
     return ok;
 }
 
+bool Database::run(QSqlDatabase db, const QString& sql, QString* error)
+{
+    QSqlQuery query(db);
+    if (query.exec(sql))
+        return true;
+    if (error)
+        *error = query.lastError().text();
+    return false;
+}
+
+bool Database::inSavepoint(
+    QSqlDatabase db, const QString& name, const std::function<bool()>& body, QString* error)
+{
+    if (!run(db, QStringLiteral("SAVEPOINT ") + name, error))
+        return false;
+    if (body())
+        return run(db, QStringLiteral("RELEASE ") + name, error);
+    run(db, QStringLiteral("ROLLBACK TO ") + name);
+    run(db, QStringLiteral("RELEASE ") + name);
+    return false;
+}
+
 void Database::closeConnection(const QString& name)
 {
     {
@@ -88,7 +102,7 @@ bool Database::CreateDatabase(const QString& path, QString* error)
             // Each step commits on its own, so that whatever was created before an error stays.
             const QStringList statements = Schema::creationStatements();
             for (const QString& sql : statements) {
-                if (!(ok = runStatement(db, sql, &reason)))
+                if (!(ok = run(db, sql, &reason)))
                     break;
             }
             // The tables are current: no upgrade step applies to them.
@@ -155,6 +169,24 @@ bool Database::openForJob(QString* error)
     return isSharedOpen() || openShared(path, error);
 }
 
+bool Database::openForCommand()
+{
+    QString error;
+    if (openForJob(&error))
+        return true;
+    Console::fail(error);
+    return false;
+}
+
+int Database::finishForCommand(bool deleteDb)
+{
+    closeShared();
+    QString error;
+    if (!FinishDatabase(AppState::AppFolder(), AppState::DbPath(), deleteDb, &error))
+        return Console::fail(error);
+    return Console::Success;
+}
+
 bool Database::openShared(const QString& path, QString* error)
 {
     if (!isSharedOpen() && !openConnection(path, SharedConnectionName, error).isOpen())
@@ -199,7 +231,7 @@ bool Database::FinishDatabase(
 
     if (deleteOnExit) {
         if (QFile::exists(dbPath) && !QFile::remove(dbPath))
-            return fail(QStringLiteral("%1 lässt sich nicht löschen.").arg(dbPath));
+            return fail(DbTexts::cannotDelete(dbPath));
         QFile::remove(dbPath + QStringLiteral("-journal"));
         return true;
     }
@@ -208,7 +240,7 @@ bool Database::FinishDatabase(
 
     const QString tempPath = appFolder + QStringLiteral("/Temp.mdb");
     if (QFile::exists(tempPath) && !QFile::remove(tempPath))
-        return fail(QStringLiteral("%1 lässt sich nicht löschen.").arg(tempPath));
+        return fail(DbTexts::cannotDelete(tempPath));
 
     QString reason;
     bool ok = false;
@@ -238,6 +270,6 @@ bool Database::FinishDatabase(
         }
     }
     if (std::rename(QFile::encodeName(tempPath).constData(), QFile::encodeName(dbPath).constData()) != 0)
-        return fail(QStringLiteral("Temp.mdb kann nicht in dbox.mdb umbenannt werden."));
+        return fail(DbTexts::tempNotRenamed());
     return true;
 }

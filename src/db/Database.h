@@ -4,6 +4,8 @@
 #include <QString>
 #include <QVariantList>
 
+#include <functional>
+
 class QSqlQuery;
 
 // Creation, upgrade, the shared connection and the end-of-run step of dbox.mdb.
@@ -20,6 +22,11 @@ public:
     // For a job without windows: creates the data folder and dbox.mdb when they are missing, brings the file
     // to the current schema and opens the shared connection (when it is not open yet).
     static bool openForJob(QString* error);
+    // openForJob for a command of the command line: a failure is printed as the console's error line.
+    static bool openForCommand();
+    // The end of a command's run: closes the shared connection and finishes the file (FinishDatabase).
+    // Returns the console's exit code; a failure is printed.
+    static int finishForCommand(bool deleteDb = false);
 
     // The one connection every part of the program uses (foreign keys on).
     static bool openShared(const QString& path, QString* error = nullptr);
@@ -37,6 +44,14 @@ public:
     // Prepares sql on the query (forward only), binds values in order and runs it; the error text on failure.
     static bool exec(
         QSqlQuery& query, const QString& sql, const QVariantList& values, QString* error = nullptr);
+
+    // Runs one statement without values on a query of its own; the error text on failure.
+    static bool run(QSqlDatabase db, const QString& sql, QString* error = nullptr);
+    // Runs `body` inside the savepoint `name`: what it changes stays when it returns true and the savepoint
+    // is released, otherwise all of it is rolled back. `error` gets the savepoint's own failures; the body
+    // reports its own.
+    static bool inSavepoint(
+        QSqlDatabase db, const QString& name, const std::function<bool()>& body, QString* error = nullptr);
 
     // Opens a private connection to a file; the caller removes it with closeConnection().
     static QSqlDatabase openConnection(const QString& path, const QString& name, QString* error = nullptr);

@@ -1,30 +1,21 @@
 #include "SchemaUpgrade.h"
 
-#include "DbTexts.h"
+#include "Database.h"
 #include "Schema.h"
+#include "UserTexts.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
 namespace {
-bool runSql(QSqlDatabase& db, const QString& sql, QString* error)
-{
-    QSqlQuery query(db);
-    if (query.exec(sql))
-        return true;
-    if (error)
-        *error = query.lastError().text();
-    return false;
-}
-
 // Step 1: files from before the catalogue kept its creation time lack mp3titel.created.
 bool addCreated(QSqlDatabase& db, QString* error)
 {
     const QSqlRecord columns = db.record(QStringLiteral("mp3titel"));
     if (columns.isEmpty() || columns.contains(QStringLiteral("created")))
         return true;
-    return runSql(db, Schema::upgradeAddCreated(), error);
+    return Database::run(db, Schema::upgradeAddCreated(), error);
 }
 
 // Step 2: service and bouquet names as long as the receiver's (255 instead of 35 and 50), so that a name
@@ -46,26 +37,27 @@ bool widenNames(QSqlDatabase& db, QString* error)
     }
     views.finish();
     for (const QString& name : names) {
-        if (!runSql(db, QStringLiteral("DROP VIEW \"%1\"").arg(name), error))
+        if (!Database::run(db, QStringLiteral("DROP VIEW \"%1\"").arg(name), error))
             return false;
     }
     for (const char* table : {"Bouquets", "Channel_Bouquets", "Channels"}) {
         const QString name = QString::fromLatin1(table);
         const QString rebuilt = name + QStringLiteral("_widened");
         const QStringList statements = Schema::tableStatements(name, rebuilt);
-        if (statements.isEmpty() || !runSql(db, statements.first(), error)
-            || !runSql(
+        if (statements.isEmpty() || !Database::run(db, statements.first(), error)
+            || !Database::run(
                 db, QStringLiteral("INSERT INTO \"%1\" SELECT * FROM \"%2\"").arg(rebuilt, name), error)
-            || !runSql(db, QStringLiteral("DROP TABLE \"%1\"").arg(name), error)
-            || !runSql(db, QStringLiteral("ALTER TABLE \"%1\" RENAME TO \"%2\"").arg(rebuilt, name), error))
+            || !Database::run(db, QStringLiteral("DROP TABLE \"%1\"").arg(name), error)
+            || !Database::run(
+                db, QStringLiteral("ALTER TABLE \"%1\" RENAME TO \"%2\"").arg(rebuilt, name), error))
             return false;
         for (qsizetype i = 1; i < statements.size(); ++i) {
-            if (!runSql(db, statements.at(i), error))
+            if (!Database::run(db, statements.at(i), error))
                 return false;
         }
     }
     for (const QString& sql : definitions) {
-        if (!runSql(db, sql, error))
+        if (!Database::run(db, sql, error))
             return false;
     }
     return true;
@@ -100,7 +92,7 @@ int SchemaUpgrade::version(QSqlDatabase& db, QString* error)
 bool SchemaUpgrade::setVersion(QSqlDatabase& db, int version, QString* error)
 {
     // PRAGMA takes no bound parameters; the value is our own integer.
-    return runSql(db, QStringLiteral("PRAGMA user_version = %1").arg(version), error);
+    return Database::run(db, QStringLiteral("PRAGMA user_version = %1").arg(version), error);
 }
 
 bool SchemaUpgrade::upgrade(QSqlDatabase& db, QString* error)
@@ -123,7 +115,7 @@ bool SchemaUpgrade::upgrade(QSqlDatabase& db, const std::vector<Step>& list, QSt
         if (step.version <= have)
             continue;
         // foreign_keys cannot change inside a transaction, so it is switched around it.
-        if (step.rebuildsTables && !runSql(db, QStringLiteral("PRAGMA foreign_keys = OFF"), error))
+        if (step.rebuildsTables && !Database::run(db, QStringLiteral("PRAGMA foreign_keys = OFF"), error))
             return false;
         bool ok = db.transaction();
         if (!ok && error)
@@ -151,7 +143,7 @@ bool SchemaUpgrade::upgrade(QSqlDatabase& db, const std::vector<Step>& list, QSt
         if (!ok)
             db.rollback();
         if (step.rebuildsTables)
-            runSql(db, QStringLiteral("PRAGMA foreign_keys = ON"), nullptr);
+            Database::run(db, QStringLiteral("PRAGMA foreign_keys = ON"), nullptr);
         if (!ok) {
             if (error)
                 *error = DbTexts::upgradeFailed(step.version, *error);

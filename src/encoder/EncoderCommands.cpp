@@ -2,8 +2,8 @@
 
 #include "Console.h"
 
-#include "EncoderTexts.h"
 #include "ID3.h"
+#include "UserTexts.h"
 #include "cLameEncoder.h"
 
 #include <QFile>
@@ -99,14 +99,12 @@ int usage(const QString& synopsis)
 
 QString encodeSynopsis()
 {
-    return QStringLiteral(
-        "encode IN.wav OUT.mp3 [--preset N] [--artist A] [--title T] [--album B] [--year Y] [--genre G]");
+    return CommandTexts::encodeSynopsis();
 }
 
 QString tagsSynopsis()
 {
-    return QStringLiteral("tags show DATEI.mp3 | tags write DATEI.mp3 [--artist A] [--title T] [--album B] "
-                          "[--year Y] [--genre G]");
+    return CommandTexts::tagsSynopsis();
 }
 
 // The file's tags: each field from the version 2 tag, else from the version 1 record. False when the

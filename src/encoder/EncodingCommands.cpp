@@ -6,50 +6,17 @@
 #include "EncodingBatch.h"
 #include "EncodingList.h"
 #include "EncodingState.h"
-#include "EncodingTexts.h"
 #include "LameTrackEncoder.h"
 #include "Settings.h"
 #include "SettingsKeys.h"
+#include "TerminationSignals.h"
+#include "UserTexts.h"
 
 #include <QEventLoop>
 #include <QFile>
-#include <QSocketNotifier>
 #include <QTextStream>
 
-#include <csignal>
-#include <sys/socket.h>
-#include <unistd.h>
-
 namespace {
-// Global because a signal handler can reach nothing else; it only carries the signal to the event loop.
-int stopPipe[2] = {-1, -1};
-
-void onStopSignal(int)
-{
-    const char byte = 1;
-    [[maybe_unused]] const auto written = ::write(stopPipe[1], &byte, 1);
-}
-
-// SIGINT and SIGTERM stop the batch as the window's stop button does: the workers remove their files.
-void stopOnSignals(EncodingBatch* batch)
-{
-    if (stopPipe[0] < 0 && ::socketpair(AF_UNIX, SOCK_STREAM, 0, stopPipe) != 0) {
-        return;
-    }
-    auto* notifier = new QSocketNotifier(stopPipe[0], QSocketNotifier::Read, batch);
-    QObject::connect(notifier, &QSocketNotifier::activated, batch, [batch] {
-        char byte = 0;
-        [[maybe_unused]] const auto got = ::read(stopPipe[0], &byte, 1);
-        batch->stop();
-    });
-    struct sigaction action = {};
-    action.sa_handler = onStopSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    ::sigaction(SIGINT, &action, nullptr);
-    ::sigaction(SIGTERM, &action, nullptr);
-}
-
 struct Arguments
 {
     bool all = false;
@@ -61,13 +28,13 @@ bool parse(const QStringList& args, Arguments* out, QString* error)
 {
     const auto number = [&](qsizetype& i, int* value) {
         if (i + 1 >= args.size()) {
-            *error = EncodingTexts::CommandNeedsValue.arg(args.at(i));
+            *error = EncodingTexts::CommandNeedsValue(args.at(i));
             return false;
         }
         bool ok = false;
         *value = args.at(i + 1).toInt(&ok);
         if (!ok) {
-            *error = EncodingTexts::CommandBadNumber.arg(args.at(i), args.at(i + 1));
+            *error = EncodingTexts::CommandBadNumber(args.at(i), args.at(i + 1));
             return false;
         }
         ++i;
@@ -75,7 +42,7 @@ bool parse(const QStringList& args, Arguments* out, QString* error)
     };
     const auto text = [&](qsizetype& i, QString* value) {
         if (i + 1 >= args.size()) {
-            *error = EncodingTexts::CommandNeedsValue.arg(args.at(i));
+            *error = EncodingTexts::CommandNeedsValue(args.at(i));
             return false;
         }
         *value = args.at(++i);
@@ -125,12 +92,12 @@ bool parse(const QStringList& args, Arguments* out, QString* error)
         } else if (a == QLatin1String("--replace")) {
             out->options.replaceExisting = true;
         } else {
-            *error = EncodingTexts::CommandUnknownOption.arg(a);
+            *error = EncodingTexts::CommandUnknownOption(a);
             return false;
         }
     }
     if (!out->all && out->ids.isEmpty()) {
-        *error = EncodingTexts::CommandNoSelection;
+        *error = EncodingTexts::CommandNoSelection();
         return false;
     }
     if (into.isEmpty()) {
@@ -140,7 +107,7 @@ bool parse(const QStringList& args, Arguments* out, QString* error)
         }
     }
     if (into.isEmpty()) {
-        *error = EncodingTexts::CommandNoTarget;
+        *error = EncodingTexts::CommandNoTarget();
         return false;
     }
     while (into.size() > 1 && into.endsWith(u'/')) {
@@ -156,14 +123,14 @@ int EncodingCommands::runEncodeRecorded(const QStringList& args)
     Arguments arguments;
     QString error;
     if (!parse(args, &arguments, &error)) {
-        return Console::usage(EncodingTexts::CommandSynopsis, error);
+        return Console::usage(EncodingTexts::CommandSynopsis(), error);
     }
-    if (!Database::openForJob(&error))
-        return Console::fail(error);
+    if (!Database::openForCommand())
+        return Console::Failure;
     const QString recordFolder = Settings::read(SettingsKeys::Local, SettingsKeys::Mp3RecordDir);
     if (recordFolder.isEmpty()) {
         Database::closeShared();
-        return Console::fail(EncodingTexts::CommandNoRecordFolder);
+        return Console::fail(EncodingTexts::CommandNoRecordFolder());
     }
     EncodingList list;
     if (!list.build(recordFolder, QString(), &error)) {
@@ -182,14 +149,14 @@ int EncodingCommands::runEncodeRecorded(const QStringList& args)
     for (int id : std::as_const(arguments.ids)) {
         const int row = list.indexOfId(id);
         if (row < 0 || !list.selectable(row)) {
-            Console::fail(EncodingTexts::CommandUnknownId.arg(id));
+            Console::fail(EncodingTexts::CommandUnknownId(id));
             ++unknown;
         } else if (!ids.contains(id)) {
             ids.append(id);
         }
     }
     if (ids.isEmpty()) {
-        Console::note(EncodingTexts::CommandNothingToDo);
+        Console::note(EncodingTexts::CommandNothingToDo());
         Database::closeShared();
         return unknown > 0 ? Console::Failure : Console::Success;
     }
@@ -206,14 +173,15 @@ int EncodingCommands::runEncodeRecorded(const QStringList& args)
             if (!message.isEmpty() && outcome != EncodingBatch::Outcome::Stopped) {
                 what += QStringLiteral(" – ") + message;
             }
-            Console::note(EncodingTexts::CommandLine.arg(position).arg(count).arg(name, what));
+            Console::note(EncodingTexts::CommandLine(position, count, name, what));
         });
     QObject::connect(&batch, &EncodingBatch::finished, &loop, [&](int encoded, int failures, int skipped) {
         failed = failures + skipped;
-        Console::note(EncodingTexts::CommandSummary.arg(encoded).arg(failures).arg(skipped));
+        Console::note(EncodingTexts::CommandSummary(encoded, failures, skipped));
         loop.quit();
     });
-    stopOnSignals(&batch);
+    // SIGINT and SIGTERM stop the batch as the window's stop button does: the workers remove their files.
+    TerminationSignals::notify(&batch, [&batch] { batch.stop(); });
     batch.start(ids, arguments.options);
     if (batch.isRunning()) {
         loop.exec();

@@ -2,8 +2,8 @@
 
 #include "Catalogue.h"
 #include "CatalogueText.h"
-#include "EncodingTexts.h"
 #include "TrackQuery.h"
+#include "UserTexts.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -290,7 +290,7 @@ bool EncodingList::setBearbeitet(int index, bool edited, QString* error)
 bool EncodingList::selectable(int index) const
 {
     const QString& f = m_rows.at(index).file;
-    return f != EncodingTexts::Ok && f != EncodingTexts::message(EncodingTexts::Deleted);
+    return f != EncodingTexts::Ok() && f != EncodingTexts::message(EncodingTexts::Deleted);
 }
 
 bool EncodingList::readyToEncode(int index) const

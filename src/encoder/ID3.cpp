@@ -1,7 +1,7 @@
 #include "ID3.h"
 
-#include "EncoderTexts.h"
 #include "Id3v2Parser.h"
+#include "UserTexts.h"
 
 #include <QFile>
 #include <QSaveFile>

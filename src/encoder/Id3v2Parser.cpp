@@ -1,6 +1,6 @@
 #include "Id3v2Parser.h"
 
-#include "EncoderTexts.h"
+#include "UserTexts.h"
 
 #include <QStringDecoder>
 #include <QtEndian>

@@ -1,6 +1,6 @@
 #include "LameTrackEncoder.h"
 
-#include "EncodingTexts.h"
+#include "UserTexts.h"
 #include "cLameEncoder.h"
 
 EncodingBatch::TrackEncoder LameTrackEncoder::encoder()
@@ -33,7 +33,5 @@ QString LameTrackEncoder::versionLine()
 {
     cLameEncoder lame;
     const cLameEncoderVersion& version = lame.Version();
-    return EncodingTexts::LameVersion.arg(version.MajorVersion())
-        .arg(version.MinorVersion())
-        .arg(version.HomePage());
+    return EncodingTexts::LameVersion(version.MajorVersion(), version.MinorVersion(), version.HomePage());
 }

@@ -1,8 +1,8 @@
 #include "TargetName.h"
 
 #include "CatalogueGenre.h"
-#include "EncodingTexts.h"
 #include "TrackFileName.h"
+#include "UserTexts.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -138,7 +138,7 @@ bool TargetName::MakeTargetName(
     const QString folder = QFileInfo(*chosen).absolutePath();
     if (!QDir().mkpath(folder)) {
         if (error) {
-            *error = EncodingTexts::CannotCreateFolder.arg(folder);
+            *error = EncodingTexts::CannotCreateFolder(folder);
         }
         return false;
     }

@@ -1,6 +1,6 @@
 #include "cLameEncoder.h"
 
-#include "EncoderTexts.h"
+#include "UserTexts.h"
 #include "cMp3Writer.h"
 #include "cWavReader.h"
 

@@ -3,10 +3,10 @@
 #include "Catalogue.h"
 #include "EncodingList.h"
 #include "EncodingState.h"
-#include "EncodingTexts.h"
 #include "Settings.h"
 #include "SettingsKeys.h"
 #include "TargetName.h"
+#include "UserTexts.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -190,7 +190,7 @@ frmVBLame::frmVBLame(
             }
             if (outcome == EncodingBatch::Outcome::Failed) {
                 QMessageBox::critical(this, windowTitle(),
-                    EncodingTexts::TrackFailed.arg(
+                    EncodingTexts::TrackFailed(
                         row >= 0 ? m_list->row(row).Filename : QString::number(id), message));
             }
         });
@@ -324,7 +324,7 @@ void frmVBLame::onSelectAll()
 void frmVBLame::onPickFolder()
 {
     const QString folder = QFileDialog::getExistingDirectory(
-        this, EncodingTexts::PickFolderPrompt, TargetName::targetFolder(m_txtOutputMp3File->text()));
+        this, EncodingTexts::PickFolderPrompt(), TargetName::targetFolder(m_txtOutputMp3File->text()));
     if (!folder.isEmpty()) {
         m_txtOutputMp3File->setText(folder);
     }

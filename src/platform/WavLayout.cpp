@@ -1,7 +1,7 @@
 #include "WavLayout.h"
 
-#include "PlatformTexts.h"
 #include "RiffReader.h"
+#include "UserTexts.h"
 
 #include <QFile>
 

@@ -5,6 +5,7 @@
 #include "Settings.h"
 #include "SettingsKeys.h"
 #include "TextTable.h"
+#include "UserTexts.h"
 
 bool ConnectionDiagnosis::succeeded(const ReceiverState& state)
 {
@@ -32,12 +33,11 @@ QStringList ConnectionDiagnosis::lines(const ReceiverState& state)
     // The password never leaves the program: one asterisk per character.
     const QString password = Settings::readPassword(state.passwords).value_or(QString());
     return {
-        QStringLiteral("Kanalwerk Version: ") + AppState::Version,
-        QStringLiteral("Host IP: ") + Settings::read(SettingsKeys::Login, SettingsKeys::IP),
-        ftp ? QStringLiteral("Port: 21 (FTP)") : QStringLiteral("Port: 23 (Telnet)"),
-        QStringLiteral("User name: '") + Settings::read(SettingsKeys::Login, SettingsKeys::Username)
-            + QLatin1Char('\''),
-        QStringLiteral("Password: '") + QString(password.size(), QLatin1Char('*')) + QLatin1Char('\''),
-        QStringLiteral("Status: ") + statusText(state.LinkState),
+        ReceiverTexts::diagnosisVersion(AppState::Version),
+        ReceiverTexts::diagnosisHost(Settings::read(SettingsKeys::Login, SettingsKeys::IP)),
+        ftp ? ReceiverTexts::diagnosisPortFtp() : ReceiverTexts::diagnosisPortTelnet(),
+        ReceiverTexts::diagnosisUser(Settings::read(SettingsKeys::Login, SettingsKeys::Username)),
+        ReceiverTexts::diagnosisPassword(QString(password.size(), QLatin1Char('*'))),
+        ReceiverTexts::diagnosisStatus(statusText(state.LinkState)),
     };
 }

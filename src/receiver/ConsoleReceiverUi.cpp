@@ -2,7 +2,7 @@
 
 #include "ConnectionDiagnosis.h"
 #include "Console.h"
-#include "ZapitTexts.h"
+#include "UserTexts.h"
 
 void ConsoleReceiverUi::message(Icon icon, const QString& text)
 {

@@ -7,6 +7,7 @@
 #include "SettingsKeys.h"
 #include "TestConnection.h"
 #include "TextTable.h"
+#include "UserTexts.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -195,8 +196,7 @@ bool contains(const QByteArray& data, const char* what)
 
 void showFailure(ReceiverState& receiver, const QString& file, const QString& description)
 {
-    receiver.ui().message(ReceiverUi::Icon::Stop,
-        QStringLiteral("Die Übertragung von %1 ist fehlgeschlagen: %2").arg(file, description));
+    receiver.ui().message(ReceiverUi::Icon::Stop, ReceiverTexts::transferFailed(file, description));
 }
 } // namespace
 

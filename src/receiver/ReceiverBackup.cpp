@@ -2,9 +2,9 @@
 
 #include "AppState.h"
 #include "FtpTransfer.h"
-#include "ReceiverTexts.h"
 #include "Settings.h"
 #include "SettingsKeys.h"
+#include "UserTexts.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -4,24 +4,22 @@
 #include "Console.h"
 #include "ConsoleReceiverUi.h"
 #include "ConsoleZapitReporter.h"
-#include "CoreTexts.h"
 #include "Database.h"
 #include "FtpTransfer.h"
 #include "HttpRequest.h"
 #include "ImportStarter.h"
 #include "ReceiverBackup.h"
 #include "ReceiverState.h"
-#include "ReceiverTexts.h"
 #include "ReceiverUi.h"
 #include "Settings.h"
 #include "SettingsKeys.h"
 #include "TestConnection.h"
 #include "TextTable.h"
+#include "UserTexts.h"
 #include "ZapitDiff.h"
 #include "ZapitExport.h"
 #include "ZapitFormat.h"
 #include "ZapitReporter.h"
-#include "ZapitTexts.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -270,10 +268,8 @@ bool ReceiverCommands::info(ReceiverState& receiver, QString* text)
                 name = line.section(QLatin1Char(' '), 1).trimmed();
         }
     }
-    *text = QStringLiteral("Webserver-Version: ") + QString::number(receiver.HttpdVersion)
-        + QStringLiteral("\nModus: ")
-        + (receiver.ReceiverMode == 2 ? QStringLiteral("Radio") : QStringLiteral("TV"))
-        + QStringLiteral("\nSender: ") + id + QLatin1Char(' ') + name + QLatin1Char('\n');
+    *text = ReceiverTexts::info(receiver.HttpdVersion,
+        receiver.ReceiverMode == 2 ? ReceiverTexts::modeRadio() : ReceiverTexts::modeTv(), id, name);
     return true;
 }
 
@@ -295,7 +291,7 @@ int ReceiverCommands::runCommandLine(ReceiverState& receiver, const QStringList&
             && (args.size() == 1 || (args.size() == 2 && args.at(1) == QLatin1String("--dry-run"))))
         || (verb == QLatin1String("restore") && args.size() <= 2);
     if (!known)
-        return Console::usage(ReceiverTexts::synopsis(),
+        return Console::usage(CommandTexts::receiverSynopsis(),
             verb.isEmpty() ? QString() : CoreTexts::unknownCommand(QStringLiteral("receiver ") + verb));
     const QString address = login(SettingsKeys::IP);
     if (address.isEmpty())

@@ -1,11 +1,11 @@
 #include "TelnetJob.h"
 
 #include "ReceiverState.h"
-#include "ReceiverTexts.h"
 #include "ReceiverUi.h"
 #include "Settings.h"
 #include "SettingsKeys.h"
 #include "TextTable.h"
+#include "UserTexts.h"
 
 namespace {
 bool isShellPrompt(const QString& text, const QString& bannerTail)

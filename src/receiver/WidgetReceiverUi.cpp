@@ -1,17 +1,12 @@
 #include "WidgetReceiverUi.h"
 
+#include "MessageBoxReporter.h"
 #include "frmConnectErr.h"
 
 #include <QApplication>
 #include <QMessageBox>
 
 namespace {
-QString programTitle()
-{
-    const QString name = QApplication::applicationDisplayName();
-    return name.isEmpty() ? QStringLiteral("Kanalwerk") : name;
-}
-
 QMessageBox::Icon boxIcon(ReceiverUi::Icon icon)
 {
     switch (icon) {
@@ -39,7 +34,7 @@ void WidgetReceiverUi::message(Icon icon, const QString& text)
     const bool busy = m_busy > 0;
     if (busy)
         QApplication::restoreOverrideCursor();
-    QMessageBox box(boxIcon(icon), programTitle(), text, QMessageBox::Ok, owner());
+    QMessageBox box(boxIcon(icon), MessageBoxReporter::programTitle(), text, QMessageBox::Ok, owner());
     box.exec();
     if (busy)
         QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -47,7 +42,8 @@ void WidgetReceiverUi::message(Icon icon, const QString& text)
 
 bool WidgetReceiverUi::question(const QString& text)
 {
-    QMessageBox box(QMessageBox::Question, programTitle(), text, QMessageBox::Yes | QMessageBox::No, owner());
+    QMessageBox box(QMessageBox::Question, MessageBoxReporter::programTitle(), text,
+        QMessageBox::Yes | QMessageBox::No, owner());
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }

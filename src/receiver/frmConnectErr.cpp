@@ -4,6 +4,7 @@
 #include "Settings.h"
 #include "SettingsKeys.h"
 #include "TextTable.h"
+#include "UserTexts.h"
 #include "cPing.h"
 
 #include <QApplication>
@@ -75,7 +76,7 @@ frmConnectErr::frmConnectErr(const ReceiverState& state, QWidget* parent)
     m_mssgBox->setObjectName(QStringLiteral("MssgBox"));
     m_mssgBox->setReadOnly(true);
     m_mssgBox->setGeometry(px(240), px(2580), width - px(480), px(1020));
-    m_cmdPingDBox = new QPushButton(QStringLiteral("Ping DBox"), this);
+    m_cmdPingDBox = new QPushButton(ReceiverTexts::pingButton(), this);
     m_cmdPingDBox->setObjectName(QStringLiteral("CmdPingDBox"));
     m_cmdPingDBox->setAutoDefault(false);
     m_cmdPingDBox->setGeometry(px(240), px(CancelTopUnfolded), px(1455), px(375));
@@ -129,7 +130,5 @@ void frmConnectErr::onPingReturn(
         QApplication::restoreOverrideCursor();
         m_busy = false;
     }
-    m_mssgBox->setPlainText(QStringLiteral("IP Address: ") + ipAddress
-        + QStringLiteral("\nRoundtrip time (Milliseconds): ") + QString::number(roundTripMilliseconds)
-        + QStringLiteral("\nPing Status: ") + successStatus);
+    m_mssgBox->setPlainText(ReceiverTexts::pingReport(ipAddress, roundTripMilliseconds, successStatus));
 }

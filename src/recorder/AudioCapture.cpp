@@ -1,9 +1,9 @@
 #include "AudioCapture.h"
 
 #include "AudioInputs.h"
-#include "RecorderTexts.h"
 #include "Settings.h"
 #include "SettingsKeys.h"
+#include "UserTexts.h"
 
 #include <QAudioSource>
 
@@ -31,14 +31,14 @@ bool AudioCapture::startCapture(const QByteArray& deviceId, int formatFlag, QStr
     const QAudioDevice device = AudioInputs::find(deviceId);
     if (device.isNull()) {
         if (error) {
-            *error = RecorderTexts::DeviceMissing.arg(QString::fromUtf8(deviceId));
+            *error = RecorderTexts::DeviceMissing(QString::fromUtf8(deviceId));
         }
         return false;
     }
     const QAudioFormat qtFormat = AudioInputs::formatForFlag(formatFlag);
     if (!device.isFormatSupported(qtFormat)) {
         if (error) {
-            *error = RecorderTexts::FormatUnsupported.arg(device.description());
+            *error = RecorderTexts::FormatUnsupported(device.description());
         }
         return false;
     }
@@ -51,7 +51,7 @@ bool AudioCapture::startCapture(const QByteArray& deviceId, int formatFlag, QStr
     m_source->start(&m_ring);
     if (m_source->error() != QAudio::NoError || m_source->state() == QAudio::StoppedState) {
         if (error) {
-            *error = RecorderTexts::DeviceFailed.arg(device.description()).arg(int(m_source->error()));
+            *error = RecorderTexts::DeviceFailed(device.description(), int(m_source->error()));
         }
         m_source.reset();
         return false;

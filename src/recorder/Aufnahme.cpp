@@ -16,13 +16,13 @@
 #include "ReceiverState.h"
 #include "ReceiverWindowCommands.h"
 #include "RecorderStatus.h"
-#include "RecorderTexts.h"
 #include "Settings.h"
 #include "SettingsKeys.h"
 #include "TextTable.h"
 #include "TrackQuery.h"
 #include "TrackRow.h"
 #include "Tracklist.h"
+#include "UserTexts.h"
 #include "Workbench.h"
 #include "frmAbout.h"
 #include "frmDevices.h"
@@ -433,7 +433,7 @@ bool Aufnahme::load()
     if (!QSystemTrayIcon::isSystemTrayAvailable()) {
         // No way back from a hidden window without a tray: the window only minimises, and says so once.
         m_mnuBackground->setEnabled(false);
-        m_warnLabel->setText(RecorderTexts::NoTray);
+        m_warnLabel->setText(RecorderTexts::NoTray());
     }
 
     show();
@@ -662,7 +662,7 @@ void Aufnahme::startRecording()
     }
     const QFileInfo folder(m_recordFolder);
     if (!folder.isDir() || !folder.isWritable()) {
-        errorBox(RecorderTexts::FolderMissing.arg(m_recordFolder));
+        errorBox(RecorderTexts::FolderMissing(m_recordFolder));
         releaseToggle();
         return;
     }
@@ -689,26 +689,26 @@ void Aufnahme::startRecording()
     ClearTrackFields();
     CntTracks();
 
-    QString error;
-    if (!m_capture.StartCapture(&error)) {
-        // Nothing can be recorded: say why and release the toggle instead of pretending to record.
-        errorBox(error + QLatin1Char('\n') + RecorderTexts::RecordingNotStarted);
+    // The start failed: the window returns to idle instead of pretending to record.
+    const auto abandonStart = [this] {
         m_mnuDatei->setEnabled(true);
         m_mnuOrdner->setEnabled(true);
         m_mnuDevices->setEnabled(true);
         m_warnLabel->clear();
         releaseToggle();
+    };
+    QString error;
+    if (!m_capture.StartCapture(&error)) {
+        // Nothing can be recorded: say why.
+        errorBox(error + QLatin1Char('\n') + RecorderTexts::RecordingNotStarted());
+        abandonStart();
         return;
     }
     if (!m_naming.startRecording(&error) || !ReadCurrentChannel(true)) {
         if (!error.isEmpty())
             errorBox(error);
         m_capture.StopCapture();
-        m_mnuDatei->setEnabled(true);
-        m_mnuOrdner->setEnabled(true);
-        m_mnuDevices->setEnabled(true);
-        m_warnLabel->clear();
-        releaseToggle();
+        abandonStart();
         return;
     }
     m_recording = true;
@@ -1015,7 +1015,7 @@ void Aufnahme::switchTo(int role)
 void Aufnahme::chooseFolder()
 {
     const QString folder
-        = QFileDialog::getExistingDirectory(this, RecorderTexts::FolderPrompt, m_recordFolder);
+        = QFileDialog::getExistingDirectory(this, RecorderTexts::FolderPrompt(), m_recordFolder);
     if (folder.isEmpty())
         return;
     Settings::write(SettingsKeys::Local, SettingsKeys::Mp3RecordDir, folder);

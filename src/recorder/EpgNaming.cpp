@@ -3,13 +3,13 @@
 #include "CatalogueText.h"
 #include "HttpRequest.h"
 #include "ReceiverState.h"
-#include "RecorderTexts.h"
 #include "Settings.h"
 #include "SettingsKeys.h"
 #include "SplitterEngine.h"
 #include "SplitterHost.h"
 #include "TextTable.h"
 #include "TrackQuery.h"
+#include "UserTexts.h"
 
 #include "Clock.h"
 
@@ -94,14 +94,8 @@ bool EpgNaming::startRecording(QString* error)
     m_lastTitle.clear();
     m_decision = ProgrammeInfo::TitleDecision();
     m_failed = false;
-    QString reply;
-    if (!request(QStringLiteral("/control/gettime?rawtime"), HttpKind::ShortText, &reply)) {
-        *error = message(18);
-        return false;
-    }
-    bool ok = false;
-    const qint64 receiverNow = reply.trimmed().toLongLong(&ok);
-    if (!ok) {
+    qint64 receiverNow = 0;
+    if (!receiverTime(&receiverNow)) {
         *error = message(18);
         return false;
     }
@@ -119,17 +113,24 @@ void EpgNaming::refresh()
     m_decision = ProgrammeInfo::TitleDecision();
 }
 
-bool EpgNaming::CurrentEvent(QString* eventId, qint64* start, qint64* duration, const QDateTime& ref)
+bool EpgNaming::receiverTime(qint64* seconds)
 {
     QString reply;
     if (!request(QStringLiteral("/control/gettime?rawtime"), HttpKind::ShortText, &reply)) {
         return false;
     }
     bool ok = false;
-    const qint64 now = reply.trimmed().toLongLong(&ok);
-    if (!ok) {
+    *seconds = reply.trimmed().toLongLong(&ok);
+    return ok;
+}
+
+bool EpgNaming::CurrentEvent(QString* eventId, qint64* start, qint64* duration, const QDateTime& ref)
+{
+    qint64 now = 0;
+    if (!receiverTime(&now)) {
         return false;
     }
+    QString reply;
     if (!request(QStringLiteral("/control/epg?") + m_channelId, HttpKind::WholeText, &reply)) {
         return false;
     }
@@ -164,7 +165,7 @@ void EpgNaming::pollFailed()
         message(4) + message(5) + QLatin1Char('\n') + (e.inTrack() ? message(6) : message(3)));
     if (!m_failed) {
         m_failed = true;
-        m_host->showError(RecorderTexts::EpgLost);
+        m_host->showError(RecorderTexts::EpgLost());
     }
 }
 

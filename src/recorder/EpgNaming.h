@@ -83,6 +83,8 @@ public:
 
 private:
     bool request(const QString& path, HttpKind kind, QString* reply);
+    // The receiver's clock in seconds since 1970 ("/control/gettime?rawtime").
+    bool receiverTime(qint64* seconds);
     void pollFailed();
     void takeTitle(const ProgrammeInfo::EventText& text);
     void staleReset();

@@ -1,6 +1,6 @@
 #include "MarginFile.h"
 
-#include "RecorderTexts.h"
+#include "UserTexts.h"
 #include "WriteWavHeader.h"
 
 #include <QFile>
@@ -25,7 +25,7 @@ bool MarginFile::bytes(const CaptureFormat& format, std::span<const qint16> tail
     if (tailBytes > MaxWavDataBytes || headBytes > MaxWavDataBytes || trackBytes > MaxWavDataBytes
         || trackWords < 0) {
         if (error) {
-            *error = RecorderTexts::TooLarge.arg(QStringLiteral("_.wav"));
+            *error = RecorderTexts::TooLarge(QStringLiteral("_.wav"));
         }
         return false;
     }
@@ -52,13 +52,13 @@ bool MarginFile::write(const QString& filePath, QString* error) const
     QSaveFile file(filePath);
     if (!file.open(QIODevice::WriteOnly)) {
         if (error) {
-            *error = RecorderTexts::CannotOpen.arg(filePath, file.errorString());
+            *error = CatalogueTexts::cannotWrite(filePath, file.errorString());
         }
         return false;
     }
     if (file.write(data) != data.size() || !file.commit()) {
         if (error) {
-            *error = RecorderTexts::CannotWrite.arg(filePath, file.errorString());
+            *error = RecorderTexts::CannotWrite(filePath, file.errorString());
         }
         file.cancelWriting();
         return false;
@@ -99,13 +99,13 @@ bool MarginFile::read(const QString& filePath, MarginFile* out, QString* error)
     QFile file(filePath);
     if (!file.open(QIODevice::ReadOnly)) {
         if (error) {
-            *error = RecorderTexts::CannotRead.arg(filePath, file.errorString());
+            *error = ZapitTexts::cannotReadBecause(filePath, file.errorString());
         }
         return false;
     }
     if (!parse(file.readAll(), out)) {
         if (error) {
-            *error = RecorderTexts::NotMarginFile.arg(filePath);
+            *error = RecorderTexts::NotMarginFile(filePath);
         }
         return false;
     }

@@ -21,8 +21,13 @@ MusicChannels::MusicChannels(const QString& connectionName)
 }
 
 namespace {
-bool readRow(QSqlQuery& query, MusicChannels::Row* row, bool* found)
+// The row that `sql` finds by its one value, if there is one.
+bool readRow(QSqlDatabase db, const QString& sql, const QString& key, MusicChannels::Row* row, bool* found,
+    QString* error)
 {
+    QSqlQuery query(db);
+    if (!Database::exec(query, sql, {key}, error))
+        return false;
     *found = query.next();
     if (*found) {
         row->channelId = query.value(0).toString();
@@ -34,22 +39,19 @@ bool readRow(QSqlQuery& query, MusicChannels::Row* row, bool* found)
 }
 } // namespace
 
+QSqlDatabase MusicChannels::database() const
+{
+    return m_connection.isEmpty() ? Database::shared() : QSqlDatabase::database(m_connection);
+}
+
 bool MusicChannels::byId(const QString& channelId, Row* row, bool* found, QString* error) const
 {
-    QSqlDatabase db = m_connection.isEmpty() ? Database::shared() : QSqlDatabase::database(m_connection);
-    QSqlQuery query(db);
-    if (!Database::exec(query, RecorderSql::MusicChannelById, {channelId}, error))
-        return false;
-    return readRow(query, row, found);
+    return readRow(database(), RecorderSql::MusicChannelById, channelId, row, found, error);
 }
 
 bool MusicChannels::byName(const QString& channel, Row* row, bool* found, QString* error) const
 {
-    QSqlDatabase db = m_connection.isEmpty() ? Database::shared() : QSqlDatabase::database(m_connection);
-    QSqlQuery query(db);
-    if (!Database::exec(query, RecorderSql::MusicChannelByName, {channel}, error))
-        return false;
-    return readRow(query, row, found);
+    return readRow(database(), RecorderSql::MusicChannelByName, channel, row, found, error);
 }
 
 bool MusicChannels::ensure(const Row& row, bool* added, QString* error) const
@@ -61,8 +63,7 @@ bool MusicChannels::ensure(const Row& row, bool* added, QString* error) const
         return false;
     if (found)
         return true;
-    QSqlDatabase db = m_connection.isEmpty() ? Database::shared() : QSqlDatabase::database(m_connection);
-    QSqlQuery query(db);
+    QSqlQuery query(database());
     if (!Database::exec(query, RecorderSql::InsertMusicChannel,
             {cut(row.channelId, 50), cut(row.channel, 50), QString::number(row.mode)}, error))
         return false;
@@ -72,8 +73,7 @@ bool MusicChannels::ensure(const Row& row, bool* added, QString* error) const
 
 bool MusicChannels::names(QStringList* names, QString* error) const
 {
-    QSqlDatabase db = m_connection.isEmpty() ? Database::shared() : QSqlDatabase::database(m_connection);
-    QSqlQuery query(db);
+    QSqlQuery query(database());
     if (!Database::exec(query, RecorderSql::MusicChannelNames, {}, error))
         return false;
     names->clear();
@@ -84,8 +84,7 @@ bool MusicChannels::names(QStringList* names, QString* error) const
 
 bool MusicChannels::setGenre(const QString& channel, const QString& genre, QString* error) const
 {
-    QSqlDatabase db = m_connection.isEmpty() ? Database::shared() : QSqlDatabase::database(m_connection);
-    QSqlQuery query(db);
+    QSqlQuery query(database());
     const QVariant value
         = genre.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(cut(genre, 3));
     return Database::exec(query, RecorderSql::SetMusicChannelGenre, {value, channel}, error);
@@ -93,7 +92,6 @@ bool MusicChannels::setGenre(const QString& channel, const QString& genre, QStri
 
 bool MusicChannels::deleteAllExcept(const QString& channelId, QString* error) const
 {
-    QSqlDatabase db = m_connection.isEmpty() ? Database::shared() : QSqlDatabase::database(m_connection);
-    QSqlQuery query(db);
+    QSqlQuery query(database());
     return Database::exec(query, RecorderSql::DeleteOtherMusicChannels, {channelId}, error);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 
@@ -30,5 +31,7 @@ public:
     bool deleteAllExcept(const QString& channelId, QString* error = nullptr) const;
 
 private:
+    QSqlDatabase database() const;
+
     QString m_connection;
 };

@@ -1,6 +1,5 @@
 #include "RecorderCommands.h"
 
-#include "AppState.h"
 #include "AudioCapture.h"
 #include "AudioInputs.h"
 #include "CaptureFormat.h"
@@ -14,12 +13,12 @@
 #include "LiveSplitter.h"
 #include "ProgrammeInfo.h"
 #include "ReceiverState.h"
-#include "RecorderTexts.h"
 #include "Settings.h"
 #include "SettingsKeys.h"
 #include "SplitterEngine.h"
 #include "SplitterHost.h"
 #include "TextTable.h"
+#include "UserTexts.h"
 #include "WavFileSplitter.h"
 
 #include <QDir>
@@ -46,21 +45,12 @@ public:
     }
     void showError(const QString& text) override { Console::fail(text); }
 };
-
-bool openDatabase()
-{
-    QString error;
-    if (Database::openForJob(&error))
-        return true;
-    Console::fail(error);
-    return false;
-}
 } // namespace
 
 int RecorderCommands::runDevices(const QStringList& args)
 {
     if (!args.isEmpty())
-        return Console::usage(RecorderTexts::DevicesUsage);
+        return Console::usage(RecorderTexts::DevicesUsage());
     const QByteArray stored = Settings::read(SettingsKeys::Local, SettingsKeys::WaveDev).toUtf8();
     const QStringList names = TextTable::items(TextTable::dbfrmDevices, 1);
     const auto inputs = AudioInputs::list();
@@ -103,7 +93,7 @@ int RecorderCommands::runSplit(const QStringList& args)
         }
     }
     if (input.isEmpty())
-        return Console::usage(RecorderTexts::SplitUsage);
+        return Console::usage(RecorderTexts::SplitUsage());
     WavFileSplitter::Options options;
     options.noiseLevel = SplitterEngine::parseStoredNumber(
         Settings::read(SettingsKeys::Local, SettingsKeys::NoiseLevel, SettingsKeys::DefaultNoiseLevel), 800);
@@ -111,7 +101,7 @@ int RecorderCommands::runSplit(const QStringList& args)
         bool ok = false;
         options.noiseLevel = noise.toDouble(&ok);
         if (!ok || options.noiseLevel <= 0)
-            return Console::usage(RecorderTexts::SplitUsage, RecorderTexts::BadNoiseLevel);
+            return Console::usage(RecorderTexts::SplitUsage(), RecorderTexts::BadNoiseLevel());
     }
     options.trailSeconds = int(SplitterEngine::parseStoredNumber(
         Settings::read(SettingsKeys::Local, SettingsKeys::WavTrailLen, SettingsKeys::DefaultWavTrailLen), 6));
@@ -119,11 +109,11 @@ int RecorderCommands::runSplit(const QStringList& args)
         folder = Settings::read(SettingsKeys::Local, SettingsKeys::Mp3RecordDir);
     }
     if (folder.isEmpty())
-        return Console::fail(RecorderTexts::NoRecordFolder);
+        return Console::fail(RecorderTexts::NoRecordFolder());
     options.folder = folder;
     if (!QFile::exists(input))
-        return Console::fail(RecorderTexts::InputMissing.arg(input));
-    if (!openDatabase())
+        return Console::fail(ZapitTexts::fileMissing(input));
+    if (!Database::openForCommand())
         return Console::Failure;
     int result = 0;
     {
@@ -216,15 +206,15 @@ int RecorderCommands::runRecord(const QStringList& args)
             ok = false;
         }
         if (!ok) {
-            return Console::usage(RecorderTexts::RecordUsage);
+            return Console::usage(RecorderTexts::RecordUsage());
         }
     }
     const QString folder = QDir::cleanPath(Settings::read(SettingsKeys::Local, SettingsKeys::Mp3RecordDir));
     if (folder.isEmpty() || folder == QLatin1String(".")) {
-        return Console::fail(RecorderTexts::NoRecordFolder);
+        return Console::fail(RecorderTexts::NoRecordFolder());
     }
     if (!QFileInfo(folder).isDir() || !QFileInfo(folder).isWritable()) {
-        return Console::fail(RecorderTexts::FolderMissing.arg(folder));
+        return Console::fail(RecorderTexts::FolderMissing(folder));
     }
 
     // The receiver: switch to the service when one is given, then read which one plays.
@@ -257,7 +247,7 @@ int RecorderCommands::runRecord(const QStringList& args)
     if (!ProgrammeInfo::findInChannelList(list, channelId, &channelName, &nextId)) {
         return Console::fail(TextTable::item(TextTable::dbAufnahme, 3, 20));
     }
-    Console::out() << RecorderTexts::RecordingFrom.arg(channelName, channelId) << Qt::endl;
+    Console::out() << RecorderTexts::RecordingFrom(channelName, channelId) << Qt::endl;
     auto ensureEpg = [&](bool force) {
         QString epg;
         if (!ask(QStringLiteral("/control/epg?") + channelId, HttpKind::WholeText, &epg)) {
@@ -273,7 +263,7 @@ int RecorderCommands::runRecord(const QStringList& args)
         ensureEpg(false);
     }
 
-    if (!openDatabase())
+    if (!Database::openForCommand())
         return Console::Failure;
     int result = 0;
     {
@@ -305,7 +295,7 @@ int RecorderCommands::runRecord(const QStringList& args)
             QString error;
             if (!naming.startRecording(&error)) {
                 Console::warn(error);
-                Console::note(RecorderTexts::EpgLost);
+                Console::note(RecorderTexts::EpgLost());
                 engine.setNoEpg(true);
             } else {
                 host.naming = &naming;
@@ -349,10 +339,6 @@ int RecorderCommands::runRecord(const QStringList& args)
             }
         }
     }
-    Database::closeShared();
-    QString error;
-    if (!Database::FinishDatabase(AppState::AppFolder(), AppState::DbPath(), false, &error)) {
-        result = Console::fail(error);
-    }
-    return result;
+    const int finished = Database::finishForCommand();
+    return result != 0 ? result : finished;
 }

@@ -2,6 +2,7 @@
 
 #include "TrackQuery.h"
 #include "TrackRow.h"
+#include "UserTexts.h"
 
 #include <QLocale>
 #include <QStorageInfo>
@@ -21,28 +22,27 @@ QString RecorderStatus::tipText(
 {
     QString tip;
     if (inTrack) {
-        tip = caption + QStringLiteral("\nTracks: ") + QString::number(tracks);
+        tip = RecorderTexts::tipInTrack(caption, tracks);
         if (!artist.isEmpty())
             tip += QLatin1Char('\n') + artist + QLatin1Char('\n') + title;
     } else {
-        tip = QStringLiteral("Kanalwerk (") + caption + QStringLiteral(")\nTracks: ")
-            + QString::number(tracks) + QLatin1Char(' ');
+        tip = RecorderTexts::tipIdle(caption, tracks);
     }
     return tip.left(TipLength);
 }
 
 QString RecorderStatus::encodingTip(const QString& message, const QString& position)
 {
-    const QString tip = QStringLiteral("Kanalwerk\n") + message + position + QLatin1Char(')');
+    const QString tip = RecorderTexts::tipEncoding(message, position);
     return tip.left(TipLength);
 }
 
 QString RecorderStatus::minimisedCaption(const QString& caption, int tracks)
 {
     if (tracks == 1)
-        return caption + QStringLiteral(" - 1 Track");
+        return RecorderTexts::captionOneTrack(caption);
     if (tracks > 1)
-        return caption + QStringLiteral(" - ") + QString::number(tracks) + QStringLiteral(" Tracks");
+        return RecorderTexts::captionTracks(caption, tracks);
     return caption;
 }
 
@@ -51,7 +51,7 @@ QString RecorderStatus::reportText(
 {
     QString text = countText + QString::number(std::max(tracks, 0));
     if (freeBytes >= 0)
-        text += spaceText + QLocale::system().toString(freeBytes / 1048576) + QStringLiteral(" MByte");
+        text += spaceText + RecorderTexts::freeMegabytes(QLocale::system().toString(freeBytes / 1048576));
     return text;
 }
 

@@ -3,12 +3,12 @@
 #include "Clock.h"
 #include "FinishedTrackStore.h"
 #include "MarginFile.h"
-#include "RecorderTexts.h"
 #include "Settings.h"
 #include "SettingsKeys.h"
 #include "SplitterHost.h"
 #include "TextTable.h"
 #include "TrackFileName.h"
+#include "UserTexts.h"
 #include "WriteTrackFiles.h"
 #include "WriteWavHeader.h"
 
@@ -80,32 +80,21 @@ void SplitterEngine::startRun(const RunSettings& settings)
     m_settings = settings;
     const CaptureFormat& f = settings.format;
     m_trail = f.trailWords(settings.trailSeconds);
-    resetRunState();
+    // A run starts from the values stale programme information returns to, then takes its settings.
+    resetTrackState();
     m_inTrack = settings.startInTrack;
-    m_stopState = 0;
-    m_cutPending = false;
-    m_eventCut = false;
-    m_lookBackWords = 0;
+    m_noEpg = settings.noEpg;
+    trackStart = settings.startInTrack ? m_clock->now() : QDateTime();
     m_quarterIndex = 0;
     m_analysisScheduled = false;
     m_eightBit = f.eightBit();
     m_levelRef = std::max<qint32>(1, settings.levelRef);
     m_noiseLevel = settings.noiseLevel;
     m_quietestPause = 1000;
-    m_quietSeen = false;
-    m_manualCutRequest = false;
     m_cutRound = 1;
-    m_noEpg = settings.noEpg;
     m_overflow = false;
     m_failed = false;
     m_tracksWritten = 0;
-    trackStart = settings.startInTrack ? m_clock->now() : QDateTime();
-    eventEnd = QDateTime();
-    nearEventEnd = false;
-    tracksComplete = false;
-    pollCycleDone = false;
-    epgCountdown = 0;
-    pollCount = 6;
     m_analysisInterval = int(roundHalfEven(60000000.0 / f.blockAlign / f.samplesPerSecond / 4));
 }
 
@@ -180,7 +169,7 @@ void SplitterEngine::bufferArrived(std::span<const qint16> words, bool catchUp)
     if (!grown || !m_trackWords.reserve(m_trackWordCount + n)) {
         // Out of memory: this buffer's audio is lost like an overflow, and the user is told.
         ringOverflow();
-        reportError(RecorderTexts::OutOfMemory);
+        reportError(RecorderTexts::OutOfMemory());
         return;
     }
     std::memcpy(m_trackWords.data + m_trackWordCount, words.data(), size_t(n) * sizeof(qint16));

@@ -1,6 +1,6 @@
 #include "TrackFileName.h"
 
-#include "RecorderTexts.h"
+#include "UserTexts.h"
 
 #include <QFileInfo>
 
@@ -75,7 +75,7 @@ bool TrackFileName(const QString& folder, const QString& artist, const QString& 
         }
     }
     if (error) {
-        *error = RecorderTexts::NoFreeName.arg(base);
+        *error = RecorderTexts::NoFreeName(base, TrackNames::MaxNumber);
     }
     return false;
 }

@@ -1,8 +1,8 @@
 #include "WavFileSplitter.h"
 
 #include "Clock.h"
-#include "RecorderTexts.h"
 #include "SplitterHost.h"
+#include "UserTexts.h"
 #include "WavLayout.h"
 
 #include <QDir>
@@ -22,29 +22,29 @@ bool WavFileSplitter::run(const QString& wavPath, const Options& options, Splitt
     };
     QFile file(wavPath);
     if (!file.exists()) {
-        return fail(RecorderTexts::InputMissing.arg(wavPath));
+        return fail(ZapitTexts::fileMissing(wavPath));
     }
     if (!file.open(QIODevice::ReadOnly)) {
-        return fail(RecorderTexts::CannotRead.arg(wavPath, file.errorString()));
+        return fail(ZapitTexts::cannotReadBecause(wavPath, file.errorString()));
     }
     WavLayout layout;
     WavLayout::Error layoutError = WavLayout::NoError;
     QString detail;
     if (!WavLayout::read(&file, &layout, &layoutError, &detail)) {
-        return fail(RecorderTexts::NotUsableWav.arg(
+        return fail(RecorderTexts::NotUsableWav(
             wavPath, detail.isEmpty() ? WavLayout::describe(layoutError) : detail));
     }
     const WavFormat& wf = layout.format;
     if (!wf.isPcm() || (wf.bitsPerSample != 8 && wf.bitsPerSample != 16) || wf.channels < 1 || wf.channels > 2
         || wf.sampleRate < 100) {
-        return fail(RecorderTexts::NotPcm.arg(wavPath));
+        return fail(RecorderTexts::NotPcm(wavPath));
     }
     if (layout.truncated()) {
-        return fail(RecorderTexts::Truncated.arg(wavPath).arg(layout.dataSize).arg(layout.declaredDataSize));
+        return fail(RecorderTexts::Truncated(wavPath, layout.dataSize, layout.declaredDataSize));
     }
     const QFileInfo folder(options.folder);
     if (options.folder.isEmpty() || !folder.isDir() || !folder.isWritable()) {
-        return fail(RecorderTexts::FolderMissing.arg(options.folder));
+        return fail(RecorderTexts::FolderMissing(options.folder));
     }
 
     CaptureFormat format;
@@ -68,7 +68,7 @@ bool WavFileSplitter::run(const QString& wavPath, const Options& options, Splitt
     engine.startRun(settings);
 
     if (!file.seek(layout.dataOffset)) {
-        return fail(RecorderTexts::CannotRead.arg(wavPath, file.errorString()));
+        return fail(ZapitTexts::cannotReadBecause(wavPath, file.errorString()));
     }
     const qint64 bufferBytes = 2 * qint64(SplitterEngine::WordsPerBuffer);
     const qint64 bufferMs = bufferBytes * 1000 / format.averageBytesPerSecond;
@@ -77,7 +77,7 @@ bool WavFileSplitter::run(const QString& wavPath, const Options& options, Splitt
     while (left > 0) {
         const qint64 want = std::min(left, bufferBytes);
         if (file.read(reinterpret_cast<char*>(buffer.data()), want) != want) {
-            return fail(RecorderTexts::CannotRead.arg(wavPath, file.errorString()));
+            return fail(ZapitTexts::cannotReadBecause(wavPath, file.errorString()));
         }
         left -= want;
         engine.bufferArrived(std::span<const qint16>(buffer.data(), size_t(want / 2)), false);
@@ -85,7 +85,7 @@ bool WavFileSplitter::run(const QString& wavPath, const Options& options, Splitt
         while (engine.analysisScheduled() && engine.analyseStep()) { }
         clock.advance(bufferMs);
         if (engine.failed()) {
-            return fail(RecorderTexts::SplitFailed.arg(wavPath));
+            return fail(RecorderTexts::SplitFailed(wavPath));
         }
     }
     engine.finishInput();
@@ -93,7 +93,7 @@ bool WavFileSplitter::run(const QString& wavPath, const Options& options, Splitt
     engine.bufferArrived({}, true);
     engine.stopFinished();
     if (engine.failed()) {
-        return fail(RecorderTexts::SplitFailed.arg(wavPath));
+        return fail(RecorderTexts::SplitFailed(wavPath));
     }
     return true;
 }

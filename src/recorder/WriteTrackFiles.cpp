@@ -1,7 +1,7 @@
 #include "WriteTrackFiles.h"
 
 #include "MarginFile.h"
-#include "RecorderTexts.h"
+#include "UserTexts.h"
 #include "WriteWavHeader.h"
 
 #include <QFile>
@@ -18,7 +18,7 @@ bool WriteTrackFiles(const QString& folder, qint64 trackId, const QString& baseN
     const QString marginPath = MarginFile::path(folder, trackId);
     if (trackBytes > MaxWavDataBytes) {
         if (error) {
-            *error = RecorderTexts::TooLarge.arg(trackPath);
+            *error = RecorderTexts::TooLarge(trackPath);
         }
         return false;
     }
@@ -39,13 +39,13 @@ bool WriteTrackFiles(const QString& folder, qint64 trackId, const QString& baseN
         return false;
     };
     if (!marginFile.open(QIODevice::WriteOnly)) {
-        return fail(marginFile, RecorderTexts::CannotOpen);
+        return fail(marginFile, CatalogueTexts::cannotWrite());
     }
     if (marginFile.write(margin) != margin.size()) {
-        return fail(marginFile, RecorderTexts::CannotWrite);
+        return fail(marginFile, RecorderTexts::CannotWrite());
     }
     if (!trackFile.open(QIODevice::WriteOnly)) {
-        return fail(trackFile, RecorderTexts::CannotOpen);
+        return fail(trackFile, CatalogueTexts::cannotWrite());
     }
     if (!WriteWavHeader(&trackFile, format, trackBytes, error)) {
         marginFile.cancelWriting();
@@ -53,15 +53,15 @@ bool WriteTrackFiles(const QString& folder, qint64 trackId, const QString& baseN
         return false;
     }
     if (trackFile.write(reinterpret_cast<const char*>(track.data()), trackBytes) != trackBytes) {
-        return fail(trackFile, RecorderTexts::CannotWrite);
+        return fail(trackFile, RecorderTexts::CannotWrite());
     }
     // Both complete: rename the margin first; if the track's rename fails, take the margin back.
     if (!marginFile.commit()) {
-        return fail(marginFile, RecorderTexts::CannotWrite);
+        return fail(marginFile, RecorderTexts::CannotWrite());
     }
     if (!trackFile.commit()) {
         if (error) {
-            *error = RecorderTexts::CannotWrite.arg(trackPath, trackFile.errorString());
+            *error = RecorderTexts::CannotWrite(trackPath, trackFile.errorString());
         }
         QFile::remove(marginPath);
         return false;

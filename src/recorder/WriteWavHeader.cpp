@@ -1,6 +1,6 @@
 #include "WriteWavHeader.h"
 
-#include "RecorderTexts.h"
+#include "UserTexts.h"
 
 #include <QFileInfo>
 #include <QIODevice>
@@ -53,20 +53,20 @@ bool WriteWavHeader(QIODevice* file, const CaptureFormat& format, qint64 dataLen
     const QString name = file ? file->objectName() : QString();
     if (!file) {
         if (error) {
-            *error = RecorderTexts::FilenameMissing;
+            *error = RecorderTexts::FilenameMissing();
         }
         return false;
     }
     if (dataLength < 0 || dataLength > MaxWavDataBytes) {
         if (error) {
-            *error = RecorderTexts::TooLarge.arg(name);
+            *error = RecorderTexts::TooLarge(name);
         }
         return false;
     }
     const QByteArray header = wavHeaderBytes(format, dataLength);
     if (file->write(header) != header.size()) {
         if (error) {
-            *error = RecorderTexts::CannotWrite.arg(name, file->errorString());
+            *error = RecorderTexts::CannotWrite(name, file->errorString());
         }
         return false;
     }
@@ -77,13 +77,13 @@ bool writeWavFile(const QString& path, const CaptureFormat& format, QByteArrayVi
 {
     if (path.isEmpty()) {
         if (error) {
-            *error = RecorderTexts::FilenameMissing;
+            *error = RecorderTexts::FilenameMissing();
         }
         return false;
     }
     if (data.size() > MaxWavDataBytes) {
         if (error) {
-            *error = RecorderTexts::TooLarge.arg(path);
+            *error = RecorderTexts::TooLarge(path);
         }
         return false;
     }
@@ -91,7 +91,7 @@ bool writeWavFile(const QString& path, const CaptureFormat& format, QByteArrayVi
     file.setObjectName(path);
     if (!file.open(QIODevice::WriteOnly)) {
         if (error) {
-            *error = RecorderTexts::CannotOpen.arg(path, file.errorString());
+            *error = CatalogueTexts::cannotWrite(path, file.errorString());
         }
         return false;
     }
@@ -101,7 +101,7 @@ bool writeWavFile(const QString& path, const CaptureFormat& format, QByteArrayVi
     }
     if (file.write(data.data(), data.size()) != data.size() || !file.commit()) {
         if (error) {
-            *error = RecorderTexts::CannotWrite.arg(path, file.errorString());
+            *error = RecorderTexts::CannotWrite(path, file.errorString());
         }
         file.cancelWriting();
         return false;

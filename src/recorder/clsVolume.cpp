@@ -1,6 +1,6 @@
 #include "clsVolume.h"
 
-#include "RecorderTexts.h"
+#include "UserTexts.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -104,7 +104,7 @@ clsVolume::clsVolume()
 {
     if (!m_pulse->connect() || !m_pulse->readSink()) {
         m_pulse.reset();
-        m_error = RecorderTexts::NoMixer;
+        m_error = RecorderTexts::NoMixer();
         return;
     }
     m_min = PA_VOLUME_MUTED;

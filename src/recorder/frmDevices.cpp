@@ -1,9 +1,9 @@
 #include "frmDevices.h"
 
-#include "RecorderTexts.h"
 #include "Settings.h"
 #include "SettingsKeys.h"
 #include "TextTable.h"
+#include "UserTexts.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -81,7 +81,7 @@ frmDevices::frmDevices(QWidget* parent, std::vector<AudioInputs::Input> inputs)
 bool frmDevices::run()
 {
     if (m_noDevice) {
-        QMessageBox::critical(parentWidget(), windowTitle(), RecorderTexts::NoQualifyingDevice);
+        QMessageBox::critical(parentWidget(), windowTitle(), RecorderTexts::NoQualifyingDevice());
         reject();
         return false;
     }

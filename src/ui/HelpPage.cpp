@@ -1,6 +1,7 @@
 #include "HelpPage.h"
 
 #include "TextTable.h"
+#include "UserTexts.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -33,10 +34,7 @@ void HelpPage::openOrExplain(QWidget* parent)
     if (open())
         return;
     const QString page = path();
-    QMessageBox::information(parent, QStringLiteral("Kanalwerk"),
-        page.isEmpty()
-            ? QStringLiteral("Die Hilfeseite %1 wurde nicht gefunden.")
-                  .arg(TextTable::text(TextTable::dbfrmAbout, 4))
-            : QStringLiteral("Die Hilfeseite konnte nicht im Browser geöffnet werden. Sie liegt hier:\n%1")
-                  .arg(page));
+    QMessageBox::information(parent, CoreTexts::programName(),
+        page.isEmpty() ? CoreTexts::helpPageMissing(TextTable::text(TextTable::dbfrmAbout, 4))
+                       : CoreTexts::helpPageNotOpened(page));
 }

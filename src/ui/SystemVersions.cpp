@@ -1,6 +1,7 @@
 #include "SystemVersions.h"
 
 #include "AppState.h"
+#include "UserTexts.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -37,5 +38,5 @@ QStringList SystemVersions::lines()
         QStringLiteral("libcurl ") + QString::fromLatin1(curl ? curl->version : "?"),
         QStringLiteral("LAME ") + QString::fromLatin1(get_lame_version()),
         QStringLiteral("PulseAudio ") + QString::fromLatin1(pa_get_library_version()),
-        QStringLiteral("Datenordner: ") + AppState::AppFolder()};
+        CoreTexts::dataFolderLine(AppState::AppFolder())};
 }

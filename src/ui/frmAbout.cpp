@@ -4,6 +4,7 @@
 #include "HelpPage.h"
 #include "SystemVersions.h"
 #include "TextTable.h"
+#include "UserTexts.h"
 
 #include <QDesktopServices>
 #include <QHBoxLayout>
@@ -24,7 +25,7 @@ frmAbout::frmAbout(QWidget* parent)
 
     auto* logo = new QLabel(this);
     logo->setPixmap(QIcon(QStringLiteral(":/kanalwerk/kanalwerk.svg")).pixmap(64, 64));
-    auto* title = new QLabel(QStringLiteral("<b>Kanalwerk</b><br>Version ") + AppState::Version, this);
+    auto* title = new QLabel(CoreTexts::aboutTitle(AppState::Version), this);
     title->setObjectName(QStringLiteral("lblVersion"));
     auto* description = new QLabel(TextTable::text(TextTable::dbfrmAbout, 1), this);
     description->setWordWrap(true);

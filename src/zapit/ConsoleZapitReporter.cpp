@@ -1,7 +1,7 @@
 #include "ConsoleZapitReporter.h"
 
 #include "Console.h"
-#include "ZapitTexts.h"
+#include "UserTexts.h"
 
 ConsoleZapitReporter::ConsoleZapitReporter(Answer answer)
     : m_answer(answer)

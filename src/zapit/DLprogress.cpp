@@ -1,6 +1,7 @@
 #include "DLprogress.h"
 
 #include "TextTable.h"
+#include "UserTexts.h"
 #include "ZapitImport.h"
 
 #include <QApplication>
@@ -17,7 +18,7 @@ DLprogress::DLprogress(const TransferJob& job, QWidget* parent, const JobStarter
     , m_boxes(this)
 {
     setObjectName(QStringLiteral("DLprogress"));
-    setWindowTitle(QStringLiteral("Download"));
+    setWindowTitle(ZapitTexts::downloadTitle());
     setModal(true);
 
     QFont bold = font();

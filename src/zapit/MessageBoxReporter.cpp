@@ -18,13 +18,13 @@ QMessageBox::Icon boxIcon(ZapitReporter::Icon icon)
     }
     return QMessageBox::Critical;
 }
+} // namespace
 
-QString programTitle()
+QString MessageBoxReporter::programTitle()
 {
     const QString name = QApplication::applicationDisplayName();
     return name.isEmpty() ? QStringLiteral("Kanalwerk") : name;
 }
-} // namespace
 
 MessageBoxReporter::MessageBoxReporter(QWidget* parent)
     : m_parent(parent)

@@ -15,6 +15,9 @@ public:
     void message(Icon icon, const QString& text) override;
     Answer ask(Icon icon, const QString& text, const QString& title, bool okCancel = false) override;
 
+    // The title of the program's message boxes: the application's display name, else "Kanalwerk".
+    static QString programTitle();
+
 private:
     QPointer<QWidget> m_parent;
 };

@@ -6,10 +6,10 @@
 #include "Database.h"
 #include "ImportStarter.h"
 #include "TextTable.h"
+#include "UserTexts.h"
 #include "ZapitExport.h"
 #include "ZapitFileCheck.h"
 #include "ZapitFormat.h"
-#include "ZapitTexts.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,18 +17,9 @@
 #include <QTemporaryDir>
 
 namespace {
-int usage(const char* synopsis)
+int usage(const QString& synopsis)
 {
-    return Console::usage(QString::fromLatin1(synopsis));
-}
-
-bool prepare()
-{
-    QString error;
-    if (Database::openForJob(&error))
-        return true;
-    Console::fail(error);
-    return false;
+    return Console::usage(synopsis);
 }
 
 int importDirectory(const QString& dir, bool keepBouquets)
@@ -44,7 +35,7 @@ int importDirectory(const QString& dir, bool keepBouquets)
         if (QFileInfo::exists(from) && !QFile::copy(from, copies.filePath(name + QStringLiteral(".tmp"))))
             return Console::fail(ZapitTexts::fileNotRead(from));
     }
-    if (!prepare())
+    if (!Database::openForCommand())
         return Console::Failure;
     ConsoleZapitReporter reporter(keepBouquets ? ZapitReporter::Answer::No : ZapitReporter::Answer::Yes);
     const bool ok = ImportStarter::run(ImportSource::ReceiverServices, QString(), reporter, copies.path());
@@ -55,7 +46,7 @@ int importDirectory(const QString& dir, bool keepBouquets)
 
 int ZapitCommands::runImport(const QStringList& args)
 {
-    const char* const synopsis = "import FILE [--replace-bouquets] | import --dir DIR [--keep-bouquets]";
+    const QString synopsis = CommandTexts::importSynopsis();
     QStringList rest = args;
     const bool replace = rest.removeAll(QStringLiteral("--replace-bouquets")) > 0;
     const bool keep = rest.removeAll(QStringLiteral("--keep-bouquets")) > 0;
@@ -75,7 +66,7 @@ int ZapitCommands::runImport(const QStringList& args)
     }
     if (!kind.ok())
         return Console::fail(ZapitFileCheck::refusal(kind));
-    if (!prepare())
+    if (!Database::openForCommand())
         return Console::Failure;
     ConsoleZapitReporter reporter(replace ? ZapitReporter::Answer::Yes : ZapitReporter::Answer::Cancel);
     const bool ok = ImportStarter::run(kind.source(), file, reporter);
@@ -85,7 +76,7 @@ int ZapitCommands::runImport(const QStringList& args)
 
 int ZapitCommands::runExport(const QStringList& args)
 {
-    const char* const synopsis = "export bouquets|services|myservices FILE [--format-from DIR]";
+    const QString synopsis = CommandTexts::exportSynopsis();
     QStringList rest = args;
     QString formatDir;
     const qsizetype at = rest.indexOf(QStringLiteral("--format-from"));
@@ -113,7 +104,7 @@ int ZapitCommands::runExport(const QStringList& args)
             QFileInfo::exists(formatDir + QStringLiteral("/myservices.xml")),
             haveBouquets ? bouquets.read(1024) : QByteArray(), haveBouquets);
     }
-    if (!prepare())
+    if (!Database::openForCommand())
         return Console::Failure;
     ConsoleZapitReporter reporter(ZapitReporter::Answer::No);
     ZapitExport exporter(reporter);

@@ -1,7 +1,7 @@
 #include "ZapitDiff.h"
 
+#include "UserTexts.h"
 #include "ZapitConvert.h"
-#include "ZapitTexts.h"
 #include "ZapitXml.h"
 
 #include <QFile>

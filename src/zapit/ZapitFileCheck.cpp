@@ -1,6 +1,7 @@
 #include "ZapitFileCheck.h"
 
 #include "TextTable.h"
+#include "UserTexts.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -91,14 +92,14 @@ QString ZapitFileCheck::readError(const QString& path, const QString& reason)
 {
     const QFileInfo info(path);
     if (!info.exists())
-        return QStringLiteral("Die Datei %1 gibt es nicht.").arg(path);
+        return ZapitTexts::fileMissing(path);
     if (info.isDir())
-        return QStringLiteral("%1 ist ein Ordner, keine Datei.").arg(path);
+        return ZapitTexts::isFolder(path);
     if (!info.isReadable())
-        return QStringLiteral("Keine Berechtigung, die Datei %1 zu lesen.").arg(path);
+        return ZapitTexts::noReadPermission(path);
     if (reason.isEmpty())
-        return QStringLiteral("Die Datei %1 kann nicht gelesen werden.").arg(path);
-    return QStringLiteral("Die Datei %1 kann nicht gelesen werden: %2").arg(path, reason);
+        return ZapitTexts::cannotRead(path);
+    return ZapitTexts::cannotReadBecause(path, reason);
 }
 
 QString ZapitFileCheck::refusal(const Result& result)

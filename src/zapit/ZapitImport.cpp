@@ -6,9 +6,9 @@
 #include "SatelliteMatch.h"
 #include "Schema.h"
 #include "TextTable.h"
+#include "UserTexts.h"
 #include "ZapitConvert.h"
 #include "ZapitSql.h"
-#include "ZapitTexts.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,4 +1,5 @@
 #include "ZapitXml.h"
+#include "UserTexts.h"
 
 #include <QFile>
 #include <QUrl>
@@ -68,7 +69,7 @@ bool ZapitXml::load(const QString& path, ParseError* error)
             line = reader.lineNumber();
             column = reader.columnNumber();
         } else if (!haveRoot) {
-            reason = QStringLiteral("Das Dokument enthält kein Element.");
+            reason = ZapitTexts::noElement();
         }
     }
     if (reason.isEmpty())

@@ -4,6 +4,7 @@
 #include "MessageBoxReporter.h"
 #include "StartImport.h"
 #include "TextTable.h"
+#include "UserTexts.h"
 #include "ZapitExport.h"
 #include "ZapitFileCheck.h"
 
@@ -60,7 +61,7 @@ frmExtern::frmExtern(const QString& tag, QWidget* parent)
     const QStringList texts = TextTable::items(TextTable::dbfrmExtern, 0);
     const bool import = m_tag == QLatin1String("I");
     if (import)
-        setWindowTitle(QStringLiteral("Import"));
+        setWindowTitle(ZapitTexts::importTitle());
 
     m_label1 = new QLabel(texts.value(2), this);
     m_label1->setObjectName(QStringLiteral("Label1"));

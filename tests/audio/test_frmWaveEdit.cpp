@@ -3,8 +3,8 @@
 #include "MarginFile.h"
 #include "MessageBoxResponder.h"
 #include "SoundFiles.h"
+#include "UserTexts.h"
 #include "WaveEditFixture.h"
-#include "WaveEditTexts.h"
 #include "WavePicture.h"
 
 #include <QComboBox>
@@ -266,7 +266,7 @@ private slots:
         m_f->window()->encodingState().EncodingRunning = true;
         QVERIFY(!frmWaveEdit::open(m_f->window()));
         m_f->window()->encodingState().EncodingRunning = false;
-        QCOMPARE(boxes.texts(), QStringList{WaveEditTexts::EncodingRunning});
+        QCOMPARE(boxes.texts(), QStringList{WaveEditTexts::EncodingRunning()});
         QVERIFY(!frmWaveEdit::find(m_f->window()));
 
         // A batch that starts closes the open editor first.
@@ -394,10 +394,10 @@ private slots:
         editor->Display(2);
         QTest::mouseMove(picture, QPoint(picture->width() - 2, picture->height() / 2));
         QCOMPARE(
-            child<QLabel>(editor, "PointerTime")->text(), WaveEditTexts::Pointer + QStringLiteral("0:02"));
+            child<QLabel>(editor, "PointerTime")->text(), WaveEditTexts::Pointer() + QStringLiteral("0:02"));
         QTest::mouseMove(picture, QPoint(1, picture->height() / 2));
         QCOMPARE(
-            child<QLabel>(editor, "PointerTime")->text(), WaveEditTexts::Pointer + QStringLiteral("-0:00"));
+            child<QLabel>(editor, "PointerTime")->text(), WaveEditTexts::Pointer() + QStringLiteral("-0:00"));
     }
 
     void deletingTheTrackGoesOnWithTheNext()

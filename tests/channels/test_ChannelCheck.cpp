@@ -1,8 +1,8 @@
 #include "ChannelCheck.h"
-#include "ChannelsTexts.h"
 #include "CheckCommand.h"
 #include "Database.h"
 #include "TestEnvironment.h"
+#include "UserTexts.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

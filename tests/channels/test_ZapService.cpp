@@ -1,4 +1,3 @@
-#include "ChannelsTexts.h"
 #include "Database.h"
 #include "ReceiverCommands.h"
 #include "ReceiverState.h"
@@ -6,6 +5,7 @@
 #include "Settings.h"
 #include "SettingsKeys.h"
 #include "TestEnvironment.h"
+#include "UserTexts.h"
 #include "ZapService.h"
 
 #include "Simulator.h"

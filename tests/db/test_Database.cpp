@@ -1,8 +1,8 @@
 #include "Database.h"
-#include "DbTexts.h"
 #include "Schema.h"
 #include "SchemaUpgrade.h"
 #include "TestEnvironment.h"
+#include "UserTexts.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,10 +4,10 @@
 #include "EncodingBatch.h"
 #include "EncodingList.h"
 #include "EncodingState.h"
-#include "EncodingTexts.h"
 #include "LameTrackEncoder.h"
 #include "MarginFile.h"
 #include "Processes.h"
+#include "UserTexts.h"
 #include "WriteTrackFiles.h"
 
 #include <QDir>
@@ -199,8 +199,8 @@ private slots:
         QCOMPARE(run.statuses,
             QStringList({QStringLiteral("Rec1=ok"),
                 QStringLiteral("Rec2=") + EncodingTexts::message(EncodingTexts::BadHeader),
-                QStringLiteral("Rec3=") + EncodingTexts::Failed,
-                QStringLiteral("Rec4=") + EncodingTexts::Failed, QStringLiteral("Rec5=ok")}));
+                QStringLiteral("Rec3=") + EncodingTexts::Failed(),
+                QStringLiteral("Rec4=") + EncodingTexts::Failed(), QStringLiteral("Rec5=ok")}));
         QCOMPARE(run.files.size(), 2);
         for (int n : {2, 3, 4}) {
             QVERIFY(QFile::exists(wav(n)));

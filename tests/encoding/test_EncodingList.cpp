@@ -1,7 +1,7 @@
 #include "../catalogue/CatalogueFixture.h"
 #include "Catalogue.h"
 #include "EncodingList.h"
-#include "EncodingTexts.h"
+#include "UserTexts.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "CaptureFormat.h"
-#include "EncodingTexts.h"
 #include "PrepareWav.h"
 #include "TestEnvironment.h"
+#include "UserTexts.h"
 #include "WriteWavHeader.h"
 
 #include <QFile>

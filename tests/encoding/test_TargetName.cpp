@@ -1,6 +1,6 @@
-#include "EncodingTexts.h"
 #include "TargetName.h"
 #include "TestEnvironment.h"
+#include "UserTexts.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,11 +3,11 @@
 #include "Catalogue.h"
 #include "EncodingList.h"
 #include "EncodingState.h"
-#include "EncodingTexts.h"
 #include "LameTrackEncoder.h"
 #include "MessageBoxResponder.h"
 #include "Settings.h"
 #include "SettingsKeys.h"
+#include "UserTexts.h"
 #include "WriteTrackFiles.h"
 #include "frmVBLame.h"
 
@@ -98,13 +98,13 @@ private slots:
         QCOMPARE(Settings::read(SettingsKeys::Local, SettingsKeys::Mp3SaveDir), text->text());
         int ok = 0;
         for (const EncodingRow& r : list.rows()) {
-            ok += r.file == EncodingTexts::Ok;
+            ok += r.file == EncodingTexts::Ok();
         }
         QCOMPARE(ok, 2);
         // Encoded rows cannot be selected again (the missing-file question is answered No).
         window.grid()->selectAll();
         for (const QModelIndex& index : window.grid()->selectionModel()->selectedRows()) {
-            QVERIFY(list.row(index.row()).file != EncodingTexts::Ok);
+            QVERIFY(list.row(index.row()).file != EncodingTexts::Ok());
         }
         QVERIFY(window.close());
     }
@@ -141,7 +141,7 @@ private slots:
             QVERIFY(!it.next().endsWith(QLatin1String(".mp3")));
         }
         for (const EncodingRow& r : list.rows()) {
-            QVERIFY(r.file != EncodingTexts::Ok);
+            QVERIFY(r.file != EncodingTexts::Ok());
         }
     }
 

@@ -6,13 +6,13 @@
 #include "ReceiverLogin.h"
 #include "ReceiverState.h"
 #include "ReceiverTestCase.h"
-#include "ReceiverTexts.h"
 #include "RecordingUi.h"
 #include "Settings.h"
 #include "SettingsKeys.h"
 #include "Simulator.h"
 #include "TelnetJob.h"
 #include "TestEnvironment.h"
+#include "UserTexts.h"
 #include "ZapitExport.h"
 
 #include <QDomDocument>

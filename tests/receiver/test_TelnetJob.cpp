@@ -2,7 +2,6 @@
 #include "ReceiverLogin.h"
 #include "ReceiverState.h"
 #include "ReceiverTestCase.h"
-#include "ReceiverTexts.h"
 #include "RecordingUi.h"
 #include "Settings.h"
 #include "SettingsKeys.h"
@@ -11,6 +10,7 @@
 #include "TestConnection.h"
 #include "TestEnvironment.h"
 #include "TextTable.h"
+#include "UserTexts.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>

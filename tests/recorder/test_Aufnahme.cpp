@@ -4,12 +4,12 @@
 #include "MessageBoxResponder.h"
 #include "PrivatePulseAudio.h"
 #include "ReceiverWindowCommands.h"
-#include "RecorderTexts.h"
 #include "RecordingUi.h"
 #include "Settings.h"
 #include "SettingsKeys.h"
 #include "Simulator.h"
 #include "TextTable.h"
+#include "UserTexts.h"
 #include "Workbench.h"
 #include "frmAbout.h"
 #include "frmVBLame.h"
@@ -288,7 +288,7 @@ void TestAufnahme::toggleReleasedWhenCaptureFails()
     QVERIFY(!toggle->isChecked());
     QVERIFY(!m_window->recording());
     QVERIFY(!m_window->shownErrors().isEmpty());
-    QVERIFY2(m_window->shownErrors().last().contains(RecorderTexts::RecordingNotStarted),
+    QVERIFY2(m_window->shownErrors().last().contains(RecorderTexts::RecordingNotStarted()),
         qPrintable(m_window->shownErrors().join(QLatin1Char('|'))));
     QVERIFY(Settings::read(SettingsKeys::Local, SettingsKeys::Lev2).isEmpty());
     // Released means released: the next press tries again instead of running the stop steps.
@@ -313,7 +313,7 @@ void TestAufnahme::noTrayKeepsWindowReachable()
     QVERIFY(!background->isEnabled());
     background->trigger();
     QVERIFY(m_window->isVisible());
-    QCOMPARE(m_window->findChild<QLabel*>(QStringLiteral("WarnLabel"))->text(), RecorderTexts::NoTray);
+    QCOMPARE(m_window->findChild<QLabel*>(QStringLiteral("WarnLabel"))->text(), RecorderTexts::NoTray());
 
     // Nothing recorded yet: the wave editor says so and the encoding window it needed goes again.
     MessageBoxResponder responder;
@@ -455,7 +455,7 @@ void TestAufnahme::lostReceiverFallsBackToPauses()
     QVERIFY(::kill(pid_t(sim.processId()), SIGCONT) == 0);
     // Shown once, and the recording goes on, split by pauses.
     screenshot(m_window, "aufnahme-dbox-weg");
-    QCOMPARE(int(m_window->shownErrors().count(RecorderTexts::EpgLost)), 1);
+    QCOMPARE(int(m_window->shownErrors().count(RecorderTexts::EpgLost())), 1);
     QCOMPARE(int(m_window->shownErrors().size()), 1);
     QVERIFY(m_window->recording());
     QVERIFY(total() > before);

@@ -307,7 +307,9 @@ private slots:
         }
         QVERIFY(!TrackFileName(
             dir.path(), QStringLiteral("A"), QStringLiteral("B"), now, &name, nullptr, &error));
-        QVERIFY(error.contains(QStringLiteral("A - B")));
+        QCOMPARE(error,
+            QStringLiteral(
+                "Für „A - B“ ist kein freier Dateiname mehr frei (A - B bis A - B98 sind belegt)."));
         QCOMPARE(TrackNames::dateBase(now), QStringLiteral("Track2620304"));
     }
 

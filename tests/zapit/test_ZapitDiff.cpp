@@ -1,5 +1,5 @@
+#include "UserTexts.h"
 #include "ZapitDiff.h"
-#include "ZapitTexts.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <concepts>
+#include <string_view>
+
+// One German user text with the placeholders %1, %2, …, held as data. Calling it substitutes every
+// argument in one pass, so a "%2" inside an outside value (an EPG title, a file name) is never taken for
+// a placeholder of its own. Numbers become decimal strings.
+class UserText
+{
+public:
+    consteval UserText(const char16_t* text)
+        : m_text(text)
+    {
+    }
+
+    template <typename... Args> QString operator()(const Args&... args) const
+    {
+        const QStringView text(m_text.data(), qsizetype(m_text.size()));
+        if constexpr (sizeof...(Args) == 0) {
+            return text.toString();
+        } else {
+            return text.arg(argument(args)...);
+        }
+    }
+
+private:
+    static QStringView argument(const QString& value) { return value; }
+    static QStringView argument(QStringView value) { return value; }
+    static QLatin1StringView argument(QLatin1StringView value) { return value; }
+    template <std::integral Number>
+    requires(!std::same_as<Number, bool>) static QString argument(Number value)
+    {
+        return QString::number(value);
+    }
+
+    std::u16string_view m_text;
+};
