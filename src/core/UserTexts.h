@@ -524,6 +524,7 @@ inline constexpr UserText
     DeviceMissing{u"Das gewählte Aufnahmegerät (%1) ist nicht mehr vorhanden. Bitte unter Aufnahmegerät neu wählen."},
     FormatUnsupported{u"Das Aufnahmegerät %1 kann im gewählten Aufnahmeformat nicht aufnehmen."},
     DeviceFailed{u"Das Aufnahmegerät %1 lässt sich nicht öffnen (Fehler %2)."},
+    DeviceLost{u"Das Aufnahmegerät %1 liefert keinen Ton mehr (Fehler %2). Die Aufnahme ist beendet; die fertigen Titel sind gespeichert."},
     EpgLost{u"Die DBox antwortet nicht auf die Abfrage der Programminformation. Die Aufnahme läuft weiter; die Titel werden jetzt an Pausen oder mit „Titel trennen“ geteilt."},
     // The system's own text when there is no mixer.
     NoMixer{u"No mixer found!"},

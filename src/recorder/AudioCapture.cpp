@@ -56,7 +56,24 @@ bool AudioCapture::startCapture(const QByteArray& deviceId, int formatFlag, QStr
         m_source.reset();
         return false;
     }
+    m_deviceName = device.description();
     m_active = true;
+    return true;
+}
+
+bool AudioCapture::streamLost(QString* reason)
+{
+    if (!m_active || !m_source) {
+        return false;
+    }
+    const QAudio::Error error = m_source->error();
+    if (error == QAudio::NoError && m_source->state() != QAudio::StoppedState) {
+        return false;
+    }
+    if (reason) {
+        *reason = RecorderTexts::DeviceLost(m_deviceName, int(error));
+    }
+    StopCapture();
     return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QString>
 
 #include <memory>
 
@@ -29,6 +30,9 @@ public:
     void StopCapture();
 
     bool CaptureActive() const { return m_active; }
+    // True once when the running stream has ended by itself (sound server gone, device unplugged); the
+    // capture is then closed and reason says so in the user's words.
+    bool streamLost(QString* reason);
     const CaptureFormat& format() const { return m_format; }
     CaptureRing& ring() { return m_ring; }
 
@@ -36,5 +40,6 @@ private:
     CaptureRing m_ring;
     std::unique_ptr<QAudioSource> m_source;
     CaptureFormat m_format;
+    QString m_deviceName;
     bool m_active = false;
 };

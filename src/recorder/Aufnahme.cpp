@@ -746,11 +746,15 @@ void Aufnahme::stopRecording()
 
 void Aufnahme::liveStopped()
 {
-    m_recording = false;
     m_check1->setEnabled(true);
+    if (m_check1->isChecked()) {
+        // The capture ended by itself (sound input gone): the usual stop steps run now.
+        m_check1->setChecked(false);
+        CntTracks();
+        return;
+    }
+    m_recording = false;
     CntTracks();
-    if (m_check1->isChecked())
-        releaseToggle();
     emit recordingStopped();
 }
 

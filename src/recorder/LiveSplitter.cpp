@@ -36,6 +36,10 @@ void LiveSplitter::BufferScan()
 {
     m_timer1.stop();
     m_scanning = true;
+    QString lostReason;
+    if (m_capture->streamLost(&lostReason)) {
+        m_engine->captureLost(lostReason);
+    }
     if (!m_capture->CaptureActive()) {
         m_host->setLevelBar(0);
     } else {

@@ -25,7 +25,7 @@ public:
     void BufferScan();
 
 signals:
-    // Capture stopped after a stop request.
+    // Capture stopped after a stop request, or because the sound input went away.
     void stopped();
 
 private:

@@ -177,12 +177,25 @@ void SplitterEngine::bufferArrived(std::span<const qint16> words, bool catchUp)
     m_trackWordCount += n;
 
     if (m_stopState > 0) {
-        finishPendingTrack();
-        m_host->clearTrackDetails();
-        // The audio after the last track's end is not kept.
-        dropStore(m_trackWordCount);
-        clearHeadMargin();
+        finishStop();
     }
+}
+
+void SplitterEngine::finishStop()
+{
+    finishPendingTrack();
+    m_host->clearTrackDetails();
+    // The audio after the last track's end is not kept.
+    dropStore(m_trackWordCount);
+    clearHeadMargin();
+}
+
+void SplitterEngine::captureLost(const QString& reason)
+{
+    // No more buffers will come: the stop completes now instead of waiting for one.
+    reportError(reason);
+    finishStop();
+    m_stopState = 2;
 }
 
 void SplitterEngine::carryOutCut()

@@ -56,6 +56,9 @@ public:
 
     // Stop: the next buffer finishes the pending track; stopState() is then 2 until the driver stops.
     void requestStop();
+    // The sound input ended by itself: the pending track is written, the error shown and the run stops as
+    // after a stop request.
+    void captureLost(const QString& reason);
     int stopState() const { return m_stopState; }
     void stopFinished();
 
@@ -137,6 +140,7 @@ private:
     void dropStore(qint64 words);
     bool writePendingTrack(qint64 end, QString* error, bool* written);
     void reportError(const QString& text);
+    void finishStop();
     QString warnTextAfterCut() const;
     void clearHeadMargin() { m_headMargin.clear(); }
     void resetRunState();

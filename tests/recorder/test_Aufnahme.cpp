@@ -92,6 +92,8 @@ private slots:
     void recordsNamedTracks();
     void channelWithoutProgrammeInformation();
     void lostReceiverFallsBackToPauses();
+    // Kills the sound server: keep it the last test.
+    void lostSoundInputEndsTheRecording();
 
 private:
     bool startSimulator(Simulator& sim, const QStringList& extra = {});
@@ -461,6 +463,29 @@ void TestAufnahme::lostReceiverFallsBackToPauses()
     QVERIFY(total() > before);
     QVERIFY(toggle->isChecked());
     QVERIFY(!m_window->engine().failed());
+}
+
+void TestAufnahme::lostSoundInputEndsTheRecording()
+{
+    Simulator sim;
+    QVERIFY(startSimulator(sim));
+    openWindow();
+    auto* toggle = m_window->findChild<QPushButton*>(QStringLiteral("Check1"));
+    QSignalSpy stopped(m_window.data(), &Aufnahme::recordingStopped);
+    Settings::remove(SettingsKeys::Local, SettingsKeys::Lev2);
+    toggle->click();
+    QVERIFY(m_window->recording());
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->engine().trackWordCount() > 0, 10000);
+    QVERIFY(m_pulse.kill());
+    // The stop steps run by themselves: button released and usable, levels stored, the reason shown once.
+    QTRY_COMPARE_WITH_TIMEOUT(int(stopped.count()), 1, 20000);
+    QVERIFY(!toggle->isChecked());
+    QVERIFY(toggle->isEnabled());
+    QVERIFY(!m_window->recording());
+    QVERIFY(!Settings::read(SettingsKeys::Local, SettingsKeys::Lev2).isEmpty());
+    const QStringList errors = m_window->shownErrors();
+    QCOMPARE(int(errors.size()), 1);
+    QVERIFY2(errors.first().contains(QStringLiteral("liefert keinen Ton mehr")), qPrintable(errors.first()));
 }
 
 QTEST_MAIN(TestAufnahme)

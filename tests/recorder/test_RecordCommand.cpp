@@ -37,6 +37,8 @@ private slots:
     void recordsForSecondsAfterSwitching();
     void terminateEndsCleanly();
     void namesTracksFromProgrammeInformation();
+    // Kills the sound server: keep it the last test.
+    void soundServerEndingStopsTheRecording();
 
 private:
     bool startSimulator(Simulator& sim);
@@ -203,4 +205,22 @@ void TestRecordCommand::namesTracksFromProgrammeInformation()
 }
 
 QTEST_GUILESS_MAIN(TestRecordCommand)
+void TestRecordCommand::soundServerEndingStopsTheRecording()
+{
+    Simulator sim;
+    QVERIFY(startSimulator(sim));
+    QProcess process;
+    startKanalwerk(process, {QStringLiteral("--no-epg")});
+    QVERIFY(process.waitForStarted(5000));
+    QByteArray seen;
+    QTRY_VERIFY_WITH_TIMEOUT((seen += process.readAllStandardOutput()).contains("Aufnahme von"), 15000);
+    QTest::qWait(1500);
+    QVERIFY(m_pulse.kill());
+    // The recording ends by itself, says why once, and leaves the database whole.
+    const CommandRun r = KanalwerkProgram::finish(process, 20000);
+    QCOMPARE(r.code, 1);
+    QCOMPARE(r.err.count(QStringLiteral("liefert keinen Ton mehr")), 1);
+    QVERIFY(!QFile::exists(m_env.dataFolder() + QStringLiteral("/Temp.mdb")));
+}
+
 #include "test_RecordCommand.moc"

@@ -278,6 +278,27 @@ private slots:
         QCOMPARE(gone.host.errors.size(), 1);
     }
 
+    // The sound input going away mid-run ends it like a stop: the track waiting for its trail is written.
+    void lostCaptureWritesThePendingTrack()
+    {
+        const CaptureFormat format = CaptureFormat::fromFlag(0);
+        const Programme p = Programme::make(format, 3, 9.0, 2.0);
+        Run run(format);
+        run.feedWords(p.words, 0, 40 * 30000);
+        QVERIFY(run.engine.pendingTrack().pending);
+        QVERIFY(run.host.tracks.empty());
+        run.engine.captureLost(QStringLiteral("weg"));
+        QCOMPARE(run.host.errors, QStringList{QStringLiteral("weg")});
+        QVERIFY(run.engine.failed());
+        QCOMPARE(run.engine.stopState(), 2);
+        QVERIFY(!run.engine.pendingTrack().pending);
+        QCOMPARE(int(run.host.tracks.size()), 1);
+        const auto& t = run.host.tracks[0];
+        QCOMPARE(t.firstWord, qint64(0));
+        QCOMPARE(trackAudio(run.dir.path(), t.baseName), wordsAsBytes(p.words, t.firstWord, t.endWord));
+        QCOMPARE(run.store.rows.size(), 1);
+    }
+
     void levelRefZeroAndLookBackAreClamped()
     {
         const CaptureFormat format = CaptureFormat::fromFlag(0);

@@ -1,7 +1,10 @@
 #include "PrivatePulseAudio.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QThread>
+
+#include <csignal>
 
 bool PrivatePulseAudio::pactl(const QStringList& args, QByteArray* out)
 {
@@ -29,9 +32,13 @@ bool PrivatePulseAudio::start(QString* error)
     qputenv("PULSE_COOKIE", (runtime + QStringLiteral("/cookie")).toLocal8Bit());
     QProcess daemon;
     daemon.start(QStringLiteral("pulseaudio"),
+        // Without real-time scheduling: as root the daemon would get SCHED_RR with a CPU-time limit,
+        // and a loaded machine makes the kernel kill it mid-test.
         {QStringLiteral("-n"), QStringLiteral("--daemonize=yes"), QStringLiteral("--exit-idle-time=-1"),
-            QStringLiteral("--disallow-exit=no"), QStringLiteral("-L"),
-            QStringLiteral("module-native-protocol-unix auth-anonymous=1"), QStringLiteral("-L"),
+            QStringLiteral("--realtime=no"), QStringLiteral("--high-priority=no"),
+            QStringLiteral("--log-target=file:%1").arg(logPath()), QStringLiteral("--disallow-exit=no"),
+            QStringLiteral("-L"), QStringLiteral("module-native-protocol-unix auth-anonymous=1"),
+            QStringLiteral("-L"),
             QStringLiteral("module-null-sink sink_name=%1 rate=44100 channels=2").arg(Sink),
             QStringLiteral("-L"),
             QStringLiteral("module-remap-source source_name=%1 master=%2.monitor").arg(Source, Sink)});
@@ -63,8 +70,29 @@ PrivatePulseAudio::~PrivatePulseAudio()
         m_recorder.kill();
         m_recorder.waitForFinished(5000);
     }
-    if (m_running)
-        pactl({QStringLiteral("exit")});
+    if (m_running && !pactl({QStringLiteral("exit")})) {
+        // The daemon ended early: its log tells why.
+        QFile log(logPath());
+        if (log.open(QIODevice::ReadOnly))
+            qWarning("PulseAudio ended during the test; its log:\n%s", log.readAll().right(4000).constData());
+    }
+}
+
+QString PrivatePulseAudio::logPath() const
+{
+    return m_dir.filePath(QStringLiteral("pulseaudio.log"));
+}
+
+bool PrivatePulseAudio::kill()
+{
+    QFile pidFile(m_dir.filePath(QStringLiteral("pulse/pid")));
+    if (!pidFile.open(QIODevice::ReadOnly))
+        return false;
+    const qint64 pid = pidFile.readAll().trimmed().toLongLong();
+    if (pid <= 0 || ::kill(pid_t(pid), SIGKILL) != 0)
+        return false;
+    m_running = false;
+    return true;
 }
 
 bool PrivatePulseAudio::startRecording()

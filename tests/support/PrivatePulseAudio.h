@@ -31,10 +31,15 @@ public:
     bool startRecording();
     QByteArray stopRecording();
 
+    // Kills the daemon as a crash would; its clients see the connection end.
+    bool kill();
+
     // Runs pactl with `args`; true when it ends with status 0. Its output goes to `out` when given.
     static bool pactl(const QStringList& args, QByteArray* out = nullptr);
 
 private:
+    QString logPath() const;
+
     QTemporaryDir m_dir;
     QProcess m_recorder;
     QByteArray m_heard;
