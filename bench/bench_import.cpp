@@ -59,19 +59,22 @@ int main(int argc, char* argv[])
         qPrintable(AppState::AppFolder()));
 
     timer.start();
-    const bool servicesOk = ZapitImport(reporter).ImportZapitFiles(ZapitImport::ServicesFile, servicesFile);
+    const bool servicesOk
+        = ZapitImport(reporter).ImportZapitFiles(ZapitImport::Mode::ServicesFile, servicesFile);
     std::printf(
         "import services file (mode 1)   %8.3f s  %s\n", seconds(timer), servicesOk ? "ok" : "FAILED");
 
     timer.start();
-    const bool bouquetsOk = ZapitImport(reporter).ImportZapitFiles(ZapitImport::BouquetsFile, bouquetsFile);
+    const bool bouquetsOk
+        = ZapitImport(reporter).ImportZapitFiles(ZapitImport::Mode::BouquetsFile, bouquetsFile);
     std::printf(
         "import bouquets file (mode 0)   %8.3f s  %s\n", seconds(timer), bouquetsOk ? "ok" : "FAILED");
 
     QFile::copy(servicesFile, AppState::AppFolder() + QStringLiteral("/services.xml.tmp"));
     QFile::copy(bouquetsFile, AppState::AppFolder() + QStringLiteral("/bouquets.xml.tmp"));
     timer.start();
-    const bool receiverOk = ZapitImport(reporter).ImportZapitFiles(ZapitImport::ReceiverReplaceBouquets);
+    const bool receiverOk
+        = ZapitImport(reporter).ImportZapitFiles(ZapitImport::Mode::ReceiverReplaceBouquets);
     std::printf(
         "import both from receiver (6)   %8.3f s  %s\n", seconds(timer), receiverOk ? "ok" : "FAILED");
 

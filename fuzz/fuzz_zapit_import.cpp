@@ -75,15 +75,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     switch (kind) {
     case 0:
         writeFile(picked, bytes);
-        job.ImportZapitFiles(ZapitImport::BouquetsFile, picked);
+        job.ImportZapitFiles(ZapitImport::Mode::BouquetsFile, picked);
         break;
     case 1:
         writeFile(picked, bytes);
-        job.ImportZapitFiles(ZapitImport::ServicesFile, picked);
+        job.ImportZapitFiles(ZapitImport::Mode::ServicesFile, picked);
         break;
     case 2:
         writeFile(picked, bytes);
-        job.ImportZapitFiles(ZapitImport::MyServicesFile, picked);
+        job.ImportZapitFiles(ZapitImport::Mode::MyServicesFile, picked);
         break;
     default:
         // The reference files come as downloads beside the picked services file.
@@ -91,7 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             folder + (kind == 3 ? QStringLiteral("/satellites.xml.tmp") : QStringLiteral("/cables.xml.tmp")),
             bytes);
         writeFile(picked, QByteArray(ValidServices));
-        job.ImportZapitFiles(ZapitImport::ServicesFile, picked);
+        job.ImportZapitFiles(ZapitImport::Mode::ServicesFile, picked);
         break;
     }
     return 0;

@@ -142,8 +142,8 @@ int main(int argc, char* argv[])
         || !writeBouquets(bouquetsFile, entries, services))
         return 1;
     SilentReporter reporter;
-    if (!ZapitImport(reporter).ImportZapitFiles(ZapitImport::ServicesFile, servicesFile)
-        || !ZapitImport(reporter).ImportZapitFiles(ZapitImport::BouquetsFile, bouquetsFile))
+    if (!ZapitImport(reporter).ImportZapitFiles(ZapitImport::Mode::ServicesFile, servicesFile)
+        || !ZapitImport(reporter).ImportZapitFiles(ZapitImport::Mode::BouquetsFile, bouquetsFile))
         return 1;
     // The first operation after an import closes the gaps of its numbering: done here, outside the figures.
     BouquetOperations().MoveBouquet(1, 1);
@@ -186,8 +186,9 @@ int main(int argc, char* argv[])
         [&](int) { return BouquetOperations().MoveBouquet(1, lastBouquet); });
     measure(
         "delete first bouquet (100 entries)", 5, [&](int) { return BouquetOperations().DeleteBouquet(1); });
-    measure("import services file (5% renamed)", 3,
-        [&](int) { return ZapitImport(reporter).ImportZapitFiles(ZapitImport::ServicesFile, renamedFile); });
+    measure("import services file (5% renamed)", 3, [&](int) {
+        return ZapitImport(reporter).ImportZapitFiles(ZapitImport::Mode::ServicesFile, renamedFile);
+    });
     measure("get from receiver (both files)", 3, [&](int) {
         for (const auto& [source, name] : {std::pair{renamedFile, QStringLiteral("services.xml.tmp")},
                  std::pair{bouquetsFile, QStringLiteral("bouquets.xml.tmp")}}) {
@@ -196,7 +197,7 @@ int main(int argc, char* argv[])
             if (!QFile::copy(source, target))
                 return false;
         }
-        return ZapitImport(reporter).ImportZapitFiles(ZapitImport::ReceiverReplaceBouquets);
+        return ZapitImport(reporter).ImportZapitFiles(ZapitImport::Mode::ReceiverReplaceBouquets);
     });
     Database::closeShared();
     return failures == 0 ? 0 : 1;

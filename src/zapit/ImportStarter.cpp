@@ -18,18 +18,18 @@ bool ImportStarter::ensureDatabase(QString* error)
     return true;
 }
 
-int ImportStarter::decideMode(ImportSource source, ZapitReporter& reporter)
+std::optional<ZapitImport::Mode> ImportStarter::decideMode(ImportSource source, ZapitReporter& reporter)
 {
     const QStringList texts = TextTable::items(TextTable::dbXML_Konvertieren, 2);
     QString error;
     if (!ensureDatabase(&error)) {
         reporter.message(ZapitReporter::Icon::Critical, error);
-        return -1;
+        return std::nullopt;
     }
     QSqlQuery probe(Database::shared());
     if (!probe.exec(texts.value(2))) {
         reporter.message(ZapitReporter::Icon::Critical, probe.lastError().text());
-        return -1;
+        return std::nullopt;
     }
     const bool hasData = probe.next();
     const bool receiver = fromReceiver(source);
@@ -40,30 +40,30 @@ int ImportStarter::decideMode(ImportSource source, ZapitReporter& reporter)
                 texts.value(1) + (receiver ? texts.value(0) : QString()), texts.value(3));
         if (answer == ZapitReporter::Answer::Cancel || (!receiver && answer == ZapitReporter::Answer::No)) {
             reporter.message(ZapitReporter::Icon::Critical, texts.value(4));
-            return -1;
+            return std::nullopt;
         }
         if (receiver)
-            return answer == ZapitReporter::Answer::Yes ? ZapitImport::ReceiverReplaceBouquets
-                                                        : ZapitImport::ReceiverKeepBouquets;
+            return answer == ZapitReporter::Answer::Yes ? ZapitImport::Mode::ReceiverReplaceBouquets
+                                                        : ZapitImport::Mode::ReceiverKeepBouquets;
     }
     switch (source) {
     case ImportSource::BouquetsFile:
-        return ZapitImport::BouquetsFile;
+        return ZapitImport::Mode::BouquetsFile;
     case ImportSource::ServicesFile:
-        return ZapitImport::ServicesFile;
+        return ZapitImport::Mode::ServicesFile;
     case ImportSource::MyServicesFile:
-        return ZapitImport::MyServicesFile;
+        return ZapitImport::Mode::MyServicesFile;
     default:
-        return -1;
+        return std::nullopt;
     }
 }
 
 bool ImportStarter::run(
     ImportSource source, const QString& file, ZapitReporter& reporter, const QString& tmpFolder)
 {
-    const int mode = decideMode(source, reporter);
-    if (mode < 0)
+    const std::optional<ZapitImport::Mode> mode = decideMode(source, reporter);
+    if (!mode)
         return false;
     ZapitImport import(reporter);
-    return import.ImportZapitFiles(mode, file, tmpFolder);
+    return import.ImportZapitFiles(*mode, file, tmpFolder);
 }

@@ -3,15 +3,19 @@
 #include "ImportSource.h"
 #include "ZapitReporter.h"
 
+#include "ZapitImport.h"
+
 #include <QString>
+
+#include <optional>
 
 // The window-free part of StartImport: the database check, the probe for existing channel data,
 // the question and the choice of the import mode.
 class ImportStarter
 {
 public:
-    // Returns the import mode (6, 7, 0, 1, 2), or -1 when the import stops (message already given).
-    static int decideMode(ImportSource source, ZapitReporter& reporter);
+    // Returns the import mode, or nothing when the import stops (message already given).
+    static std::optional<ZapitImport::Mode> decideMode(ImportSource source, ZapitReporter& reporter);
 
     // decideMode followed by the import itself, without a window. `file` is the chosen file (file sources),
     // `tmpFolder` the folder of the downloaded ".tmp" files (receiver sources). True when the import

@@ -19,11 +19,11 @@ bool StartImport(const ImportRequest& request, QWidget* owner)
         if (request.download && !request.download(folder))
             return false;
     }
-    const int mode = ImportStarter::decideMode(request.source, boxes);
-    if (mode < 0)
+    const std::optional<ZapitImport::Mode> mode = ImportStarter::decideMode(request.source, boxes);
+    if (!mode)
         return false;
 
-    DLprogress window(TransferJob::import(static_cast<ZapitImport::Mode>(mode)), owner);
+    DLprogress window(TransferJob::import(*mode), owner);
     window.setImportFiles(request.file, folder);
     window.exec();
 

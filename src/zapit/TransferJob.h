@@ -28,7 +28,7 @@ struct TransferJob
 
     Kind kind = Kind::Import;
     // Import: which files and what happens to the bouquets.
-    ZapitImport::Mode importMode = ZapitImport::BouquetsFile;
+    ZapitImport::Mode importMode = ZapitImport::Mode::BouquetsFile;
     // Telnet: the receiver's address and the conversation.
     QString host;
     TelnetMode telnetMode = TelnetMode::SilentCheck;

@@ -48,7 +48,7 @@ ZapitImport::ZapitImport(ZapitReporter& reporter)
 {
 }
 
-bool ZapitImport::ImportZapitFiles(int mode, const QString& chosenFile, const QString& tmpFolder)
+bool ZapitImport::ImportZapitFiles(Mode mode, const QString& chosenFile, const QString& tmpFolder)
 {
     m_mode = mode;
     m_chosenFile = chosenFile;
@@ -60,7 +60,7 @@ bool ZapitImport::ImportZapitFiles(int mode, const QString& chosenFile, const QS
     m_lastTNr = 0;
     m_nextCNr = 1;
 
-    const bool fromReceiver = mode == ReceiverReplaceBouquets || mode == ReceiverKeepBouquets;
+    const bool fromReceiver = mode == Mode::ReceiverReplaceBouquets || mode == Mode::ReceiverKeepBouquets;
     m_reporter.setProgressValue(0);
     m_reporter.setStatus(m_texts.value(fromReceiver ? 0 : 8));
 
@@ -71,13 +71,13 @@ bool ZapitImport::ImportZapitFiles(int mode, const QString& chosenFile, const QS
         return false;
     }
     bool completed = true;
-    if (fromReceiver || mode == ServicesFile) {
+    if (fromReceiver || mode == Mode::ServicesFile) {
         referenceFiles();
         completed = services();
     }
-    if (completed && (fromReceiver || mode == MyServicesFile))
+    if (completed && (fromReceiver || mode == Mode::MyServicesFile))
         completed = myServices();
-    if (completed && mode != ServicesFile && mode != MyServicesFile)
+    if (completed && mode != Mode::ServicesFile && mode != Mode::MyServicesFile)
         completed = bouquets();
     if (completed) {
         finish();
@@ -163,11 +163,12 @@ bool ZapitImport::services()
         execText(m_texts.value(item));
     loadRecordsets();
 
-    const QString path = m_mode == ServicesFile ? m_chosenFile : tmpFile(QStringLiteral("services.xml.tmp"));
+    const QString path
+        = m_mode == Mode::ServicesFile ? m_chosenFile : tmpFile(QStringLiteral("services.xml.tmp"));
     ZapitXml doc;
     ZapitXml::ParseError error;
     const bool loaded = doc.load(path, &error);
-    if (m_mode != ServicesFile)
+    if (m_mode != Mode::ServicesFile)
         removeTmp(path);
     if (!loaded) {
         parseFailed(error);
@@ -321,17 +322,17 @@ int ZapitImport::addTransponder(const ZapitXml::Element& network, const ZapitXml
 
 bool ZapitImport::myServices()
 {
-    if (m_mode == MyServicesFile && !loadRecordsets())
+    if (m_mode == Mode::MyServicesFile && !loadRecordsets())
         return true;
     const QString path
-        = m_mode == MyServicesFile ? m_chosenFile : tmpFile(QStringLiteral("myservices.xml.tmp"));
+        = m_mode == Mode::MyServicesFile ? m_chosenFile : tmpFile(QStringLiteral("myservices.xml.tmp"));
     if (!QFile::exists(path))
         return true;
     m_reporter.setDetail(QStringLiteral("MyServices"));
     ZapitXml doc;
     ZapitXml::ParseError error;
     const bool loaded = doc.load(path, &error);
-    if (m_mode != MyServicesFile)
+    if (m_mode != Mode::MyServicesFile)
         removeTmp(path);
     if (!loaded) {
         parseFailed(error);
@@ -391,9 +392,9 @@ bool ZapitImport::myServices()
 
 bool ZapitImport::bouquets()
 {
-    const bool fromReceiver = m_mode != BouquetsFile;
+    const bool fromReceiver = m_mode != Mode::BouquetsFile;
     const QString path = fromReceiver ? tmpFile(QStringLiteral("bouquets.xml.tmp")) : m_chosenFile;
-    if (m_mode == ReceiverKeepBouquets || !QFile::exists(path)) {
+    if (m_mode == Mode::ReceiverKeepBouquets || !QFile::exists(path)) {
         execText(m_texts.value(19));
         if (fromReceiver)
             removeTmp(path);
@@ -488,7 +489,7 @@ bool ZapitImport::bouquets()
 
 void ZapitImport::finish()
 {
-    if (m_mode != ReceiverReplaceBouquets) {
+    if (m_mode != Mode::ReceiverReplaceBouquets) {
         execText(TextTable::text(TextTable::dbDLprogress, 3));
         execText(TextTable::text(TextTable::dbDLprogress, 4));
     }

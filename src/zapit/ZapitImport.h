@@ -17,7 +17,8 @@
 class ZapitImport
 {
 public:
-    enum Mode
+    // Values as the import job numbers them (file modes 0–2, receiver modes 6 and 7).
+    enum class Mode
     {
         BouquetsFile = 0,
         ServicesFile = 1,
@@ -28,11 +29,11 @@ public:
 
     explicit ZapitImport(ZapitReporter& reporter);
 
-    // Runs the job for `mode`. `chosenFile` is the file picked on the computer (modes 0, 1, 2);
+    // Runs the job for `mode`. `chosenFile` is the file picked on the computer (the file modes);
     // `tmpFolder` holds the downloaded ".tmp" files (default: the data folder).
     // Returns true when the job ran to its end and its changes were kept.
     bool ImportZapitFiles(
-        int mode, const QString& chosenFile = QString(), const QString& tmpFolder = QString());
+        Mode mode, const QString& chosenFile = QString(), const QString& tmpFolder = QString());
 
 private:
     void referenceFiles();
@@ -62,7 +63,7 @@ private:
     ZapitReporter& m_reporter;
     QSqlDatabase m_db;
     QStringList m_texts;
-    int m_mode = 0;
+    Mode m_mode = Mode::BouquetsFile;
     QString m_chosenFile;
     QString m_tmpFolder;
 

@@ -183,7 +183,7 @@ private slots:
         }
         RecordingReporter reporter;
         ZapitImport job(reporter);
-        QVERIFY(job.ImportZapitFiles(ZapitImport::ReceiverReplaceBouquets));
+        QVERIFY(job.ImportZapitFiles(ZapitImport::Mode::ReceiverReplaceBouquets));
         // The import may leave gaps in the entry IDs; the first operation closes them.
         QString error;
         QVERIFY2(BouquetOperations().MoveBouquet(1, 1, &error), qPrintable(error));

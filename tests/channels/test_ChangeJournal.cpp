@@ -38,7 +38,7 @@ private slots:
 private:
     // Every row of every followed table, with its row id and SQLite's own rendering of each value.
     static QString dump();
-    static bool importFile(int mode, const QString& file);
+    static bool importFile(ZapitImport::Mode mode, const QString& file);
     // A copy of the real services file with some service names changed, written by the test.
     QString variantServices(QRandomGenerator& random, int n);
     // One random change; `what` says which, for the failure message.
@@ -92,7 +92,7 @@ QString TestChangeJournal::dump()
     return lines.join(QLatin1Char('\n'));
 }
 
-bool TestChangeJournal::importFile(int mode, const QString& file)
+bool TestChangeJournal::importFile(ZapitImport::Mode mode, const QString& file)
 {
     RecordingReporter reporter;
     ZapitImport job(reporter);
@@ -234,14 +234,14 @@ void TestChangeJournal::randomOperation(QRandomGenerator& random, int n, QString
     }
     case 12:
         *what = QStringLiteral("import services file");
-        importFile(ZapitImport::ServicesFile, variantServices(random, n));
+        importFile(ZapitImport::Mode::ServicesFile, variantServices(random, n));
         break;
     default:
         *what = QStringLiteral("get from the receiver");
         QVERIFY(ZapitTestSupport::placeRealReceiverFiles(
             QStringLiteral("commando-services.xml"), QStringLiteral("commando-bouquets.xml")));
-        importFile(
-            random.bounded(2) ? ZapitImport::ReceiverReplaceBouquets : ZapitImport::ReceiverKeepBouquets,
+        importFile(random.bounded(2) ? ZapitImport::Mode::ReceiverReplaceBouquets
+                                     : ZapitImport::Mode::ReceiverKeepBouquets,
             QString());
         break;
     }
@@ -389,7 +389,7 @@ void TestChangeJournal::importIsOneStep()
     const QString before = dump();
     QVERIFY(ZapitTestSupport::placeRealReceiverFiles(
         QStringLiteral("commando-services-c.xml"), QStringLiteral("commando-bouquets-c.xml")));
-    QVERIFY(importFile(ZapitImport::ReceiverReplaceBouquets, QString()));
+    QVERIFY(importFile(ZapitImport::Mode::ReceiverReplaceBouquets, QString()));
     const QString after = dump();
     QVERIFY(after != before);
     QCOMPARE(journal.undoCount(), 1);
@@ -405,7 +405,7 @@ void TestChangeJournal::importIsOneStep()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("<zapit><sat name=\"Astra 28.2E\"><transponder");
     file.close();
-    QVERIFY(!importFile(ZapitImport::ServicesFile, broken));
+    QVERIFY(!importFile(ZapitImport::Mode::ServicesFile, broken));
     QCOMPARE(journal.undoCount(), 1);
     QCOMPARE(dump(), after);
 }

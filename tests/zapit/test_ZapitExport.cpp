@@ -19,7 +19,7 @@ class TestZapitExport : public QObject
 private:
     std::unique_ptr<TestDatabase> m_db;
 
-    static void importOrFail(int mode, const QString& file)
+    static void importOrFail(ZapitImport::Mode mode, const QString& file)
     {
         RecordingReporter reporter;
         ZapitImport job(reporter);
@@ -31,8 +31,8 @@ private:
     static void fixtureServices()
     {
         QVERIFY(placeTmp(fixture(QStringLiteral("satellites.xml")), QStringLiteral("satellites.xml")));
-        importOrFail(ZapitImport::ServicesFile, fixture(QStringLiteral("services.xml")));
-        importOrFail(ZapitImport::MyServicesFile, fixture(QStringLiteral("myservices.xml")));
+        importOrFail(ZapitImport::Mode::ServicesFile, fixture(QStringLiteral("services.xml")));
+        importOrFail(ZapitImport::Mode::MyServicesFile, fixture(QStringLiteral("myservices.xml")));
         QVERIFY(QSqlQuery(Database::shared())
                     .exec(QStringLiteral("UPDATE Channels SET name = '' WHERE CNr = 5")));
     }
@@ -163,8 +163,8 @@ private slots:
         QFETCH(int, flags);
         QFETCH(QString, first);
         QVERIFY(placeTmp(fixture(QStringLiteral("satellites.xml")), QStringLiteral("satellites.xml")));
-        importOrFail(ZapitImport::ServicesFile, fixture(QStringLiteral("services.xml")));
-        importOrFail(ZapitImport::BouquetsFile, fixture(QStringLiteral("bouquets.xml")));
+        importOrFail(ZapitImport::Mode::ServicesFile, fixture(QStringLiteral("services.xml")));
+        importOrFail(ZapitImport::Mode::BouquetsFile, fixture(QStringLiteral("bouquets.xml")));
         ZapitFormat format;
         format.flags = flags;
         RecordingReporter reporter;
@@ -183,7 +183,7 @@ private slots:
     void cableDialect()
     {
         QVERIFY(placeTmp(real(QStringLiteral("commando-services-c.xml")), QStringLiteral("services.xml")));
-        importOrFail(ZapitImport::ReceiverReplaceBouquets, QString());
+        importOrFail(ZapitImport::Mode::ReceiverReplaceBouquets, QString());
         const ZapitFormat format
             = probeOf(QStringLiteral("commando-services-c.xml"), QStringLiteral("commando-bouquets-c.xml"));
         QCOMPARE(format.flags, 2 | 16 | 128);
@@ -216,7 +216,7 @@ private slots:
                                "dwest HD\""));
         QVERIFY(bytes.contains("name=\"&#937;mega\""));
         // The file reads back as what was written.
-        importOrFail(ZapitImport::ServicesFile, out("latin1.xml"));
+        importOrFail(ZapitImport::Mode::ServicesFile, out("latin1.xml"));
         QCOMPARE(value(QStringLiteral("SELECT name FROM Channels WHERE service_id = '65535'")),
             QStringLiteral("Ωmega"));
         QCOMPARE(value(QStringLiteral("SELECT name FROM Channels WHERE service_id = '2'")),
@@ -226,7 +226,7 @@ private slots:
     void questionYesAndCancel()
     {
         fixtureServices();
-        importOrFail(ZapitImport::BouquetsFile, fixture(QStringLiteral("bouquets.xml")));
+        importOrFail(ZapitImport::Mode::BouquetsFile, fixture(QStringLiteral("bouquets.xml")));
         RecordingReporter cancel(ZapitReporter::Answer::Cancel);
         QVERIFY(!ZapitExport(cancel).ExportZapit(ZapitExport::ServicesFile, out("x.xml"), ZapitFormat()));
         QVERIFY(!QFile::exists(out("x.xml")));
@@ -338,7 +338,7 @@ private slots:
         if (satellitesXml)
             QVERIFY(placeTmp(
                 real(QStringLiteral("tuxbox_apps-satellites.xml")), QStringLiteral("satellites.xml")));
-        importOrFail(ZapitImport::ServicesFile, input);
+        importOrFail(ZapitImport::Mode::ServicesFile, input);
 
         // Every network has the satellite row of its own name, with its own diseqc.
         for (int i = 0; i < satellites.size(); ++i) {
@@ -362,7 +362,7 @@ private slots:
         QFETCH(QString, services);
         QFETCH(QString, bouquets);
         QVERIFY(placeRealReceiverFiles(services, bouquets));
-        importOrFail(ZapitImport::ReceiverReplaceBouquets, QString());
+        importOrFail(ZapitImport::Mode::ReceiverReplaceBouquets, QString());
         const auto tables
             = [] {
                   return QStringList()
@@ -381,8 +381,8 @@ private slots:
         QVERIFY(ZapitExport(reporter).ExportZapit(ZapitExport::ServicesFile, out("services.xml"), format));
         QVERIFY(ZapitExport(reporter).ExportZapit(ZapitExport::BouquetsFile, out("bouquets.xml"), format));
         QVERIFY(!readAll(out("services.xml")).contains('\n'));
-        importOrFail(ZapitImport::ServicesFile, out("services.xml"));
-        importOrFail(ZapitImport::BouquetsFile, out("bouquets.xml"));
+        importOrFail(ZapitImport::Mode::ServicesFile, out("services.xml"));
+        importOrFail(ZapitImport::Mode::BouquetsFile, out("bouquets.xml"));
         QCOMPARE(tables(), before);
     }
 };

@@ -20,7 +20,7 @@ class TestZapitImport : public QObject
 private:
     std::unique_ptr<TestEnvironment> m_env;
 
-    static bool import(int mode, const QString& file, RecordingReporter* reporter)
+    static bool import(ZapitImport::Mode mode, const QString& file, RecordingReporter* reporter)
     {
         ZapitImport job(*reporter);
         return job.ImportZapitFiles(mode, file);
@@ -31,7 +31,7 @@ private:
     {
         RecordingReporter reporter;
         QVERIFY(placeTmp(fixture(QStringLiteral("satellites.xml")), QStringLiteral("satellites.xml")));
-        QVERIFY(import(ZapitImport::ServicesFile, fixture(QStringLiteral("services.xml")), &reporter));
+        QVERIFY(import(ZapitImport::Mode::ServicesFile, fixture(QStringLiteral("services.xml")), &reporter));
         QCOMPARE(reporter.messages, QStringList());
     }
 
@@ -182,7 +182,7 @@ private slots:
         QFETCH(QString, bouquets);
         QVERIFY(placeRealReceiverFiles(services, bouquets));
         RecordingReporter reporter;
-        QVERIFY(import(ZapitImport::ReceiverReplaceBouquets, QString(), &reporter));
+        QVERIFY(import(ZapitImport::Mode::ReceiverReplaceBouquets, QString(), &reporter));
         QCOMPARE(reporter.messages, QStringList());
 
         QCOMPARE(value(QStringLiteral("SELECT count(*) FROM Channels")).toInt(),
@@ -214,7 +214,7 @@ private slots:
     {
         importFixtureServices();
         RecordingReporter reporter;
-        QVERIFY(import(ZapitImport::BouquetsFile, fixture(QStringLiteral("bouquets.xml")), &reporter));
+        QVERIFY(import(ZapitImport::Mode::BouquetsFile, fixture(QStringLiteral("bouquets.xml")), &reporter));
         QCOMPARE(reporter.messages, QStringList());
         QCOMPARE(rows(QStringLiteral("SELECT * FROM Bouquets ORDER BY ID")),
             QStringList({QStringLiteral("1|Favoriten|0|1"), QStringLiteral("2|Versteckt|1|0")}));
@@ -229,7 +229,7 @@ private slots:
     {
         importFixtureServices();
         RecordingReporter first;
-        QVERIFY(import(ZapitImport::BouquetsFile, fixture(QStringLiteral("bouquets.xml")), &first));
+        QVERIFY(import(ZapitImport::Mode::BouquetsFile, fixture(QStringLiteral("bouquets.xml")), &first));
         const QStringList bouquets = rows(QStringLiteral("SELECT * FROM Bouquets"));
 
         // The receiver's services come in a different order: the kept entries follow their services.
@@ -243,7 +243,7 @@ private slots:
         QVERIFY(placeTmp(fixture(QStringLiteral("broken-bouquets.xml")), QStringLiteral("bouquets.xml")));
 
         RecordingReporter reporter;
-        QVERIFY(import(ZapitImport::ReceiverKeepBouquets, QString(), &reporter));
+        QVERIFY(import(ZapitImport::Mode::ReceiverKeepBouquets, QString(), &reporter));
         QCOMPARE(reporter.messages, QStringList());
         QCOMPARE(rows(QStringLiteral("SELECT * FROM Bouquets")), bouquets);
         QCOMPARE(rows(QStringLiteral("SELECT ID, CNr, name FROM Channel_Bouquets ORDER BY ID")),
@@ -256,7 +256,7 @@ private slots:
     {
         importFixtureServices();
         RecordingReporter first;
-        QVERIFY(import(ZapitImport::BouquetsFile, fixture(QStringLiteral("bouquets.xml")), &first));
+        QVERIFY(import(ZapitImport::Mode::BouquetsFile, fixture(QStringLiteral("bouquets.xml")), &first));
         const QStringList bouquets = rows(QStringLiteral("SELECT * FROM Bouquets"));
 
         // A services file without the ffff service and with "Das Erste" first.
@@ -271,7 +271,7 @@ private slots:
                   "</transponder></sat></zapit>");
         out.close();
         RecordingReporter reporter;
-        QVERIFY(import(ZapitImport::ServicesFile, file, &reporter));
+        QVERIFY(import(ZapitImport::Mode::ServicesFile, file, &reporter));
         QCOMPARE(reporter.messages, QStringList());
         QCOMPARE(rows(QStringLiteral("SELECT * FROM Bouquets")), bouquets);
         // The entry follows its renumbered service and its name; the entry of the vanished service goes.
@@ -283,7 +283,8 @@ private slots:
     {
         importFixtureServices();
         RecordingReporter reporter;
-        QVERIFY(import(ZapitImport::MyServicesFile, fixture(QStringLiteral("myservices.xml")), &reporter));
+        QVERIFY(
+            import(ZapitImport::Mode::MyServicesFile, fixture(QStringLiteral("myservices.xml")), &reporter));
         QCOMPARE(reporter.messages, QStringList());
         QCOMPARE(rows(QStringLiteral("SELECT * FROM Channels ORDER BY CNr")),
             QStringList({QStringLiteral("1|1|65535|Ein sehr langer Sendername mit vierzig Z|Ein sehr langer "
@@ -302,41 +303,42 @@ private slots:
 
     void failureLeavesDatabase_data()
     {
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<ZapitImport::Mode>("mode");
         QTest::addColumn<QString>("services");
         QTest::addColumn<QString>("bouquets");
         QTest::addColumn<QString>("expected");
+        using M = ZapitImport::Mode;
         const QString parse = TextTable::item(TextTable::dbDLprogress, 0, 1);
-        QTest::newRow("broken services file") << 1 << "broken-services.xml"
+        QTest::newRow("broken services file") << M::ServicesFile << "broken-services.xml"
                                               << "" << parse;
-        QTest::newRow("broken services from receiver") << 6 << "broken-services.xml"
+        QTest::newRow("broken services from receiver") << M::ReceiverReplaceBouquets << "broken-services.xml"
                                                        << "bouquets.xml" << parse;
-        QTest::newRow("broken bouquets from receiver") << 6 << "services.xml"
+        QTest::newRow("broken bouquets from receiver") << M::ReceiverReplaceBouquets << "services.xml"
                                                        << "broken-bouquets.xml" << parse;
-        QTest::newRow("broken bouquets file") << 0 << ""
+        QTest::newRow("broken bouquets file") << M::BouquetsFile << ""
                                               << "broken-bouquets.xml" << parse;
-        QTest::newRow("unknown satellite") << 1 << "../../data/zapit-real/commando-services.xml"
+        QTest::newRow("unknown satellite") << M::ServicesFile << "../../data/zapit-real/commando-services.xml"
                                            << "" << TextTable::item(TextTable::dbDLprogress, 0, 6);
     }
 
     void failureLeavesDatabase()
     {
-        QFETCH(int, mode);
+        QFETCH(ZapitImport::Mode, mode);
         QFETCH(QString, services);
         QFETCH(QString, bouquets);
         QFETCH(QString, expected);
         importFixtureServices();
         RecordingReporter first;
-        QVERIFY(import(ZapitImport::BouquetsFile, fixture(QStringLiteral("bouquets.xml")), &first));
+        QVERIFY(import(ZapitImport::Mode::BouquetsFile, fixture(QStringLiteral("bouquets.xml")), &first));
         const QStringList before = dump();
 
         QString chosen;
-        if (mode == 6) {
+        if (mode == ZapitImport::Mode::ReceiverReplaceBouquets) {
             QVERIFY(placeTmp(fixture(services), QStringLiteral("services.xml")));
             QVERIFY(placeTmp(fixture(bouquets), QStringLiteral("bouquets.xml")));
             QVERIFY(placeTmp(fixture(QStringLiteral("satellites.xml")), QStringLiteral("satellites.xml")));
         } else {
-            chosen = fixture(mode == 0 ? bouquets : services);
+            chosen = fixture(mode == ZapitImport::Mode::BouquetsFile ? bouquets : services);
             // Without the reference files the seed satellites are the lookup: "Astra 28.2E" is not among
             // them.
             QSqlQuery(Database::shared())
@@ -347,19 +349,20 @@ private slots:
         QVERIFY(!import(mode, chosen, &reporter));
         QCOMPARE(reporter.messages.size(), 1);
         QVERIFY2(reporter.messages.first().startsWith(expected), qPrintable(reporter.messages.first()));
-        QCOMPARE(dump(), mode == 6 ? before : reference);
+        QCOMPARE(dump(), mode == ZapitImport::Mode::ReceiverReplaceBouquets ? before : reference);
         if (expected.contains(QLatin1String("Fehler"))) {
             QVERIFY(reporter.messages.first().contains(TextTable::item(TextTable::dbDLprogress, 0, 2)));
-            QVERIFY(reporter.messages.first().contains(
-                mode == 6 ? QStringLiteral(".xml.tmp") : QStringLiteral("/broken-")));
+            QVERIFY(reporter.messages.first().contains(mode == ZapitImport::Mode::ReceiverReplaceBouquets
+                    ? QStringLiteral(".xml.tmp")
+                    : QStringLiteral("/broken-")));
         }
     }
 
     void parseMessageParts()
     {
         RecordingReporter reporter;
-        QVERIFY(
-            !import(ZapitImport::ServicesFile, fixture(QStringLiteral("broken-services.xml")), &reporter));
+        QVERIFY(!import(
+            ZapitImport::Mode::ServicesFile, fixture(QStringLiteral("broken-services.xml")), &reporter));
         const QStringList lines = reporter.messages.value(0).split(QLatin1Char('\n'));
         QCOMPARE(lines.size(), 5);
         QCOMPARE(lines.at(1), QStringLiteral("Zeile: 5"));
@@ -435,34 +438,43 @@ private slots:
 
     void startDecision_data()
     {
-        QTest::addColumn<int>("source");
+        QTest::addColumn<ImportSource>("source");
         QTest::addColumn<bool>("hasData");
-        QTest::addColumn<int>("answer");
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<ZapitReporter::Answer>("answer");
+        QTest::addColumn<std::optional<ZapitImport::Mode>>("mode");
         using A = ZapitReporter::Answer;
-        QTest::newRow("receiver empty db") << 1 << false << int(A::Cancel) << 6;
-        QTest::newRow("receiver yes") << 1 << true << int(A::Yes) << 6;
-        QTest::newRow("receiver no") << 2 << true << int(A::No) << 7;
-        QTest::newRow("receiver cancel") << 1 << true << int(A::Cancel) << -1;
-        QTest::newRow("bouquets yes") << 3 << true << int(A::Yes) << 0;
-        QTest::newRow("bouquets no") << 3 << true << int(A::No) << -1;
-        QTest::newRow("bouquets empty db") << 3 << false << int(A::Cancel) << 0;
-        QTest::newRow("services") << 4 << true << int(A::Cancel) << 1;
-        QTest::newRow("myservices") << 5 << true << int(A::Cancel) << 2;
+        using M = ZapitImport::Mode;
+        using S = ImportSource;
+        const std::optional<M> stops;
+        QTest::newRow("receiver empty db")
+            << S::ReceiverServices << false << A::Cancel << std::optional(M::ReceiverReplaceBouquets);
+        QTest::newRow("receiver yes")
+            << S::ReceiverServices << true << A::Yes << std::optional(M::ReceiverReplaceBouquets);
+        QTest::newRow("receiver no") << S::ReceiverBouquets << true << A::No
+                                     << std::optional(M::ReceiverKeepBouquets);
+        QTest::newRow("receiver cancel") << S::ReceiverServices << true << A::Cancel << stops;
+        QTest::newRow("bouquets yes") << S::BouquetsFile << true << A::Yes << std::optional(M::BouquetsFile);
+        QTest::newRow("bouquets no") << S::BouquetsFile << true << A::No << stops;
+        QTest::newRow("bouquets empty db")
+            << S::BouquetsFile << false << A::Cancel << std::optional(M::BouquetsFile);
+        QTest::newRow("services") << S::ServicesFile << true << A::Cancel << std::optional(M::ServicesFile);
+        QTest::newRow("myservices") << S::MyServicesFile << true << A::Cancel
+                                    << std::optional(M::MyServicesFile);
     }
 
     void startDecision()
     {
-        QFETCH(int, source);
+        QFETCH(ImportSource, source);
         QFETCH(bool, hasData);
-        QFETCH(int, answer);
-        QFETCH(int, mode);
+        QFETCH(ZapitReporter::Answer, answer);
+        QFETCH(std::optional<ZapitImport::Mode>, mode);
         if (hasData)
             importFixtureServices();
-        RecordingReporter reporter(static_cast<ZapitReporter::Answer>(answer));
-        QCOMPARE(ImportStarter::decideMode(static_cast<ImportSource>(source), reporter), mode);
-        QCOMPARE(reporter.questions.size(), hasData && source <= 3 ? 1 : 0);
-        if (mode < 0)
+        RecordingReporter reporter(answer);
+        QVERIFY(ImportStarter::decideMode(source, reporter) == mode);
+        const bool asks = source != ImportSource::ServicesFile && source != ImportSource::MyServicesFile;
+        QCOMPARE(reporter.questions.size(), hasData && asks ? 1 : 0);
+        if (!mode)
             QCOMPARE(reporter.messages, QStringList(TextTable::item(TextTable::dbXML_Konvertieren, 2, 4)));
     }
 };

@@ -54,7 +54,7 @@ private:
         RecordingReporter reporter;
         QVERIFY(placeTmp(fixture(QStringLiteral("satellites.xml")), QStringLiteral("satellites.xml")));
         QVERIFY(ZapitImport(reporter).ImportZapitFiles(
-            ZapitImport::ServicesFile, fixture(QStringLiteral("services.xml"))));
+            ZapitImport::Mode::ServicesFile, fixture(QStringLiteral("services.xml"))));
     }
 
     // Opens the file window on the test folder, types a name and presses CmdOpen.
