@@ -42,6 +42,8 @@ private slots:
 
 private:
     bool startSimulator(Simulator& sim);
+    // Starts the simulator and `record --no-epg`, and returns once it has recorded for a moment.
+    void startRecordingWithoutEpg(Simulator& sim, QProcess& process);
     TestEnvironment m_env;
     PrivatePulseAudio m_pulse;
     QString m_folder;
@@ -105,6 +107,16 @@ bool TestRecordCommand::startSimulator(Simulator& sim)
     return true;
 }
 
+void TestRecordCommand::startRecordingWithoutEpg(Simulator& sim, QProcess& process)
+{
+    QVERIFY(startSimulator(sim));
+    startKanalwerk(process, {QStringLiteral("--no-epg")});
+    QVERIFY(process.waitForStarted(5000));
+    QByteArray seen;
+    QTRY_VERIFY_WITH_TIMEOUT((seen += process.readAllStandardOutput()).contains("Aufnahme von"), 15000);
+    QTest::qWait(1500);
+}
+
 void TestRecordCommand::recordsForSecondsAfterSwitching()
 {
     Simulator sim;
@@ -132,13 +144,10 @@ void TestRecordCommand::recordsForSecondsAfterSwitching()
 void TestRecordCommand::terminateEndsCleanly()
 {
     Simulator sim;
-    QVERIFY(startSimulator(sim));
     QProcess process;
-    startKanalwerk(process, {QStringLiteral("--no-epg")});
-    QVERIFY(process.waitForStarted(5000));
-    QByteArray seen;
-    QTRY_VERIFY_WITH_TIMEOUT((seen += process.readAllStandardOutput()).contains("Aufnahme von"), 15000);
-    QTest::qWait(1500);
+    startRecordingWithoutEpg(sim, process);
+    if (QTest::currentTestFailed())
+        return;
     process.terminate();
     const CommandRun r = KanalwerkProgram::finish(process);
     QVERIFY2(r.code == 0, qPrintable(r.err));
@@ -208,13 +217,10 @@ QTEST_GUILESS_MAIN(TestRecordCommand)
 void TestRecordCommand::soundServerEndingStopsTheRecording()
 {
     Simulator sim;
-    QVERIFY(startSimulator(sim));
     QProcess process;
-    startKanalwerk(process, {QStringLiteral("--no-epg")});
-    QVERIFY(process.waitForStarted(5000));
-    QByteArray seen;
-    QTRY_VERIFY_WITH_TIMEOUT((seen += process.readAllStandardOutput()).contains("Aufnahme von"), 15000);
-    QTest::qWait(1500);
+    startRecordingWithoutEpg(sim, process);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(m_pulse.kill());
     // The recording ends by itself, says why once, and leaves the database whole.
     const CommandRun r = KanalwerkProgram::finish(process, 20000);
