@@ -7,6 +7,7 @@
 #include "cLameEncoder.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <atomic>
 #include <csignal>
@@ -187,6 +188,11 @@ int EncoderCommands::runTags(const QStringList& arguments)
     if (verb == QLatin1String("show")) {
         if (args.size() != 2)
             return usage(tagsSynopsis());
+        // A file that cannot be read is not a file without tags.
+        if (!QFileInfo::exists(args[1]))
+            return Console::fail(ZapitTexts::fileMissing(args[1]));
+        if (QFile file(args[1]); !file.open(QIODevice::ReadOnly))
+            return Console::fail(EncoderTexts::cannotOpen(args[1]));
         TrackTags tags;
         if (!readTags(args[1], &tags))
             return Console::fail(EncoderTexts::noTags(args[1]));

@@ -116,6 +116,8 @@ private slots:
                                               << 2;
         QTest::newRow("tags show, no tags")
             << QStringList{QStringLiteral("tags"), QStringLiteral("show"), QStringLiteral("taken.mp3")} << 1;
+        QTest::newRow("tags show, missing file")
+            << QStringList{QStringLiteral("tags"), QStringLiteral("show"), QStringLiteral("none.mp3")} << 1;
         QTest::newRow("tags write, no option")
             << QStringList{QStringLiteral("tags"), QStringLiteral("write"), QStringLiteral("taken.mp3")} << 2;
     }
@@ -135,6 +137,10 @@ private slots:
         }
         QCOMPARE(kanalwerk(args), code);
         QVERIFY(!m_stderr.isEmpty());
+        // A missing file is called missing, not a file without tags.
+        if (args.last().endsWith(QLatin1String("none.mp3")))
+            QVERIFY2(
+                QString::fromUtf8(m_stderr).contains(QStringLiteral("gibt es nicht")), m_stderr.constData());
         QCOMPARE(folder(),
             QStringList({QStringLiteral("8bit.wav"), QStringLiteral("in.wav"), QStringLiteral("taken.mp3")}));
         QCOMPARE(readFile(path(QStringLiteral("taken.mp3"))), QByteArray(300, 'x'));
