@@ -483,6 +483,9 @@ void TestAufnahme::lostSoundInputEndsTheRecording()
     QVERIFY(toggle->isEnabled());
     QVERIFY(!m_window->recording());
     QVERIFY(!Settings::read(SettingsKeys::Local, SettingsKeys::Lev2).isEmpty());
+    screenshot(m_window, "aufnahme-ton-weg");
+    if (auto* box = m_window->findChild<QMessageBox*>(QStringLiteral("RecorderError")))
+        screenshot(box, "aufnahme-ton-weg-meldung");
     const QStringList errors = m_window->shownErrors();
     QCOMPARE(int(errors.size()), 1);
     QVERIFY2(errors.first().contains(QStringLiteral("liefert keinen Ton mehr")), qPrintable(errors.first()));
