@@ -37,10 +37,8 @@ void LiveSplitter::BufferScan()
     m_timer1.stop();
     m_scanning = true;
     QString lostReason;
-    if (m_capture->streamLost(&lostReason)) {
-        m_engine->captureLost(lostReason);
-    }
-    if (!m_capture->CaptureActive()) {
+    const bool lost = m_capture->streamLost(&lostReason);
+    if (!m_capture->CaptureActive() && !lost) {
         m_host->setLevelBar(0);
     } else {
         CaptureRing& ring = m_capture->ring();
@@ -76,6 +74,10 @@ void LiveSplitter::BufferScan()
             }
             ring.requeue(k);
         }
+    }
+    // The audio that came before the input went away is in; the run ends now.
+    if (lost && m_engine->stopState() != 2) {
+        m_engine->captureLost(lostReason);
     }
     m_scanning = false;
     if (m_engine->stopState() == 2) {
