@@ -82,13 +82,13 @@ int main(int argc, char* argv[])
     format.flags = ZapitFormat::Inversion | ZapitFormat::Tsid | ZapitFormat::Sat;
     timer.start();
     const bool exportServices = ZapitExport(reporter).ExportZapit(
-        ZapitExport::ServicesFile, dir.filePath(QStringLiteral("out-services.xml")), format);
+        ZapitExport::Target::ServicesFile, dir.filePath(QStringLiteral("out-services.xml")), format);
     std::printf(
         "export services (plain)         %8.3f s  %s\n", seconds(timer), exportServices ? "ok" : "FAILED");
 
     timer.start();
     const bool exportBouquets = ZapitExport(reporter).ExportZapit(
-        ZapitExport::BouquetsFile, dir.filePath(QStringLiteral("out-bouquets.xml")), format);
+        ZapitExport::Target::BouquetsFile, dir.filePath(QStringLiteral("out-bouquets.xml")), format);
     std::printf(
         "export bouquets                 %8.3f s  %s\n", seconds(timer), exportBouquets ? "ok" : "FAILED");
 

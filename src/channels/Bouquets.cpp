@@ -151,17 +151,18 @@ void Bouquets::buildMenus()
     QMenu* exportMenu = m.submenu(file, QStringLiteral("mnuExport"), 4);
     connect(
         m.action(exportMenu, QStringLiteral("mnuExpBouqets"), 5, true), &QAction::triggered, this, [this] {
-            frmExtern::showExport(
-                this, 1, ChannelsTexts::exportBouquetsTitle(), m_workbench.receiver().state().zapitFormat);
+            frmExtern::showExport(this, ZapitExport::Target::BouquetsFile,
+                ChannelsTexts::exportBouquetsTitle(), m_workbench.receiver().state().zapitFormat);
         });
     connect(
         m.action(exportMenu, QStringLiteral("mnuExpServices"), 6, true), &QAction::triggered, this, [this] {
-            frmExtern::showExport(
-                this, 2, ChannelsTexts::exportServicesTitle(), m_workbench.receiver().state().zapitFormat);
+            frmExtern::showExport(this, ZapitExport::Target::ServicesFile,
+                ChannelsTexts::exportServicesTitle(), m_workbench.receiver().state().zapitFormat);
         });
     connect(m.action(exportMenu, QStringLiteral("mnuExpMyservices"), 27, true), &QAction::triggered, this,
         [this] {
-            frmExtern::showExport(this, 3, statementItem(11), m_workbench.receiver().state().zapitFormat);
+            frmExtern::showExport(this, ZapitExport::Target::MyServicesFile, statementItem(11),
+                m_workbench.receiver().state().zapitFormat);
         });
     file->addSeparator();
     connect(m.action(file, QStringLiteral("mnuDbClr"), 8, true), &QAction::triggered, this,
@@ -320,8 +321,8 @@ void Bouquets::LoadBouquetTree()
     m_highlight = nullptr;
     m_tree->clear();
     QTreeWidgetItem* roots[2]
-        = {addNode(nullptr, TvRoot, QStringLiteral("TV-Bouquets"), 1, QStringLiteral("NoList")),
-            addNode(nullptr, RadioRoot, QStringLiteral("Radio-Bouquets"), 1, QStringLiteral("NoList"))};
+        = {addNode(nullptr, TvRoot, ChannelsTexts::tvRoot(), 1, QStringLiteral("NoList")),
+            addNode(nullptr, RadioRoot, ChannelsTexts::radioRoot(), 1, QStringLiteral("NoList"))};
 
     QList<BouquetTables::Summary> summaries;
     if (!BouquetTables().summaries(&summaries))

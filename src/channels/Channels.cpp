@@ -188,16 +188,16 @@ void Channels::buildMenus()
     connect(m.action(file, QStringLiteral("mnuImport"), 15, true), &QAction::triggered, this,
         [this] { frmExtern::showImport(this, [this] { emit m_workbench.channelDataChanged(); }); });
     QMenu* exportMenu = m.submenu(file, QStringLiteral("mnuExport"), 16);
-    // Export targets 1 bouquets, 2 services, 3 myservices; the file window's caption is an item of the
-    // statement list.
+    // The file window's caption is an item of the statement list.
     const struct
     {
         const char* name;
         int captionItem;
-        int target;
+        ZapitExport::Target target;
         int statementItem;
-    } exports[]
-        = {{"mnuExpBouqets", 17, 1, 25}, {"mnuExpServices", 18, 2, 26}, {"mnuExpMyservices", 38, 3, 0}};
+    } exports[] = {{"mnuExpBouqets", 17, ZapitExport::Target::BouquetsFile, 25},
+        {"mnuExpServices", 18, ZapitExport::Target::ServicesFile, 26},
+        {"mnuExpMyservices", 38, ZapitExport::Target::MyServicesFile, 0}};
     for (const auto& e : exports) {
         connect(m.action(exportMenu, QString::fromLatin1(e.name), e.captionItem, true), &QAction::triggered,
             this, [this, e] {

@@ -166,6 +166,9 @@ namespace ChannelsTexts {
 // A bouquet is gone for good once deleted: the question before it.
 inline constexpr UserText
     deleteBouquetQuestion{u"Soll das Bouquet „%1“ mit allen seinen Sendern gelöscht werden?"},
+    // The two roots of the bouquet tree.
+    tvRoot{u"TV-Bouquets"},
+    radioRoot{u"Radio-Bouquets"},
     // An entry id of a window no longer names the service that window shows.
     staleEntry{u"Die Liste zeigte einen veralteten Stand: der Eintrag „%1“ steht dort nicht mehr. Die Listen sind jetzt neu geladen; bitte noch einmal versuchen."},
     alreadyInBouquet{u"Der Sender „%1“ steht schon im Bouquet „%2“."},

@@ -197,7 +197,8 @@ bool ReceiverCommands::writeToReceiver(
         telnetStarted = TestConnection(receiver, login(SettingsKeys::IP), TelnetMode::MakeWritable);
     };
     ZapitExport exporter(reporter);
-    const bool ok = exporter.ExportZapit(ZapitExport::Receiver, QString(), receiver.zapitFormat, steps);
+    const bool ok
+        = exporter.ExportZapit(ZapitExport::Target::Receiver, QString(), receiver.zapitFormat, steps);
     if (dryRunDone)
         return true;
     const bool writable = waitForChmod(receiver, telnetStarted, waitForTelnet);

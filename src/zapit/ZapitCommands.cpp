@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QTemporaryDir>
 
 namespace {
@@ -86,11 +87,13 @@ int ZapitCommands::runExport(const QStringList& args)
         if (formatDir.isEmpty())
             return usage(synopsis);
     }
-    const QStringList targets
-        = {QStringLiteral("bouquets"), QStringLiteral("services"), QStringLiteral("myservices")};
-    const int target = static_cast<int>(targets.indexOf(rest.value(0))) + 1;
-    if (rest.size() != 2 || target < 1)
+    using Target = ZapitExport::Target;
+    const QHash<QString, Target> targets = {{QStringLiteral("bouquets"), Target::BouquetsFile},
+        {QStringLiteral("services"), Target::ServicesFile},
+        {QStringLiteral("myservices"), Target::MyServicesFile}};
+    if (rest.size() != 2 || !targets.contains(rest.value(0)))
         return usage(synopsis);
+    const Target target = targets.value(rest.value(0));
     // Without a copy of the receiver's files the export writes the dialect of a receiver never probed.
     ZapitFormat format;
     if (!formatDir.isEmpty()) {

@@ -94,9 +94,9 @@ ZapitExport::ZapitExport(ZapitReporter& reporter)
 }
 
 bool ZapitExport::ExportZapit(
-    int target, const QString& path, const ZapitFormat& runFormat, const ReceiverSteps& steps)
+    Target target, const QString& path, const ZapitFormat& runFormat, const ReceiverSteps& steps)
 {
-    if (target == Receiver) {
+    if (target == Target::Receiver) {
         const std::optional<ZapitFormat> probed = steps.probe ? steps.probe() : runFormat;
         if (!probed)
             return false;
@@ -138,9 +138,9 @@ bool ZapitExport::ExportZapit(
     // Exports to a file keep the flags of the run but always declare UTF-8.
     ZapitFormat format = runFormat;
     format.encoding = QStringLiteral("UTF-8");
-    if (target == BouquetsFile)
+    if (target == Target::BouquetsFile)
         return writeBouquets(path, format);
-    return writeServices(path, target == MyServicesFile ? Form::MyServices : Form::Plain, format);
+    return writeServices(path, target == Target::MyServicesFile ? Form::MyServices : Form::Plain, format);
 }
 
 bool ZapitExport::writeServices(const QString& path, Form form, const ZapitFormat& format, bool* cancelled)

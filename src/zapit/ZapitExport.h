@@ -12,7 +12,8 @@
 class ZapitExport
 {
 public:
-    enum Target
+    // Values as the original menus number them (the file window's tag for exports 1–3).
+    enum class Target
     {
         Receiver = 0,
         BouquetsFile = 1,
@@ -25,7 +26,7 @@ public:
         MyServices
     };
 
-    // What target 0 needs of the receiver transfer; without them target 0 only writes the local files.
+    // What the receiver target needs of the transfer; without them it only writes the local files.
     struct ReceiverSteps
     {
         // The receiver's dialect; nothing when the probe failed. Without a probe the caller's format holds.
@@ -40,11 +41,11 @@ public:
 
     explicit ZapitExport(ZapitReporter& reporter);
 
-    // Targets 1 to 3 write `path`; target 0 writes Temp0001.xml and bouquets.xml in the data folder and hands
-    // them to `steps`. `format` is the dialect of the run (file exports always declare UTF-8). True when
-    // everything asked was written.
+    // The file targets write `path`; the receiver target writes Temp0001.xml and bouquets.xml in the data
+    // folder and hands them to `steps`. `format` is the dialect of the run (file exports always declare
+    // UTF-8). True when everything asked was written.
     bool ExportZapit(
-        int target, const QString& path, const ZapitFormat& format, const ReceiverSteps& steps = {});
+        Target target, const QString& path, const ZapitFormat& format, const ReceiverSteps& steps = {});
 
     // The two files alone, for a caller that has its own flags and encoding (empty encoding: UTF-8).
     // writeServices asks the reporter whether services outside any bouquet leave the selection first.

@@ -60,6 +60,9 @@ frmExtern::frmExtern(const QString& tag, QWidget* parent)
     setObjectName(QStringLiteral("frmExtern"));
     const QStringList texts = TextTable::items(TextTable::dbfrmExtern, 0);
     const bool import = m_tag == QLatin1String("I");
+    // The tag of an export is its target's number.
+    if (!import)
+        m_exportTarget = static_cast<ZapitExport::Target>(m_tag.toInt());
     if (import)
         setWindowTitle(ZapitTexts::importTitle());
 
@@ -161,9 +164,10 @@ void frmExtern::showImport(QWidget* owner, const std::function<void()>& dataChan
     window.exec();
 }
 
-void frmExtern::showExport(QWidget* owner, int target, const QString& caption, const ZapitFormat& format)
+void frmExtern::showExport(
+    QWidget* owner, ZapitExport::Target target, const QString& caption, const ZapitFormat& format)
 {
-    frmExtern window(QString::number(target), owner);
+    frmExtern window(QString::number(int(target)), owner);
     window.setWindowTitle(caption);
     window.setExportFormat(format);
     window.exec();
@@ -272,6 +276,6 @@ void frmExtern::exportFile()
             != ZapitReporter::Answer::Yes)
         return;
     ZapitExport exporter(boxes);
-    exporter.ExportZapit(m_tag.toInt(), path, m_exportFormat);
+    exporter.ExportZapit(m_exportTarget, path, m_exportFormat);
     accept();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ZapitExport.h"
 #include "ZapitFormat.h"
 
 #include <QDialog>
@@ -24,11 +25,12 @@ class frmExtern : public QDialog
 public:
     explicit frmExtern(const QString& tag, QWidget* parent = nullptr);
 
-    // Entry points of the menus: open the window modally for an import or for export target 1, 2 or 3.
+    // Entry points of the menus: open the window modally for an import or for a file export.
     // `dataChanged` runs when an import has changed the channel tables.
     static void showImport(QWidget* owner, const std::function<void()>& dataChanged);
     // An export writes the dialect `format` (the one the run learned from the receiver).
-    static void showExport(QWidget* owner, int target, const QString& caption, const ZapitFormat& format);
+    static void showExport(
+        QWidget* owner, ZapitExport::Target target, const QString& caption, const ZapitFormat& format);
 
     QString tag() const { return m_tag; }
     // Runs when an import of this window has changed the channel tables.
@@ -53,6 +55,7 @@ private:
     QString m_tag;
     std::function<void()> m_dataChanged;
     ZapitFormat m_exportFormat;
+    ZapitExport::Target m_exportTarget = ZapitExport::Target::BouquetsFile;
     QString m_folder;
     QHash<QString, QString> m_driveFolders; // last folder per drive
     QLabel* m_label1 = nullptr;

@@ -94,11 +94,11 @@ private slots:
 
     void servicesForms_data()
     {
-        QTest::addColumn<int>("target");
+        QTest::addColumn<ZapitExport::Target>("target");
         QTest::addColumn<int>("flags");
         QTest::addColumn<QString>("expected");
         const QString head = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><zapit>");
-        QTest::newRow("plain, no probe") << 2 << 0
+        QTest::newRow("plain, no probe") << ZapitExport::Target::ServicesFile << 0
                                          << head
                 + QStringLiteral(
                     "<sat name=\"Astra 19.2E\" diseqc=\"2\">"
@@ -111,8 +111,9 @@ private slots:
                     "fec_inner=\"3\" polarization=\"0\">"
                     "<channel service_id=\"0200\" name=\"Zugabe\" "
                     "service_type=\"2\"/></transponder></sat></zapit>");
-        QTest::newRow("myservices, position inversion channel_nr") << 3 << (1 | 2 | 4)
-                                                                   << head
+        QTest::newRow("myservices, position inversion channel_nr")
+            << ZapitExport::Target::MyServicesFile << (1 | 2 | 4)
+            << head
                 + QStringLiteral(
                     "<sat name=\"Astra 19.2E\" diseqc=\"2\" position=\"192\">"
                     "<transponder id=\"0001\" onid=\"0085\" frequency=\"12188000\" inversion=\"0\" "
@@ -133,7 +134,7 @@ private slots:
 
     void servicesForms()
     {
-        QFETCH(int, target);
+        QFETCH(ZapitExport::Target, target);
         QFETCH(int, flags);
         QFETCH(QString, expected);
         fixtureServices();
@@ -169,7 +170,7 @@ private slots:
         format.flags = flags;
         RecordingReporter reporter;
         ZapitExport exporter(reporter);
-        QVERIFY(exporter.ExportZapit(ZapitExport::BouquetsFile, out("b.xml"), format));
+        QVERIFY(exporter.ExportZapit(ZapitExport::Target::BouquetsFile, out("b.xml"), format));
         const QString text = QString::fromUtf8(readAll(out("b.xml")));
         QVERIFY2(text.startsWith(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><ZAPIT>"
                                                 "<Bouquet name=\"Favoriten\" hidden=\"0\" locked=\"1\">")
@@ -189,7 +190,7 @@ private slots:
         QCOMPARE(format.flags, 2 | 16 | 128);
         RecordingReporter reporter(ZapitReporter::Answer::No);
         ZapitExport exporter(reporter);
-        QVERIFY(exporter.ExportZapit(ZapitExport::ServicesFile, out("c.xml"), format));
+        QVERIFY(exporter.ExportZapit(ZapitExport::Target::ServicesFile, out("c.xml"), format));
         const QString text = QString::fromUtf8(readAll(out("c.xml")));
         QVERIFY2(text.startsWith(QStringLiteral(
                      "<?xml version=\"1.0\" encoding=\"UTF-8\"?><zapit><cable name=\"CableUK MyLocal\">"
@@ -228,10 +229,11 @@ private slots:
         fixtureServices();
         importOrFail(ZapitImport::Mode::BouquetsFile, fixture(QStringLiteral("bouquets.xml")));
         RecordingReporter cancel(ZapitReporter::Answer::Cancel);
-        QVERIFY(!ZapitExport(cancel).ExportZapit(ZapitExport::ServicesFile, out("x.xml"), ZapitFormat()));
+        QVERIFY(
+            !ZapitExport(cancel).ExportZapit(ZapitExport::Target::ServicesFile, out("x.xml"), ZapitFormat()));
         QVERIFY(!QFile::exists(out("x.xml")));
         RecordingReporter yes(ZapitReporter::Answer::Yes);
-        QVERIFY(ZapitExport(yes).ExportZapit(ZapitExport::ServicesFile, out("y.xml"), ZapitFormat()));
+        QVERIFY(ZapitExport(yes).ExportZapit(ZapitExport::Target::ServicesFile, out("y.xml"), ZapitFormat()));
         // Only services in a bouquet stay in the selection.
         QCOMPARE(rows(QStringLiteral("SELECT CNr FROM Channels WHERE MyServices <> '' ORDER BY CNr")),
             QStringList({QStringLiteral("1")}));
@@ -240,7 +242,8 @@ private slots:
     void emptyServiceTable()
     {
         RecordingReporter reporter(ZapitReporter::Answer::No);
-        QVERIFY(!ZapitExport(reporter).ExportZapit(ZapitExport::ServicesFile, out("e.xml"), ZapitFormat()));
+        QVERIFY(!ZapitExport(reporter).ExportZapit(
+            ZapitExport::Target::ServicesFile, out("e.xml"), ZapitFormat()));
         QCOMPARE(reporter.messages, QStringList(TextTable::item(TextTable::dbXML_Konvertieren, 0, 2)));
         QVERIFY(!QFile::exists(out("e.xml")));
     }
@@ -262,7 +265,8 @@ private slots:
         };
         steps.makeWritable = [&writable](bool ok) { writable = ok; };
         RecordingReporter reporter(ZapitReporter::Answer::No);
-        QVERIFY(ZapitExport(reporter).ExportZapit(ZapitExport::Receiver, QString(), ZapitFormat(), steps));
+        QVERIFY(ZapitExport(reporter).ExportZapit(
+            ZapitExport::Target::Receiver, QString(), ZapitFormat(), steps));
         QCOMPARE(uploads,
             QStringList(
                 {QStringLiteral("Temp0001.xml>services.xml"), QStringLiteral("bouquets.xml>bouquets.xml")}));
@@ -351,7 +355,8 @@ private slots:
         ZapitFormat format;
         format.flags = ZapitFormat::Position;
         RecordingReporter reporter(ZapitReporter::Answer::No);
-        QVERIFY(ZapitExport(reporter).ExportZapit(ZapitExport::ServicesFile, out("services.xml"), format));
+        QVERIFY(ZapitExport(reporter).ExportZapit(
+            ZapitExport::Target::ServicesFile, out("services.xml"), format));
         QCOMPARE(QString::fromUtf8(readAll(out("services.xml"))), text);
     }
 
@@ -378,8 +383,10 @@ private slots:
 
         const ZapitFormat format = probeOf(services, bouquets);
         RecordingReporter reporter(ZapitReporter::Answer::No);
-        QVERIFY(ZapitExport(reporter).ExportZapit(ZapitExport::ServicesFile, out("services.xml"), format));
-        QVERIFY(ZapitExport(reporter).ExportZapit(ZapitExport::BouquetsFile, out("bouquets.xml"), format));
+        QVERIFY(ZapitExport(reporter).ExportZapit(
+            ZapitExport::Target::ServicesFile, out("services.xml"), format));
+        QVERIFY(ZapitExport(reporter).ExportZapit(
+            ZapitExport::Target::BouquetsFile, out("bouquets.xml"), format));
         QVERIFY(!readAll(out("services.xml")).contains('\n'));
         importOrFail(ZapitImport::Mode::ServicesFile, out("services.xml"));
         importOrFail(ZapitImport::Mode::BouquetsFile, out("bouquets.xml"));
