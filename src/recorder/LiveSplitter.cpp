@@ -68,7 +68,7 @@ void LiveSplitter::BufferScan()
                 if (m_engine->analysisScheduled()) {
                     m_timer2.start(1);
                 }
-                if (m_engine->stopState() == 2) {
+                if (m_engine->stopState() == SplitterEngine::StopState::Done) {
                     break;
                 }
             }
@@ -76,11 +76,11 @@ void LiveSplitter::BufferScan()
         }
     }
     // The audio that came before the input went away is in; the run ends now.
-    if (lost && m_engine->stopState() != 2) {
+    if (lost && m_engine->stopState() != SplitterEngine::StopState::Done) {
         m_engine->captureLost(lostReason);
     }
     m_scanning = false;
-    if (m_engine->stopState() == 2) {
+    if (m_engine->stopState() == SplitterEngine::StopState::Done) {
         m_timer2.stop();
         m_engine->stopFinished();
         m_capture->StopCapture();

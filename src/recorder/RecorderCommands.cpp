@@ -324,7 +324,7 @@ int RecorderCommands::runRecord(const QStringList& args)
             QTimer watch;
             QObject::connect(&watch, &QTimer::timeout, &loop, [&] {
                 // A stop finishes the pending track with the next buffer; the capture then ends.
-                if (engine.stopState() == 0
+                if (engine.stopState() == SplitterEngine::StopState::Running
                     && (recordInterrupted || (seconds > 0 && elapsed.elapsed() >= seconds * 1000))) {
                     engine.requestStop();
                 }

@@ -144,8 +144,8 @@ void SplitterEngine::bufferArrived(std::span<const qint16> words, bool catchUp)
     if (!catchUp) {
         m_analysisScheduled = true;
     }
-    if (m_stopState == 1) {
-        m_stopState = 2;
+    if (m_stopState == StopState::Requested) {
+        m_stopState = StopState::Done;
     }
 
     // RIFF sizes are 32-bit: a track is cut before its data would pass them.
@@ -176,7 +176,7 @@ void SplitterEngine::bufferArrived(std::span<const qint16> words, bool catchUp)
     m_analysisStart = m_trackWordCount;
     m_trackWordCount += n;
 
-    if (m_stopState > 0) {
+    if (m_stopState != StopState::Running) {
         finishStop();
     }
 }
@@ -195,7 +195,7 @@ void SplitterEngine::captureLost(const QString& reason)
     // No more buffers will come: the stop completes now instead of waiting for one.
     reportError(reason);
     finishStop();
-    m_stopState = 2;
+    m_stopState = StopState::Done;
 }
 
 void SplitterEngine::carryOutCut()
@@ -303,7 +303,7 @@ bool SplitterEngine::analyseStep()
 
 void SplitterEngine::treatBlock(qint32 p, int wordIndex)
 {
-    if (m_stopState == 0 && !m_noEpg) {
+    if (m_stopState == StopState::Running && !m_noEpg) {
         m_host->pollEpg();
     }
     if (m_noEpg && m_inTrack) {
@@ -498,14 +498,14 @@ void SplitterEngine::ringOverflow()
 
 void SplitterEngine::requestStop()
 {
-    if (m_stopState == 0) {
-        m_stopState = 1;
+    if (m_stopState == StopState::Running) {
+        m_stopState = StopState::Requested;
     }
 }
 
 void SplitterEngine::stopFinished()
 {
-    m_stopState = 0;
+    m_stopState = StopState::Running;
     m_inTrack = false;
 }
 
@@ -679,14 +679,14 @@ void SplitterEngine::finishPendingTrack()
     const qint64 end = std::min(m_pending.endWord, m_trackWordCount);
     // A track of no audio is never written.
     if (m_pending.save && end > 0) {
-        if (m_retryAtWords >= 0 && m_trackWordCount < m_retryAtWords && m_stopState == 0) {
+        if (m_retryAtWords >= 0 && m_trackWordCount < m_retryAtWords && m_stopState == StopState::Running) {
             return;
         }
         QString error;
         bool written = false;
         if (!writePendingTrack(end, &error, &written)) {
             reportError(error);
-            if (m_stopState == 0) {
+            if (m_stopState == StopState::Running) {
                 // Row and files are one unit: nothing was kept, so the audio stays for a later attempt.
                 m_retryAtWords = m_trackWordCount + std::max<qint64>(m_trail, WordsPerBuffer);
                 return;
@@ -728,7 +728,7 @@ void SplitterEngine::resetTrackState()
 {
     resetRunState();
     m_inTrack = false;
-    m_stopState = 0;
+    m_stopState = StopState::Running;
     m_cutPending = false;
     m_eventCut = false;
     m_lookBackWords = 0;

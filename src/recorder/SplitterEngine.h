@@ -54,12 +54,21 @@ public:
     // All capture buffers were full at one scan: their audio is lost.
     void ringOverflow();
 
-    // Stop: the next buffer finishes the pending track; stopState() is then 2 until the driver stops.
+    // Where a stop stands: requested, it waits for the next buffer to finish the pending track; done, the
+    // driver stops the capture and calls stopFinished().
+    enum class StopState
+    {
+        Running,
+        Requested,
+        Done
+    };
+
+    // Stop: the next buffer finishes the pending track; stopState() is then Done until the driver stops.
     void requestStop();
     // The sound input ended by itself: the pending track is written, the error shown and the run stops as
     // after a stop request.
     void captureLost(const QString& reason);
-    int stopState() const { return m_stopState; }
+    StopState stopState() const { return m_stopState; }
     void stopFinished();
 
     // Cut sources besides the pause detector: the programme information (a cut lookBackWords before the
@@ -176,7 +185,7 @@ private:
 
     // splitter state
     bool m_inTrack = false;
-    int m_stopState = 0;
+    StopState m_stopState = StopState::Running;
     bool m_cutPending = false;
     bool m_eventCut = false;
     qint32 m_cutIndex = 0;

@@ -589,7 +589,7 @@ void TestEpgNaming::stallingReceiverEndsPollInTime()
     const qint64 ms = timer.elapsed();
     QVERIFY2(ms < EpgNaming::PollTimeLimitMs + 1000, qPrintable(QString::number(ms)));
     QVERIFY(run.engine.noEpg());
-    QCOMPARE(run.engine.stopState(), 0);
+    QVERIFY(run.engine.stopState() == SplitterEngine::StopState::Running);
     QCOMPARE(run.host.errors.size(), 1);
     QVERIFY(run.naming->failed());
     QVERIFY(run.host.warn.contains(TextTable::item(TextTable::dbAufnahme, 3, 6)));

@@ -290,7 +290,7 @@ private slots:
         run.engine.captureLost(QStringLiteral("weg"));
         QCOMPARE(run.host.errors, QStringList{QStringLiteral("weg")});
         QVERIFY(run.engine.failed());
-        QCOMPARE(run.engine.stopState(), 2);
+        QVERIFY(run.engine.stopState() == SplitterEngine::StopState::Done);
         QVERIFY(!run.engine.pendingTrack().pending);
         QCOMPARE(int(run.host.tracks.size()), 1);
         const auto& t = run.host.tracks[0];
