@@ -210,7 +210,7 @@ bool WaveEditState::setTrackStart(qint32 frame)
     if (start == m_audio->TrackStartFrame()) {
         return false;
     }
-    push(snapshot(Edit::Marks));
+    push(snapshot(Edit::Kind::Marks));
     m_audio->setTrackStartFrame(start);
     Modified = true;
     return true;
@@ -222,7 +222,7 @@ bool WaveEditState::setTrackEnd(qint32 frame)
     if (end == m_audio->TrackEndFrame()) {
         return false;
     }
-    push(snapshot(Edit::Marks));
+    push(snapshot(Edit::Kind::Marks));
     m_audio->setTrackEndFrame(end);
     Modified = true;
     return true;
@@ -259,7 +259,7 @@ bool WaveEditState::deleteSelection(QString* error)
     if (SelStart == SelEnd) {
         return true;
     }
-    Edit e = snapshot(Edit::Delete);
+    Edit e = snapshot(Edit::Kind::Delete);
     e.from = SelStart;
     e.bytes = m_audio->CopyFrames(SelStart, SelEnd);
     if (!m_audio->DeleteRange(SelStart, SelEnd, error)) {
@@ -284,7 +284,7 @@ bool WaveEditState::silenceSelection(QString* error)
     if (!selectionValid()) {
         return false;
     }
-    Edit e = snapshot(Edit::Silence);
+    Edit e = snapshot(Edit::Kind::Silence);
     e.from = SelStart;
     // The silence takes the frame at SelEnd too, when there is one.
     e.bytes = m_audio->CopyFrames(SelStart, std::min(SelEnd + 1, m_audio->TotalFrames()));
@@ -304,7 +304,8 @@ bool WaveEditState::undo(QString* error)
     }
     Edit e = std::move(m_undo.back());
     m_undo.pop_back();
-    if (e.kind != Edit::Marks && !m_audio->RestoreFrames(e.from, e.bytes, e.kind == Edit::Delete, error)) {
+    if (e.kind != Edit::Kind::Marks
+        && !m_audio->RestoreFrames(e.from, e.bytes, e.kind == Edit::Kind::Delete, error)) {
         return false;
     }
     m_audio->RestoreMarks(e.totalFrames, e.trackStart, e.trackEnd);
@@ -313,9 +314,9 @@ bool WaveEditState::undo(QString* error)
     ViewStart = e.viewStart;
     ViewEnd = e.viewEnd;
     Modified = e.modified;
-    if (e.kind == Edit::Delete) {
+    if (e.kind == Edit::Kind::Delete) {
         m_summary.update(m_audio->currentAudio(), m_audio->TotalFrames(), e.from);
-    } else if (e.kind == Edit::Silence) {
+    } else if (e.kind == Edit::Kind::Silence) {
         const qint32 frames = static_cast<qint32>(e.bytes.size() / m_audio->CurrentFormat().blockAlign);
         m_summary.update(m_audio->currentAudio(), m_audio->TotalFrames(), e.from, e.from + frames);
     }

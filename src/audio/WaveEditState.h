@@ -116,13 +116,13 @@ public:
 private:
     struct Edit
     {
-        enum Kind
+        enum class Kind
         {
             Delete,
             Silence,
             Marks
         } kind
-            = Marks;
+            = Kind::Marks;
         qint32 from = 0;
         QByteArray bytes;
         qint32 totalFrames = 0;

@@ -93,16 +93,16 @@ bool modPlayWave::LoadTrackAudio(
         return false;
     }
     WavLayout layout;
-    WavLayout::Error layoutError = WavLayout::NoError;
+    WavLayout::Error layoutError = WavLayout::Error::NoError;
     if (!WavLayout::read(&file, &layout, &layoutError)) {
         switch (layoutError) {
-        case WavLayout::NotWave:
+        case WavLayout::Error::NotWave:
             setError(error, AudioTexts::NotWave() + path);
             break;
-        case WavLayout::NoFormat:
+        case WavLayout::Error::NoFormat:
             setError(error, AudioTexts::NoFormatChunk());
             break;
-        case WavLayout::NoData:
+        case WavLayout::Error::NoData:
             setError(error, AudioTexts::NoDataChunk());
             break;
         default:

@@ -47,7 +47,7 @@ bool Catalogue::exec(QSqlQuery& query, const QString& sql, const QVariantList& v
 {
     if (m_failingStatement > 0 && ++m_statements == m_failingStatement) {
         if (error)
-            *error = QStringLiteral("Anweisung %1 absichtlich fehlgeschlagen").arg(m_statements);
+            *error = QStringLiteral("Injected failure at statement %1").arg(m_statements);
         return false;
     }
     return Database::exec(query, sql, values, error);

@@ -94,7 +94,7 @@ bool BouquetOperations::select(const QString& sql, const QVariantList& values, Q
 {
     ++m_statements;
     if (m_statements == m_failingStatement)
-        return refuse(QStringLiteral("Eingeschleuster Fehler bei Anweisung %1").arg(m_statements));
+        return refuse(QStringLiteral("Injected failure at statement %1").arg(m_statements));
     QSqlQuery query(m_db);
     if (!Database::exec(query, sql, values)) {
         m_constraintFailed = query.lastError().nativeErrorCode().toInt() % 256

@@ -68,13 +68,6 @@ public:
         QString serviceType;
     };
 
-    enum TypeFilter
-    {
-        Radio = 0,
-        Tv = 1,
-        RadioAndTv = 2
-    };
-
     static QList<Satellite> satellites(QString* error = nullptr);
     // The satellite with a transponder list named by the combo text, else the first whose last word is the
     // combo text's last word; empty when none.

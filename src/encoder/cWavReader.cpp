@@ -59,15 +59,15 @@ bool cWavReader::OpenFile(const QString& path, EncoderError* error)
     if (!m_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return fail(CannotOpen, error);
 
-    WavLayout::Error layoutError = WavLayout::NoError;
+    WavLayout::Error layoutError = WavLayout::Error::NoError;
     if (!WavLayout::read(&m_file, &m_layout, &layoutError)) {
         CloseFile();
         switch (layoutError) {
-        case WavLayout::NoFormat:
+        case WavLayout::Error::NoFormat:
             return fail(NoFormatChunk, error);
-        case WavLayout::BadFormat:
+        case WavLayout::Error::BadFormat:
             return fail(FormatReadError, error);
-        case WavLayout::NoData:
+        case WavLayout::Error::NoData:
             return fail(NoFileOpen, error);
         default:
             return fail(NotWave, error);

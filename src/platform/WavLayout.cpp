@@ -21,7 +21,7 @@ bool WavLayout::read(QIODevice* device, WavLayout* layout, Error* error, QString
     RiffReader riff(device);
     QByteArray form;
     if (!riff.readHeader(&form) || form != "WAVE")
-        return fail(NotWave, error, detail);
+        return fail(Error::NotWave, error, detail);
 
     bool haveFormat = false;
     bool haveData = false;
@@ -29,10 +29,10 @@ bool WavLayout::read(QIODevice* device, WavLayout* layout, Error* error, QString
     while (riff.nextChunk(&chunk)) {
         if (chunk.id == "fmt ") {
             if (chunk.truncated() || !device->seek(chunk.dataOffset))
-                return fail(BadFormat, error, detail);
+                return fail(Error::BadFormat, error, detail);
             // Only the first 40 bytes can matter (the extensible record).
             if (!WavFormat::parse(device->read(qMin<qint64>(chunk.size, 40)), &layout->format))
-                return fail(BadFormat, error, detail);
+                return fail(Error::BadFormat, error, detail);
             haveFormat = true;
         } else if (chunk.id == "data" && !haveData) {
             layout->dataOffset = chunk.dataOffset;
@@ -43,35 +43,35 @@ bool WavLayout::read(QIODevice* device, WavLayout* layout, Error* error, QString
         // A "data" chunk before "fmt " is unusual but legal: keep walking for the format.
         if (haveFormat && haveData) {
             if (error)
-                *error = NoError;
+                *error = Error::NoError;
             return true;
         }
     }
-    return fail(haveFormat ? NoData : NoFormat, error, detail);
+    return fail(haveFormat ? Error::NoData : Error::NoFormat, error, detail);
 }
 
 bool WavLayout::readFile(const QString& path, WavLayout* layout, Error* error, QString* detail)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return fail(OpenFailed, error, detail);
+        return fail(Error::OpenFailed, error, detail);
     return read(&file, layout, error, detail);
 }
 
 QString WavLayout::describe(Error error)
 {
     switch (error) {
-    case NoError:
+    case Error::NoError:
         return {};
-    case OpenFailed:
+    case Error::OpenFailed:
         return PlatformTexts::wavOpenFailed();
-    case NotWave:
+    case Error::NotWave:
         return PlatformTexts::wavNotWave();
-    case NoFormat:
+    case Error::NoFormat:
         return PlatformTexts::wavNoFormat();
-    case BadFormat:
+    case Error::BadFormat:
         return PlatformTexts::wavBadFormat();
-    case NoData:
+    case Error::NoData:
         return PlatformTexts::wavNoData();
     }
     return {};

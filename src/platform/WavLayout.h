@@ -10,7 +10,7 @@ class QIODevice;
 // any other chunk before "data" is skipped).
 struct WavLayout
 {
-    enum Error
+    enum class Error
     {
         NoError,
         OpenFailed, // the file cannot be opened

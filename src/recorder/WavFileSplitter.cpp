@@ -28,7 +28,7 @@ bool WavFileSplitter::run(const QString& wavPath, const Options& options, Splitt
         return fail(ZapitTexts::cannotReadBecause(wavPath, file.errorString()));
     }
     WavLayout layout;
-    WavLayout::Error layoutError = WavLayout::NoError;
+    WavLayout::Error layoutError = WavLayout::Error::NoError;
     QString detail;
     if (!WavLayout::read(&file, &layout, &layoutError, &detail)) {
         return fail(RecorderTexts::NotUsableWav(

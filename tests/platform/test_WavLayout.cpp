@@ -40,7 +40,7 @@ private slots:
     void layout_data()
     {
         QTest::addColumn<QByteArray>("file");
-        QTest::addColumn<int>("error");
+        QTest::addColumn<WavLayout::Error>("error");
         QTest::addColumn<qint64>("dataOffset");
         QTest::addColumn<qint64>("dataSize");
         QTest::addColumn<bool>("truncated");
@@ -48,49 +48,50 @@ private slots:
 
         const QByteArray fmt = chunk("fmt ", fmtBody(1, 2, 44100, 16));
         const QByteArray pcm(400, '\x11');
-        QTest::newRow("plain 44-byte header") << riff(fmt + chunk("data", pcm)) << int(WavLayout::NoError)
+        QTest::newRow("plain 44-byte header") << riff(fmt + chunk("data", pcm)) << WavLayout::Error::NoError
                                               << qint64(44) << qint64(400) << false << 2;
         QTest::newRow("LIST before data")
             << riff(fmt + chunk("LIST", "INFOISFT" + le32(4) + "abcd") + chunk("data", pcm))
-            << int(WavLayout::NoError) << qint64(44 + 24) << qint64(400) << false << 2;
+            << WavLayout::Error::NoError << qint64(44 + 24) << qint64(400) << false << 2;
         // An odd chunk is followed by a pad byte that is not counted in its size.
         QTest::newRow("odd chunk padded")
-            << riff(fmt + chunk("junk", "abc") + chunk("data", pcm)) << int(WavLayout::NoError)
+            << riff(fmt + chunk("junk", "abc") + chunk("data", pcm)) << WavLayout::Error::NoError
             << qint64(44 + 12) << qint64(400) << false << 2;
         QTest::newRow("18-byte fmt, mono 22050")
             << riff(chunk("fmt ", fmtBody(1, 1, 22050, 16) + le16(0)) + chunk("data", pcm))
-            << int(WavLayout::NoError) << qint64(46) << qint64(400) << false << 1;
+            << WavLayout::Error::NoError << qint64(46) << qint64(400) << false << 1;
         QTest::newRow("data past the end")
-            << riff(fmt + chunk("data", pcm, 100000)) << int(WavLayout::NoError) << qint64(44) << qint64(400)
-            << true << 2;
-        QTest::newRow("streaming size 0xFFFFFFFF")
-            << riff(fmt + chunk("data", pcm, 0xFFFFFFFFLL)) << int(WavLayout::NoError) << qint64(44)
+            << riff(fmt + chunk("data", pcm, 100000)) << WavLayout::Error::NoError << qint64(44)
             << qint64(400) << true << 2;
-        QTest::newRow("data before fmt") << riff(chunk("data", pcm) + fmt) << int(WavLayout::NoError)
+        QTest::newRow("streaming size 0xFFFFFFFF")
+            << riff(fmt + chunk("data", pcm, 0xFFFFFFFFLL)) << WavLayout::Error::NoError << qint64(44)
+            << qint64(400) << true << 2;
+        QTest::newRow("data before fmt") << riff(chunk("data", pcm) + fmt) << WavLayout::Error::NoError
                                          << qint64(20) << qint64(400) << false << 2;
-        QTest::newRow("not RIFF") << QByteArray("RIFX") + riff(fmt).mid(4) << int(WavLayout::NotWave)
+        QTest::newRow("not RIFF") << QByteArray("RIFX") + riff(fmt).mid(4) << WavLayout::Error::NotWave
                                   << qint64(0) << qint64(0) << false << 0;
-        QTest::newRow("RIFF but not WAVE") << riff(fmt + chunk("data", pcm), "AVI ")
-                                           << int(WavLayout::NotWave) << qint64(0) << qint64(0) << false << 0;
-        QTest::newRow("header only") << riff({}) << int(WavLayout::NoFormat) << qint64(0) << qint64(0)
+        QTest::newRow("RIFF but not WAVE")
+            << riff(fmt + chunk("data", pcm), "AVI ") << WavLayout::Error::NotWave << qint64(0) << qint64(0)
+            << false << 0;
+        QTest::newRow("header only") << riff({}) << WavLayout::Error::NoFormat << qint64(0) << qint64(0)
                                      << false << 0;
         QTest::newRow("cut inside the RIFF header")
-            << riff({}).left(10) << int(WavLayout::NotWave) << qint64(0) << qint64(0) << false << 0;
+            << riff({}).left(10) << WavLayout::Error::NotWave << qint64(0) << qint64(0) << false << 0;
         QTest::newRow("fmt cut by the end")
-            << riff(fmt).left(30) << int(WavLayout::BadFormat) << qint64(0) << qint64(0) << false << 0;
+            << riff(fmt).left(30) << WavLayout::Error::BadFormat << qint64(0) << qint64(0) << false << 0;
         QTest::newRow("fmt too short")
             << riff(chunk("fmt ", fmtBody(1, 2, 44100, 16).left(14)) + chunk("data", pcm))
-            << int(WavLayout::BadFormat) << qint64(0) << qint64(0) << false << 0;
-        QTest::newRow("no data") << riff(fmt + chunk("LIST", "INFO")) << int(WavLayout::NoData) << qint64(0)
+            << WavLayout::Error::BadFormat << qint64(0) << qint64(0) << false << 0;
+        QTest::newRow("no data") << riff(fmt + chunk("LIST", "INFO")) << WavLayout::Error::NoData << qint64(0)
                                  << qint64(0) << false << 0;
-        QTest::newRow("empty file") << QByteArray() << int(WavLayout::NotWave) << qint64(0) << qint64(0)
+        QTest::newRow("empty file") << QByteArray() << WavLayout::Error::NotWave << qint64(0) << qint64(0)
                                     << false << 0;
     }
 
     void layout()
     {
         QFETCH(QByteArray, file);
-        QFETCH(int, error);
+        QFETCH(WavLayout::Error, error);
         QFETCH(qint64, dataOffset);
         QFETCH(qint64, dataSize);
         QFETCH(bool, truncated);
@@ -99,11 +100,11 @@ private slots:
         QBuffer buffer(&file);
         QVERIFY(buffer.open(QIODevice::ReadOnly));
         WavLayout layout;
-        WavLayout::Error got = WavLayout::NoError;
+        WavLayout::Error got = WavLayout::Error::NoError;
         QString detail;
         const bool ok = WavLayout::read(&buffer, &layout, &got, &detail);
-        QCOMPARE(int(got), error);
-        QCOMPARE(ok, error == WavLayout::NoError);
+        QCOMPARE(got, error);
+        QCOMPARE(ok, error == WavLayout::Error::NoError);
         QCOMPARE(detail.isEmpty(), ok);
         if (!ok)
             return;
@@ -177,9 +178,9 @@ private slots:
     void missingFile()
     {
         WavLayout layout;
-        WavLayout::Error error = WavLayout::NoError;
+        WavLayout::Error error = WavLayout::Error::NoError;
         QVERIFY(!WavLayout::readFile(QStringLiteral("/nonexistent/x.wav"), &layout, &error));
-        QCOMPARE(int(error), int(WavLayout::OpenFailed));
+        QCOMPARE(error, WavLayout::Error::OpenFailed);
     }
 };
 
