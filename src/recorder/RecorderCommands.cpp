@@ -17,6 +17,7 @@
 #include "SettingsKeys.h"
 #include "SplitterEngine.h"
 #include "SplitterHost.h"
+#include "TerminationSignals.h"
 #include "TextTable.h"
 #include "UserTexts.h"
 #include "WavFileSplitter.h"
@@ -28,8 +29,6 @@
 #include <QFileInfo>
 #include <QTimer>
 
-#include <atomic>
-#include <csignal>
 #include <functional>
 
 namespace {
@@ -131,14 +130,6 @@ int RecorderCommands::runSplit(const QStringList& args)
 }
 
 namespace {
-// Global because a signal handler can reach nothing else; the running command polls it.
-std::atomic<bool> recordInterrupted{false};
-
-void onRecordInterrupt(int)
-{
-    recordInterrupted = true;
-}
-
 // The window's parts of a recording without a window: the track details live here, each written track is
 // one line on stdout, errors go to stderr.
 class ConsoleRecordHost : public SplitterHost, public NamingHost
@@ -307,17 +298,10 @@ int RecorderCommands::runRecord(const QStringList& args)
         if (!capture.StartCapture(&error)) {
             result = Console::fail(error);
         } else {
-            recordInterrupted = false;
-            struct sigaction action = {};
-            struct sigaction oldInt = {};
-            struct sigaction oldTerm = {};
-            action.sa_handler = onRecordInterrupt;
-            sigemptyset(&action.sa_mask);
-            ::sigaction(SIGINT, &action, &oldInt);
-            ::sigaction(SIGTERM, &action, &oldTerm);
-
             LiveSplitter live(&capture, &engine, &host);
             QEventLoop loop;
+            bool interrupted = false;
+            TerminationSignals::notify(&loop, [&interrupted] { interrupted = true; });
             QObject::connect(&live, &LiveSplitter::stopped, &loop, &QEventLoop::quit);
             QElapsedTimer elapsed;
             elapsed.start();
@@ -325,15 +309,13 @@ int RecorderCommands::runRecord(const QStringList& args)
             QObject::connect(&watch, &QTimer::timeout, &loop, [&] {
                 // A stop finishes the pending track with the next buffer; the capture then ends.
                 if (engine.stopState() == SplitterEngine::StopState::Running
-                    && (recordInterrupted || (seconds > 0 && elapsed.elapsed() >= seconds * 1000))) {
+                    && (interrupted || (seconds > 0 && elapsed.elapsed() >= seconds * 1000))) {
                     engine.requestStop();
                 }
             });
             watch.start(100);
             live.start();
             loop.exec();
-            ::sigaction(SIGINT, &oldInt, nullptr);
-            ::sigaction(SIGTERM, &oldTerm, nullptr);
             if (engine.failed()) {
                 result = 1;
             }
