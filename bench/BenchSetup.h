@@ -1,9 +1,9 @@
 #pragma once
 
 // What the benchmarks share for their set-up.
-#include "AppState.h"
-#include "Database.h"
-#include "TextTable.h"
+#include "core/AppState.h"
+#include "core/TextTable.h"
+#include "db/Database.h"
 
 #include <QTemporaryDir>
 

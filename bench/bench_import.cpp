@@ -1,14 +1,14 @@
 // bench_import: times the zapit import and export on generated files of 20,000 services and 20,000
 // bouquet entries. Prints figures; not part of the test suite.
-#include "AppState.h"
-#include "BenchSetup.h"
-#include "Database.h"
-#include "TextTable.h"
-#include "ZapitBenchFiles.h"
-#include "ZapitExport.h"
-#include "ZapitFormat.h"
-#include "ZapitImport.h"
-#include "ZapitReporter.h"
+#include "bench/BenchSetup.h"
+#include "bench/ZapitBenchFiles.h"
+#include "core/AppState.h"
+#include "core/TextTable.h"
+#include "db/Database.h"
+#include "zapit/ZapitExport.h"
+#include "zapit/ZapitFormat.h"
+#include "zapit/ZapitImport.h"
+#include "zapit/ZapitReporter.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

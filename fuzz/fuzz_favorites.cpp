@@ -1,6 +1,6 @@
 // libFuzzer target: the favourites file parser on arbitrary bytes. Built only with -DKANALWERK_FUZZ=ON and
 // clang.
-#include "Favorites.h"
+#include "catalogue/Favorites.h"
 
 #include <QBuffer>
 #include <QByteArray>

@@ -1,6 +1,6 @@
 // libFuzzer target: the ID3 version 2 and version 1 readers on arbitrary bytes.
-#include "Id3v1Record.h"
-#include "Id3v2Parser.h"
+#include "encoder/Id3v1Record.h"
+#include "encoder/Id3v2Parser.h"
 
 #include <cstddef>
 #include <cstdint>

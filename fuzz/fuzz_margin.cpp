@@ -1,6 +1,6 @@
 // libFuzzer target: the margin file reader of recorded tracks on arbitrary bytes.
-#include "MarginFile.h"
-#include "WriteWavHeader.h"
+#include "recorder/MarginFile.h"
+#include "recorder/WriteWavHeader.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // libFuzzer target: a track file and its margin file from arbitrary bytes through the track audio module
 // (load, edits, samples, save) and the WAV preparation.
-#include "PrepareWav.h"
-#include "modPlayWave.h"
+#include "audio/modPlayWave.h"
+#include "encoding/PrepareWav.h"
 
 #include <QDir>
 #include <QFile>

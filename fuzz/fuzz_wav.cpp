@@ -1,6 +1,6 @@
 // libFuzzer target: the RIFF chunk walk and the encoder's WAV reader on arbitrary bytes.
-#include "WavLayout.h"
-#include "cWavReader.h"
+#include "encoder/cWavReader.h"
+#include "platform/WavLayout.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -1,11 +1,11 @@
 // Feeds arbitrary bytes to the zapit import as each kind of file it reads: a services, myservices or
 // bouquets file picked on the computer, and the receiver's satellites.xml and cables.xml.
-#include "AppState.h"
-#include "Database.h"
-#include "TextTable.h"
-#include "ZapitFileCheck.h"
-#include "ZapitImport.h"
-#include "ZapitReporter.h"
+#include "core/AppState.h"
+#include "core/TextTable.h"
+#include "db/Database.h"
+#include "zapit/ZapitFileCheck.h"
+#include "zapit/ZapitImport.h"
+#include "zapit/ZapitReporter.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -2,13 +2,13 @@
 // lame tool encoding the same files one after the other at the same preset. Prints the ratio.
 // Run by hand: bench_batch [tracks] [seconds per track] [jobs]
 
-#include "AppState.h"
-#include "BenchSetup.h"
-#include "Catalogue.h"
-#include "Database.h"
-#include "Settings.h"
-#include "SettingsKeys.h"
-#include "TextTable.h"
+#include "bench/BenchSetup.h"
+#include "catalogue/Catalogue.h"
+#include "core/AppState.h"
+#include "core/Settings.h"
+#include "core/SettingsKeys.h"
+#include "core/TextTable.h"
+#include "db/Database.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,11 +1,11 @@
 // Times the bouquet operations on a database of 300 bouquets with 30,000 entries.
 // Run by hand: bench_bouquets [bouquets] [entries per bouquet]
 
-#include "AppState.h"
-#include "BouquetOperations.h"
-#include "BouquetTables.h"
-#include "Database.h"
-#include "TextTable.h"
+#include "channels/BouquetOperations.h"
+#include "channels/BouquetTables.h"
+#include "core/AppState.h"
+#include "core/TextTable.h"
+#include "db/Database.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

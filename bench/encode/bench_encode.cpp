@@ -1,6 +1,6 @@
 // Encoding speed of our pipeline against the lame tool at the same settings, and memory against length.
 // Prints figures; never run by the test suite.
-#include "cLameEncoder.h"
+#include "encoder/cLameEncoder.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,8 +1,8 @@
 // Splits the simulator's radio programme (10 and 60 minutes) with `kanalwerk split` and, in the same run,
 // with sox's silence effect at comparable thresholds; prints the time ratio and our peak memory against
 // the PCM size of the longest track. Usage: bench_split [MINUTES ...]
-#include "Processes.h"
-#include "Simulator.h"
+#include "tests/support/Processes.h"
+#include "tests/support/Simulator.h"
 
 #include <QCoreApplication>
 #include <QDir>

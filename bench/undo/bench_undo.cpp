@@ -2,18 +2,18 @@
 // entries. Prints figures and the aim (50 ms a step); not part of the test suite. No other program does
 // this, so there is no rival to compare with.
 // Run by hand: bench_undo [services] [entries]
-#include "AppState.h"
-#include "BenchSetup.h"
-#include "BouquetOperations.h"
-#include "ChangeJournal.h"
-#include "Database.h"
-#include "ListKey.h"
-#include "ServiceBrowserData.h"
-#include "ServiceRename.h"
-#include "TextTable.h"
-#include "ZapitBenchFiles.h"
-#include "ZapitImport.h"
-#include "ZapitReporter.h"
+#include "bench/BenchSetup.h"
+#include "bench/ZapitBenchFiles.h"
+#include "channels/BouquetOperations.h"
+#include "channels/ListKey.h"
+#include "channels/ServiceBrowserData.h"
+#include "channels/ServiceRename.h"
+#include "core/AppState.h"
+#include "core/TextTable.h"
+#include "db/ChangeJournal.h"
+#include "db/Database.h"
+#include "zapit/ZapitImport.h"
+#include "zapit/ZapitReporter.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,11 +1,11 @@
 // Times the wave editor's waveform summary and picture for a 10-minute and a 60-minute stereo track, and
 // runs `sox FILE -n stat` (which also reads every sample once for its minimum and maximum) on the same file.
 // Aims: summary of 60 minutes under 0.5 s; each paint under 16 ms.
-#include "CaptureFormat.h"
-#include "WaveEditState.h"
-#include "WaveRenderer.h"
-#include "WriteWavHeader.h"
-#include "modPlayWave.h"
+#include "audio/WaveEditState.h"
+#include "audio/WaveRenderer.h"
+#include "audio/modPlayWave.h"
+#include "recorder/CaptureFormat.h"
+#include "recorder/WriteWavHeader.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

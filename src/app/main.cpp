@@ -1,15 +1,15 @@
 // kanalwerk: the program and its command line.
-#include "AppState.h"
-#include "Aufnahme.h"
-#include "Bouquets.h"
-#include "Channels.h"
-#include "CommandLine.h"
-#include "Console.h"
-#include "TerminationSignals.h"
-#include "TextTable.h"
-#include "UserTexts.h"
-#include "Workbench.h"
-#include "frmSplash.h"
+#include "cli/CommandLine.h"
+#include "core/AppState.h"
+#include "core/Console.h"
+#include "core/TextTable.h"
+#include "core/UserTexts.h"
+#include "gui/Workbench.h"
+#include "gui/channels/Bouquets.h"
+#include "gui/channels/Channels.h"
+#include "gui/core/frmSplash.h"
+#include "gui/recorder/Aufnahme.h"
+#include "platform/TerminationSignals.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -1,6 +1,6 @@
-#include "WaveEditList.h"
+#include "audio/WaveEditList.h"
 
-#include "EncodingList.h"
+#include "encoding/EncodingList.h"
 
 #include <QRegularExpression>
 

@@ -1,6 +1,6 @@
-#include "WaveEditState.h"
+#include "audio/WaveEditState.h"
 
-#include "modPlayWave.h"
+#include "audio/modPlayWave.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WaveSummary.h"
+#include "audio/WaveSummary.h"
 
 #include <QByteArray>
 #include <QString>

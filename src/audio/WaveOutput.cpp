@@ -1,6 +1,6 @@
-#include "WaveOutput.h"
+#include "audio/WaveOutput.h"
 
-#include "UserTexts.h"
+#include "core/UserTexts.h"
 
 #include <QAudioFormat>
 #include <QAudioSink>

@@ -1,7 +1,7 @@
-#include "WaveRenderer.h"
+#include "audio/WaveRenderer.h"
 
-#include "WaveEditState.h"
-#include "modPlayWave.h"
+#include "audio/WaveEditState.h"
+#include "audio/modPlayWave.h"
 
 #include <QFont>
 #include <QLineF>

@@ -1,4 +1,4 @@
-#include "WaveSummary.h"
+#include "audio/WaveSummary.h"
 
 #include <QtEndian>
 

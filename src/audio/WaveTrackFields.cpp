@@ -1,11 +1,11 @@
-#include "WaveTrackFields.h"
+#include "audio/WaveTrackFields.h"
 
-#include "Catalogue.h"
-#include "CatalogueGenre.h"
-#include "CatalogueText.h"
-#include "EncodingRow.h"
-#include "TextTable.h"
-#include "TrackQuery.h"
+#include "catalogue/Catalogue.h"
+#include "catalogue/CatalogueGenre.h"
+#include "catalogue/CatalogueText.h"
+#include "catalogue/TrackQuery.h"
+#include "core/TextTable.h"
+#include "encoding/EncodingRow.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
-#include "modPlayWave.h"
+#include "audio/modPlayWave.h"
 
-#include "MarginFile.h"
-#include "TextTable.h"
-#include "UserTexts.h"
-#include "WavLayout.h"
-#include "WaveOutput.h"
-#include "WriteWavHeader.h"
+#include "audio/WaveOutput.h"
+#include "core/TextTable.h"
+#include "core/UserTexts.h"
+#include "platform/WavLayout.h"
+#include "recorder/MarginFile.h"
+#include "recorder/WriteWavHeader.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
-#include "Catalogue.h"
+#include "catalogue/Catalogue.h"
 
-#include "CatalogueGenre.h"
-#include "CatalogueSql.h"
-#include "CatalogueText.h"
-#include "Database.h"
-#include "UserTexts.h"
+#include "catalogue/CatalogueGenre.h"
+#include "catalogue/CatalogueSql.h"
+#include "catalogue/CatalogueText.h"
+#include "core/UserTexts.h"
+#include "db/Database.h"
 
 #include <QCollator>
 #include <QDir>

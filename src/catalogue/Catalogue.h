@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ArtistRow.h"
+#include "catalogue/ArtistRow.h"
 
 #include <QDate>
 #include <QString>

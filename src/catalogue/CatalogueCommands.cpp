@@ -1,16 +1,16 @@
-#include "CatalogueCommands.h"
+#include "catalogue/CatalogueCommands.h"
 
-#include "Catalogue.h"
-#include "CatalogueGenre.h"
-#include "CatalogueText.h"
-#include "Console.h"
-#include "DuplicateLookup.h"
-#include "Favorites.h"
-#include "LibraryScan.h"
-#include "LibraryScanReporter.h"
-#include "TextTable.h"
-#include "TrackQuery.h"
-#include "UserTexts.h"
+#include "catalogue/Catalogue.h"
+#include "catalogue/CatalogueGenre.h"
+#include "catalogue/CatalogueText.h"
+#include "catalogue/DuplicateLookup.h"
+#include "catalogue/Favorites.h"
+#include "catalogue/LibraryScan.h"
+#include "catalogue/LibraryScanReporter.h"
+#include "catalogue/TrackQuery.h"
+#include "core/Console.h"
+#include "core/TextTable.h"
+#include "core/UserTexts.h"
 
 namespace {
 bool usage(const QString& synopsis, QString* error)

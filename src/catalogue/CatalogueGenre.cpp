@@ -1,6 +1,6 @@
-#include "CatalogueGenre.h"
+#include "catalogue/CatalogueGenre.h"
 
-#include "TextTable.h"
+#include "core/TextTable.h"
 
 namespace {
 constexpr int HighestGenre = 254;

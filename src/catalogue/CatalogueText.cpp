@@ -1,4 +1,4 @@
-#include "CatalogueText.h"
+#include "catalogue/CatalogueText.h"
 
 namespace {
 const QString EscapedQuote = QStringLiteral("ßß");

@@ -1,6 +1,6 @@
-#include "DuplicateLookup.h"
+#include "catalogue/DuplicateLookup.h"
 
-#include "CatalogueText.h"
+#include "catalogue/CatalogueText.h"
 
 #include <QHash>
 

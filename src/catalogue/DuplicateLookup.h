@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TrackRow.h"
+#include "catalogue/TrackRow.h"
 
 #include <QString>
 #include <QVector>

@@ -1,12 +1,12 @@
-#include "Favorites.h"
+#include "catalogue/Favorites.h"
 
-#include "AppState.h"
-#include "ArtistRow.h"
-#include "Catalogue.h"
-#include "CatalogueSql.h"
-#include "CatalogueText.h"
-#include "TextTable.h"
-#include "UserTexts.h"
+#include "catalogue/ArtistRow.h"
+#include "catalogue/Catalogue.h"
+#include "catalogue/CatalogueSql.h"
+#include "catalogue/CatalogueText.h"
+#include "core/AppState.h"
+#include "core/TextTable.h"
+#include "core/UserTexts.h"
 
 #include <QFile>
 #include <QSaveFile>

@@ -1,12 +1,12 @@
-#include "LibraryScan.h"
+#include "catalogue/LibraryScan.h"
 
-#include "Catalogue.h"
-#include "CatalogueGenre.h"
-#include "CatalogueSql.h"
-#include "CatalogueText.h"
-#include "ID3.h"
-#include "LibraryScanReporter.h"
-#include "UserTexts.h"
+#include "catalogue/Catalogue.h"
+#include "catalogue/CatalogueGenre.h"
+#include "catalogue/CatalogueSql.h"
+#include "catalogue/CatalogueText.h"
+#include "catalogue/LibraryScanReporter.h"
+#include "core/UserTexts.h"
+#include "encoder/ID3.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,7 +1,7 @@
-#include "TrackQuery.h"
+#include "catalogue/TrackQuery.h"
 
-#include "CatalogueSql.h"
-#include "Database.h"
+#include "catalogue/CatalogueSql.h"
+#include "db/Database.h"
 
 #include <QSqlQuery>
 

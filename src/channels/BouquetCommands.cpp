@@ -1,9 +1,9 @@
-#include "BouquetCommands.h"
+#include "channels/BouquetCommands.h"
 
-#include "BouquetOperations.h"
-#include "BouquetTables.h"
-#include "Console.h"
-#include "UserTexts.h"
+#include "channels/BouquetOperations.h"
+#include "channels/BouquetTables.h"
+#include "core/Console.h"
+#include "core/UserTexts.h"
 
 namespace {
 bool toNumber(const QString& text, int* value)

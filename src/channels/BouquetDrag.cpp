@@ -1,8 +1,8 @@
-#include "BouquetDrag.h"
+#include "channels/BouquetDrag.h"
 
-#include "BouquetOperations.h"
-#include "BouquetTables.h"
-#include "ListKey.h"
+#include "channels/BouquetOperations.h"
+#include "channels/BouquetTables.h"
+#include "channels/ListKey.h"
 
 void BouquetDrag::press(const DragSource& source)
 {

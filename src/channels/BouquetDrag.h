@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DragSource.h"
-#include "DropReference.h"
+#include "channels/DragSource.h"
+#include "channels/DropReference.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,11 +1,11 @@
-#include "BouquetOperations.h"
+#include "channels/BouquetOperations.h"
 
-#include "ChangeStep.h"
-#include "ChannelsSql.h"
-#include "ListKey.h"
-#include "Schema.h"
-#include "TextTable.h"
-#include "UserTexts.h"
+#include "channels/ChannelsSql.h"
+#include "channels/ListKey.h"
+#include "core/TextTable.h"
+#include "core/UserTexts.h"
+#include "db/ChangeStep.h"
+#include "db/Schema.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Database.h"
-#include "DragSource.h"
-#include "DropReference.h"
+#include "channels/DragSource.h"
+#include "channels/DropReference.h"
+#include "db/Database.h"
 
 #include <QList>
 #include <QSqlDatabase>

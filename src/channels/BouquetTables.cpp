@@ -1,6 +1,6 @@
-#include "BouquetTables.h"
+#include "channels/BouquetTables.h"
 
-#include "TextTable.h"
+#include "core/TextTable.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

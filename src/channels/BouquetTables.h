@@ -1,8 +1,8 @@
 #pragma once
 
-#include "BouquetRow.h"
-#include "Database.h"
-#include "ListKey.h"
+#include "channels/BouquetRow.h"
+#include "channels/ListKey.h"
+#include "db/Database.h"
 
 #include <QList>
 #include <QSqlDatabase>

@@ -1,6 +1,6 @@
-#include "ChannelCheck.h"
+#include "channels/ChannelCheck.h"
 
-#include "UserTexts.h"
+#include "core/UserTexts.h"
 
 #include <QSqlQuery>
 

@@ -1,8 +1,8 @@
-#include "CheckCommand.h"
+#include "channels/CheckCommand.h"
 
-#include "ChannelCheck.h"
-#include "Console.h"
-#include "UserTexts.h"
+#include "channels/ChannelCheck.h"
+#include "core/Console.h"
+#include "core/UserTexts.h"
 
 QString CheckCommand::synopsis()
 {

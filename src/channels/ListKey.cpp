@@ -1,4 +1,4 @@
-#include "ListKey.h"
+#include "channels/ListKey.h"
 
 ListKey::ListKey(int number, Kind kind)
     : m_number(number)

@@ -1,10 +1,10 @@
-#include "ServiceBrowserData.h"
+#include "channels/ServiceBrowserData.h"
 
-#include "ChangeStep.h"
-#include "Database.h"
-#include "Schema.h"
-#include "TextTable.h"
-#include "UserTexts.h"
+#include "core/TextTable.h"
+#include "core/UserTexts.h"
+#include "db/ChangeStep.h"
+#include "db/Database.h"
+#include "db/Schema.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

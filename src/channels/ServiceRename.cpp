@@ -1,9 +1,9 @@
-#include "ServiceRename.h"
+#include "channels/ServiceRename.h"
 
-#include "ChangeStep.h"
-#include "Database.h"
-#include "Schema.h"
-#include "UserTexts.h"
+#include "core/UserTexts.h"
+#include "db/ChangeStep.h"
+#include "db/Database.h"
+#include "db/Schema.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

@@ -1,11 +1,11 @@
-#include "ZapService.h"
+#include "channels/ZapService.h"
 
-#include "HttpRequest.h"
-#include "ReceiverState.h"
-#include "ServiceBrowserData.h"
-#include "Settings.h"
-#include "SettingsKeys.h"
-#include "UserTexts.h"
+#include "channels/ServiceBrowserData.h"
+#include "core/Settings.h"
+#include "core/SettingsKeys.h"
+#include "core/UserTexts.h"
+#include "receiver/HttpRequest.h"
+#include "receiver/ReceiverState.h"
 
 QString ZapService::hex4(int value, bool upper)
 {

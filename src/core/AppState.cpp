@@ -1,6 +1,6 @@
-#include "AppState.h"
+#include "core/AppState.h"
 
-#include "UserTexts.h"
+#include "core/UserTexts.h"
 
 #include <QDir>
 #include <QStandardPaths>

@@ -1,6 +1,6 @@
-#include "Console.h"
+#include "core/Console.h"
 
-#include "UserTexts.h"
+#include "core/UserTexts.h"
 
 // The two streams only wrap the process's own stdout and stderr; they hold no state of a run.
 QTextStream& Console::out()

@@ -1,7 +1,7 @@
-#include "PasswordStore.h"
+#include "core/PasswordStore.h"
 
-#include "KeyringBackend.h"
-#include "UserTexts.h"
+#include "core/KeyringBackend.h"
+#include "core/UserTexts.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

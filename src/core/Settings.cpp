@@ -1,8 +1,8 @@
-#include "Settings.h"
+#include "core/Settings.h"
 
-#include "PasswordStore.h"
-#include "SettingsKeys.h"
-#include "UserTexts.h"
+#include "core/PasswordStore.h"
+#include "core/SettingsKeys.h"
+#include "core/UserTexts.h"
 
 #include <QDir>
 #include <QFile>

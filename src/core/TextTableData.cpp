@@ -1,4 +1,4 @@
-#include "TextTable.h"
+#include "core/TextTable.h"
 
 // Plain German texts of every group, entry by entry.
 // Entries left empty with a comment hold SQL or file names that their subsystem fills in.

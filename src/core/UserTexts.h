@@ -1,7 +1,7 @@
 #pragma once
 
-#include "TextTable.h"
-#include "UserText.h"
+#include "core/TextTable.h"
+#include "core/UserText.h"
 
 #include <QString>
 

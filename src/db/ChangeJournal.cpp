@@ -1,7 +1,7 @@
-#include "ChangeJournal.h"
+#include "db/ChangeJournal.h"
 
-#include "ChangeJournalSql.h"
-#include "UserTexts.h"
+#include "core/UserTexts.h"
+#include "db/ChangeJournalSql.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

@@ -1,4 +1,4 @@
-#include "ChangeStep.h"
+#include "db/ChangeStep.h"
 
 ChangeStep::ChangeStep(const QString& label, QSqlDatabase db)
     : m_journal(std::move(db))

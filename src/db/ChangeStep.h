@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ChangeJournal.h"
+#include "db/ChangeJournal.h"
 
 // Groups every change made while it lives into one undoable step with a German label.
 class ChangeStep

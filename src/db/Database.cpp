@@ -1,12 +1,12 @@
-#include "Database.h"
+#include "db/Database.h"
 
-#include "AppState.h"
-#include "ChangeJournal.h"
-#include "Console.h"
-#include "Schema.h"
-#include "SchemaUpgrade.h"
-#include "TextTable.h"
-#include "UserTexts.h"
+#include "core/AppState.h"
+#include "core/Console.h"
+#include "core/TextTable.h"
+#include "core/UserTexts.h"
+#include "db/ChangeJournal.h"
+#include "db/Schema.h"
+#include "db/SchemaUpgrade.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "Schema.h"
+#include "db/Schema.h"
 
-#include "TextTable.h"
+#include "core/TextTable.h"
 
 namespace {
 // Column pieces that express the Jet rules in SQLite: sizes, NOT NULL and the empty-string rule.

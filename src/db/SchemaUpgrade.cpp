@@ -1,8 +1,8 @@
-#include "SchemaUpgrade.h"
+#include "db/SchemaUpgrade.h"
 
-#include "Database.h"
-#include "Schema.h"
-#include "UserTexts.h"
+#include "core/UserTexts.h"
+#include "db/Database.h"
+#include "db/Schema.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

@@ -1,10 +1,10 @@
-#include "EncoderCommands.h"
+#include "encoder/EncoderCommands.h"
 
-#include "Console.h"
+#include "core/Console.h"
 
-#include "ID3.h"
-#include "UserTexts.h"
-#include "cLameEncoder.h"
+#include "core/UserTexts.h"
+#include "encoder/ID3.h"
+#include "encoder/cLameEncoder.h"
 
 #include <QFile>
 #include <QFileInfo>

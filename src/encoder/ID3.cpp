@@ -1,7 +1,7 @@
-#include "ID3.h"
+#include "encoder/ID3.h"
 
-#include "Id3v2Parser.h"
-#include "UserTexts.h"
+#include "core/UserTexts.h"
+#include "encoder/Id3v2Parser.h"
 
 #include <QFile>
 #include <QSaveFile>

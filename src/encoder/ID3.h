@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Id3v1Record.h"
-#include "TrackTags.h"
+#include "encoder/Id3v1Record.h"
+#include "encoder/TrackTags.h"
 
 #include <QString>
 

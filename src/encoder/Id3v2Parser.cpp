@@ -1,6 +1,6 @@
-#include "Id3v2Parser.h"
+#include "encoder/Id3v2Parser.h"
 
-#include "UserTexts.h"
+#include "core/UserTexts.h"
 
 #include <QStringDecoder>
 #include <QtEndian>

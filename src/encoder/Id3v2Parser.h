@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TrackTags.h"
+#include "encoder/TrackTags.h"
 
 #include <QByteArray>
 #include <QString>

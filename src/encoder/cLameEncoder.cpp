@@ -1,8 +1,8 @@
-#include "cLameEncoder.h"
+#include "encoder/cLameEncoder.h"
 
-#include "UserTexts.h"
-#include "cMp3Writer.h"
-#include "cWavReader.h"
+#include "core/UserTexts.h"
+#include "encoder/cMp3Writer.h"
+#include "encoder/cWavReader.h"
 
 #include <QFileInfo>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "EncoderError.h"
-#include "cLameEncoderVersion.h"
+#include "encoder/EncoderError.h"
+#include "encoder/cLameEncoderVersion.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "cLameEncoderVersion.h"
+#include "encoder/cLameEncoderVersion.h"
 
 #include <lame/lame.h>
 

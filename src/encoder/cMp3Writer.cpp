@@ -1,4 +1,4 @@
-#include "cMp3Writer.h"
+#include "encoder/cMp3Writer.h"
 
 #include <new>
 

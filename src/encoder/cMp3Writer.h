@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EncoderError.h"
+#include "encoder/EncoderError.h"
 
 #include <QSaveFile>
 #include <QString>

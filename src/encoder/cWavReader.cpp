@@ -1,4 +1,4 @@
-#include "cWavReader.h"
+#include "encoder/cWavReader.h"
 
 #include <QtEndian>
 

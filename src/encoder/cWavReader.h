@@ -1,7 +1,7 @@
 #pragma once
 
-#include "EncoderError.h"
-#include "WavLayout.h"
+#include "encoder/EncoderError.h"
+#include "platform/WavLayout.h"
 
 #include <QFile>
 #include <QString>

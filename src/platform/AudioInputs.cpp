@@ -1,4 +1,4 @@
-#include "AudioInputs.h"
+#include "platform/AudioInputs.h"
 
 #include <QMediaDevices>
 

@@ -1,4 +1,4 @@
-#include "RiffReader.h"
+#include "platform/RiffReader.h"
 
 #include <QIODevice>
 #include <QtEndian>

@@ -1,4 +1,4 @@
-#include "WavFormat.h"
+#include "platform/WavFormat.h"
 
 #include <QtEndian>
 

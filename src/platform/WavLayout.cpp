@@ -1,7 +1,7 @@
-#include "WavLayout.h"
+#include "platform/WavLayout.h"
 
-#include "RiffReader.h"
-#include "UserTexts.h"
+#include "core/UserTexts.h"
+#include "platform/RiffReader.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WavFormat.h"
+#include "platform/WavFormat.h"
 
 #include <QString>
 

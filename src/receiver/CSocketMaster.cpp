@@ -1,8 +1,8 @@
-#include "CSocketMaster.h"
+#include "receiver/CSocketMaster.h"
 
-#include "ConsoleReceiverUi.h"
-#include "ReceiverUi.h"
-#include "SocketRegistry.h"
+#include "receiver/ConsoleReceiverUi.h"
+#include "receiver/ReceiverUi.h"
+#include "receiver/SocketRegistry.h"
 
 #include <QDateTime>
 #include <QHash>

@@ -1,11 +1,11 @@
-#include "ConnectionDiagnosis.h"
+#include "receiver/ConnectionDiagnosis.h"
 
-#include "AppState.h"
-#include "ReceiverState.h"
-#include "Settings.h"
-#include "SettingsKeys.h"
-#include "TextTable.h"
-#include "UserTexts.h"
+#include "core/AppState.h"
+#include "core/Settings.h"
+#include "core/SettingsKeys.h"
+#include "core/TextTable.h"
+#include "core/UserTexts.h"
+#include "receiver/ReceiverState.h"
 
 bool ConnectionDiagnosis::succeeded(const ReceiverState& state)
 {

@@ -1,8 +1,8 @@
-#include "ConsoleReceiverUi.h"
+#include "receiver/ConsoleReceiverUi.h"
 
-#include "ConnectionDiagnosis.h"
-#include "Console.h"
-#include "UserTexts.h"
+#include "core/Console.h"
+#include "core/UserTexts.h"
+#include "receiver/ConnectionDiagnosis.h"
 
 void ConsoleReceiverUi::message(Icon icon, const QString& text)
 {

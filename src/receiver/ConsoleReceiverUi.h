@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ReceiverUi.h"
+#include "receiver/ReceiverUi.h"
 
 // Messages and the connection diagnosis as German text on stderr, for the command line.
 class ConsoleReceiverUi : public ReceiverUi

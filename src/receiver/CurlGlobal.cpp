@@ -1,4 +1,4 @@
-#include "CurlGlobal.h"
+#include "receiver/CurlGlobal.h"
 
 #include <curl/curl.h>
 

@@ -1,13 +1,13 @@
-#include "FtpTransfer.h"
+#include "receiver/FtpTransfer.h"
 
-#include "CurlGlobal.h"
-#include "ReceiverState.h"
-#include "ReceiverUi.h"
-#include "Settings.h"
-#include "SettingsKeys.h"
-#include "TestConnection.h"
-#include "TextTable.h"
-#include "UserTexts.h"
+#include "core/Settings.h"
+#include "core/SettingsKeys.h"
+#include "core/TextTable.h"
+#include "core/UserTexts.h"
+#include "receiver/CurlGlobal.h"
+#include "receiver/ReceiverState.h"
+#include "receiver/ReceiverUi.h"
+#include "receiver/TestConnection.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,12 +1,12 @@
-#include "HttpRequest.h"
+#include "receiver/HttpRequest.h"
 
-#include "CurlGlobal.h"
-#include "ReceiverState.h"
-#include "ReceiverUi.h"
-#include "Settings.h"
-#include "SettingsKeys.h"
-#include "TestConnection.h"
-#include "TextTable.h"
+#include "core/Settings.h"
+#include "core/SettingsKeys.h"
+#include "core/TextTable.h"
+#include "receiver/CurlGlobal.h"
+#include "receiver/ReceiverState.h"
+#include "receiver/ReceiverUi.h"
+#include "receiver/TestConnection.h"
 
 #include <curl/curl.h>
 

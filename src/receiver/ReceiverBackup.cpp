@@ -1,10 +1,10 @@
-#include "ReceiverBackup.h"
+#include "receiver/ReceiverBackup.h"
 
-#include "AppState.h"
-#include "FtpTransfer.h"
-#include "Settings.h"
-#include "SettingsKeys.h"
-#include "UserTexts.h"
+#include "core/AppState.h"
+#include "core/Settings.h"
+#include "core/SettingsKeys.h"
+#include "core/UserTexts.h"
+#include "receiver/FtpTransfer.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,7 +1,7 @@
-#include "ReceiverState.h"
+#include "receiver/ReceiverState.h"
 
-#include "ConsoleReceiverUi.h"
-#include "TelnetJob.h"
+#include "receiver/ConsoleReceiverUi.h"
+#include "receiver/TelnetJob.h"
 
 ReceiverState::ReceiverState()
     : m_console(std::make_unique<ConsoleReceiverUi>())

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "PasswordStore.h"
-#include "TransferJob.h"
-#include "ZapitFormat.h"
+#include "core/PasswordStore.h"
+#include "zapit/TransferJob.h"
+#include "zapit/ZapitFormat.h"
 
 #include <QPointer>
 #include <QString>

@@ -1,11 +1,11 @@
-#include "TelnetJob.h"
+#include "receiver/TelnetJob.h"
 
-#include "ReceiverState.h"
-#include "ReceiverUi.h"
-#include "Settings.h"
-#include "SettingsKeys.h"
-#include "TextTable.h"
-#include "UserTexts.h"
+#include "core/Settings.h"
+#include "core/SettingsKeys.h"
+#include "core/TextTable.h"
+#include "core/UserTexts.h"
+#include "receiver/ReceiverState.h"
+#include "receiver/ReceiverUi.h"
 
 namespace {
 bool isShellPrompt(const QString& text, const QString& bannerTail)

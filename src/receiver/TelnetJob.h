@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CSocketMaster.h"
-#include "SocketRegistry.h"
-#include "TransferJob.h"
+#include "receiver/CSocketMaster.h"
+#include "receiver/SocketRegistry.h"
+#include "zapit/TransferJob.h"
 
 #include <QObject>
 #include <QTimer>

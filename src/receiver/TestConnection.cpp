@@ -1,8 +1,8 @@
-#include "TestConnection.h"
+#include "receiver/TestConnection.h"
 
-#include "ReceiverState.h"
-#include "ReceiverUi.h"
-#include "TelnetJob.h"
+#include "receiver/ReceiverState.h"
+#include "receiver/ReceiverUi.h"
+#include "receiver/TelnetJob.h"
 
 #include <QEventLoop>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TransferJob.h"
+#include "zapit/TransferJob.h"
 
 #include <QString>
 

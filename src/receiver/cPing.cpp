@@ -1,6 +1,6 @@
-#include "cPing.h"
+#include "receiver/cPing.h"
 
-#include "IcmpEcho.h"
+#include "platform/IcmpEcho.h"
 
 #include <QHostAddress>
 #include <QHostInfo>

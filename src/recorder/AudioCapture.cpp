@@ -1,9 +1,9 @@
-#include "AudioCapture.h"
+#include "recorder/AudioCapture.h"
 
-#include "AudioInputs.h"
-#include "Settings.h"
-#include "SettingsKeys.h"
-#include "UserTexts.h"
+#include "core/Settings.h"
+#include "core/SettingsKeys.h"
+#include "core/UserTexts.h"
+#include "platform/AudioInputs.h"
 
 #include <QAudioSource>
 

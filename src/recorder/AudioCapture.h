@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CaptureFormat.h"
-#include "CaptureRing.h"
+#include "recorder/CaptureFormat.h"
+#include "recorder/CaptureRing.h"
 
 #include <QByteArray>
 #include <QObject>

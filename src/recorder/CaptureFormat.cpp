@@ -1,7 +1,7 @@
-#include "CaptureFormat.h"
+#include "recorder/CaptureFormat.h"
 
-#include "Settings.h"
-#include "SettingsKeys.h"
+#include "core/Settings.h"
+#include "core/SettingsKeys.h"
 
 CaptureFormat CaptureFormat::fromFlag(int flag)
 {

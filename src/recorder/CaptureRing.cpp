@@ -1,4 +1,4 @@
-#include "CaptureRing.h"
+#include "recorder/CaptureRing.h"
 
 #include <QMutexLocker>
 

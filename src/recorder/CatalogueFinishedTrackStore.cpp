@@ -1,7 +1,7 @@
-#include "CatalogueFinishedTrackStore.h"
+#include "recorder/CatalogueFinishedTrackStore.h"
 
-#include "Catalogue.h"
-#include "Clock.h"
+#include "catalogue/Catalogue.h"
+#include "platform/Clock.h"
 
 CatalogueFinishedTrackStore::CatalogueFinishedTrackStore(
     Catalogue* catalogue, const QString& recordFolder, const Clock& clock)

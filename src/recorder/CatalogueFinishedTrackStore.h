@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FinishedTrackStore.h"
+#include "recorder/FinishedTrackStore.h"
 
 #include <QString>
 

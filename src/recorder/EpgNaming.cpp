@@ -1,17 +1,17 @@
-#include "EpgNaming.h"
+#include "recorder/EpgNaming.h"
 
-#include "CatalogueText.h"
-#include "HttpRequest.h"
-#include "ReceiverState.h"
-#include "Settings.h"
-#include "SettingsKeys.h"
-#include "SplitterEngine.h"
-#include "SplitterHost.h"
-#include "TextTable.h"
-#include "TrackQuery.h"
-#include "UserTexts.h"
+#include "catalogue/CatalogueText.h"
+#include "catalogue/TrackQuery.h"
+#include "core/Settings.h"
+#include "core/SettingsKeys.h"
+#include "core/TextTable.h"
+#include "core/UserTexts.h"
+#include "receiver/HttpRequest.h"
+#include "receiver/ReceiverState.h"
+#include "recorder/SplitterEngine.h"
+#include "recorder/SplitterHost.h"
 
-#include "Clock.h"
+#include "platform/Clock.h"
 
 #include <QElapsedTimer>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "HttpRequest.h"
-#include "ProgrammeInfo.h"
+#include "receiver/HttpRequest.h"
+#include "recorder/ProgrammeInfo.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>

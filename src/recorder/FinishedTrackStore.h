@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PendingTrack.h"
+#include "recorder/PendingTrack.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "GenreList.h"
+#include "recorder/GenreList.h"
 
-#include "SettingsKeys.h"
+#include "core/SettingsKeys.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "LevelMeterModel.h"
+#include "recorder/LevelMeterModel.h"
 
 LevelMeterModel::LevelMeterModel(int width, int height)
     : m_width(width)

@@ -1,8 +1,8 @@
-#include "LiveSplitter.h"
+#include "recorder/LiveSplitter.h"
 
-#include "AudioCapture.h"
-#include "SplitterEngine.h"
-#include "SplitterHost.h"
+#include "recorder/AudioCapture.h"
+#include "recorder/SplitterEngine.h"
+#include "recorder/SplitterHost.h"
 
 #include <span>
 

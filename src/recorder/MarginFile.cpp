@@ -1,7 +1,7 @@
-#include "MarginFile.h"
+#include "recorder/MarginFile.h"
 
-#include "UserTexts.h"
-#include "WriteWavHeader.h"
+#include "core/UserTexts.h"
+#include "recorder/WriteWavHeader.h"
 
 #include <QFile>
 #include <QSaveFile>

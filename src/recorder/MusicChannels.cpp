@@ -1,7 +1,7 @@
-#include "MusicChannels.h"
+#include "recorder/MusicChannels.h"
 
-#include "Database.h"
-#include "RecorderSql.h"
+#include "db/Database.h"
+#include "recorder/RecorderSql.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>

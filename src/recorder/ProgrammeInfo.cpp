@@ -1,8 +1,8 @@
-#include "ProgrammeInfo.h"
+#include "recorder/ProgrammeInfo.h"
 
-#include "CatalogueGenre.h"
-#include "CatalogueText.h"
-#include "TrackRow.h"
+#include "catalogue/CatalogueGenre.h"
+#include "catalogue/CatalogueText.h"
+#include "catalogue/TrackRow.h"
 
 #include <QUrl>
 

@@ -1,8 +1,8 @@
-#include "RecorderStatus.h"
+#include "recorder/RecorderStatus.h"
 
-#include "TrackQuery.h"
-#include "TrackRow.h"
-#include "UserTexts.h"
+#include "catalogue/TrackQuery.h"
+#include "catalogue/TrackRow.h"
+#include "core/UserTexts.h"
 
 #include <QLocale>
 #include <QStorageInfo>

@@ -1,16 +1,16 @@
-#include "SplitterEngine.h"
+#include "recorder/SplitterEngine.h"
 
-#include "Clock.h"
-#include "FinishedTrackStore.h"
-#include "MarginFile.h"
-#include "Settings.h"
-#include "SettingsKeys.h"
-#include "SplitterHost.h"
-#include "TextTable.h"
-#include "TrackFileName.h"
-#include "UserTexts.h"
-#include "WriteTrackFiles.h"
-#include "WriteWavHeader.h"
+#include "core/Settings.h"
+#include "core/SettingsKeys.h"
+#include "core/TextTable.h"
+#include "core/UserTexts.h"
+#include "platform/Clock.h"
+#include "recorder/FinishedTrackStore.h"
+#include "recorder/MarginFile.h"
+#include "recorder/SplitterHost.h"
+#include "recorder/TrackFileName.h"
+#include "recorder/WriteTrackFiles.h"
+#include "recorder/WriteWavHeader.h"
 
 #include <QFile>
 

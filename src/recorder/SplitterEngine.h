@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CaptureFormat.h"
-#include "LevelMeterModel.h"
-#include "PendingTrack.h"
+#include "recorder/CaptureFormat.h"
+#include "recorder/LevelMeterModel.h"
+#include "recorder/PendingTrack.h"
 
 #include <QDateTime>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "TrackFileName.h"
+#include "recorder/TrackFileName.h"
 
-#include "UserTexts.h"
+#include "core/UserTexts.h"
 
 #include <QFileInfo>
 

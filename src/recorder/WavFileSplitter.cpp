@@ -1,9 +1,9 @@
-#include "WavFileSplitter.h"
+#include "recorder/WavFileSplitter.h"
 
-#include "Clock.h"
-#include "SplitterHost.h"
-#include "UserTexts.h"
-#include "WavLayout.h"
+#include "core/UserTexts.h"
+#include "platform/Clock.h"
+#include "platform/WavLayout.h"
+#include "recorder/SplitterHost.h"
 
 #include <QDir>
 #include <QFile>

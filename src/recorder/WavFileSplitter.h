@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SplitterEngine.h"
+#include "recorder/SplitterEngine.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
-#include "WriteTrackFiles.h"
+#include "recorder/WriteTrackFiles.h"
 
-#include "MarginFile.h"
-#include "UserTexts.h"
-#include "WriteWavHeader.h"
+#include "core/UserTexts.h"
+#include "recorder/MarginFile.h"
+#include "recorder/WriteWavHeader.h"
 
 #include <QFile>
 #include <QSaveFile>

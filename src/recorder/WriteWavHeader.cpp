@@ -1,6 +1,6 @@
-#include "WriteWavHeader.h"
+#include "recorder/WriteWavHeader.h"
 
-#include "UserTexts.h"
+#include "core/UserTexts.h"
 
 #include <QFileInfo>
 #include <QIODevice>

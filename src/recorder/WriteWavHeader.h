@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CaptureFormat.h"
+#include "recorder/CaptureFormat.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

@@ -1,7 +1,7 @@
-#include "ConsoleZapitReporter.h"
+#include "zapit/ConsoleZapitReporter.h"
 
-#include "Console.h"
-#include "UserTexts.h"
+#include "core/Console.h"
+#include "core/UserTexts.h"
 
 ConsoleZapitReporter::ConsoleZapitReporter(Answer answer)
     : m_answer(answer)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ZapitReporter.h"
+#include "zapit/ZapitReporter.h"
 
 // The import and export reports of a command on stderr: what the windows would show, errors with the
 // command line's "Fehler: " prefix; questions get the answer that the command's options gave.

@@ -1,9 +1,9 @@
-#include "ImportStarter.h"
+#include "zapit/ImportStarter.h"
 
-#include "AppState.h"
-#include "Database.h"
-#include "TextTable.h"
-#include "ZapitImport.h"
+#include "core/AppState.h"
+#include "core/TextTable.h"
+#include "db/Database.h"
+#include "zapit/ZapitImport.h"
 
 #include <QFile>
 #include <QSqlError>

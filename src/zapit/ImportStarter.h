@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ImportSource.h"
-#include "ZapitReporter.h"
+#include "zapit/ImportSource.h"
+#include "zapit/ZapitReporter.h"
 
-#include "ZapitImport.h"
+#include "zapit/ZapitImport.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "SatelliteMatch.h"
+#include "zapit/SatelliteMatch.h"
 
-#include "ZapitConvert.h"
-#include "ZapitSql.h"
+#include "zapit/ZapitConvert.h"
+#include "zapit/ZapitSql.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ZapitImport.h"
+#include "zapit/ZapitImport.h"
 
 #include <QString>
 

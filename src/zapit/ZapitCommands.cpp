@@ -1,15 +1,15 @@
-#include "ZapitCommands.h"
+#include "zapit/ZapitCommands.h"
 
-#include "AppState.h"
-#include "Console.h"
-#include "ConsoleZapitReporter.h"
-#include "Database.h"
-#include "ImportStarter.h"
-#include "TextTable.h"
-#include "UserTexts.h"
-#include "ZapitExport.h"
-#include "ZapitFileCheck.h"
-#include "ZapitFormat.h"
+#include "core/AppState.h"
+#include "core/Console.h"
+#include "core/TextTable.h"
+#include "core/UserTexts.h"
+#include "db/Database.h"
+#include "zapit/ConsoleZapitReporter.h"
+#include "zapit/ImportStarter.h"
+#include "zapit/ZapitExport.h"
+#include "zapit/ZapitFileCheck.h"
+#include "zapit/ZapitFormat.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "ZapitConvert.h"
+#include "zapit/ZapitConvert.h"
 
 QString ZapitConvert::hexToDecimal(const QString& hex)
 {

@@ -1,8 +1,8 @@
-#include "ZapitDiff.h"
+#include "zapit/ZapitDiff.h"
 
-#include "UserTexts.h"
-#include "ZapitConvert.h"
-#include "ZapitXml.h"
+#include "core/UserTexts.h"
+#include "zapit/ZapitConvert.h"
+#include "zapit/ZapitXml.h"
 
 #include <QFile>
 #include <QHash>

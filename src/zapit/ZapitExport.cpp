@@ -1,11 +1,11 @@
-#include "ZapitExport.h"
+#include "zapit/ZapitExport.h"
 
-#include "AppState.h"
-#include "Database.h"
-#include "SatelliteMatch.h"
-#include "TextTable.h"
-#include "ZapitConvert.h"
-#include "ZapitSql.h"
+#include "core/AppState.h"
+#include "core/TextTable.h"
+#include "db/Database.h"
+#include "zapit/SatelliteMatch.h"
+#include "zapit/ZapitConvert.h"
+#include "zapit/ZapitSql.h"
 
 #include <QFile>
 #include <QHash>

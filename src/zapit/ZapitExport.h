@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ZapitFormat.h"
-#include "ZapitReporter.h"
+#include "zapit/ZapitFormat.h"
+#include "zapit/ZapitReporter.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "ZapitFileCheck.h"
+#include "zapit/ZapitFileCheck.h"
 
-#include "TextTable.h"
-#include "UserTexts.h"
+#include "core/TextTable.h"
+#include "core/UserTexts.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ImportSource.h"
+#include "zapit/ImportSource.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "ZapitFormat.h"
+#include "zapit/ZapitFormat.h"
 
 ZapitFormat ZapitFormat::fromProbe(
     const QByteArray& services, bool hasMyServices, const QByteArray& bouquets, bool bouquetsFound)

@@ -1,14 +1,14 @@
-#include "ZapitImport.h"
+#include "zapit/ZapitImport.h"
 
-#include "AppState.h"
-#include "ChangeStep.h"
-#include "Database.h"
-#include "SatelliteMatch.h"
-#include "Schema.h"
-#include "TextTable.h"
-#include "UserTexts.h"
-#include "ZapitConvert.h"
-#include "ZapitSql.h"
+#include "core/AppState.h"
+#include "core/TextTable.h"
+#include "core/UserTexts.h"
+#include "db/ChangeStep.h"
+#include "db/Database.h"
+#include "db/Schema.h"
+#include "zapit/SatelliteMatch.h"
+#include "zapit/ZapitConvert.h"
+#include "zapit/ZapitSql.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ZapitReporter.h"
-#include "ZapitXml.h"
+#include "zapit/ZapitReporter.h"
+#include "zapit/ZapitXml.h"
 
 #include <QHash>
 #include <QPair>

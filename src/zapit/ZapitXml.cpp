@@ -1,5 +1,5 @@
-#include "ZapitXml.h"
-#include "UserTexts.h"
+#include "zapit/ZapitXml.h"
+#include "core/UserTexts.h"
 
 #include <QFile>
 #include <QUrl>

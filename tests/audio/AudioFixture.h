@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CaptureFormat.h"
-#include "WriteTrackFiles.h"
+#include "recorder/CaptureFormat.h"
+#include "recorder/WriteTrackFiles.h"
 
 #include <QByteArray>
 #include <QProcess>

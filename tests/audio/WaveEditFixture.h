@@ -1,16 +1,16 @@
 #pragma once
 
-#include "../catalogue/RecordedTracks.h"
-#include "AudioFixture.h"
-#include "Catalogue.h"
-#include "EncodingList.h"
-#include "EncodingState.h"
-#include "LameTrackEncoder.h"
-#include "Settings.h"
-#include "SettingsKeys.h"
-#include "SoundFiles.h"
-#include "frmVBLame.h"
-#include "frmWaveEdit.h"
+#include "catalogue/Catalogue.h"
+#include "core/Settings.h"
+#include "core/SettingsKeys.h"
+#include "encoding/EncodingList.h"
+#include "encoding/EncodingState.h"
+#include "encoding/LameTrackEncoder.h"
+#include "gui/audio/frmWaveEdit.h"
+#include "gui/encoding/frmVBLame.h"
+#include "tests/audio/AudioFixture.h"
+#include "tests/catalogue/RecordedTracks.h"
+#include "tests/support/SoundFiles.h"
 
 #include <QDir>
 #include <QProcess>

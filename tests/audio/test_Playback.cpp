@@ -1,7 +1,7 @@
-#include "AudioFixture.h"
-#include "PrivatePulseAudio.h"
-#include "TestEnvironment.h"
-#include "modPlayWave.h"
+#include "audio/modPlayWave.h"
+#include "tests/audio/AudioFixture.h"
+#include "tests/support/PrivatePulseAudio.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>

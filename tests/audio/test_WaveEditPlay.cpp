@@ -1,5 +1,5 @@
-#include "PrivatePulseAudio.h"
-#include "WaveEditFixture.h"
+#include "tests/audio/WaveEditFixture.h"
+#include "tests/support/PrivatePulseAudio.h"
 
 #include <QPushButton>
 #include <QtTest>

@@ -1,12 +1,12 @@
-#include "AudioFixture.h"
-#include "EncodingRow.h"
-#include "TestEnvironment.h"
-#include "TextTable.h"
-#include "WaveEditList.h"
-#include "WaveEditState.h"
-#include "WaveRenderer.h"
-#include "WaveSummary.h"
-#include "modPlayWave.h"
+#include "audio/WaveEditList.h"
+#include "audio/WaveEditState.h"
+#include "audio/WaveRenderer.h"
+#include "audio/WaveSummary.h"
+#include "audio/modPlayWave.h"
+#include "core/TextTable.h"
+#include "encoding/EncodingRow.h"
+#include "tests/audio/AudioFixture.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,11 +1,11 @@
-#include "AudioFixture.h"
-#include "EncodingState.h"
-#include "MarginFile.h"
-#include "MessageBoxResponder.h"
-#include "SoundFiles.h"
-#include "UserTexts.h"
-#include "WaveEditFixture.h"
-#include "WavePicture.h"
+#include "core/UserTexts.h"
+#include "encoding/EncodingState.h"
+#include "gui/audio/WavePicture.h"
+#include "recorder/MarginFile.h"
+#include "tests/audio/AudioFixture.h"
+#include "tests/audio/WaveEditFixture.h"
+#include "tests/support/MessageBoxResponder.h"
+#include "tests/support/SoundFiles.h"
 
 #include <QComboBox>
 #include <QLabel>

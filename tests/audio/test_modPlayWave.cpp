@@ -1,7 +1,7 @@
-#include "AudioFixture.h"
-#include "SoundFiles.h"
-#include "TestEnvironment.h"
-#include "modPlayWave.h"
+#include "audio/modPlayWave.h"
+#include "tests/audio/AudioFixture.h"
+#include "tests/support/SoundFiles.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <QDir>
 #include <QFile>

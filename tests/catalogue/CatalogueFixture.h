@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Database.h"
-#include "TestDatabase.h"
+#include "db/Database.h"
+#include "tests/support/TestDatabase.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>

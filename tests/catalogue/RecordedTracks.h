@@ -1,11 +1,11 @@
 #pragma once
 
-#include "CaptureFormat.h"
-#include "Catalogue.h"
-#include "CatalogueFixture.h"
-#include "Settings.h"
-#include "SettingsKeys.h"
-#include "WriteTrackFiles.h"
+#include "catalogue/Catalogue.h"
+#include "core/Settings.h"
+#include "core/SettingsKeys.h"
+#include "recorder/CaptureFormat.h"
+#include "recorder/WriteTrackFiles.h"
+#include "tests/catalogue/CatalogueFixture.h"
 
 #include <QDir>
 

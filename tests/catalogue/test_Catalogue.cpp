@@ -1,7 +1,7 @@
-#include "Catalogue.h"
-#include "CatalogueFixture.h"
-#include "CatalogueText.h"
-#include "TrackQuery.h"
+#include "catalogue/Catalogue.h"
+#include "catalogue/CatalogueText.h"
+#include "catalogue/TrackQuery.h"
+#include "tests/catalogue/CatalogueFixture.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "CatalogueGenre.h"
-#include "CatalogueText.h"
-#include "DuplicateLookup.h"
-#include "TextTable.h"
+#include "catalogue/CatalogueGenre.h"
+#include "catalogue/CatalogueText.h"
+#include "catalogue/DuplicateLookup.h"
+#include "core/TextTable.h"
 
 #include <QTest>
 

@@ -1,12 +1,12 @@
-#include "Catalogue.h"
-#include "CatalogueFixture.h"
-#include "Favorites.h"
-#include "Library.h"
-#include "MessageBoxResponder.h"
-#include "Settings.h"
-#include "SettingsKeys.h"
-#include "Tracklist.h"
-#include "frmDelMissing.h"
+#include "catalogue/Catalogue.h"
+#include "catalogue/Favorites.h"
+#include "core/Settings.h"
+#include "core/SettingsKeys.h"
+#include "gui/catalogue/Library.h"
+#include "gui/catalogue/Tracklist.h"
+#include "gui/catalogue/frmDelMissing.h"
+#include "tests/catalogue/CatalogueFixture.h"
+#include "tests/support/MessageBoxResponder.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,8 +1,8 @@
-#include "Catalogue.h"
-#include "CatalogueFixture.h"
-#include "CatalogueText.h"
-#include "Favorites.h"
-#include "Processes.h"
+#include "catalogue/Catalogue.h"
+#include "catalogue/CatalogueText.h"
+#include "catalogue/Favorites.h"
+#include "tests/catalogue/CatalogueFixture.h"
+#include "tests/support/Processes.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "Catalogue.h"
-#include "CatalogueFixture.h"
-#include "LibraryScan.h"
-#include "LibraryScanReporter.h"
+#include "catalogue/Catalogue.h"
+#include "catalogue/LibraryScan.h"
+#include "catalogue/LibraryScanReporter.h"
+#include "tests/catalogue/CatalogueFixture.h"
 
 #include <QDir>
 #include <QFile>

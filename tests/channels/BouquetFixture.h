@@ -1,10 +1,10 @@
 #pragma once
 
-#include "AppState.h"
-#include "BouquetTables.h"
-#include "Database.h"
-#include "DragSource.h"
-#include "ListKey.h"
+#include "channels/BouquetTables.h"
+#include "channels/DragSource.h"
+#include "channels/ListKey.h"
+#include "core/AppState.h"
+#include "db/Database.h"
 
 #include <QDomDocument>
 #include <QFile>

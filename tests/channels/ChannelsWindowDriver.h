@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Channels.h"
-#include "TestDatabase.h"
-#include "Workbench.h"
+#include "gui/Workbench.h"
+#include "gui/channels/Channels.h"
+#include "tests/support/TestDatabase.h"
 
 #include <QAbstractItemModel>
 #include <QComboBox>

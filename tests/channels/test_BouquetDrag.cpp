@@ -1,6 +1,6 @@
-#include "BouquetDrag.h"
-#include "BouquetFixture.h"
-#include "TestEnvironment.h"
+#include "channels/BouquetDrag.h"
+#include "tests/channels/BouquetFixture.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <QtTest>
 

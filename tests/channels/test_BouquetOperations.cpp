@@ -1,10 +1,10 @@
-#include "BouquetCommands.h"
-#include "BouquetFixture.h"
-#include "BouquetOperations.h"
-#include "BouquetTables.h"
-#include "ListKey.h"
-#include "Schema.h"
-#include "TestEnvironment.h"
+#include "channels/BouquetCommands.h"
+#include "channels/BouquetOperations.h"
+#include "channels/BouquetTables.h"
+#include "channels/ListKey.h"
+#include "db/Schema.h"
+#include "tests/channels/BouquetFixture.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
-#include "BouquetFixture.h"
-#include "BouquetOperations.h"
-#include "ListKey.h"
-#include "TestEnvironment.h"
+#include "channels/BouquetOperations.h"
+#include "channels/ListKey.h"
+#include "tests/channels/BouquetFixture.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <QRandomGenerator>
 #include <QtTest>

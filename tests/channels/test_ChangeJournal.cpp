@@ -1,15 +1,15 @@
-#include "BouquetFixture.h"
-#include "BouquetOperations.h"
-#include "ChangeJournal.h"
-#include "ChangeStep.h"
-#include "ListKey.h"
-#include "ServiceBrowserData.h"
-#include "ServiceRename.h"
-#include "TestEnvironment.h"
-#include "ZapitImport.h"
+#include "channels/BouquetOperations.h"
+#include "channels/ListKey.h"
+#include "channels/ServiceBrowserData.h"
+#include "channels/ServiceRename.h"
+#include "db/ChangeJournal.h"
+#include "db/ChangeStep.h"
+#include "tests/channels/BouquetFixture.h"
+#include "tests/support/TestEnvironment.h"
+#include "zapit/ZapitImport.h"
 
-#include "../zapit/RecordingReporter.h"
-#include "../zapit/ZapitTestSupport.h"
+#include "tests/zapit/RecordingReporter.h"
+#include "tests/zapit/ZapitTestSupport.h"
 
 #include <QRandomGenerator>
 #include <QSaveFile>

@@ -1,8 +1,8 @@
-#include "ChannelCheck.h"
-#include "CheckCommand.h"
-#include "Database.h"
-#include "TestEnvironment.h"
-#include "UserTexts.h"
+#include "channels/ChannelCheck.h"
+#include "channels/CheckCommand.h"
+#include "core/UserTexts.h"
+#include "db/Database.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

@@ -1,12 +1,12 @@
-#include "AppState.h"
-#include "Channellist.h"
-#include "Channels.h"
-#include "ChannelsWindowDriver.h"
-#include "Database.h"
-#include "MessageBoxResponder.h"
-#include "Settings.h"
-#include "SettingsKeys.h"
-#include "TextTable.h"
+#include "core/AppState.h"
+#include "core/Settings.h"
+#include "core/SettingsKeys.h"
+#include "core/TextTable.h"
+#include "db/Database.h"
+#include "gui/channels/Channellist.h"
+#include "gui/channels/Channels.h"
+#include "tests/channels/ChannelsWindowDriver.h"
+#include "tests/support/MessageBoxResponder.h"
 
 #include <QAbstractItemModel>
 #include <QComboBox>

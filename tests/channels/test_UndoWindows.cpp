@@ -1,10 +1,10 @@
-#include "AppState.h"
-#include "Bouquets.h"
-#include "Channels.h"
-#include "ChannelsWindowDriver.h"
-#include "Database.h"
-#include "ListKey.h"
-#include "SubBouquet.h"
+#include "channels/ListKey.h"
+#include "core/AppState.h"
+#include "db/Database.h"
+#include "gui/channels/Bouquets.h"
+#include "gui/channels/Channels.h"
+#include "gui/channels/SubBouquet.h"
+#include "tests/channels/ChannelsWindowDriver.h"
 
 #include <QAction>
 #include <QLineEdit>

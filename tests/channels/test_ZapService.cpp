@@ -1,14 +1,14 @@
-#include "Database.h"
-#include "ReceiverCommands.h"
-#include "ReceiverState.h"
-#include "ReceiverTestCase.h"
-#include "Settings.h"
-#include "SettingsKeys.h"
-#include "TestEnvironment.h"
-#include "UserTexts.h"
-#include "ZapService.h"
+#include "channels/ZapService.h"
+#include "core/Settings.h"
+#include "core/SettingsKeys.h"
+#include "core/UserTexts.h"
+#include "db/Database.h"
+#include "receiver/ReceiverCommands.h"
+#include "receiver/ReceiverState.h"
+#include "tests/receiver/ReceiverTestCase.h"
+#include "tests/support/TestEnvironment.h"
 
-#include "Simulator.h"
+#include "tests/support/Simulator.h"
 
 #include <QProcess>
 #include <QSqlQuery>

@@ -1,10 +1,10 @@
-#include "Einstellungen.h"
-#include "KeyringBackend.h"
-#include "MessageBoxResponder.h"
-#include "PasswordStore.h"
-#include "Settings.h"
-#include "SettingsKeys.h"
-#include "TestEnvironment.h"
+#include "core/KeyringBackend.h"
+#include "core/PasswordStore.h"
+#include "core/Settings.h"
+#include "core/SettingsKeys.h"
+#include "gui/core/Einstellungen.h"
+#include "tests/support/MessageBoxResponder.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <QFile>
 #include <QLineEdit>

@@ -1,14 +1,14 @@
-#include "AppState.h"
-#include "Bouquets.h"
-#include "Channels.h"
-#include "Database.h"
-#include "MessageBoxResponder.h"
-#include "Settings.h"
-#include "SettingsKeys.h"
-#include "TestEnvironment.h"
-#include "Workbench.h"
+#include "core/AppState.h"
+#include "core/Settings.h"
+#include "core/SettingsKeys.h"
+#include "db/Database.h"
+#include "gui/Workbench.h"
+#include "gui/channels/Bouquets.h"
+#include "gui/channels/Channels.h"
+#include "tests/support/MessageBoxResponder.h"
+#include "tests/support/TestEnvironment.h"
 
-#include "frmSplash.h"
+#include "gui/core/frmSplash.h"
 #include <functional>
 
 #include <QFile>

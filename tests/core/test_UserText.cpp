@@ -1,5 +1,5 @@
-#include "UserText.h"
-#include "UserTexts.h"
+#include "core/UserText.h"
+#include "core/UserTexts.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
-#include "Database.h"
-#include "Schema.h"
-#include "SchemaUpgrade.h"
-#include "TestEnvironment.h"
-#include "UserTexts.h"
+#include "core/UserTexts.h"
+#include "db/Database.h"
+#include "db/Schema.h"
+#include "db/SchemaUpgrade.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <QDir>
 #include <QFile>

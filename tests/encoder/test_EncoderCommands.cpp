@@ -1,5 +1,5 @@
-#include "EncoderTestSupport.h"
-#include "Processes.h"
+#include "tests/encoder/EncoderTestSupport.h"
+#include "tests/support/Processes.h"
 
 #include <QDir>
 #include <QProcessEnvironment>

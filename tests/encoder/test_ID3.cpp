@@ -1,7 +1,7 @@
-#include "ByteOrder.h"
-#include "EncoderTestSupport.h"
-#include "ID3.h"
-#include "Id3v2Parser.h"
+#include "encoder/ID3.h"
+#include "encoder/Id3v2Parser.h"
+#include "tests/encoder/EncoderTestSupport.h"
+#include "tests/support/ByteOrder.h"
 
 #include <QJsonArray>
 #include <QRandomGenerator>

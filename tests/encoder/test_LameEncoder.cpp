@@ -1,6 +1,6 @@
-#include "EncoderTestSupport.h"
-#include "cLameEncoder.h"
-#include "cWavReader.h"
+#include "encoder/cLameEncoder.h"
+#include "encoder/cWavReader.h"
+#include "tests/encoder/EncoderTestSupport.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,10 +1,10 @@
-#include "../catalogue/RecordedTracks.h"
-#include "CaptureFormat.h"
-#include "Catalogue.h"
-#include "Processes.h"
-#include "Settings.h"
-#include "SettingsKeys.h"
-#include "WriteTrackFiles.h"
+#include "catalogue/Catalogue.h"
+#include "core/Settings.h"
+#include "core/SettingsKeys.h"
+#include "recorder/CaptureFormat.h"
+#include "recorder/WriteTrackFiles.h"
+#include "tests/catalogue/RecordedTracks.h"
+#include "tests/support/Processes.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,7 +1,7 @@
-#include "../catalogue/CatalogueFixture.h"
-#include "Catalogue.h"
-#include "EncodingList.h"
-#include "UserTexts.h"
+#include "catalogue/Catalogue.h"
+#include "core/UserTexts.h"
+#include "encoding/EncodingList.h"
+#include "tests/catalogue/CatalogueFixture.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
-#include "CaptureFormat.h"
-#include "PrepareWav.h"
-#include "TestEnvironment.h"
-#include "UserTexts.h"
-#include "WriteWavHeader.h"
+#include "core/UserTexts.h"
+#include "encoding/PrepareWav.h"
+#include "recorder/CaptureFormat.h"
+#include "recorder/WriteWavHeader.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
-#include "TargetName.h"
-#include "TestEnvironment.h"
-#include "UserTexts.h"
+#include "core/UserTexts.h"
+#include "encoding/TargetName.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <QDir>
 #include <QFile>

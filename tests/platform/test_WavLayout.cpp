@@ -1,6 +1,6 @@
-#include "ByteOrder.h"
-#include "RiffReader.h"
-#include "WavLayout.h"
+#include "platform/RiffReader.h"
+#include "platform/WavLayout.h"
+#include "tests/support/ByteOrder.h"
 
 #include <QBuffer>
 #include <QProcess>

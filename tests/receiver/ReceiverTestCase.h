@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ReceiverState.h"
+#include "receiver/ReceiverState.h"
 
 #include <QObject>
 

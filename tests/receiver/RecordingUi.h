@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ReceiverState.h"
-#include "ReceiverUi.h"
+#include "receiver/ReceiverState.h"
+#include "receiver/ReceiverUi.h"
 
 #include <QStringList>
 

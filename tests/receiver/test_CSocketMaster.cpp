@@ -1,5 +1,5 @@
-#include "CSocketMaster.h"
-#include "SocketRegistry.h"
+#include "receiver/CSocketMaster.h"
+#include "receiver/SocketRegistry.h"
 
 #include <QSignalSpy>
 #include <QTcpServer>

@@ -1,11 +1,11 @@
-#include "AppState.h"
-#include "ConnectionDiagnosis.h"
-#include "ReceiverLogin.h"
-#include "ReceiverState.h"
-#include "ReceiverTestCase.h"
-#include "TestEnvironment.h"
-#include "TextTable.h"
-#include "cPing.h"
+#include "core/AppState.h"
+#include "core/TextTable.h"
+#include "receiver/ConnectionDiagnosis.h"
+#include "receiver/ReceiverState.h"
+#include "receiver/cPing.h"
+#include "tests/receiver/ReceiverTestCase.h"
+#include "tests/support/ReceiverLogin.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <QSignalSpy>
 #include <QtTest>

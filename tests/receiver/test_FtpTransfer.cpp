@@ -1,13 +1,13 @@
-#include "FtpTransfer.h"
-#include "ReceiverLogin.h"
-#include "ReceiverState.h"
-#include "ReceiverTestCase.h"
-#include "RecordingUi.h"
-#include "Settings.h"
-#include "SettingsKeys.h"
-#include "Simulator.h"
-#include "TestEnvironment.h"
-#include "TextTable.h"
+#include "core/Settings.h"
+#include "core/SettingsKeys.h"
+#include "core/TextTable.h"
+#include "receiver/FtpTransfer.h"
+#include "receiver/ReceiverState.h"
+#include "tests/receiver/ReceiverTestCase.h"
+#include "tests/receiver/RecordingUi.h"
+#include "tests/support/ReceiverLogin.h"
+#include "tests/support/Simulator.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <QtTest>
 

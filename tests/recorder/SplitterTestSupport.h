@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Clock.h"
-#include "FinishedTrackStore.h"
-#include "SplitterEngine.h"
-#include "SplitterHost.h"
-#include "WavFileSplitter.h"
+#include "platform/Clock.h"
+#include "recorder/FinishedTrackStore.h"
+#include "recorder/SplitterEngine.h"
+#include "recorder/SplitterHost.h"
+#include "recorder/WavFileSplitter.h"
 
 #include <QDir>
 #include <QStringList>

@@ -1,14 +1,14 @@
-#include "CatalogueFixture.h"
-#include "EpgNaming.h"
-#include "ProgrammeInfo.h"
-#include "ReceiverState.h"
-#include "Settings.h"
-#include "SettingsKeys.h"
-#include "Simulator.h"
-#include "SplitterTestSupport.h"
-#include "TrackRow.h"
+#include "catalogue/TrackRow.h"
+#include "core/Settings.h"
+#include "core/SettingsKeys.h"
+#include "receiver/ReceiverState.h"
+#include "recorder/EpgNaming.h"
+#include "recorder/ProgrammeInfo.h"
+#include "tests/catalogue/CatalogueFixture.h"
+#include "tests/recorder/SplitterTestSupport.h"
+#include "tests/support/Simulator.h"
 
-#include "Catalogue.h"
+#include "catalogue/Catalogue.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryFile>

@@ -1,11 +1,11 @@
-#include "LoopbackAddress.h"
-#include "PrivatePulseAudio.h"
-#include "Processes.h"
-#include "Settings.h"
-#include "SettingsKeys.h"
-#include "Simulator.h"
-#include "TestEnvironment.h"
-#include "TextTable.h"
+#include "core/Settings.h"
+#include "core/SettingsKeys.h"
+#include "core/TextTable.h"
+#include "tests/support/LoopbackAddress.h"
+#include "tests/support/PrivatePulseAudio.h"
+#include "tests/support/Processes.h"
+#include "tests/support/Simulator.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <QProcess>
 #include <QTemporaryFile>

@@ -1,11 +1,11 @@
-#include "CaptureFormat.h"
-#include "MarginFile.h"
-#include "Settings.h"
-#include "SettingsKeys.h"
-#include "TestEnvironment.h"
-#include "TrackFileName.h"
-#include "WriteTrackFiles.h"
-#include "WriteWavHeader.h"
+#include "core/Settings.h"
+#include "core/SettingsKeys.h"
+#include "recorder/CaptureFormat.h"
+#include "recorder/MarginFile.h"
+#include "recorder/TrackFileName.h"
+#include "recorder/WriteTrackFiles.h"
+#include "recorder/WriteWavHeader.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <QBuffer>
 #include <QDir>

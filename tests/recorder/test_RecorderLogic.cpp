@@ -1,9 +1,9 @@
-#include "CatalogueFixture.h"
-#include "GenreList.h"
-#include "MusicChannels.h"
-#include "RecorderStatus.h"
-#include "SystemVersions.h"
-#include "TextTable.h"
+#include "core/TextTable.h"
+#include "gui/ui/SystemVersions.h"
+#include "recorder/GenreList.h"
+#include "recorder/MusicChannels.h"
+#include "recorder/RecorderStatus.h"
+#include "tests/catalogue/CatalogueFixture.h"
 
 #include <QtTest>
 

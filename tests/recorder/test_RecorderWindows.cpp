@@ -1,11 +1,11 @@
-#include "LevelMeter.h"
-#include "MessageBoxResponder.h"
-#include "Programme.h"
-#include "Settings.h"
-#include "SettingsKeys.h"
-#include "SplitterTestSupport.h"
-#include "TestEnvironment.h"
-#include "frmDevices.h"
+#include "core/Settings.h"
+#include "core/SettingsKeys.h"
+#include "gui/recorder/LevelMeter.h"
+#include "gui/recorder/frmDevices.h"
+#include "tests/recorder/Programme.h"
+#include "tests/recorder/SplitterTestSupport.h"
+#include "tests/support/MessageBoxResponder.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <QListWidget>
 #include <QPushButton>

@@ -1,11 +1,11 @@
-#include "MarginFile.h"
-#include "PauseScan.h"
-#include "Processes.h"
-#include "Simulator.h"
-#include "SoundFiles.h"
-#include "TestEnvironment.h"
-#include "WavLayout.h"
-#include "WriteWavHeader.h"
+#include "platform/WavLayout.h"
+#include "recorder/MarginFile.h"
+#include "recorder/WriteWavHeader.h"
+#include "tests/recorder/PauseScan.h"
+#include "tests/support/Processes.h"
+#include "tests/support/Simulator.h"
+#include "tests/support/SoundFiles.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <QDir>
 #include <QFile>

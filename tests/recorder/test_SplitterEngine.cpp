@@ -1,11 +1,11 @@
-#include "MarginFile.h"
-#include "Programme.h"
-#include "Settings.h"
-#include "SettingsKeys.h"
-#include "SplitterTestSupport.h"
-#include "TestEnvironment.h"
-#include "WavFileSplitter.h"
-#include "WriteWavHeader.h"
+#include "core/Settings.h"
+#include "core/SettingsKeys.h"
+#include "recorder/MarginFile.h"
+#include "recorder/WavFileSplitter.h"
+#include "recorder/WriteWavHeader.h"
+#include "tests/recorder/Programme.h"
+#include "tests/recorder/SplitterTestSupport.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <QDir>
 #include <QFile>

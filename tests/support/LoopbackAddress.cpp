@@ -1,4 +1,4 @@
-#include "LoopbackAddress.h"
+#include "tests/support/LoopbackAddress.h"
 
 #include <QHostAddress>
 #include <QRandomGenerator>

@@ -1,4 +1,4 @@
-#include "PrivatePulseAudio.h"
+#include "tests/support/PrivatePulseAudio.h"
 
 #include <QElapsedTimer>
 #include <QFile>

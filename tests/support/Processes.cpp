@@ -1,4 +1,4 @@
-#include "Processes.h"
+#include "tests/support/Processes.h"
 
 ProcessResult runProcess(const QString& program, const QStringList& args, const ProcessOptions& options)
 {

@@ -1,6 +1,6 @@
-#include "RealZapitFiles.h"
+#include "tests/support/RealZapitFiles.h"
 
-#include "Database.h"
+#include "db/Database.h"
 
 #include <QDomDocument>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "ReceiverLogin.h"
+#include "tests/support/ReceiverLogin.h"
 
-#include "Settings.h"
-#include "SettingsKeys.h"
+#include "core/Settings.h"
+#include "core/SettingsKeys.h"
 
 void useReceiver(const QString& address, const QString& password)
 {

@@ -1,8 +1,8 @@
-#include "Simulator.h"
+#include "tests/support/Simulator.h"
 
-#include "LoopbackAddress.h"
-#include "RealZapitFiles.h"
-#include "ReceiverLogin.h"
+#include "tests/support/LoopbackAddress.h"
+#include "tests/support/RealZapitFiles.h"
+#include "tests/support/ReceiverLogin.h"
 
 #include <QElapsedTimer>
 #include <QFile>

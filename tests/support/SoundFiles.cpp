@@ -1,6 +1,6 @@
-#include "SoundFiles.h"
+#include "tests/support/SoundFiles.h"
 
-#include "Processes.h"
+#include "tests/support/Processes.h"
 
 namespace SoundFiles {
 

@@ -1,8 +1,8 @@
-#include "TestDatabase.h"
+#include "tests/support/TestDatabase.h"
 
-#include "AppState.h"
-#include "Database.h"
-#include "RealZapitFiles.h"
+#include "core/AppState.h"
+#include "db/Database.h"
+#include "tests/support/RealZapitFiles.h"
 
 #include <QFile>
 #include <QSqlQuery>

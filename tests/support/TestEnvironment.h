@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AppState.h"
-#include "TextTable.h"
+#include "core/AppState.h"
+#include "core/TextTable.h"
 
 #include <QTemporaryDir>
 #include <QtGlobal>

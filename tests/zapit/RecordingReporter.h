@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ZapitReporter.h"
+#include "zapit/ZapitReporter.h"
 
 #include <QStringList>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "AppState.h"
-#include "Database.h"
-#include "TestDatabase.h"
+#include "core/AppState.h"
+#include "db/Database.h"
+#include "tests/support/TestDatabase.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
-#include "Database.h"
-#include "TestEnvironment.h"
-#include "ZapitCommands.h"
-#include "ZapitFormat.h"
-#include "ZapitTestSupport.h"
+#include "db/Database.h"
+#include "tests/support/TestEnvironment.h"
+#include "tests/zapit/ZapitTestSupport.h"
+#include "zapit/ZapitCommands.h"
+#include "zapit/ZapitFormat.h"
 
 #include <QCryptographicHash>
 #include <QTemporaryFile>

@@ -1,5 +1,5 @@
-#include "UserTexts.h"
-#include "ZapitDiff.h"
+#include "core/UserTexts.h"
+#include "zapit/ZapitDiff.h"
 
 #include <QFile>
 #include <QTemporaryDir>

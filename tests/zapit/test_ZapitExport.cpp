@@ -1,12 +1,12 @@
-#include "Database.h"
-#include "RealZapitFiles.h"
-#include "RecordingReporter.h"
-#include "TestDatabase.h"
-#include "TextTable.h"
-#include "ZapitExport.h"
-#include "ZapitFormat.h"
-#include "ZapitImport.h"
-#include "ZapitTestSupport.h"
+#include "core/TextTable.h"
+#include "db/Database.h"
+#include "tests/support/RealZapitFiles.h"
+#include "tests/support/TestDatabase.h"
+#include "tests/zapit/RecordingReporter.h"
+#include "tests/zapit/ZapitTestSupport.h"
+#include "zapit/ZapitExport.h"
+#include "zapit/ZapitFormat.h"
+#include "zapit/ZapitImport.h"
 
 #include <QSqlQuery>
 #include <QTest>

@@ -1,12 +1,12 @@
-#include "DLprogress.h"
-#include "Database.h"
-#include "MessageBoxResponder.h"
-#include "RecordingReporter.h"
-#include "TestDatabase.h"
-#include "TextTable.h"
-#include "ZapitImport.h"
-#include "ZapitTestSupport.h"
-#include "frmExtern.h"
+#include "core/TextTable.h"
+#include "db/Database.h"
+#include "gui/zapit/DLprogress.h"
+#include "gui/zapit/frmExtern.h"
+#include "tests/support/MessageBoxResponder.h"
+#include "tests/support/TestDatabase.h"
+#include "tests/zapit/RecordingReporter.h"
+#include "tests/zapit/ZapitTestSupport.h"
+#include "zapit/ZapitImport.h"
 
 #include <QComboBox>
 #include <QFileSystemModel>

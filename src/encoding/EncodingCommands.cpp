@@ -1,0 +1,191 @@
+#include "encoding/EncodingCommands.h"
+
+#include "core/AppState.h"
+#include "core/Console.h"
+#include "core/Settings.h"
+#include "core/SettingsKeys.h"
+#include "core/UserTexts.h"
+#include "db/Database.h"
+#include "encoding/EncodingBatch.h"
+#include "encoding/EncodingList.h"
+#include "encoding/EncodingState.h"
+#include "encoding/LameTrackEncoder.h"
+#include "platform/TerminationSignals.h"
+
+#include <QEventLoop>
+#include <QFile>
+#include <QTextStream>
+
+namespace {
+struct Arguments
+{
+    bool all = false;
+    QVector<int> ids;
+    EncodingBatch::Options options;
+};
+
+bool parse(const QStringList& args, Arguments* out, QString* error)
+{
+    const auto number = [&](qsizetype& i, int* value) {
+        if (i + 1 >= args.size()) {
+            *error = EncodingTexts::CommandNeedsValue(args.at(i));
+            return false;
+        }
+        bool ok = false;
+        *value = args.at(i + 1).toInt(&ok);
+        if (!ok) {
+            *error = EncodingTexts::CommandBadNumber(args.at(i), args.at(i + 1));
+            return false;
+        }
+        ++i;
+        return true;
+    };
+    const auto text = [&](qsizetype& i, QString* value) {
+        if (i + 1 >= args.size()) {
+            *error = EncodingTexts::CommandNeedsValue(args.at(i));
+            return false;
+        }
+        *value = args.at(++i);
+        return true;
+    };
+    QString into;
+    QString pattern;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& a = args.at(i);
+        int value = 0;
+        if (a == QLatin1String("--all")) {
+            out->all = true;
+        } else if (a == QLatin1String("--id")) {
+            if (!number(i, &value)) {
+                return false;
+            }
+            out->ids.append(value);
+            // "--id 3 4 5": further plain numbers belong to it.
+            while (i + 1 < args.size() && !args.at(i + 1).startsWith(QLatin1String("--"))) {
+                if (!number(i, &value)) {
+                    return false;
+                }
+                out->ids.append(value);
+            }
+        } else if (a == QLatin1String("--preset")) {
+            if (!number(i, &out->options.preset)) {
+                return false;
+            }
+        } else if (a == QLatin1String("--jobs")) {
+            if (!number(i, &out->options.jobs)) {
+                return false;
+            }
+        } else if (a == QLatin1String("--into")) {
+            if (!text(i, &into)) {
+                return false;
+            }
+        } else if (a == QLatin1String("--pattern")) {
+            if (!text(i, &pattern)) {
+                return false;
+            }
+        } else if (a == QLatin1String("--normalise")) {
+            out->options.normalise = true;
+        } else if (a == QLatin1String("--remove-dropouts")) {
+            out->options.removeDropouts = true;
+        } else if (a == QLatin1String("--delete-wav")) {
+            out->options.deleteWav = true;
+        } else if (a == QLatin1String("--replace")) {
+            out->options.replaceExisting = true;
+        } else {
+            *error = EncodingTexts::CommandUnknownOption(a);
+            return false;
+        }
+    }
+    if (!out->all && out->ids.isEmpty()) {
+        *error = EncodingTexts::CommandNoSelection();
+        return false;
+    }
+    if (into.isEmpty()) {
+        into = Settings::read(SettingsKeys::Local, SettingsKeys::Mp3SaveDir);
+        if (into.isEmpty()) {
+            into = Settings::read(SettingsKeys::Local, SettingsKeys::Mp3Library);
+        }
+    }
+    if (into.isEmpty()) {
+        *error = EncodingTexts::CommandNoTarget();
+        return false;
+    }
+    while (into.size() > 1 && into.endsWith(u'/')) {
+        into.chop(1);
+    }
+    out->options.targetText = pattern.isEmpty() ? into : into + u'/' + pattern;
+    return true;
+}
+} // namespace
+
+int EncodingCommands::runEncodeRecorded(const QStringList& args)
+{
+    Arguments arguments;
+    QString error;
+    if (!parse(args, &arguments, &error)) {
+        return Console::usage(EncodingTexts::CommandSynopsis(), error);
+    }
+    if (!Database::openForCommand())
+        return Console::Failure;
+    const QString recordFolder = Settings::read(SettingsKeys::Local, SettingsKeys::Mp3RecordDir);
+    if (recordFolder.isEmpty()) {
+        Database::closeShared();
+        return Console::fail(EncodingTexts::CommandNoRecordFolder());
+    }
+    EncodingList list;
+    if (!list.build(recordFolder, QString(), &error)) {
+        Database::closeShared();
+        return Console::fail(error);
+    }
+    QVector<int> ids;
+    if (arguments.all) {
+        for (int i = 0; i < list.rowCount(); ++i) {
+            if (list.readyToEncode(i)) {
+                ids.append(list.row(i).id);
+            }
+        }
+    }
+    int unknown = 0;
+    for (int id : std::as_const(arguments.ids)) {
+        const int row = list.indexOfId(id);
+        if (row < 0 || !list.selectable(row)) {
+            Console::fail(EncodingTexts::CommandUnknownId(id));
+            ++unknown;
+        } else if (!ids.contains(id)) {
+            ids.append(id);
+        }
+    }
+    if (ids.isEmpty()) {
+        Console::note(EncodingTexts::CommandNothingToDo());
+        Database::closeShared();
+        return unknown > 0 ? Console::Failure : Console::Success;
+    }
+
+    EncodingState state;
+    EncodingBatch batch(&list, LameTrackEncoder::encoder(), state);
+    QEventLoop loop;
+    int failed = 0;
+    QObject::connect(&batch, &EncodingBatch::trackFinished, &batch,
+        [&list](int id, int position, int count, EncodingBatch::Outcome outcome, const QString& message) {
+            const int row = list.indexOfId(id);
+            const QString name = row >= 0 ? list.row(row).Filename : QString::number(id);
+            QString what = row >= 0 ? list.row(row).file : QString();
+            if (!message.isEmpty() && outcome != EncodingBatch::Outcome::Stopped) {
+                what += QStringLiteral(" – ") + message;
+            }
+            Console::note(EncodingTexts::CommandLine(position, count, name, what));
+        });
+    QObject::connect(&batch, &EncodingBatch::finished, &loop, [&](int encoded, int failures, int skipped) {
+        failed = failures + skipped;
+        Console::note(EncodingTexts::CommandSummary(encoded, failures, skipped));
+        loop.quit();
+    });
+    // SIGINT and SIGTERM stop the batch as the window's stop button does: the workers remove their files.
+    TerminationSignals::notify(&batch, [&batch] { batch.stop(); });
+    batch.start(ids, arguments.options);
+    if (batch.isRunning()) {
+        loop.exec();
+    }
+    Database::closeShared();
+    return failed > 0 || unknown > 0 ? 1 : 0;
+}

@@ -1,0 +1,37 @@
+#include "encoding/LameTrackEncoder.h"
+
+#include "core/UserTexts.h"
+#include "encoder/cLameEncoder.h"
+
+EncodingBatch::TrackEncoder LameTrackEncoder::encoder()
+{
+    return [](const QString& wav, const QString& mp3, int preset,
+               const std::function<bool(qint64, qint64)>& progress, QString* error) {
+        cLameEncoder lame;
+        lame.setEncodingPreset(preset);
+        EncoderError failure;
+        if (!lame.setWavFile(wav, &failure) || !lame.setMp3File(mp3, &failure)) {
+            *error = failure.text();
+            return false;
+        }
+        lame.setProgressHandler([&progress](qint64 done, qint64 total, bool& cancel) {
+            if (progress && !progress(done, total)) {
+                cancel = true;
+            }
+        });
+        if (!lame.Encode(&failure)) {
+            if (!lame.wasCancelled()) {
+                *error = failure.text();
+            }
+            return false;
+        }
+        return true;
+    };
+}
+
+QString LameTrackEncoder::versionLine()
+{
+    cLameEncoder lame;
+    const cLameEncoderVersion& version = lame.Version();
+    return EncodingTexts::LameVersion(version.MajorVersion(), version.MinorVersion(), version.HomePage());
+}

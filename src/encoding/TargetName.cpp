@@ -1,0 +1,162 @@
+#include "encoding/TargetName.h"
+
+#include "catalogue/CatalogueGenre.h"
+#include "core/UserTexts.h"
+#include "recorder/TrackFileName.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+const QString Separator = QStringLiteral("/%");
+
+// The value of a placeholder letter, already cleaned for a file name.
+QString placeholderValue(const EncodingRow& row, QChar letter, bool* known)
+{
+    const QStringList columns = TextTable::items(TextTable::dbfrmVBLame, 6);
+    *known = false;
+    for (const QString& column : columns) {
+        if (column.isEmpty() || column.at(0).toLower() != letter.toLower()) {
+            continue;
+        }
+        *known = true;
+        QString value;
+        if (column == QLatin1String("Genre")) {
+            value = CatalogueGenre::displayName(row.Genre);
+        } else if (column == QLatin1String("Interpret")) {
+            value = row.Interpret;
+        } else if (column == QLatin1String("Titel")) {
+            value = row.Titel;
+        } else if (column == QLatin1String("Album")) {
+            value = row.Album;
+        } else if (column == QLatin1String("Jahr")) {
+            value = row.Jahr;
+        } else if (column == QLatin1String("Filename")) {
+            value = row.Filename;
+        }
+        value = TrackNames::cleanFileName(value).trimmed();
+        return value.isEmpty() ? EncodingTexts::message(EncodingTexts::Unknown) : value;
+    }
+    return {};
+}
+
+// One pass over a component: a value that itself holds "%x" is never expanded again.
+QString expand(const EncodingRow& row, const QString& component)
+{
+    QString out;
+    for (qsizetype i = 0; i < component.size(); ++i) {
+        const QChar c = component.at(i);
+        if (c == u'%' && i + 1 < component.size()) {
+            bool known = false;
+            const QString value = placeholderValue(row, component.at(i + 1), &known);
+            if (known) {
+                out += value;
+                ++i;
+                continue;
+            }
+        }
+        out += c;
+    }
+    return TrackNames::cleanFileName(out);
+}
+} // namespace
+
+QString TargetName::cutToBytes(const QString& text, int bytes)
+{
+    QString out = text;
+    while (out.toUtf8().size() > bytes) {
+        out.chop(out.size() >= 2 && out.at(out.size() - 1).isLowSurrogate() ? 2 : 1);
+    }
+    return out;
+}
+
+QString TargetName::targetFolder(const QString& targetText)
+{
+    const qsizetype at = targetText.indexOf(Separator);
+    return at < 0 ? targetText : targetText.left(at);
+}
+
+QString TargetName::TrackTarget(const EncodingRow& row, const QString& targetText)
+{
+    const qsizetype first = targetText.indexOf(Separator);
+    QString folder;
+    QString pattern;
+    if (first < 0) {
+        folder = targetText;
+    } else {
+        folder = targetText.left(first);
+        pattern = targetText.mid(first + 1);
+        const qsizetype last = targetText.lastIndexOf(Separator);
+        // An upper-case placeholder last names a folder: the file inside it is named after the recording.
+        if (last + 2 < targetText.size() && targetText.at(last + 2).unicode() < u'[') {
+            pattern += QStringLiteral("/%f");
+        }
+    }
+    QStringList components;
+    if (pattern.isEmpty()) {
+        components.append(TrackNames::cleanFileName(row.Filename));
+    } else {
+        for (const QString& part : pattern.split(u'/', Qt::SkipEmptyParts)) {
+            const QString name = expand(row, part).trimmed();
+            if (!name.isEmpty()) {
+                components.append(name);
+            }
+        }
+    }
+    if (components.isEmpty()) {
+        components.append(EncodingTexts::message(EncodingTexts::Unknown));
+    }
+    for (qsizetype i = 0; i < components.size(); ++i) {
+        const bool last = i == components.size() - 1;
+        components[i] = cutToBytes(components.at(i), last ? MaxBaseBytes : MaxFolderBytes);
+    }
+    return QDir::cleanPath(folder) + u'/' + components.join(u'/') + QStringLiteral(".mp3");
+}
+
+bool TargetName::MakeTargetName(
+    const QString& target, bool replaceExisting, QString* chosen, bool* firstExisted, QString* error)
+{
+    *chosen = target;
+    *firstExisted = QFileInfo::exists(target);
+    if (*firstExisted) {
+        const QString stem = target.chopped(4);
+        bool found = false;
+        for (int n = 1; n <= 30 && !found; ++n) {
+            const QString numbered = stem + QString::number(n) + QStringLiteral(".mp3");
+            if (!QFileInfo::exists(numbered)) {
+                *chosen = numbered;
+                found = true;
+            }
+        }
+        if (!found && !replaceExisting) {
+            if (error) {
+                *error = EncodingTexts::message(EncodingTexts::NoFreeName);
+            }
+            return false;
+        }
+    }
+    const QString folder = QFileInfo(*chosen).absolutePath();
+    if (!QDir().mkpath(folder)) {
+        if (error) {
+            *error = EncodingTexts::CannotCreateFolder(folder);
+        }
+        return false;
+    }
+    return true;
+}
+
+QString TargetName::appendFolderPlaceholder(const QString& text, int k)
+{
+    const QChar letter = QStringLiteral("GIJA").at(qBound(0, k, 3));
+    return text + (text.endsWith(u'/') ? QStringLiteral("%") : QStringLiteral("/%")) + letter;
+}
+
+QString TargetName::appendFilePlaceholder(const QString& text, int k, bool firstFilePart)
+{
+    const QChar letter = QStringLiteral("iat").at(qBound(0, k, 2));
+    QString out = text;
+    if (firstFilePart && !out.endsWith(u'/')) {
+        out += u'/';
+    }
+    return out + (out.endsWith(u'/') ? QStringLiteral("%") : QStringLiteral(" - %")) + letter;
+}

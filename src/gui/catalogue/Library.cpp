@@ -1,0 +1,471 @@
+#include "gui/catalogue/Library.h"
+
+#include "catalogue/Catalogue.h"
+#include "catalogue/CatalogueText.h"
+#include "catalogue/Favorites.h"
+#include "catalogue/LibraryScan.h"
+#include "catalogue/LibraryScanReporter.h"
+#include "core/Settings.h"
+#include "core/SettingsKeys.h"
+#include "core/TextTable.h"
+#include "core/UserTexts.h"
+#include "gui/catalogue/Tracklist.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+QString caption(int item)
+{
+    return TextTable::item(TextTable::dbLibrary, 0, item);
+}
+
+QString message(int item)
+{
+    return TextTable::item(TextTable::dbLibrary, 1, item);
+}
+
+// Shows the counts after every file and lets the window repaint and take the cancel click.
+class WindowScanReporter : public LibraryScanReporter
+{
+public:
+    WindowScanReporter(QLabel* label, const bool& cancel)
+        : m_label(label)
+        , m_cancel(cancel)
+    {
+    }
+    void progress(int filesSeen, int titlesAdded) override
+    {
+        if (filesSeen > 0)
+            m_label->setText(
+                message(3) + QString::number(filesSeen) + message(4) + QString::number(titlesAdded));
+        QApplication::processEvents();
+    }
+    bool cancelRequested() override { return m_cancel; }
+
+private:
+    QLabel* m_label;
+    const bool& m_cancel;
+};
+} // namespace
+
+Library::Library(QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Library"));
+    setModal(true);
+
+    auto* frame1 = new QGroupBox(this);
+    frame1->setObjectName(QStringLiteral("Frame1"));
+    m_dir1 = new QLineEdit(frame1);
+    m_dir1->setObjectName(QStringLiteral("Dir1"));
+    m_cmdBrowse = new QPushButton(QStringLiteral("…"), frame1);
+    m_cmdBrowse->setObjectName(QStringLiteral("Drive1"));
+    m_cmdRefr = new QPushButton(frame1);
+    m_cmdRefr->setObjectName(QStringLiteral("CmdRefr"));
+    m_check1 = new QCheckBox(frame1);
+    m_check1->setObjectName(QStringLiteral("Check1"));
+    m_cmdStart = new QPushButton(frame1);
+    m_cmdStart->setObjectName(QStringLiteral("CmdStart"));
+    m_lblResult = new QLabel(frame1);
+    m_lblResult->setObjectName(QStringLiteral("LblResult"));
+    m_lblResult->setWordWrap(true);
+    m_progress = new QProgressBar(frame1);
+    m_progress->setObjectName(QStringLiteral("ScanProgress"));
+    m_progress->setRange(0, 1);
+    m_progress->setValue(0);
+    m_progress->setTextVisible(false);
+    auto* f1 = new QGridLayout(frame1);
+    f1->addWidget(m_dir1, 0, 0, 1, 2);
+    f1->addWidget(m_cmdBrowse, 0, 2);
+    f1->addWidget(m_cmdRefr, 0, 3);
+    f1->addWidget(m_check1, 1, 0, 1, 2);
+    f1->addWidget(m_cmdStart, 1, 2, 1, 2);
+    f1->addWidget(m_progress, 2, 0, 1, 4);
+    f1->addWidget(m_lblResult, 3, 0, 1, 4);
+
+    auto* frame2 = new QGroupBox(this);
+    frame2->setObjectName(QStringLiteral("Frame2"));
+    auto* label1 = new QLabel(caption(3), frame2);
+    label1->setObjectName(QStringLiteral("Label1"));
+    auto* label3 = new QLabel(caption(4), frame2);
+    label3->setObjectName(QStringLiteral("Label3"));
+    m_list = new QListWidget(frame2);
+    m_list->setObjectName(QStringLiteral("List1"));
+    m_lblNew = new QLineEdit(frame2);
+    m_lblNew->setObjectName(QStringLiteral("LblNew"));
+    m_cmdAdd = new QPushButton(QStringLiteral("+"), frame2);
+    m_cmdAdd->setObjectName(QStringLiteral("CmdAdd"));
+    m_cmdAdd->setToolTip(caption(14));
+    m_cmdAdd->setEnabled(false);
+    m_cmdSelAll = new QPushButton(caption(7), frame2);
+    m_cmdSelAll->setObjectName(QStringLiteral("CmdSelAll"));
+    m_cmdDesel = new QPushButton(caption(8), frame2);
+    m_cmdDesel->setObjectName(QStringLiteral("CmdDesel"));
+    m_cmdDel = new QPushButton(caption(9), frame2);
+    m_cmdDel->setObjectName(QStringLiteral("CmdDel"));
+    m_cmdFiles = new QPushButton(QStringLiteral("♫"), frame2);
+    m_cmdFiles->setObjectName(QStringLiteral("CmdFiles"));
+    m_cmdFiles->setToolTip(TextTable::text(TextTable::dbAufnahme, 6));
+    m_cmdStore = new QPushButton(caption(15), frame2);
+    m_cmdStore->setObjectName(QStringLiteral("CmdStore"));
+    m_cmdRestore = new QPushButton(caption(13), frame2);
+    m_cmdRestore->setObjectName(QStringLiteral("CmdRestore"));
+    auto* f2 = new QGridLayout(frame2);
+    f2->addWidget(label1, 0, 0, 1, 3);
+    f2->addWidget(m_list, 1, 0, 6, 2);
+    f2->addWidget(m_cmdFiles, 1, 2);
+    f2->addWidget(m_cmdSelAll, 2, 2);
+    f2->addWidget(m_cmdDesel, 3, 2);
+    f2->addWidget(m_cmdStore, 4, 2);
+    f2->addWidget(m_cmdRestore, 5, 2);
+    f2->addWidget(m_cmdDel, 6, 2);
+    f2->addWidget(label3, 7, 0);
+    f2->addWidget(m_lblNew, 7, 1);
+    f2->addWidget(m_cmdAdd, 7, 2);
+
+    auto* frame3 = new QGroupBox(caption(17), this);
+    frame3->setObjectName(QStringLiteral("Frame3"));
+    m_optSelTrack = new QButtonGroup(this);
+    auto* f3 = new QVBoxLayout(frame3);
+    const int optionCaptions[] = {10, 11, 16};
+    for (int n = 0; n < 3; ++n) {
+        auto* option = new QRadioButton(caption(optionCaptions[n]), frame3);
+        option->setObjectName(QStringLiteral("optSelTrack(%1)").arg(n));
+        m_optSelTrack->addButton(option, n);
+        f3->addWidget(option);
+    }
+
+    m_cmdEnd = new QPushButton(QStringLiteral("OK"), this);
+    m_cmdEnd->setObjectName(QStringLiteral("CmdEnd"));
+    auto* end = new QHBoxLayout;
+    end->addStretch();
+    end->addWidget(m_cmdEnd);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(frame1);
+    layout->addWidget(frame2, 1);
+    layout->addWidget(frame3);
+    layout->addLayout(end);
+
+    setWindowTitle(caption(0));
+    frame1->setTitle(caption(1));
+    frame2->setTitle(caption(2));
+    m_cmdRefr->setText(caption(12));
+    m_check1->setText(caption(5));
+    m_cmdStart->setText(caption(6));
+
+    connect(m_cmdBrowse, &QPushButton::clicked, this, &Library::chooseFolder);
+    connect(m_cmdRefr, &QPushButton::clicked, this, &Library::refreshFolder);
+    connect(m_cmdStart, &QPushButton::clicked, this, &Library::startScan);
+    connect(m_list, &QListWidget::itemChanged, this, &Library::listItemChanged);
+    connect(
+        m_list, &QListWidget::currentRowChanged, this, [this](int row) { m_cmdFiles->setEnabled(row >= 0); });
+    connect(m_lblNew, &QLineEdit::textChanged, this,
+        [this](const QString& text) { m_cmdAdd->setEnabled(!text.isEmpty()); });
+    connect(m_cmdAdd, &QPushButton::clicked, this, &Library::addArtist);
+    connect(m_cmdSelAll, &QPushButton::clicked, this, [this] { setAll(true); });
+    connect(m_cmdDesel, &QPushButton::clicked, this, [this] { setAll(false); });
+    connect(m_cmdDel, &QPushButton::clicked, this, &Library::cleanUp);
+    connect(m_cmdFiles, &QPushButton::clicked, this, &Library::showFiles);
+    connect(m_cmdStore, &QPushButton::clicked, this, &Library::store);
+    connect(m_cmdRestore, &QPushButton::clicked, this, &Library::restore);
+    connect(m_optSelTrack, &QButtonGroup::idClicked, this, [](int n) {
+        Settings::write(SettingsKeys::Local, SettingsKeys::Mp3LibSelTrack, QString::number(n));
+    });
+    connect(m_cmdEnd, &QPushButton::clicked, this, &Library::close);
+
+    load();
+}
+
+QRadioButton* Library::optSelTrack(int n) const
+{
+    return qobject_cast<QRadioButton*>(m_optSelTrack->button(n));
+}
+
+void Library::load()
+{
+    const QString subdir = Settings::read(SettingsKeys::Local, SettingsKeys::Mp3LibSubdir);
+    if (!subdir.isEmpty()) {
+        m_check1->setChecked(subdir.toInt() != 0);
+        const QString folder = Settings::read(SettingsKeys::Local, SettingsKeys::Mp3Library);
+        if (LibraryScan::folderReady(folder))
+            m_dir1->setText(folder);
+    }
+    bool ok = false;
+    const int option = Settings::read(SettingsKeys::Local, SettingsKeys::Mp3LibSelTrack).toInt(&ok);
+    if (QAbstractButton* button = m_optSelTrack->button(ok && option >= 0 && option <= 2 ? option : 1))
+        button->setChecked(true);
+    m_cmdRestore->setEnabled(QFile::exists(Favorites::defaultPath()));
+    RefreshArtistList();
+}
+
+void Library::chooseFolder()
+{
+    const QString folder = QFileDialog::getExistingDirectory(this, caption(1), m_dir1->text());
+    if (!folder.isEmpty())
+        m_dir1->setText(QDir::toNativeSeparators(folder));
+}
+
+void Library::refreshFolder()
+{
+    if (!LibraryScan::folderReady(m_dir1->text()))
+        QMessageBox::information(this, CoreTexts::programName(), message(6));
+}
+
+void Library::storeSettings()
+{
+    Settings::write(SettingsKeys::Local, SettingsKeys::Mp3LibDrive, QStringLiteral("0"));
+    Settings::write(SettingsKeys::Local, SettingsKeys::Mp3Library, m_dir1->text());
+    Settings::write(SettingsKeys::Local, SettingsKeys::Mp3LibSubdir,
+        m_check1->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void Library::startScan()
+{
+    if (m_scanning) {
+        // The start button is the cancel button while a scan runs.
+        m_cancelRequested = true;
+        return;
+    }
+    const QString folder = m_dir1->text();
+    if (!LibraryScan::folderReady(folder)) {
+        QMessageBox::information(this, CoreTexts::programName(), message(6));
+        return;
+    }
+    storeSettings();
+    m_scanning = true;
+    m_cancelRequested = false;
+    m_lblResult->clear();
+    m_cmdStart->setText(TextTable::item(TextTable::dbDLprogress, 0, 10));
+    for (QWidget* w : std::initializer_list<QWidget*>{m_dir1, m_cmdBrowse, m_cmdRefr, m_check1, m_cmdEnd,
+             m_cmdDel, m_cmdSelAll, m_cmdDesel, m_cmdRestore, m_cmdAdd})
+        w->setEnabled(false);
+    m_progress->setRange(0, 0);
+
+    Catalogue catalogue;
+    WindowScanReporter reporter(m_lblResult, m_cancelRequested);
+    LibraryScan scan(catalogue, &reporter);
+    LibraryScan::Result result;
+    QString error;
+    const bool ok = scan.run(folder, m_check1->isChecked(), &result, &error);
+
+    m_progress->setRange(0, 1);
+    m_progress->setValue(1);
+    m_scanning = false;
+    m_cmdStart->setText(caption(6));
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             m_dir1, m_cmdBrowse, m_cmdRefr, m_check1, m_cmdEnd, m_cmdDel, m_cmdSelAll, m_cmdDesel})
+        w->setEnabled(true);
+    m_cmdRestore->setEnabled(QFile::exists(Favorites::defaultPath()));
+    m_cmdAdd->setEnabled(!m_lblNew->text().isEmpty());
+    if (result.filesSeen == 0)
+        m_lblResult->setText(message(5));
+    else
+        m_lblResult->setText(message(3) + QString::number(result.filesSeen) + message(4)
+            + QString::number(result.titlesAdded));
+    if (!result.skipped.isEmpty())
+        m_lblResult->setText(m_lblResult->text() + QLatin1Char('\n')
+            + CatalogueTexts::skippedCount(int(result.skipped.size())));
+    if (!ok)
+        showError(error);
+    RefreshArtistList();
+    emit catalogueChanged();
+}
+
+void Library::RefreshArtistList()
+{
+    const int row = m_list->currentRow();
+    QVector<ArtistRow> artists;
+    QString error;
+    if (!Catalogue().artists(false, &artists, &error)) {
+        showError(error);
+        return;
+    }
+    m_suppressListCheck = true;
+    m_list->clear();
+    for (const ArtistRow& artist : artists) {
+        auto* item = new QListWidgetItem(UnescapeCatalogueText(artist.interpret), m_list);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(artist.selected ? Qt::Checked : Qt::Unchecked);
+        item->setData(Qt::UserRole, artist.artistId);
+    }
+    m_suppressListCheck = false;
+    if (m_list->count() == 0) {
+        m_cmdFiles->setEnabled(false);
+    } else {
+        m_list->setCurrentRow(row >= 0 && row < m_list->count() ? row : 0);
+        m_cmdFiles->setEnabled(true);
+    }
+}
+
+void Library::listItemChanged(QListWidgetItem* item)
+{
+    if (m_suppressListCheck)
+        return;
+    QString error;
+    const bool checked = item->checkState() == Qt::Checked;
+    if (!Catalogue().setArtistSelected(item->data(Qt::UserRole).toInt(), checked, &error)) {
+        showError(error);
+        m_suppressListCheck = true;
+        item->setCheckState(checked ? Qt::Unchecked : Qt::Checked);
+        m_suppressListCheck = false;
+    }
+}
+
+void Library::addArtist()
+{
+    const QString name = EscapeCatalogueText(m_lblNew->text().trimmed());
+    if (name.isEmpty())
+        return;
+    int artistId = 0;
+    QString error;
+    if (!Catalogue().findOrAddArtist(name, &artistId, nullptr, &error)) {
+        showError(error);
+        return;
+    }
+    RefreshArtistList();
+    for (int row = 0; row < m_list->count(); ++row) {
+        if (m_list->item(row)->data(Qt::UserRole).toInt() == artistId)
+            m_list->setCurrentRow(row);
+    }
+    m_lblNew->clear();
+}
+
+bool Library::ExportFavorites(bool ask)
+{
+    Catalogue catalogue;
+    if (ask) {
+        bool any = false;
+        QString error;
+        if (!catalogue.anyArtistSelected(&any, &error)) {
+            showError(error);
+            return false;
+        }
+        // Nothing selected: nothing worth keeping, and an older file is not overwritten with nothing.
+        if (!any)
+            return true;
+        if (QMessageBox::question(
+                this, CoreTexts::programName(), message(1), QMessageBox::Yes | QMessageBox::No)
+            != QMessageBox::Yes)
+            return true;
+    }
+    QString error;
+    if (!Favorites(catalogue).exportTo(Favorites::defaultPath(), nullptr, &error)) {
+        showError(error);
+        return false;
+    }
+    m_cmdRestore->setEnabled(true);
+    return true;
+}
+
+void Library::setAll(bool selected)
+{
+    if (!ExportFavorites(true))
+        return;
+    QString error;
+    if (!Catalogue().setAllArtistsSelected(selected, &error))
+        showError(error);
+    RefreshArtistList();
+}
+
+void Library::cleanUp()
+{
+    if (QMessageBox::question(this, CoreTexts::programName(), message(0), QMessageBox::Yes | QMessageBox::No)
+        != QMessageBox::Yes)
+        return;
+    if (!ExportFavorites(true))
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QString error;
+    const bool ok = Catalogue().cleanUp(&error);
+    QApplication::restoreOverrideCursor();
+    if (!ok)
+        showError(error);
+    RefreshArtistList();
+    emit catalogueChanged();
+}
+
+void Library::showFiles()
+{
+    QListWidgetItem* item = m_list->currentItem();
+    if (!item)
+        return;
+    Tracklist tracklist(this);
+    tracklist.setTag(QString::number(item->data(Qt::UserRole).toInt()) + QLatin1Char('L'));
+    tracklist.exec();
+    RefreshArtistList();
+}
+
+void Library::store()
+{
+    if (ExportFavorites(false))
+        QMessageBox::information(this, CoreTexts::programName(),
+            message(8) + QDir::toNativeSeparators(QFileInfo(Favorites::defaultPath()).absolutePath())
+                + message(9));
+}
+
+void Library::restore()
+{
+    if (QMessageBox::information(
+            this, CoreTexts::programName(), message(7), QMessageBox::Ok | QMessageBox::Cancel)
+        != QMessageBox::Ok)
+        return;
+    Catalogue catalogue;
+    QString error;
+    if (!Favorites(catalogue).importFrom(Favorites::defaultPath(), nullptr, &error))
+        QMessageBox::warning(this, CoreTexts::programName(), error);
+    RefreshArtistList();
+}
+
+void Library::showError(const QString& text)
+{
+    QMessageBox::critical(this, CoreTexts::programName(), text);
+}
+
+void Library::finish()
+{
+    if (m_finished)
+        return;
+    m_finished = true;
+    // Errors while closing are not shown.
+    storeSettings();
+    bool any = false;
+    Catalogue().anyArtistSelected(&any);
+    emit selectionAvailable(any);
+    emit catalogueChanged();
+}
+
+void Library::closeEvent(QCloseEvent* event)
+{
+    // A running scan keeps the window open; the start button cancels it.
+    if (m_scanning) {
+        event->ignore();
+        return;
+    }
+    finish();
+    QDialog::closeEvent(event);
+}
+
+void Library::reject()
+{
+    if (m_scanning)
+        return;
+    finish();
+    QDialog::reject();
+}

@@ -1,0 +1,1198 @@
+#include "gui/recorder/Aufnahme.h"
+
+#include "catalogue/CatalogueText.h"
+#include "catalogue/TrackQuery.h"
+#include "catalogue/TrackRow.h"
+#include "core/Settings.h"
+#include "core/SettingsKeys.h"
+#include "core/TextTable.h"
+#include "core/UserTexts.h"
+#include "db/Database.h"
+#include "encoding/EncodingState.h"
+#include "encoding/LameTrackEncoder.h"
+#include "gui/Workbench.h"
+#include "gui/audio/frmWaveEdit.h"
+#include "gui/catalogue/Library.h"
+#include "gui/catalogue/Tracklist.h"
+#include "gui/encoding/frmVBLame.h"
+#include "gui/receiver/ReceiverWindowCommands.h"
+#include "gui/recorder/LevelMeter.h"
+#include "gui/recorder/frmDevices.h"
+#include "gui/ui/BusyCursor.h"
+#include "gui/ui/HelpPage.h"
+#include "gui/ui/frmAbout.h"
+#include "platform/Clock.h"
+#include "receiver/HttpRequest.h"
+#include "receiver/ReceiverState.h"
+#include "recorder/CatalogueFinishedTrackStore.h"
+#include "recorder/MusicChannels.h"
+#include "recorder/ProgrammeInfo.h"
+#include "recorder/RecorderStatus.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QSystemTrayIcon>
+#include <QTime>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+constexpr int TwipsPerPixel = 15;
+// Every request of the window (not the event poll, which has its own limit) ends within this time.
+constexpr int RequestTimeoutMs = 5000;
+const QString White = QStringLiteral("background-color: rgb(255, 255, 255);");
+const QString Pink = QStringLiteral("background-color: rgb(255, 192, 255);");
+const QString LightYellow = QStringLiteral("background-color: rgb(255, 255, 192);");
+
+// The catalogue entry of finished tracks, in the recording folder chosen when recording starts.
+class RecordFolderStore : public FinishedTrackStore
+{
+public:
+    RecordFolderStore(Catalogue* catalogue, const Clock& clock)
+        : m_catalogue(catalogue)
+        , m_clock(clock)
+    {
+    }
+    void setFolder(const QString& folder)
+    {
+        m_store = std::make_unique<CatalogueFinishedTrackStore>(m_catalogue, folder, m_clock);
+    }
+    bool begin(QString* error) override { return m_store && m_store->begin(error); }
+    Result enter(const TrackDetails& texts, const QString& baseName, qint64* id, QString* error) override
+    {
+        return m_store ? m_store->enter(texts, baseName, id, error) : Result::Failed;
+    }
+    bool commit(QString* error) override { return m_store && m_store->commit(error); }
+    void rollback() override
+    {
+        if (m_store)
+            m_store->rollback();
+    }
+
+private:
+    Catalogue* m_catalogue;
+    const Clock& m_clock;
+    std::unique_ptr<CatalogueFinishedTrackStore> m_store;
+};
+} // namespace
+
+Aufnahme::Aufnahme(Workbench& workbench, QWidget* parent)
+    : QMainWindow(parent)
+    , m_workbench(workbench)
+    , m_store(std::make_unique<RecordFolderStore>(&m_catalogue, workbench.clock()))
+    , m_engine(this, m_store.get(), &workbench.clock())
+    , m_naming(&m_engine, this, this, &workbench.clock(), EpgNaming::httpLink(workbench.receiver().state()))
+    , m_live(&m_capture, &m_engine, this)
+{
+    setObjectName(QStringLiteral("Aufnahme"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    m_workbench.setWindow(Workbench::Window::Recorder, this);
+    m_messages = TextTable::items(TextTable::dbAufnahme, 3);
+    m_captions = TextTable::items(TextTable::dbAufnahme, 0);
+    buildControls();
+    buildMenus();
+    applyTexts();
+    connect(&m_live, &LiveSplitter::stopped, this, &Aufnahme::liveStopped);
+    m_clock.setInterval(1000);
+    connect(&m_clock, &QTimer::timeout, this, &Aufnahme::clockTick);
+}
+
+Aufnahme::~Aufnahme()
+{
+    if (m_tray)
+        m_tray->hide();
+}
+
+QString Aufnahme::caption(int item) const
+{
+    return m_captions.value(item);
+}
+
+QString Aufnahme::message(int item) const
+{
+    return m_messages.value(item);
+}
+
+void Aufnahme::buildControls()
+{
+    auto* central = new QWidget(this);
+    auto named = [](QWidget* w, const char* name) {
+        w->setObjectName(QString::fromLatin1(name));
+        return w;
+    };
+
+    auto* frame4 = new QGroupBox(central);
+    named(frame4, "Frame4");
+    m_lblKanal = new QLabel(frame4);
+    named(m_lblKanal, "LblKanal");
+    m_comboChannels = new QComboBox(frame4);
+    named(m_comboChannels, "ComboChannels");
+    m_comboChannels->setMinimumWidth(200);
+    connect(m_comboChannels, &QComboBox::textActivated, this, &Aufnahme::channelChosen);
+    m_lblUhr = new QLineEdit(frame4);
+    named(m_lblUhr, "LblUhr");
+    m_lblUhr->setReadOnly(true);
+    m_lblUhr->setFocusPolicy(Qt::NoFocus);
+    m_lblUhr->setAlignment(Qt::AlignCenter);
+    QFont clockFont = m_lblUhr->font();
+    clockFont.setPointSizeF(15.75);
+    m_lblUhr->setFont(clockFont);
+    m_lblUhr->setFixedWidth(130);
+    auto* top = new QHBoxLayout(frame4);
+    top->addWidget(m_lblKanal);
+    top->addWidget(m_comboChannels, 1);
+    top->addWidget(m_lblUhr);
+
+    for (int i = 1; i <= 11; ++i) {
+        m_label[i] = new QLabel(central);
+        m_label[i]->setObjectName(QStringLiteral("Label%1").arg(i));
+    }
+    m_frame2 = new QGroupBox(central);
+    named(m_frame2, "Frame2");
+    m_progressBar1 = new QProgressBar(m_frame2);
+    named(m_progressBar1, "ProgressBar1");
+    m_progressBar1->setTextVisible(false);
+    m_meter = new LevelMeter(&m_engine, m_frame2);
+    named(m_meter, "picPeakVol");
+    // The meter's natural size is its twip model's (6,915 × 1,200 twips); never squeeze it flat.
+    m_meter->setMinimumHeight(m_meter->sizeHint().height());
+    auto* levels = new QVBoxLayout(m_frame2);
+    auto* levelRow = new QHBoxLayout;
+    levelRow->addWidget(m_label[1]);
+    levelRow->addWidget(m_progressBar1, 1);
+    levels->addLayout(levelRow);
+    levels->addWidget(m_meter, 1);
+
+    m_frame3 = new QGroupBox(central);
+    named(m_frame3, "Frame3");
+    m_progressBar2 = new QProgressBar(m_frame3);
+    named(m_progressBar2, "ProgressBar2");
+    m_progressBar2->setTextVisible(false);
+    auto* progress = new QHBoxLayout(m_frame3);
+    progress->addWidget(m_label[2]);
+    progress->addWidget(m_progressBar2, 1);
+
+    m_frame1 = new QGroupBox(central);
+    named(m_frame1, "Frame1");
+    auto* keep = new QGridLayout(m_frame1);
+    for (int i = 0; i < 3; ++i) {
+        m_optSel[i] = new QRadioButton(m_frame1);
+        m_optSel[i]->setObjectName(QStringLiteral("OptSel%1").arg(i));
+        keep->addWidget(m_optSel[i], i, 0);
+        connect(m_optSel[i], &QRadioButton::clicked, this, [this, i] { optionChosen(i); });
+    }
+    m_label[3]->setParent(m_frame1);
+    m_comboGenre = new QComboBox(m_frame1);
+    named(m_comboGenre, "ComboGenre");
+    m_comboGenre->setMinimumWidth(150);
+    connect(m_comboGenre, &QComboBox::activated, this, &Aufnahme::genreChosen);
+    keep->addWidget(m_label[3], 0, 1);
+    keep->addWidget(m_comboGenre, 1, 1);
+
+    m_frame5 = new QGroupBox(QStringLiteral("Track"), central);
+    named(m_frame5, "Frame5");
+    m_warnLabel = new QLabel(m_frame5);
+    named(m_warnLabel, "WarnLabel");
+    m_warnLabel->setWordWrap(true);
+    m_warnLabel->setMinimumHeight(34);
+    m_endLabel = new QLabel(m_frame5);
+    named(m_endLabel, "EndLabel");
+    auto box = [&](const char* name, const QString& style) {
+        auto* edit = new QLineEdit(m_frame5);
+        edit->setObjectName(QString::fromLatin1(name));
+        edit->setStyleSheet(style);
+        return edit;
+    };
+    m_txInterpret = box("txInterpret", White);
+    m_txTitel = box("txTitel", White);
+    m_txAlbum = box("txAlbum", LightYellow);
+    m_txJahr = box("txJahr", LightYellow);
+    m_txJahr->setMaximumWidth(80);
+    m_cmdFiles = new QPushButton(m_frame5);
+    named(m_cmdFiles, "CmdFiles");
+    m_cmdFiles->setIcon(style()->standardIcon(QStyle::SP_FileDialogListView));
+    connect(m_cmdFiles, &QPushButton::clicked, this, &Aufnahme::filesClicked);
+    m_cmdInfo = new QPushButton(m_frame5);
+    named(m_cmdInfo, "Cmdinfo");
+    m_cmdInfo->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
+    connect(m_cmdInfo, &QPushButton::clicked, this, &Aufnahme::infoClicked);
+    auto* details = new QGridLayout(m_frame5);
+    details->addWidget(m_warnLabel, 0, 0, 1, 4);
+    details->addWidget(m_endLabel, 1, 0, 1, 4);
+    details->addWidget(m_label[4], 2, 0);
+    details->addWidget(m_txInterpret, 2, 1, 1, 2);
+    auto* artistButtons = new QHBoxLayout;
+    artistButtons->addWidget(m_cmdFiles);
+    artistButtons->addWidget(m_cmdInfo);
+    details->addLayout(artistButtons, 2, 3);
+    details->addWidget(m_label[5], 3, 0);
+    details->addWidget(m_txTitel, 3, 1, 1, 3);
+    details->addWidget(m_label[6], 4, 0);
+    details->addWidget(m_txAlbum, 4, 1);
+    details->addWidget(m_label[7], 4, 2);
+    details->addWidget(m_txJahr, 4, 3);
+    auto* legend = new QHBoxLayout;
+    m_label[8]->setFixedSize(12, 12);
+    m_label[8]->setStyleSheet(White + QStringLiteral("border: 1px solid gray;"));
+    m_label[10]->setFixedSize(12, 12);
+    m_label[10]->setStyleSheet(Pink + QStringLiteral("border: 1px solid gray;"));
+    legend->addWidget(m_label[8]);
+    legend->addWidget(m_label[9]);
+    legend->addSpacing(12);
+    legend->addWidget(m_label[10]);
+    legend->addWidget(m_label[11]);
+    legend->addStretch();
+    details->addLayout(legend, 5, 0, 1, 4);
+
+    m_check1 = new QPushButton(central);
+    named(m_check1, "Check1");
+    m_check1->setCheckable(true);
+    m_check1->setMinimumHeight(36);
+    connect(m_check1, &QPushButton::toggled, this, &Aufnahme::recordToggled);
+    m_check2 = new QCheckBox(central);
+    named(m_check2, "Check2");
+    m_cmdTrack = new QPushButton(central);
+    named(m_cmdTrack, "CmdTrack");
+    connect(m_cmdTrack, &QPushButton::clicked, this, [this] { m_engine.requestManualCut(); });
+    m_cmdRefresh = new QPushButton(central);
+    named(m_cmdRefresh, "CmdRefresh");
+    connect(m_cmdRefresh, &QPushButton::clicked, this, &Aufnahme::refreshClicked);
+    m_cmdExit = new QPushButton(central);
+    named(m_cmdExit, "CmdExit");
+    connect(m_cmdExit, &QPushButton::clicked, this, &QWidget::close);
+    m_lblReport = new QLabel(central);
+    named(m_lblReport, "LblReport");
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_check1, 2);
+    buttons->addWidget(m_check2);
+    buttons->addWidget(m_cmdTrack);
+    buttons->addWidget(m_cmdRefresh);
+    buttons->addStretch();
+    buttons->addWidget(m_cmdExit);
+
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(m_frame3, 1);
+    middle->addWidget(m_frame1);
+
+    auto* layout = new QVBoxLayout(central);
+    layout->addWidget(frame4);
+    layout->addWidget(m_frame2, 1);
+    layout->addLayout(middle);
+    layout->addWidget(m_frame5);
+    layout->addLayout(buttons);
+    layout->addWidget(m_lblReport);
+    setCentralWidget(central);
+    resize(7125 / TwipsPerPixel + 120, 5910 / TwipsPerPixel + 160);
+}
+
+void Aufnahme::buildMenus()
+{
+    auto menu = [this](const char* name, const QString& text) {
+        QMenu* m = menuBar()->addMenu(text);
+        m->setObjectName(QString::fromLatin1(name));
+        m->menuAction()->setObjectName(QString::fromLatin1(name));
+        return m;
+    };
+    auto action = [](QMenu* parent, const char* name, const QString& text) {
+        QAction* a = parent->addAction(text);
+        a->setObjectName(QString::fromLatin1(name));
+        return a;
+    };
+
+    m_mnuDatei = menu("mnuDatei", caption(16));
+    connect(action(m_mnuDatei, "mnuTransponder", caption(26)), &QAction::triggered, this,
+        [this] { switchTo(int(Workbench::Window::Channels)); });
+    connect(action(m_mnuDatei, "mnuBouquets", caption(27)), &QAction::triggered, this,
+        [this] { switchTo(int(Workbench::Window::Bouquets)); });
+    m_mnuDatei->addSeparator();
+    connect(action(m_mnuDatei, "mnuExit", caption(28)), &QAction::triggered, this, &QWidget::close);
+
+    QMenu* settings = menu("mnuEinstellungen", caption(13));
+    connect(action(settings, "mnuFilter", caption(15)), &QAction::triggered, this, &Aufnahme::showLibrary);
+    connect(action(settings, "mnuDelChannels", caption(21)), &QAction::triggered, this,
+        &Aufnahme::deleteChannels);
+    m_mnuOrdner = action(settings, "mnuOrdner", caption(14));
+    connect(m_mnuOrdner, &QAction::triggered, this, &Aufnahme::chooseFolder);
+    m_mnuDevices = action(settings, "mnudevices", caption(20));
+    connect(m_mnuDevices, &QAction::triggered, this, &Aufnahme::showDevices);
+
+    QMenu* extras = menu("mnuExtras", caption(19));
+    connect(extras, &QMenu::aboutToShow, this, [this] {
+        m_txInterpret->setFocus();
+        if (m_recordFolder.isEmpty())
+            QMessageBox::question(this, windowTitle(), TextTable::item(TextTable::dbAufnahme, 1, 0),
+                QMessageBox::StandardButtons(QMessageBox::Ok));
+    });
+    connect(action(extras, "mnuMP3", caption(17)), &QAction::triggered, this, &Aufnahme::showEncoder);
+    m_mnuEdit = action(extras, "mnuEdit", caption(30));
+    connect(m_mnuEdit, &QAction::triggered, this, &Aufnahme::editTracks);
+    extras->addSeparator();
+    m_mnuBackground = action(extras, "mnuBackground", caption(25));
+    connect(m_mnuBackground, &QAction::triggered, this, &Aufnahme::toBackground);
+
+    QMenu* help = menu("mnuHelp", QStringLiteral("?"));
+    connect(action(help, "mnuHelpSystem", message(16)), &QAction::triggered, this,
+        [this] { HelpPage::openOrExplain(this); });
+    connect(action(help, "mnuHelpInfo", message(17)), &QAction::triggered, this, [this] {
+        frmAbout about(this);
+        about.exec();
+    });
+
+    // The popup menu of the notification-area icon.
+    m_mnuBar = new QMenu(this);
+    m_mnuBar->setObjectName(QStringLiteral("mnuBar"));
+    m_mnuTrack = action(m_mnuBar, "mnuTrack", caption(8));
+    m_mnuTrack->setCheckable(true);
+    connect(m_mnuTrack, &QAction::triggered, this, [this](bool on) { m_check2->setChecked(on); });
+    m_mnuAbbr = action(m_mnuBar, "mnuAbbr", message(22));
+    connect(m_mnuAbbr, &QAction::triggered, this, [this] { m_check1->setChecked(false); });
+    m_mnuScan = action(m_mnuBar, "mnuScan", caption(7));
+    connect(m_mnuScan, &QAction::triggered, this, [this] { m_check1->setChecked(true); });
+    m_mnuBar->addSeparator();
+    m_mnuMP3pop = action(m_mnuBar, "mnuMP3pop", caption(17));
+    connect(m_mnuMP3pop, &QAction::triggered, this, &Aufnahme::showEncoder);
+    m_mnuEditpop = action(m_mnuBar, "mnuEditpop", caption(30));
+    connect(m_mnuEditpop, &QAction::triggered, this, &Aufnahme::editTracks);
+    connect(action(m_mnuBar, "mnuFilterpop", caption(15)), &QAction::triggered, this, &Aufnahme::showLibrary);
+    m_mnuOrdnerpop = action(m_mnuBar, "mnuOrdnerpop", caption(14));
+    connect(m_mnuOrdnerpop, &QAction::triggered, this, &Aufnahme::chooseFolder);
+    m_mnuDevicespop = action(m_mnuBar, "mnudevicespop", caption(20));
+    connect(m_mnuDevicespop, &QAction::triggered, this, &Aufnahme::showDevices);
+    m_mnuBar->addSeparator();
+    connect(action(m_mnuBar, "mnuRestorepop", message(23)), &QAction::triggered, this,
+        &Aufnahme::restoreFromBackground);
+    connect(action(m_mnuBar, "mnuEndepop", caption(31)), &QAction::triggered, this, [this] {
+        restoreFromBackground();
+        close();
+    });
+    QAction* back = action(m_mnuBar, "mnuBackpop", caption(25));
+    back->setEnabled(false);
+    connect(m_mnuBar, &QMenu::aboutToShow, this, &Aufnahme::trayMenuOpening);
+    SetPopupMode(true);
+}
+
+void Aufnahme::applyTexts()
+{
+    setWindowTitle(message(15));
+    for (int i = 1; i <= 7; ++i)
+        m_label[i]->setText(caption(i - 1));
+    m_label[9]->setText(caption(23));
+    m_label[11]->setText(caption(24));
+    m_lblKanal->setText(message(13));
+    m_check1->setText(caption(7));
+    m_check2->setText(caption(8));
+    m_frame1->setTitle(caption(9));
+    for (int i = 0; i < 3; ++i)
+        m_optSel[i]->setText(caption(10 + i));
+    m_cmdTrack->setText(caption(18));
+    m_cmdRefresh->setText(caption(22));
+    m_cmdExit->setToolTip(caption(31));
+    m_cmdExit->setText(caption(32));
+    m_cmdInfo->setToolTip(caption(33));
+    m_cmdFiles->setToolTip(TextTable::text(TextTable::dbAufnahme, 6));
+}
+
+bool Aufnahme::load()
+{
+    m_receiverIp = Settings::read(SettingsKeys::Login, SettingsKeys::IP);
+    m_lblUhr->clear();
+    m_progressBar1->setRange(0, 22000);
+    m_check2->setEnabled(false);
+    m_cmdRefresh->setEnabled(false);
+
+    const int option
+        = std::clamp(Settings::read(SettingsKeys::Local, SettingsKeys::Mp3OptFilter).toInt(), 0, 2);
+    m_optSel[option]->setChecked(true);
+    m_naming.setKeepOption(option);
+    m_cmdTrack->setEnabled(false);
+    bool anySelected = false;
+    if (!m_catalogue.anyArtistSelected(&anySelected) || !anySelected)
+        m_optSel[2]->setEnabled(false);
+    ClearTrackFields();
+
+    if (!QSystemTrayIcon::isSystemTrayAvailable()) {
+        // No way back from a hidden window without a tray: the window only minimises, and says so once.
+        m_mnuBackground->setEnabled(false);
+        m_warnLabel->setText(RecorderTexts::NoTray());
+    }
+
+    show();
+    m_recordFolder = Settings::read(SettingsKeys::Local, SettingsKeys::Mp3RecordDir);
+    CntTracks();
+    QCoreApplication::processEvents();
+
+    if (m_workbench.receiver().state().HttpdVersion == 0
+        && !HttpRequest(m_workbench.receiver().state(),
+            QStringLiteral("http://") + m_receiverIp + QStringLiteral("/control/info?httpdversion"),
+            HttpKind::Version, RequestTimeoutMs)) {
+        m_switchingWindow = true;
+        close();
+        return false;
+    }
+    FillGenre();
+    if (ReadCurrentChannel(true))
+        EnsureEpg(false);
+    return true;
+}
+
+bool Aufnahme::ask(const QString& path, HttpKind kind, QString* reply)
+{
+    m_workbench.receiver().state().ReplyText.clear();
+    if (!HttpRequest(m_workbench.receiver().state(), QStringLiteral("http://") + m_receiverIp + path, kind,
+            RequestTimeoutMs))
+        return false;
+    if (reply)
+        *reply = m_workbench.receiver().state().ReplyText;
+    return true;
+}
+
+void Aufnahme::errorBox(const QString& text)
+{
+    m_shownErrors << text;
+    if (m_errorBox) {
+        // One box at a time; the recording goes on behind it.
+        m_errorBox->setText(m_errorBox->text() + QStringLiteral("\n\n") + text);
+        return;
+    }
+    m_errorBox = new QMessageBox(QMessageBox::Critical, QApplication::applicationDisplayName(), text,
+        QMessageBox::Ok, isVisible() ? this : nullptr);
+    m_errorBox->setObjectName(QStringLiteral("RecorderError"));
+    m_errorBox->setAttribute(Qt::WA_DeleteOnClose);
+    m_errorBox->open();
+}
+
+void Aufnahme::receiverError(const QString& text)
+{
+    errorBox(text.isEmpty() ? TextTable::text(TextTable::dbInternet_Prozeduren, 4) : text);
+}
+
+bool Aufnahme::ReadCurrentChannel(bool registerAndList)
+{
+    QString reply;
+    QString list;
+    if (!ask(QStringLiteral("/control/zapto"), HttpKind::ShortText, &reply)
+        || !ask(QStringLiteral("/control/channellist"), HttpKind::WholeText, &list)) {
+        receiverError(QString());
+        return false;
+    }
+    // The reply ends with a line feed (version 3 with CR LF): take the id alone.
+    m_currentChannelId = reply.trimmed();
+    QString name;
+    QString next;
+    if (!ProgrammeInfo::findInChannelList(list, m_currentChannelId, &name, &next)) {
+        errorBox(message(20));
+        return false;
+    }
+    m_currentChannelName = name;
+    m_nextChannelId = next;
+    m_naming.setChannel(m_currentChannelId);
+    if (m_currentChannelId != m_lastChannelId) {
+        // Another service: the track state starts again.
+        m_lastChannelId = m_currentChannelId;
+        m_engine.tracksComplete = false;
+        m_engine.trackStart = QDateTime();
+        m_engine.leaveTrack();
+        m_engine.setNoEpg(false);
+        m_check2->setEnabled(false);
+    }
+    if (!registerAndList)
+        return true;
+
+    if (!ask(QStringLiteral("/control/getmode"), HttpKind::Mode)) {
+        receiverError(QString());
+        return false;
+    }
+    MusicChannels channels;
+    MusicChannels::Row row;
+    bool found = false;
+    QString error;
+    if (!channels.byId(m_currentChannelId, &row, &found, &error)) {
+        errorBox(error);
+        return false;
+    }
+    if (!found) {
+        row.channelId = m_currentChannelId;
+        row.channel = m_currentChannelName;
+        row.mode = m_workbench.receiver().state().ReceiverMode == 1 ? 1 : 2;
+        bool added = false;
+        if (!channels.ensure(row, &added, &error)) {
+            errorBox(error);
+            return false;
+        }
+    } else if (m_matchedTrackId == 0) {
+        SelectGenre(row.genre);
+        m_channelGenre = row.genre;
+        m_naming.setChannelGenre(row.genre);
+    }
+    QStringList names;
+    if (!channels.names(&names, &error)) {
+        errorBox(error);
+        return false;
+    }
+    m_fillingChannels = true;
+    m_comboChannels->clear();
+    names.sort(Qt::CaseInsensitive);
+    m_comboChannels->addItems(names);
+    m_comboChannels->setCurrentIndex(
+        m_comboChannels->findText(row.channel.isEmpty() ? m_currentChannelName : row.channel));
+    m_fillingChannels = false;
+    return true;
+}
+
+void Aufnahme::EnsureEpg(bool force)
+{
+    repaint();
+    QString epg;
+    if (!ask(QStringLiteral("/control/epg?") + m_currentChannelId, HttpKind::WholeText, &epg)) {
+        receiverError(QString());
+        return;
+    }
+    if (!force && !epg.isEmpty())
+        return;
+    const QString before = m_warnLabel->text();
+    m_warnLabel->setText(message(19));
+    repaint();
+    // Tuning away and back makes the receiver collect the programme information.
+    if (!ask(QStringLiteral("/control/zapto?") + m_nextChannelId, HttpKind::ShortText)
+        || !ask(QStringLiteral("/control/zapto?") + m_currentChannelId, HttpKind::ShortText))
+        receiverError(QString());
+    m_warnLabel->setText(before == message(19) ? QString() : before);
+}
+
+void Aufnahme::channelChosen(const QString& name)
+{
+    if (m_fillingChannels)
+        return;
+    BusyCursor busy;
+    MusicChannels::Row row;
+    bool found = false;
+    QString error;
+    if (!MusicChannels().byName(name, &row, &found, &error)) {
+        errorBox(error);
+        return;
+    }
+    if (found) {
+        SelectGenre(row.genre);
+        m_channelGenre = row.genre;
+        m_naming.setChannelGenre(row.genre);
+        QString list;
+        QString epg;
+        bool ok = ask(QStringLiteral("/control/getmode"), HttpKind::Mode);
+        if (ok && m_workbench.receiver().state().ReceiverMode != row.mode)
+            ok = ask(QStringLiteral("/control/setmode?")
+                    + (row.mode == 1 ? QStringLiteral("tv") : QStringLiteral("radio")),
+                HttpKind::ShortText);
+        ok = ok && ask(QStringLiteral("/control/channellist"), HttpKind::WholeText, &list);
+        if (ok) {
+            QString ignored;
+            QString next;
+            ProgrammeInfo::findInChannelList(list, row.channelId, &ignored, &next);
+            m_nextChannelId = next;
+            m_lastChannelId = m_currentChannelId;
+            ok = ask(QStringLiteral("/control/zapto?") + row.channelId, HttpKind::ShortText)
+                && ask(QStringLiteral("/control/epg?") + row.channelId, HttpKind::WholeText, &epg);
+        }
+        if (ok && epg.isEmpty() && !m_nextChannelId.isEmpty()) {
+            ok = ask(QStringLiteral("/control/zapto?") + m_nextChannelId, HttpKind::ShortText)
+                && ask(QStringLiteral("/control/zapto?") + row.channelId, HttpKind::ShortText);
+        }
+        if (!ok) {
+            receiverError(QString());
+            return;
+        }
+    }
+    ReadCurrentChannel(false);
+    ClearTrackFields();
+    m_engine.eventEnd = QDateTime();
+    m_engine.epgCountdown = 0;
+    m_engine.resetCutRound();
+}
+
+void Aufnahme::recordToggled(bool pressed)
+{
+    m_progressBar2->setValue(0);
+    m_cmdTrack->setEnabled(false);
+    m_cmdRefresh->setEnabled(false);
+    m_endLabel->clear();
+    if (pressed)
+        startRecording();
+    else
+        stopRecording();
+}
+
+void Aufnahme::releaseToggle()
+{
+    // Released without running the stop steps: nothing was recorded, so no levels are stored.
+    const QSignalBlocker blocker(m_check1);
+    m_check1->setChecked(false);
+    m_check1->setText(caption(7));
+}
+
+void Aufnahme::startRecording()
+{
+    const QStringList toggle = TextTable::items(TextTable::dbAufnahme, 1);
+    m_txInterpret->setFocus();
+    m_cmdInfo->setEnabled(false);
+    m_recordFolder = Settings::read(SettingsKeys::Local, SettingsKeys::Mp3RecordDir);
+    if (m_recordFolder.isEmpty()) {
+        QMessageBox::question(
+            this, windowTitle(), toggle.value(0), QMessageBox::StandardButtons(QMessageBox::Ok));
+        releaseToggle();
+        return;
+    }
+    const QFileInfo folder(m_recordFolder);
+    if (!folder.isDir() || !folder.isWritable()) {
+        errorBox(RecorderTexts::FolderMissing(m_recordFolder));
+        releaseToggle();
+        return;
+    }
+
+    SplitterEngine::RunSettings settings;
+    settings.format = CaptureFormat::fromSettings();
+    settings.recordFolder = QDir::cleanPath(m_recordFolder);
+    settings.trailSeconds = int(SplitterEngine::parseStoredNumber(
+        Settings::read(SettingsKeys::Local, SettingsKeys::WavTrailLen, SettingsKeys::DefaultWavTrailLen), 6));
+    settings.noiseLevel = SplitterEngine::parseStoredNumber(
+        Settings::read(SettingsKeys::Local, SettingsKeys::NoiseLevel, SettingsKeys::DefaultNoiseLevel), 800);
+    const bool eightBit = settings.format.eightBit();
+    settings.levelRef = qint32(SplitterEngine::parseStoredNumber(
+        Settings::read(SettingsKeys::Local, eightBit ? SettingsKeys::Lev1 : SettingsKeys::Lev2,
+            eightBit ? SettingsKeys::DefaultLev1 : SettingsKeys::DefaultLev2),
+        eightBit ? 27 : 7000));
+    static_cast<RecordFolderStore*>(m_store.get())->setFolder(settings.recordFolder);
+    m_engine.startRun(settings);
+    m_check1->setText(toggle.value(1));
+    m_mnuDatei->setEnabled(false);
+    m_mnuOrdner->setEnabled(false);
+    m_mnuDevices->setEnabled(false);
+    m_warnLabel->setText(message(12));
+    ClearTrackFields();
+    CntTracks();
+
+    // The start failed: the window returns to idle instead of pretending to record.
+    const auto abandonStart = [this] {
+        m_mnuDatei->setEnabled(true);
+        m_mnuOrdner->setEnabled(true);
+        m_mnuDevices->setEnabled(true);
+        m_warnLabel->clear();
+        releaseToggle();
+    };
+    QString error;
+    if (!m_capture.StartCapture(&error)) {
+        // Nothing can be recorded: say why.
+        errorBox(error + QLatin1Char('\n') + RecorderTexts::RecordingNotStarted());
+        abandonStart();
+        return;
+    }
+    if (!m_naming.startRecording(&error) || !ReadCurrentChannel(true)) {
+        if (!error.isEmpty())
+            errorBox(error);
+        m_capture.StopCapture();
+        abandonStart();
+        return;
+    }
+    m_recording = true;
+    m_live.start();
+    m_clock.start();
+    clockTick();
+    SetPopupMode(false);
+}
+
+void Aufnahme::stopRecording()
+{
+    m_check1->setText(caption(7));
+    m_warnLabel->clear();
+    m_mnuDatei->setEnabled(true);
+    m_mnuOrdner->setEnabled(true);
+    m_mnuDevices->setEnabled(true);
+    if (m_recording && m_live.running()) {
+        m_engine.requestStop();
+        // Pressed again only after the pending track is written and the capture is closed.
+        m_check1->setEnabled(false);
+    }
+    m_clock.stop();
+    m_lblUhr->clear();
+    m_check2->setChecked(false);
+    m_check2->setEnabled(false);
+    if (m_recording)
+        m_engine.storeLevels();
+    ClearTrackFields();
+    SetPopupMode(true);
+    if (m_recording && !m_live.running()) {
+        m_recording = false;
+        emit recordingStopped();
+    }
+}
+
+void Aufnahme::liveStopped()
+{
+    m_check1->setEnabled(true);
+    if (m_check1->isChecked()) {
+        // The capture ended by itself (sound input gone): the usual stop steps run now.
+        m_check1->setChecked(false);
+        CntTracks();
+        return;
+    }
+    m_recording = false;
+    CntTracks();
+    emit recordingStopped();
+}
+
+void Aufnahme::releaseRecordToggle()
+{
+    if (m_check1->isChecked())
+        m_check1->setChecked(false);
+}
+
+void Aufnahme::clockTick()
+{
+    const QDateTime now = m_workbench.clock().now();
+    m_lblUhr->setText(now.time().toString(QStringLiteral("hh:mm:ss")));
+    if (m_engine.eventEnd.isValid() && m_progressBar2->maximum() > 0) {
+        const qint64 left = now.secsTo(m_engine.eventEnd);
+        m_progressBar2->setValue(
+            int(std::clamp<qint64>(m_progressBar2->maximum() - left, 0, m_progressBar2->maximum())));
+    }
+}
+
+void Aufnahme::refreshClicked()
+{
+    ReadCurrentChannel(true);
+    ClearTrackFields();
+    m_naming.refresh();
+}
+
+void Aufnahme::filesClicked()
+{
+    QVector<TrackRow> rows;
+    QString error;
+    if (!TrackQuery().bySearchKey(SearchKey(m_txInterpret->text()), &rows, &error)) {
+        errorBox(error);
+        return;
+    }
+    if (rows.isEmpty() || rows.first().artistId <= 0)
+        return;
+    Tracklist list(this);
+    list.FillDuplicatePanel(m_suggestTitel, m_suggestAlbum);
+    QString tag = QString::number(rows.first().artistId);
+    if (m_matchedTrackId > 0)
+        tag += QLatin1Char(';') + QString::number(m_matchedTrackId);
+    list.setTag(tag + QLatin1Char('A'));
+    connect(&list, &Tracklist::catalogueChanged, this, &Aufnahme::CntTracks);
+    list.exec();
+}
+
+void Aufnahme::infoClicked()
+{
+    const QString address
+        = ProgrammeInfo::artistInfoUrl(TextTable::text(TextTable::dbfrmWaveEdit, 3), m_txInterpret->text());
+    QDesktopServices::openUrl(QUrl(address, QUrl::StrictMode));
+}
+
+void Aufnahme::optionChosen(int option)
+{
+    Settings::write(SettingsKeys::Local, SettingsKeys::Mp3OptFilter, QString::number(option));
+    m_naming.setKeepOption(option);
+}
+
+void Aufnahme::FillGenre()
+{
+    m_genres = GenreList::build(TextTable::items(TextTable::dbAufnahme, 4),
+        Settings::read(SettingsKeys::Local, SettingsKeys::GenreHistory));
+    m_comboGenre->clear();
+    for (const GenreList::Entry& e : std::as_const(m_genres))
+        m_comboGenre->addItem(e.text, e.number);
+    m_comboGenre->setCurrentIndex(-1);
+}
+
+void Aufnahme::SelectGenre(const QString& value)
+{
+    m_comboGenre->setCurrentIndex(GenreList::find(m_genres, value));
+}
+
+void Aufnahme::genreChosen(int index)
+{
+    if (index < 0 || index >= m_genres.size() || m_genres.at(index).text == GenreList::Separator) {
+        m_comboGenre->setCurrentIndex(-1);
+        return;
+    }
+    const int number = m_genres.at(index).number;
+    const QString code = QStringLiteral("%1").arg(number, 3, 10, QLatin1Char('0'));
+    if (code == m_lastGenreCode)
+        return;
+    m_lastGenreCode = code;
+    const QString history = Settings::read(SettingsKeys::Local, SettingsKeys::GenreHistory);
+    const QString updated = GenreList::chosen(history, number);
+    if (updated != history)
+        Settings::write(SettingsKeys::Local, SettingsKeys::GenreHistory, updated);
+    QString error;
+    if (!m_comboChannels->currentText().isEmpty()
+        && !MusicChannels().setGenre(m_comboChannels->currentText(), QString::number(number), &error))
+        errorBox(error);
+    FillGenre();
+    SelectGenre(QString::number(number));
+}
+
+void Aufnahme::ClearTrackFields()
+{
+    m_txInterpret->clear();
+    m_txTitel->clear();
+    m_txAlbum->clear();
+    m_txJahr->clear();
+    m_txInterpret->setStyleSheet(White);
+    m_txTitel->setStyleSheet(White);
+    m_cmdFiles->setEnabled(false);
+    m_cmdInfo->setEnabled(false);
+    m_matchedTrackId = 0;
+}
+
+void Aufnahme::CntTracks()
+{
+    if (m_recordFolder.isEmpty() || !Database::isSharedOpen())
+        return;
+    const int tracks = RecorderStatus::tracksWithFile();
+    if (m_tray)
+        m_tray->setToolTip(trayTip());
+    if (isMinimized())
+        setWindowTitle(RecorderStatus::minimisedCaption(message(15), tracks));
+    m_lblReport->setText(RecorderStatus::reportText(
+        message(0), tracks, message(1), RecorderStatus::freeBytes(m_recordFolder)));
+}
+
+QString Aufnahme::trayTip() const
+{
+    if (m_encodingState.EncodingRunning)
+        return RecorderStatus::encodingTip(message(26), m_encodingState.EncodingPositionText);
+    return RecorderStatus::tipText(message(15), std::max(RecorderStatus::tracksWithFile(), 0),
+        m_engine.inTrack(), m_txInterpret->text(), m_txTitel->text());
+}
+
+void Aufnahme::SetPopupMode(bool idle)
+{
+    m_mnuOrdnerpop->setVisible(idle);
+    m_mnuMP3pop->setVisible(idle);
+    m_mnuDevicespop->setVisible(idle);
+    m_mnuScan->setVisible(idle);
+    m_mnuAbbr->setVisible(!idle);
+    m_mnuTrack->setVisible(!idle);
+}
+
+TrackDetails Aufnahme::trackDetails() const
+{
+    TrackDetails d;
+    d.interpret = m_txInterpret->text();
+    d.titel = m_txTitel->text();
+    d.album = m_txAlbum->text();
+    d.jahr = m_txJahr->text();
+    const int index = m_comboGenre->currentIndex();
+    if (index >= 0 && index < m_genres.size() && m_genres.at(index).text != GenreList::Separator)
+        d.genre = QStringLiteral("(%1)").arg(m_genres.at(index).number);
+    return d;
+}
+
+void Aufnahme::showTrackDetails(const TrackDetails& texts)
+{
+    m_txInterpret->setText(texts.interpret);
+    m_txTitel->setText(texts.titel);
+    m_txAlbum->setText(texts.album);
+    m_txJahr->setText(texts.jahr);
+    SelectGenre(texts.genre);
+}
+
+bool Aufnahme::keepTrack() const
+{
+    return m_check2->isChecked();
+}
+
+void Aufnahme::setKeepTrack(bool ticked)
+{
+    m_check2->setChecked(ticked);
+}
+
+void Aufnahme::setKeepEnabled(bool enabled)
+{
+    m_check2->setEnabled(enabled);
+}
+
+void Aufnahme::setInfoEnabled(bool enabled)
+{
+    m_cmdInfo->setEnabled(enabled);
+}
+
+void Aufnahme::setRefreshEnabled(bool enabled)
+{
+    m_cmdRefresh->setEnabled(enabled);
+}
+
+void Aufnahme::setWarnText(const QString& text)
+{
+    m_warnLabel->setText(text);
+}
+
+void Aufnahme::setEndText(const QString& text)
+{
+    m_endLabel->setText(text);
+}
+
+void Aufnahme::setLevelBar(int value)
+{
+    m_progressBar1->setValue(std::clamp(value, 0, 22000));
+}
+
+bool Aufnahme::meterVisible() const
+{
+    return isVisible() && !isMinimized();
+}
+
+void Aufnahme::meterChanged()
+{
+    m_meter->update();
+}
+
+void Aufnahme::pollEpg()
+{
+    m_naming.PollEpg();
+}
+
+void Aufnahme::trackWritten(const WrittenTrack& track)
+{
+    CntTracks();
+    emit trackSaved(track.baseName);
+}
+
+void Aufnahme::showError(const QString& text)
+{
+    errorBox(text);
+}
+
+void Aufnahme::setTrackEnabled(bool enabled)
+{
+    m_cmdTrack->setEnabled(enabled);
+}
+
+void Aufnahme::setEventProgressMax(int seconds)
+{
+    m_progressBar2->setMaximum(std::max(seconds, 1));
+}
+
+void Aufnahme::titleTaken(const ProgrammeInfo::TitleDecision& decision)
+{
+    m_txInterpret->setStyleSheet(decision.artistKnown ? Pink : White);
+    m_txTitel->setStyleSheet(decision.titleKnown ? Pink : White);
+    m_cmdFiles->setEnabled(decision.artistKnown);
+    m_matchedTrackId = decision.matchedTrackId;
+    m_suggestTitel = decision.suggestTitel;
+    m_suggestAlbum = decision.suggestAlbum;
+    if (m_tray)
+        m_tray->setToolTip(trayTip());
+}
+
+void Aufnahme::switchTo(int role)
+{
+    QWidget* target = m_workbench.window(static_cast<Workbench::Window>(role));
+    m_switchingWindow = true;
+    close();
+    if (target)
+        target->show();
+}
+
+void Aufnahme::chooseFolder()
+{
+    const QString folder
+        = QFileDialog::getExistingDirectory(this, RecorderTexts::FolderPrompt(), m_recordFolder);
+    if (folder.isEmpty())
+        return;
+    Settings::write(SettingsKeys::Local, SettingsKeys::Mp3RecordDir, folder);
+    m_recordFolder = folder;
+    CntTracks();
+}
+
+void Aufnahme::showDevices()
+{
+    frmDevices devices(this);
+    devices.run();
+}
+
+void Aufnahme::showLibrary()
+{
+    Library library(this);
+    connect(&library, &Library::selectionAvailable, this, [this](bool available) {
+        m_optSel[2]->setEnabled(available);
+        if (!available && m_optSel[2]->isChecked()) {
+            m_optSel[0]->setChecked(true);
+            optionChosen(0);
+        }
+    });
+    connect(&library, &Library::catalogueChanged, this, &Aufnahme::CntTracks);
+    library.exec();
+}
+
+frmVBLame* Aufnahme::ensureEncoder()
+{
+    if (m_encoder)
+        return m_encoder;
+    auto* encoder = new frmVBLame(&m_encodingList, LameTrackEncoder::encoder(), m_encodingState);
+    encoder->setAttribute(Qt::WA_DeleteOnClose);
+    m_encoder = encoder;
+    m_workbench.setWindow(Workbench::Window::Encoder, encoder);
+    frmWaveEdit::attachTo(encoder);
+    connect(encoder, &frmVBLame::batchRunningChanged, this, [this](bool running) {
+        if (m_tray)
+            m_tray->setToolTip(trayTip());
+        if (!running)
+            CntTracks();
+    });
+    QString error;
+    if (!encoder->load(&error)) {
+        errorBox(error);
+        encoder->close();
+        return nullptr;
+    }
+    return encoder;
+}
+
+void Aufnahme::showEncoder()
+{
+    frmVBLame* encoder = ensureEncoder();
+    if (!encoder)
+        return;
+    encoder->showNormal();
+    encoder->raise();
+}
+
+void Aufnahme::editTracks()
+{
+    const bool wasOpen = m_encoder;
+    frmVBLame* encoder = ensureEncoder();
+    if (!encoder)
+        return;
+    QVector<TrackRow> rows;
+    if (!TrackQuery().all(&rows) || rows.isEmpty()) {
+        QMessageBox::information(this, windowTitle(), message(25));
+        if (!wasOpen)
+            encoder->close();
+        return;
+    }
+    m_encodingState.EditorReloadRequested = true;
+    frmWaveEdit::open(encoder);
+}
+
+void Aufnahme::deleteChannels()
+{
+    if (QMessageBox::question(this, windowTitle(), message(21), QMessageBox::Ok | QMessageBox::Cancel)
+        != QMessageBox::Ok)
+        return;
+    QString error;
+    if (!MusicChannels().deleteAllExcept(m_currentChannelId, &error)) {
+        errorBox(error);
+        return;
+    }
+    m_fillingChannels = true;
+    m_comboChannels->clear();
+    m_comboChannels->addItem(m_currentChannelName);
+    m_comboChannels->setCurrentIndex(-1);
+    m_fillingChannels = false;
+}
+
+void Aufnahme::toBackground()
+{
+    if (!QSystemTrayIcon::isSystemTrayAvailable())
+        return;
+    if (!m_tray) {
+        m_tray = new QSystemTrayIcon(windowIcon(), this);
+        m_tray->setObjectName(QStringLiteral("Picture1"));
+        m_tray->setContextMenu(m_mnuBar);
+        connect(m_tray, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+            if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
+                restoreFromBackground();
+        });
+    }
+    m_hiddenWindows.clear();
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget* w : windows) {
+        if (w->isVisible() && w->isWindow() && w != m_mnuBar) {
+            m_hiddenWindows << w;
+            w->hide();
+        }
+    }
+    m_tray->setToolTip(trayTip());
+    m_tray->show();
+}
+
+void Aufnahme::restoreFromBackground()
+{
+    if (m_tray)
+        m_tray->hide();
+    // Only the recorder and the encoding window come back; the editing windows stay where they were.
+    for (const QPointer<QWidget>& w : std::as_const(m_hiddenWindows)) {
+        if (w && (w == this || w == m_encoder))
+            w->show();
+    }
+    m_hiddenWindows.clear();
+    show();
+    raise();
+    activateWindow();
+}
+
+void Aufnahme::trayMenuOpening()
+{
+    m_mnuTrack->setChecked(m_check2->isChecked());
+    m_mnuTrack->setEnabled(m_check2->isEnabled());
+    if (m_tray)
+        m_tray->setToolTip(trayTip());
+}
+
+void Aufnahme::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !m_recording)
+        return;
+    if (isMinimized()) {
+        CntTracks();
+    } else {
+        setWindowTitle(message(15));
+        m_engine.meter().clear();
+    }
+}
+
+void Aufnahme::closeEvent(QCloseEvent* event)
+{
+    m_clock.stop();
+    if (m_recording) {
+        // The ended track that waits for its trail is written now; nothing recorded is thrown away.
+        m_engine.finishPendingTrack();
+        m_capture.StopCapture();
+        m_recording = false;
+    }
+    if (m_tray)
+        m_tray->hide();
+    if (m_encoder) {
+        if (frmWaveEdit* editor = frmWaveEdit::find(m_encoder))
+            editor->close();
+        m_encoder->close();
+    }
+    if (!m_switchingWindow && !m_workbench.closing())
+        m_workbench.CloseAllWindows();
+    m_switchingWindow = false;
+    event->accept();
+}

@@ -1,0 +1,80 @@
+#include "gui/ui/frmAbout.h"
+
+#include "core/AppState.h"
+#include "core/TextTable.h"
+#include "core/UserTexts.h"
+#include "gui/ui/HelpPage.h"
+#include "gui/ui/SystemVersions.h"
+
+#include <QDesktopServices>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+frmAbout::frmAbout(QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmAbout"));
+    setWindowTitle(TextTable::text(TextTable::dbfrmAbout, 0));
+
+    auto* logo = new QLabel(this);
+    logo->setPixmap(QIcon(QStringLiteral(":/kanalwerk/kanalwerk.svg")).pixmap(64, 64));
+    auto* title = new QLabel(CoreTexts::aboutTitle(AppState::Version), this);
+    title->setObjectName(QStringLiteral("lblVersion"));
+    auto* description = new QLabel(TextTable::text(TextTable::dbfrmAbout, 1), this);
+    description->setWordWrap(true);
+
+    // What the system-information button of old showed: the libraries in use and where the data lies.
+    auto* versions = new QLabel(SystemVersions::lines().join(QLatin1Char('\n')), this);
+    versions->setObjectName(QStringLiteral("lblVersions"));
+    versions->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    auto* page = new QTextBrowser(this);
+    page->setObjectName(QStringLiteral("txtHelp"));
+    page->setOpenExternalLinks(true);
+    const QString help = HelpPage::path();
+    if (!help.isEmpty())
+        page->setSource(QUrl::fromLocalFile(help));
+
+    auto* sysInfo = new QPushButton(TextTable::text(TextTable::dbfrmAbout, 3), this);
+    sysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
+    const QString tool = systemInfoProgram();
+    sysInfo->setEnabled(!tool.isEmpty());
+    connect(sysInfo, &QPushButton::clicked, this, [tool] { QProcess::startDetached(tool, {}); });
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("cmdOK"));
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* head = new QHBoxLayout;
+    head->addWidget(logo);
+    head->addWidget(title, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(sysInfo);
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(head);
+    layout->addWidget(description);
+    layout->addWidget(versions);
+    layout->addWidget(page, 1);
+    layout->addLayout(buttons);
+    resize(520, 440);
+}
+
+QString frmAbout::systemInfoProgram()
+{
+    for (const char* name : {"kinfocenter", "hardinfo", "gnome-system-monitor", "xfce4-taskmanager"}) {
+        const QString found = QStandardPaths::findExecutable(QString::fromLatin1(name));
+        if (!found.isEmpty())
+            return found;
+    }
+    return QString();
+}
