@@ -1,6 +1,6 @@
 #include "audio/WaveOutput.h"
 
-#include "core/UserTexts.h"
+#include "audio/AudioTexts.h"
 
 #include <QAudioFormat>
 #include <QAudioSink>
@@ -30,7 +30,7 @@ bool WaveOutput::start(const CaptureFormat& format, const QByteArray& data, QStr
     if (format.formatTag != 1 || (format.channels != 1 && format.channels != 2)
         || format.samplesPerSecond == 0 || audioFormat.sampleFormat() == QAudioFormat::Unknown) {
         if (error) {
-            *error = AudioTexts::UnsupportedFormat();
+            *error = AudioTexts::unsupportedFormat();
         }
         return false;
     }
@@ -38,7 +38,7 @@ bool WaveOutput::start(const CaptureFormat& format, const QByteArray& data, QStr
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull()) {
         if (error) {
-            *error = AudioTexts::NoOutput();
+            *error = AudioTexts::noOutput();
         }
         return false;
     }
@@ -53,7 +53,7 @@ bool WaveOutput::start(const CaptureFormat& format, const QByteArray& data, QStr
     m_sink->start(&m_buffer);
     if (m_sink->error() != QAudio::NoError || m_sink->state() == QAudio::StoppedState) {
         if (error) {
-            *error = AudioTexts::OutputFailed(static_cast<int>(m_sink->error()));
+            *error = AudioTexts::outputFailed(static_cast<int>(m_sink->error()));
         }
         close();
         return false;

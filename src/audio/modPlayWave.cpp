@@ -1,8 +1,8 @@
 #include "audio/modPlayWave.h"
 
+#include "audio/AudioTexts.h"
 #include "audio/WaveOutput.h"
 #include "core/TextTable.h"
-#include "core/UserTexts.h"
 #include "platform/WavLayout.h"
 #include "recorder/MarginFile.h"
 #include "recorder/WriteWavHeader.h"
@@ -89,7 +89,7 @@ bool modPlayWave::LoadTrackAudio(
 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        setError(error, AudioTexts::OpenError() + QString::number(static_cast<int>(file.error())));
+        setError(error, AudioTexts::openError() + QString::number(static_cast<int>(file.error())));
         return false;
     }
     WavLayout layout;
@@ -97,16 +97,16 @@ bool modPlayWave::LoadTrackAudio(
     if (!WavLayout::read(&file, &layout, &layoutError)) {
         switch (layoutError) {
         case WavLayout::Error::NotWave:
-            setError(error, AudioTexts::NotWave() + path);
+            setError(error, AudioTexts::notWave() + path);
             break;
         case WavLayout::Error::NoFormat:
-            setError(error, AudioTexts::NoFormatChunk());
+            setError(error, AudioTexts::noFormatChunk());
             break;
         case WavLayout::Error::NoData:
-            setError(error, AudioTexts::NoDataChunk());
+            setError(error, AudioTexts::noDataChunk());
             break;
         default:
-            setError(error, AudioTexts::FormatReadError());
+            setError(error, AudioTexts::formatReadError());
             break;
         }
         return false;
@@ -122,7 +122,7 @@ bool modPlayWave::LoadTrackAudio(
     // The data size is what the file really holds, never what a damaged header claims.
     const qint64 trackBytes = layout.dataSize;
     if (format.blockAlign == 0) {
-        setError(error, AudioTexts::FormatReadError());
+        setError(error, AudioTexts::formatReadError());
         return false;
     }
 
@@ -136,13 +136,13 @@ bool modPlayWave::LoadTrackAudio(
     const qint64 bytes = trackBytes + head.size() + tail.size();
     const qint64 frames = bytes / format.blockAlign;
     if (frames > std::numeric_limits<qint32>::max()) {
-        setError(error, TextTable::text(TextTable::dbAufnahme, 7) + u'\n' + AudioTexts::TooLarge());
+        setError(error, TextTable::text(TextTable::dbAufnahme, 7) + u'\n' + AudioTexts::tooLarge());
         return false;
     }
     try {
         target.block = QByteArray(bytes, '\0');
     } catch (const std::bad_alloc&) {
-        setError(error, TextTable::text(TextTable::dbAufnahme, 7) + u'\n' + AudioTexts::OutOfMemory());
+        setError(error, TextTable::text(TextTable::dbAufnahme, 7) + u'\n' + AudioTexts::outOfMemory());
         return false;
     }
     char* data = target.block.data();
@@ -171,7 +171,7 @@ bool modPlayWave::readMargins(
     tail->clear();
     const QString path = marginFilePath(id);
     if (!QFileInfo::exists(path)) {
-        m_marginNote = AudioTexts::MarginMissing();
+        m_marginNote = AudioTexts::marginMissing();
         return false;
     }
     // Record 3 ties the margins to this track: its size, channel count and sample width must match.
@@ -179,7 +179,7 @@ bool modPlayWave::readMargins(
     if (!MarginFile::read(path, &margins, nullptr) || margins.trackDataLength != trackBytes
         || (margins.format.channels & 0xff) != (trackFormat.channels & 0xff)
         || (margins.format.bitsPerSample & 0xff) != (trackFormat.bitsPerSample & 0xff)) {
-        m_marginNote = AudioTexts::MarginDamaged();
+        m_marginNote = AudioTexts::marginDamaged();
         return false;
     }
     *head = margins.head;
@@ -190,13 +190,13 @@ bool modPlayWave::readMargins(
 bool modPlayWave::SaveTrackAudio(const QString& path, QString* error)
 {
     if (!m_loaded) {
-        setError(error, AudioTexts::NothingLoaded());
+        setError(error, AudioTexts::nothingLoaded());
         return false;
     }
     const qint64 align = m_currentFormat.blockAlign;
     if (!(0 <= m_trackStartFrame && m_trackStartFrame <= m_trackEndFrame
             && m_trackEndFrame <= m_totalFrames)) {
-        setError(error, AudioTexts::BadRange(m_trackStartFrame, m_trackEndFrame, m_totalFrames));
+        setError(error, AudioTexts::badRange(m_trackStartFrame, m_trackEndFrame, m_totalFrames));
         return false;
     }
     const Slot& s = current();
@@ -210,7 +210,7 @@ bool modPlayWave::SaveTrackAudio(const QString& path, QString* error)
     QSaveFile track(path);
     const auto fail = [&](const QSaveFile& file) {
         setError(
-            error, AudioTexts::WriteFailed(QDir::toNativeSeparators(file.fileName()), file.errorString()));
+            error, AudioTexts::writeFailed(QDir::toNativeSeparators(file.fileName()), file.errorString()));
         margin.cancelWriting();
         track.cancelWriting();
         return false;
@@ -269,11 +269,11 @@ void modPlayWave::DropTrack(qint32 id)
 bool modPlayWave::validRange(qint32 from, qint32 to, QString* error) const
 {
     if (!m_loaded) {
-        setError(error, AudioTexts::NothingLoaded());
+        setError(error, AudioTexts::nothingLoaded());
         return false;
     }
     if (from < 0 || from > to || to > m_totalFrames) {
-        setError(error, AudioTexts::BadRange(from, to, m_totalFrames));
+        setError(error, AudioTexts::badRange(from, to, m_totalFrames));
         return false;
     }
     return true;
@@ -336,13 +336,13 @@ bool modPlayWave::RestoreFrames(qint32 at, const QByteArray& bytes, bool insert,
 {
     const qint64 align = m_currentFormat.blockAlign;
     if (!m_loaded || align == 0 || bytes.size() % align != 0) {
-        setError(error, AudioTexts::NothingLoaded());
+        setError(error, AudioTexts::nothingLoaded());
         return false;
     }
     const qint64 count = bytes.size() / align;
     if (at < 0 || at > m_totalFrames || (!insert && at + count > m_totalFrames)
         || (insert && m_totalFrames + count > std::numeric_limits<qint32>::max())) {
-        setError(error, AudioTexts::BadRange(at, at + count, m_totalFrames));
+        setError(error, AudioTexts::badRange(at, at + count, m_totalFrames));
         return false;
     }
     QByteArray& block = current().block;
@@ -352,7 +352,7 @@ bool modPlayWave::RestoreFrames(qint32 at, const QByteArray& bytes, bool insert,
             try {
                 block.resize(needed);
             } catch (const std::bad_alloc&) {
-                setError(error, AudioTexts::OutOfMemory());
+                setError(error, AudioTexts::outOfMemory());
                 return false;
             }
         }
@@ -412,7 +412,7 @@ std::pair<double, double> modPlayWave::ReadStereoSample(qint32 frame) const
 bool modPlayWave::StartPlayback(QString* error)
 {
     if (!m_loaded) {
-        setError(error, AudioTexts::NothingLoaded());
+        setError(error, AudioTexts::nothingLoaded());
         return false;
     }
     m_playEnd = qMin(m_playEnd, m_totalFrames);

@@ -3,7 +3,7 @@
 #include "catalogue/CatalogueGenre.h"
 #include "catalogue/CatalogueSql.h"
 #include "catalogue/CatalogueText.h"
-#include "core/UserTexts.h"
+#include "catalogue/CatalogueTexts.h"
 #include "db/Database.h"
 
 #include <QCollator>

@@ -3,14 +3,15 @@
 #include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueGenre.h"
 #include "catalogue/CatalogueText.h"
+#include "catalogue/CatalogueTexts.h"
 #include "catalogue/DuplicateLookup.h"
 #include "catalogue/Favorites.h"
 #include "catalogue/LibraryScan.h"
 #include "catalogue/LibraryScanReporter.h"
 #include "catalogue/TrackQuery.h"
+#include "core/CommandTexts.h"
 #include "core/Console.h"
 #include "core/TextTable.h"
-#include "core/UserTexts.h"
 
 namespace {
 bool usage(const QString& synopsis, QString* error)

@@ -4,9 +4,10 @@
 #include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueSql.h"
 #include "catalogue/CatalogueText.h"
+#include "catalogue/CatalogueTexts.h"
 #include "core/AppState.h"
+#include "core/CoreTexts.h"
 #include "core/TextTable.h"
-#include "core/UserTexts.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -91,7 +92,7 @@ bool Favorites::importFrom(const QString& path, int* selected, QString* error)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         if (error)
-            *error = ZapitTexts::cannotReadBecause(path, file.errorString());
+            *error = CoreTexts::cannotReadBecause(path, file.errorString());
         return false;
     }
     // The whole file is read and checked before anything changes.

@@ -4,8 +4,9 @@
 #include "catalogue/CatalogueGenre.h"
 #include "catalogue/CatalogueSql.h"
 #include "catalogue/CatalogueText.h"
+#include "catalogue/CatalogueTexts.h"
 #include "catalogue/LibraryScanReporter.h"
-#include "core/UserTexts.h"
+#include "encoder/EncoderTexts.h"
 #include "encoder/ID3.h"
 
 #include <QDateTime>

@@ -2,8 +2,9 @@
 
 #include "channels/BouquetOperations.h"
 #include "channels/BouquetTables.h"
+#include "core/CommandTexts.h"
 #include "core/Console.h"
-#include "core/UserTexts.h"
+#include "core/CoreTexts.h"
 
 namespace {
 bool toNumber(const QString& text, int* value)

@@ -1,9 +1,9 @@
 #include "channels/BouquetOperations.h"
 
 #include "channels/ChannelsSql.h"
+#include "channels/ChannelsTexts.h"
 #include "channels/ListKey.h"
 #include "core/TextTable.h"
-#include "core/UserTexts.h"
 #include "db/ChangeStep.h"
 #include "db/Schema.h"
 

@@ -1,6 +1,6 @@
 #include "channels/ChannelCheck.h"
 
-#include "core/UserTexts.h"
+#include "channels/ChannelsTexts.h"
 
 #include <QSqlQuery>
 

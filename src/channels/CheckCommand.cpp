@@ -1,8 +1,9 @@
 #include "channels/CheckCommand.h"
 
 #include "channels/ChannelCheck.h"
+#include "channels/ChannelsTexts.h"
+#include "core/CommandTexts.h"
 #include "core/Console.h"
-#include "core/UserTexts.h"
 
 QString CheckCommand::synopsis()
 {

@@ -1,7 +1,7 @@
 #include "channels/ServiceBrowserData.h"
 
+#include "channels/ChannelsTexts.h"
 #include "core/TextTable.h"
-#include "core/UserTexts.h"
 #include "db/ChangeStep.h"
 #include "db/Database.h"
 #include "db/Schema.h"

@@ -1,6 +1,6 @@
 #include "channels/ServiceRename.h"
 
-#include "core/UserTexts.h"
+#include "channels/ChannelsTexts.h"
 #include "db/ChangeStep.h"
 #include "db/Database.h"
 #include "db/Schema.h"

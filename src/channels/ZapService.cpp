@@ -1,9 +1,9 @@
 #include "channels/ZapService.h"
 
+#include "channels/ChannelsTexts.h"
 #include "channels/ServiceBrowserData.h"
 #include "core/Settings.h"
 #include "core/SettingsKeys.h"
-#include "core/UserTexts.h"
 #include "receiver/HttpRequest.h"
 #include "receiver/ReceiverState.h"
 

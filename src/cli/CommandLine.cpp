@@ -4,14 +4,17 @@
 #include "channels/BouquetCommands.h"
 #include "channels/CheckCommand.h"
 #include "core/AppState.h"
+#include "core/CommandTexts.h"
 #include "core/Console.h"
+#include "core/CoreTexts.h"
 #include "core/TextTable.h"
-#include "core/UserTexts.h"
 #include "db/Database.h"
 #include "encoder/EncoderCommands.h"
 #include "encoding/EncodingCommands.h"
+#include "encoding/EncodingTexts.h"
 #include "receiver/ReceiverCommands.h"
 #include "recorder/RecorderCommands.h"
+#include "recorder/RecorderTexts.h"
 #include "zapit/ZapitCommands.h"
 
 namespace {
@@ -100,11 +103,11 @@ const std::vector<CommandLine::Command>& CommandLine::commands()
                 return runCatalogueCommand(
                     args, CatalogueCommands::validFavorites, CatalogueCommands::runFavorites);
             }},
-        {QStringLiteral("devices"), RecorderTexts::DevicesUsage(), RecorderTexts::DevicesDescription(),
+        {QStringLiteral("devices"), RecorderTexts::devicesUsage(), RecorderTexts::devicesDescription(),
             RecorderCommands::runDevices},
-        {QStringLiteral("split"), RecorderTexts::SplitUsage(), RecorderTexts::SplitDescription(),
+        {QStringLiteral("split"), RecorderTexts::splitUsage(), RecorderTexts::splitDescription(),
             RecorderCommands::runSplit},
-        {QStringLiteral("record"), RecorderTexts::RecordUsage(), RecorderTexts::RecordDescription(),
+        {QStringLiteral("record"), RecorderTexts::recordUsage(), RecorderTexts::recordDescription(),
             RecorderCommands::runRecord},
         {QStringLiteral("encode"), CommandTexts::encodeSynopsis(), CommandTexts::encodeDescription(),
             EncoderCommands::runEncode},
@@ -112,8 +115,8 @@ const std::vector<CommandLine::Command>& CommandLine::commands()
             EncoderCommands::runTags},
         {QStringLiteral("lame-version"), CommandTexts::lameVersionSynopsis(),
             CommandTexts::lameVersionDescription(), EncoderCommands::runLameVersion},
-        {QStringLiteral("encode-recorded"), EncodingTexts::CommandSynopsis(),
-            EncodingTexts::CommandDescription(), EncodingCommands::runEncodeRecorded},
+        {QStringLiteral("encode-recorded"), EncodingTexts::commandSynopsis(),
+            EncodingTexts::commandDescription(), EncodingCommands::runEncodeRecorded},
     };
     return list;
 }

@@ -1,6 +1,6 @@
 #include "core/AppState.h"
 
-#include "core/UserTexts.h"
+#include "core/CoreTexts.h"
 
 #include <QDir>
 #include <QStandardPaths>

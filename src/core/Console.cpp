@@ -1,6 +1,6 @@
 #include "core/Console.h"
 
-#include "core/UserTexts.h"
+#include "core/CoreTexts.h"
 
 // The two streams only wrap the process's own stdout and stderr; they hold no state of a run.
 QTextStream& Console::out()

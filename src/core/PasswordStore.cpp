@@ -1,7 +1,7 @@
 #include "core/PasswordStore.h"
 
+#include "core/CoreTexts.h"
 #include "core/KeyringBackend.h"
-#include "core/UserTexts.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

@@ -1,8 +1,8 @@
 #include "core/Settings.h"
 
+#include "core/CoreTexts.h"
 #include "core/PasswordStore.h"
 #include "core/SettingsKeys.h"
-#include "core/UserTexts.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "db/ChangeJournal.h"
 
-#include "core/UserTexts.h"
 #include "db/ChangeJournalSql.h"
+#include "db/DbTexts.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

@@ -3,8 +3,8 @@
 #include "core/AppState.h"
 #include "core/Console.h"
 #include "core/TextTable.h"
-#include "core/UserTexts.h"
 #include "db/ChangeJournal.h"
+#include "db/DbTexts.h"
 #include "db/Schema.h"
 #include "db/SchemaUpgrade.h"
 

@@ -1,7 +1,7 @@
 #include "db/SchemaUpgrade.h"
 
-#include "core/UserTexts.h"
 #include "db/Database.h"
+#include "db/DbTexts.h"
 #include "db/Schema.h"
 
 #include <QSqlError>

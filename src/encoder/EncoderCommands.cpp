@@ -2,7 +2,9 @@
 
 #include "core/Console.h"
 
-#include "core/UserTexts.h"
+#include "core/CommandTexts.h"
+#include "core/CoreTexts.h"
+#include "encoder/EncoderTexts.h"
 #include "encoder/ID3.h"
 #include "encoder/cLameEncoder.h"
 
@@ -190,7 +192,7 @@ int EncoderCommands::runTags(const QStringList& arguments)
             return usage(tagsSynopsis());
         // A file that cannot be read is not a file without tags.
         if (!QFileInfo::exists(args[1]))
-            return Console::fail(ZapitTexts::fileMissing(args[1]));
+            return Console::fail(CoreTexts::fileMissing(args[1]));
         if (QFile file(args[1]); !file.open(QIODevice::ReadOnly))
             return Console::fail(EncoderTexts::cannotOpen(args[1]));
         TrackTags tags;

@@ -1,6 +1,6 @@
 #include "encoder/ID3.h"
 
-#include "core/UserTexts.h"
+#include "encoder/EncoderTexts.h"
 #include "encoder/Id3v2Parser.h"
 
 #include <QFile>

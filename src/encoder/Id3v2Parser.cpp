@@ -1,6 +1,6 @@
 #include "encoder/Id3v2Parser.h"
 
-#include "core/UserTexts.h"
+#include "encoder/EncoderTexts.h"
 
 #include <QStringDecoder>
 #include <QtEndian>

@@ -1,6 +1,6 @@
 #include "encoder/cLameEncoder.h"
 
-#include "core/UserTexts.h"
+#include "encoder/EncoderTexts.h"
 #include "encoder/cMp3Writer.h"
 #include "encoder/cWavReader.h"
 

@@ -2,10 +2,10 @@
 
 #include "catalogue/Catalogue.h"
 #include "catalogue/TrackQuery.h"
-#include "core/UserTexts.h"
 #include "encoder/ID3.h"
 #include "encoding/EncodingList.h"
 #include "encoding/EncodingState.h"
+#include "encoding/EncodingTexts.h"
 #include "encoding/TargetName.h"
 #include "recorder/MarginFile.h"
 
@@ -31,7 +31,7 @@ QString percentText(const QString& status, qint64 done, qint64 total, const QStr
 bool replaceFile(const QString& from, const QString& to, QString* error)
 {
     if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0) {
-        *error = EncodingTexts::CannotRename(from, to, QString::fromLocal8Bit(std::strerror(errno)));
+        *error = EncodingTexts::cannotRename(from, to, QString::fromLocal8Bit(std::strerror(errno)));
         return false;
     }
     return true;
@@ -107,7 +107,7 @@ bool EncodingBatch::start(const QVector<int>& ids, const Options& options)
         QString error;
         if (!TrackQuery(m_connection).byId(job.id, &track, &found, &error) || !found) {
             jobDone(k, Outcome::Skipped, EncodingTexts::message(EncodingTexts::WavMissing),
-                error.isEmpty() ? EncodingTexts::NotInCatalogue(job.id) : error, QString());
+                error.isEmpty() ? EncodingTexts::notInCatalogue(job.id) : error, QString());
             continue;
         }
         job.wavPath = QDir(m_list->recordFolder()).filePath(track.filename + QStringLiteral(".wav"));
@@ -145,7 +145,7 @@ void EncodingBatch::runJob(
     const auto stopped = [&] { return cancel->load() || !m_state.EncodingRunning.load(); };
     const auto done
         = [&](Outcome outcome, int item, const QString& message, const QString& file = QString()) {
-              const QString status = item >= 0 ? EncodingTexts::message(item) : EncodingTexts::Failed();
+              const QString status = item >= 0 ? EncodingTexts::message(item) : EncodingTexts::failed();
               post([this, index, outcome, status, message, file] {
                   jobDone(index, outcome, status, message, file);
               });
@@ -196,7 +196,7 @@ void EncodingBatch::runJob(
     const QString folder = QFileInfo(target).absolutePath();
     if (!QDir().mkpath(folder)) {
         QFile::remove(prepared);
-        done(Outcome::Failed, -1, EncodingTexts::CannotCreateFolder(folder));
+        done(Outcome::Failed, -1, EncodingTexts::cannotCreateFolder(folder));
         return;
     }
     const QString encoded
@@ -319,19 +319,19 @@ void EncodingBatch::commit(Job& job, int position)
             if (!replaceFile(job.encodedFile, finalName, &error)) {
                 QFile::remove(job.encodedFile);
                 job.outcome = Outcome::Failed;
-                job.status = EncodingTexts::Failed();
+                job.status = EncodingTexts::failed();
                 job.message = error;
             } else if (!catalogue.markEncoded(job.id, QDate::currentDate(), &error)) {
                 // The MP3 is complete, but the recording stays listed and its files stay.
                 job.outcome = Outcome::Failed;
-                job.status = EncodingTexts::Failed();
+                job.status = EncodingTexts::failed();
                 job.message = error;
             } else {
                 if (m_options.deleteWav) {
                     QFile::remove(job.wavPath);
                 }
                 QFile::remove(MarginFile::path(m_list->recordFolder(), job.id));
-                job.status = EncodingTexts::Ok();
+                job.status = EncodingTexts::ok();
                 job.message = finalName;
             }
         }

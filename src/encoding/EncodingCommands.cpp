@@ -4,11 +4,11 @@
 #include "core/Console.h"
 #include "core/Settings.h"
 #include "core/SettingsKeys.h"
-#include "core/UserTexts.h"
 #include "db/Database.h"
 #include "encoding/EncodingBatch.h"
 #include "encoding/EncodingList.h"
 #include "encoding/EncodingState.h"
+#include "encoding/EncodingTexts.h"
 #include "encoding/LameTrackEncoder.h"
 #include "platform/TerminationSignals.h"
 
@@ -28,13 +28,13 @@ bool parse(const QStringList& args, Arguments* out, QString* error)
 {
     const auto number = [&](qsizetype& i, int* value) {
         if (i + 1 >= args.size()) {
-            *error = EncodingTexts::CommandNeedsValue(args.at(i));
+            *error = EncodingTexts::commandNeedsValue(args.at(i));
             return false;
         }
         bool ok = false;
         *value = args.at(i + 1).toInt(&ok);
         if (!ok) {
-            *error = EncodingTexts::CommandBadNumber(args.at(i), args.at(i + 1));
+            *error = EncodingTexts::commandBadNumber(args.at(i), args.at(i + 1));
             return false;
         }
         ++i;
@@ -42,7 +42,7 @@ bool parse(const QStringList& args, Arguments* out, QString* error)
     };
     const auto text = [&](qsizetype& i, QString* value) {
         if (i + 1 >= args.size()) {
-            *error = EncodingTexts::CommandNeedsValue(args.at(i));
+            *error = EncodingTexts::commandNeedsValue(args.at(i));
             return false;
         }
         *value = args.at(++i);
@@ -92,12 +92,12 @@ bool parse(const QStringList& args, Arguments* out, QString* error)
         } else if (a == QLatin1String("--replace")) {
             out->options.replaceExisting = true;
         } else {
-            *error = EncodingTexts::CommandUnknownOption(a);
+            *error = EncodingTexts::commandUnknownOption(a);
             return false;
         }
     }
     if (!out->all && out->ids.isEmpty()) {
-        *error = EncodingTexts::CommandNoSelection();
+        *error = EncodingTexts::commandNoSelection();
         return false;
     }
     if (into.isEmpty()) {
@@ -107,7 +107,7 @@ bool parse(const QStringList& args, Arguments* out, QString* error)
         }
     }
     if (into.isEmpty()) {
-        *error = EncodingTexts::CommandNoTarget();
+        *error = EncodingTexts::commandNoTarget();
         return false;
     }
     while (into.size() > 1 && into.endsWith(u'/')) {
@@ -123,14 +123,14 @@ int EncodingCommands::runEncodeRecorded(const QStringList& args)
     Arguments arguments;
     QString error;
     if (!parse(args, &arguments, &error)) {
-        return Console::usage(EncodingTexts::CommandSynopsis(), error);
+        return Console::usage(EncodingTexts::commandSynopsis(), error);
     }
     if (!Database::openForCommand())
         return Console::Failure;
     const QString recordFolder = Settings::read(SettingsKeys::Local, SettingsKeys::Mp3RecordDir);
     if (recordFolder.isEmpty()) {
         Database::closeShared();
-        return Console::fail(EncodingTexts::CommandNoRecordFolder());
+        return Console::fail(EncodingTexts::commandNoRecordFolder());
     }
     EncodingList list;
     if (!list.build(recordFolder, QString(), &error)) {
@@ -149,14 +149,14 @@ int EncodingCommands::runEncodeRecorded(const QStringList& args)
     for (int id : std::as_const(arguments.ids)) {
         const int row = list.indexOfId(id);
         if (row < 0 || !list.selectable(row)) {
-            Console::fail(EncodingTexts::CommandUnknownId(id));
+            Console::fail(EncodingTexts::commandUnknownId(id));
             ++unknown;
         } else if (!ids.contains(id)) {
             ids.append(id);
         }
     }
     if (ids.isEmpty()) {
-        Console::note(EncodingTexts::CommandNothingToDo());
+        Console::note(EncodingTexts::commandNothingToDo());
         Database::closeShared();
         return unknown > 0 ? Console::Failure : Console::Success;
     }
@@ -173,11 +173,11 @@ int EncodingCommands::runEncodeRecorded(const QStringList& args)
             if (!message.isEmpty() && outcome != EncodingBatch::Outcome::Stopped) {
                 what += QStringLiteral(" – ") + message;
             }
-            Console::note(EncodingTexts::CommandLine(position, count, name, what));
+            Console::note(EncodingTexts::commandLine(position, count, name, what));
         });
     QObject::connect(&batch, &EncodingBatch::finished, &loop, [&](int encoded, int failures, int skipped) {
         failed = failures + skipped;
-        Console::note(EncodingTexts::CommandSummary(encoded, failures, skipped));
+        Console::note(EncodingTexts::commandSummary(encoded, failures, skipped));
         loop.quit();
     });
     // SIGINT and SIGTERM stop the batch as the window's stop button does: the workers remove their files.

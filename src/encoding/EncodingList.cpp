@@ -3,7 +3,8 @@
 #include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueText.h"
 #include "catalogue/TrackQuery.h"
-#include "core/UserTexts.h"
+#include "core/TextTable.h"
+#include "encoding/EncodingTexts.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -290,7 +291,7 @@ bool EncodingList::setBearbeitet(int index, bool edited, QString* error)
 bool EncodingList::selectable(int index) const
 {
     const QString& f = m_rows.at(index).file;
-    return f != EncodingTexts::Ok() && f != EncodingTexts::message(EncodingTexts::Deleted);
+    return f != EncodingTexts::ok() && f != EncodingTexts::message(EncodingTexts::Deleted);
 }
 
 bool EncodingList::readyToEncode(int index) const

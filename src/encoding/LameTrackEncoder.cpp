@@ -1,7 +1,7 @@
 #include "encoding/LameTrackEncoder.h"
 
-#include "core/UserTexts.h"
 #include "encoder/cLameEncoder.h"
+#include "encoding/EncodingTexts.h"
 
 EncodingBatch::TrackEncoder LameTrackEncoder::encoder()
 {
@@ -33,5 +33,5 @@ QString LameTrackEncoder::versionLine()
 {
     cLameEncoder lame;
     const cLameEncoderVersion& version = lame.Version();
-    return EncodingTexts::LameVersion(version.MajorVersion(), version.MinorVersion(), version.HomePage());
+    return EncodingTexts::lameVersion(version.MajorVersion(), version.MinorVersion(), version.HomePage());
 }

@@ -1,6 +1,6 @@
 #include "encoding/PrepareWav.h"
 
-#include "core/UserTexts.h"
+#include "encoding/EncodingTexts.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -276,7 +276,7 @@ PrepareWav::Result PrepareWav::run(const QString& wavPath, const Options& option
     QFile file(wavPath);
     if (!file.open(QIODevice::ReadOnly)) {
         if (error) {
-            *error = EncodingTexts::CannotReadWav(wavPath, file.errorString());
+            *error = EncodingTexts::cannotReadWav(wavPath, file.errorString());
         }
         return Result::BadHeader;
     }
@@ -304,7 +304,7 @@ PrepareWav::Result PrepareWav::run(const QString& wavPath, const Options& option
     std::vector<qint16> words(static_cast<std::size_t>(dataBytes / 2));
     if (file.read(reinterpret_cast<char*>(words.data()), dataBytes) != dataBytes) {
         if (error) {
-            *error = EncodingTexts::CannotReadWav(wavPath, file.errorString());
+            *error = EncodingTexts::cannotReadWav(wavPath, file.errorString());
         }
         return Result::Unchanged;
     }
@@ -334,7 +334,7 @@ PrepareWav::Result PrepareWav::run(const QString& wavPath, const Options& option
     if (!out.open(QIODevice::WriteOnly) || out.write(outHeader) != HeaderSize
         || out.write(reinterpret_cast<const char*>(little.data()), outBytes) != outBytes || !out.commit()) {
         if (error) {
-            *error = EncodingTexts::CannotWriteWav(target, out.errorString());
+            *error = EncodingTexts::cannotWriteWav(target, out.errorString());
         }
         return Result::Unchanged;
     }

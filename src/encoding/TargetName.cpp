@@ -1,7 +1,8 @@
 #include "encoding/TargetName.h"
 
 #include "catalogue/CatalogueGenre.h"
-#include "core/UserTexts.h"
+#include "core/TextTable.h"
+#include "encoding/EncodingTexts.h"
 #include "recorder/TrackFileName.h"
 
 #include <QDir>
@@ -138,7 +139,7 @@ bool TargetName::MakeTargetName(
     const QString folder = QFileInfo(*chosen).absolutePath();
     if (!QDir().mkpath(folder)) {
         if (error) {
-            *error = EncodingTexts::CannotCreateFolder(folder);
+            *error = EncodingTexts::cannotCreateFolder(folder);
         }
         return false;
     }

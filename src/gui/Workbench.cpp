@@ -1,10 +1,11 @@
 #include "gui/Workbench.h"
 
 #include "core/AppState.h"
+#include "core/CoreTexts.h"
 #include "core/TextTable.h"
-#include "core/UserTexts.h"
 #include "db/ChangeJournal.h"
 #include "db/Database.h"
+#include "gui/WorkbenchTexts.h"
 #include "gui/receiver/ReceiverWindowCommands.h"
 
 #include <QApplication>

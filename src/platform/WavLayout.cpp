@@ -1,6 +1,6 @@
 #include "platform/WavLayout.h"
 
-#include "core/UserTexts.h"
+#include "platform/PlatformTexts.h"
 #include "platform/RiffReader.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "platform/clsVolume.h"
 
-#include "core/UserTexts.h"
+#include "platform/PlatformTexts.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -104,7 +104,7 @@ clsVolume::clsVolume()
 {
     if (!m_pulse->connect() || !m_pulse->readSink()) {
         m_pulse.reset();
-        m_error = RecorderTexts::NoMixer();
+        m_error = PlatformTexts::noMixer();
         return;
     }
     m_min = PA_VOLUME_MUTED;

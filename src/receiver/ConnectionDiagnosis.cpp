@@ -4,8 +4,8 @@
 #include "core/Settings.h"
 #include "core/SettingsKeys.h"
 #include "core/TextTable.h"
-#include "core/UserTexts.h"
 #include "receiver/ReceiverState.h"
+#include "receiver/ReceiverTexts.h"
 
 bool ConnectionDiagnosis::succeeded(const ReceiverState& state)
 {

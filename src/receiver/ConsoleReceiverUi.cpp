@@ -1,8 +1,8 @@
 #include "receiver/ConsoleReceiverUi.h"
 
 #include "core/Console.h"
-#include "core/UserTexts.h"
 #include "receiver/ConnectionDiagnosis.h"
+#include "zapit/ZapitTexts.h"
 
 void ConsoleReceiverUi::message(Icon icon, const QString& text)
 {

@@ -3,9 +3,9 @@
 #include "core/Settings.h"
 #include "core/SettingsKeys.h"
 #include "core/TextTable.h"
-#include "core/UserTexts.h"
 #include "receiver/CurlGlobal.h"
 #include "receiver/ReceiverState.h"
+#include "receiver/ReceiverTexts.h"
 #include "receiver/ReceiverUi.h"
 #include "receiver/TestConnection.h"
 

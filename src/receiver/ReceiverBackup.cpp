@@ -3,8 +3,8 @@
 #include "core/AppState.h"
 #include "core/Settings.h"
 #include "core/SettingsKeys.h"
-#include "core/UserTexts.h"
 #include "receiver/FtpTransfer.h"
+#include "receiver/ReceiverTexts.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,17 +1,19 @@
 #include "receiver/ReceiverCommands.h"
 
 #include "core/AppState.h"
+#include "core/CommandTexts.h"
 #include "core/Console.h"
+#include "core/CoreTexts.h"
 #include "core/Settings.h"
 #include "core/SettingsKeys.h"
 #include "core/TextTable.h"
-#include "core/UserTexts.h"
 #include "db/Database.h"
 #include "receiver/ConsoleReceiverUi.h"
 #include "receiver/FtpTransfer.h"
 #include "receiver/HttpRequest.h"
 #include "receiver/ReceiverBackup.h"
 #include "receiver/ReceiverState.h"
+#include "receiver/ReceiverTexts.h"
 #include "receiver/ReceiverUi.h"
 #include "receiver/TestConnection.h"
 #include "zapit/ConsoleZapitReporter.h"
@@ -20,6 +22,7 @@
 #include "zapit/ZapitExport.h"
 #include "zapit/ZapitFormat.h"
 #include "zapit/ZapitReporter.h"
+#include "zapit/ZapitTexts.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

@@ -2,8 +2,8 @@
 
 #include "core/Settings.h"
 #include "core/SettingsKeys.h"
-#include "core/UserTexts.h"
 #include "platform/AudioInputs.h"
+#include "recorder/RecorderTexts.h"
 
 #include <QAudioSource>
 
@@ -31,14 +31,14 @@ bool AudioCapture::startCapture(const QByteArray& deviceId, int formatFlag, QStr
     const QAudioDevice device = AudioInputs::find(deviceId);
     if (device.isNull()) {
         if (error) {
-            *error = RecorderTexts::DeviceMissing(QString::fromUtf8(deviceId));
+            *error = RecorderTexts::deviceMissing(QString::fromUtf8(deviceId));
         }
         return false;
     }
     const QAudioFormat qtFormat = AudioInputs::formatForFlag(formatFlag);
     if (!device.isFormatSupported(qtFormat)) {
         if (error) {
-            *error = RecorderTexts::FormatUnsupported(device.description());
+            *error = RecorderTexts::formatUnsupported(device.description());
         }
         return false;
     }
@@ -51,7 +51,7 @@ bool AudioCapture::startCapture(const QByteArray& deviceId, int formatFlag, QStr
     m_source->start(&m_ring);
     if (m_source->error() != QAudio::NoError || m_source->state() == QAudio::StoppedState) {
         if (error) {
-            *error = RecorderTexts::DeviceFailed(device.description(), int(m_source->error()));
+            *error = RecorderTexts::deviceFailed(device.description(), int(m_source->error()));
         }
         m_source.reset();
         return false;
@@ -71,7 +71,7 @@ bool AudioCapture::streamLost(QString* reason)
         return false;
     }
     if (reason) {
-        *reason = RecorderTexts::DeviceLost(m_deviceName, int(error));
+        *reason = RecorderTexts::deviceLost(m_deviceName, int(error));
     }
     StopCapture();
     return true;

@@ -5,9 +5,9 @@
 #include "core/Settings.h"
 #include "core/SettingsKeys.h"
 #include "core/TextTable.h"
-#include "core/UserTexts.h"
 #include "receiver/HttpRequest.h"
 #include "receiver/ReceiverState.h"
+#include "recorder/RecorderTexts.h"
 #include "recorder/SplitterEngine.h"
 #include "recorder/SplitterHost.h"
 
@@ -165,7 +165,7 @@ void EpgNaming::pollFailed()
         message(4) + message(5) + QLatin1Char('\n') + (e.inTrack() ? message(6) : message(3)));
     if (!m_failed) {
         m_failed = true;
-        m_host->showError(RecorderTexts::EpgLost());
+        m_host->showError(RecorderTexts::epgLost());
     }
 }
 

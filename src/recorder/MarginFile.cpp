@@ -1,6 +1,8 @@
 #include "recorder/MarginFile.h"
 
-#include "core/UserTexts.h"
+#include "catalogue/CatalogueTexts.h"
+#include "core/CoreTexts.h"
+#include "recorder/RecorderTexts.h"
 #include "recorder/WriteWavHeader.h"
 
 #include <QFile>
@@ -25,7 +27,7 @@ bool MarginFile::bytes(const CaptureFormat& format, std::span<const qint16> tail
     if (tailBytes > MaxWavDataBytes || headBytes > MaxWavDataBytes || trackBytes > MaxWavDataBytes
         || trackWords < 0) {
         if (error) {
-            *error = RecorderTexts::TooLarge(QStringLiteral("_.wav"));
+            *error = RecorderTexts::tooLarge(QStringLiteral("_.wav"));
         }
         return false;
     }
@@ -58,7 +60,7 @@ bool MarginFile::write(const QString& filePath, QString* error) const
     }
     if (file.write(data) != data.size() || !file.commit()) {
         if (error) {
-            *error = RecorderTexts::CannotWrite(filePath, file.errorString());
+            *error = RecorderTexts::cannotWrite(filePath, file.errorString());
         }
         file.cancelWriting();
         return false;
@@ -99,13 +101,13 @@ bool MarginFile::read(const QString& filePath, MarginFile* out, QString* error)
     QFile file(filePath);
     if (!file.open(QIODevice::ReadOnly)) {
         if (error) {
-            *error = ZapitTexts::cannotReadBecause(filePath, file.errorString());
+            *error = CoreTexts::cannotReadBecause(filePath, file.errorString());
         }
         return false;
     }
     if (!parse(file.readAll(), out)) {
         if (error) {
-            *error = RecorderTexts::NotMarginFile(filePath);
+            *error = RecorderTexts::notMarginFile(filePath);
         }
         return false;
     }

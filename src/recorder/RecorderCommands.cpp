@@ -2,10 +2,10 @@
 
 #include "catalogue/Catalogue.h"
 #include "core/Console.h"
+#include "core/CoreTexts.h"
 #include "core/Settings.h"
 #include "core/SettingsKeys.h"
 #include "core/TextTable.h"
-#include "core/UserTexts.h"
 #include "db/Database.h"
 #include "platform/AudioInputs.h"
 #include "platform/Clock.h"
@@ -18,6 +18,7 @@
 #include "recorder/EpgNaming.h"
 #include "recorder/LiveSplitter.h"
 #include "recorder/ProgrammeInfo.h"
+#include "recorder/RecorderTexts.h"
 #include "recorder/SplitterEngine.h"
 #include "recorder/SplitterHost.h"
 #include "recorder/WavFileSplitter.h"
@@ -49,7 +50,7 @@ public:
 int RecorderCommands::runDevices(const QStringList& args)
 {
     if (!args.isEmpty())
-        return Console::usage(RecorderTexts::DevicesUsage());
+        return Console::usage(RecorderTexts::devicesUsage());
     const QByteArray stored = Settings::read(SettingsKeys::Local, SettingsKeys::WaveDev).toUtf8();
     const QStringList names = TextTable::items(TextTable::dbfrmDevices, 1);
     const auto inputs = AudioInputs::list();
@@ -92,7 +93,7 @@ int RecorderCommands::runSplit(const QStringList& args)
         }
     }
     if (input.isEmpty())
-        return Console::usage(RecorderTexts::SplitUsage());
+        return Console::usage(RecorderTexts::splitUsage());
     WavFileSplitter::Options options;
     options.noiseLevel = SplitterEngine::parseStoredNumber(
         Settings::read(SettingsKeys::Local, SettingsKeys::NoiseLevel, SettingsKeys::DefaultNoiseLevel), 800);
@@ -100,7 +101,7 @@ int RecorderCommands::runSplit(const QStringList& args)
         bool ok = false;
         options.noiseLevel = noise.toDouble(&ok);
         if (!ok || options.noiseLevel <= 0)
-            return Console::usage(RecorderTexts::SplitUsage(), RecorderTexts::BadNoiseLevel());
+            return Console::usage(RecorderTexts::splitUsage(), RecorderTexts::badNoiseLevel());
     }
     options.trailSeconds = int(SplitterEngine::parseStoredNumber(
         Settings::read(SettingsKeys::Local, SettingsKeys::WavTrailLen, SettingsKeys::DefaultWavTrailLen), 6));
@@ -108,10 +109,10 @@ int RecorderCommands::runSplit(const QStringList& args)
         folder = Settings::read(SettingsKeys::Local, SettingsKeys::Mp3RecordDir);
     }
     if (folder.isEmpty())
-        return Console::fail(RecorderTexts::NoRecordFolder());
+        return Console::fail(RecorderTexts::noRecordFolder());
     options.folder = folder;
     if (!QFile::exists(input))
-        return Console::fail(ZapitTexts::fileMissing(input));
+        return Console::fail(CoreTexts::fileMissing(input));
     if (!Database::openForCommand())
         return Console::Failure;
     int result = 0;
@@ -197,15 +198,15 @@ int RecorderCommands::runRecord(const QStringList& args)
             ok = false;
         }
         if (!ok) {
-            return Console::usage(RecorderTexts::RecordUsage());
+            return Console::usage(RecorderTexts::recordUsage());
         }
     }
     const QString folder = QDir::cleanPath(Settings::read(SettingsKeys::Local, SettingsKeys::Mp3RecordDir));
     if (folder.isEmpty() || folder == QLatin1String(".")) {
-        return Console::fail(RecorderTexts::NoRecordFolder());
+        return Console::fail(RecorderTexts::noRecordFolder());
     }
     if (!QFileInfo(folder).isDir() || !QFileInfo(folder).isWritable()) {
-        return Console::fail(RecorderTexts::FolderMissing(folder));
+        return Console::fail(RecorderTexts::folderMissing(folder));
     }
 
     // The receiver: switch to the service when one is given, then read which one plays.
@@ -238,7 +239,7 @@ int RecorderCommands::runRecord(const QStringList& args)
     if (!ProgrammeInfo::findInChannelList(list, channelId, &channelName, &nextId)) {
         return Console::fail(TextTable::item(TextTable::dbAufnahme, 3, 20));
     }
-    Console::out() << RecorderTexts::RecordingFrom(channelName, channelId) << Qt::endl;
+    Console::out() << RecorderTexts::recordingFrom(channelName, channelId) << Qt::endl;
     auto ensureEpg = [&](bool force) {
         QString epg;
         if (!ask(QStringLiteral("/control/epg?") + channelId, HttpKind::WholeText, &epg)) {
@@ -286,7 +287,7 @@ int RecorderCommands::runRecord(const QStringList& args)
             QString error;
             if (!naming.startRecording(&error)) {
                 Console::warn(error);
-                Console::note(RecorderTexts::EpgLost());
+                Console::note(RecorderTexts::epgLost());
                 engine.setNoEpg(true);
             } else {
                 host.naming = &naming;

@@ -2,7 +2,7 @@
 
 #include "catalogue/TrackQuery.h"
 #include "catalogue/TrackRow.h"
-#include "core/UserTexts.h"
+#include "recorder/RecorderTexts.h"
 
 #include <QLocale>
 #include <QStorageInfo>

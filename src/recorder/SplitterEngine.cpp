@@ -3,10 +3,10 @@
 #include "core/Settings.h"
 #include "core/SettingsKeys.h"
 #include "core/TextTable.h"
-#include "core/UserTexts.h"
 #include "platform/Clock.h"
 #include "recorder/FinishedTrackStore.h"
 #include "recorder/MarginFile.h"
+#include "recorder/RecorderTexts.h"
 #include "recorder/SplitterHost.h"
 #include "recorder/TrackFileName.h"
 #include "recorder/WriteTrackFiles.h"
@@ -169,7 +169,7 @@ void SplitterEngine::bufferArrived(std::span<const qint16> words, bool catchUp)
     if (!grown || !m_trackWords.reserve(m_trackWordCount + n)) {
         // Out of memory: this buffer's audio is lost like an overflow, and the user is told.
         ringOverflow();
-        reportError(RecorderTexts::OutOfMemory());
+        reportError(RecorderTexts::outOfMemory());
         return;
     }
     std::memcpy(m_trackWords.data + m_trackWordCount, words.data(), size_t(n) * sizeof(qint16));

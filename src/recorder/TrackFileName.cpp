@@ -1,6 +1,6 @@
 #include "recorder/TrackFileName.h"
 
-#include "core/UserTexts.h"
+#include "recorder/RecorderTexts.h"
 
 #include <QFileInfo>
 
@@ -75,7 +75,7 @@ bool TrackFileName(const QString& folder, const QString& artist, const QString& 
         }
     }
     if (error) {
-        *error = RecorderTexts::NoFreeName(base, TrackNames::MaxNumber);
+        *error = RecorderTexts::noFreeName(base, TrackNames::MaxNumber);
     }
     return false;
 }

@@ -1,8 +1,9 @@
 #include "recorder/WavFileSplitter.h"
 
-#include "core/UserTexts.h"
+#include "core/CoreTexts.h"
 #include "platform/Clock.h"
 #include "platform/WavLayout.h"
+#include "recorder/RecorderTexts.h"
 #include "recorder/SplitterHost.h"
 
 #include <QDir>
@@ -22,29 +23,29 @@ bool WavFileSplitter::run(const QString& wavPath, const Options& options, Splitt
     };
     QFile file(wavPath);
     if (!file.exists()) {
-        return fail(ZapitTexts::fileMissing(wavPath));
+        return fail(CoreTexts::fileMissing(wavPath));
     }
     if (!file.open(QIODevice::ReadOnly)) {
-        return fail(ZapitTexts::cannotReadBecause(wavPath, file.errorString()));
+        return fail(CoreTexts::cannotReadBecause(wavPath, file.errorString()));
     }
     WavLayout layout;
     WavLayout::Error layoutError = WavLayout::Error::NoError;
     QString detail;
     if (!WavLayout::read(&file, &layout, &layoutError, &detail)) {
-        return fail(RecorderTexts::NotUsableWav(
+        return fail(RecorderTexts::notUsableWav(
             wavPath, detail.isEmpty() ? WavLayout::describe(layoutError) : detail));
     }
     const WavFormat& wf = layout.format;
     if (!wf.isPcm() || (wf.bitsPerSample != 8 && wf.bitsPerSample != 16) || wf.channels < 1 || wf.channels > 2
         || wf.sampleRate < 100) {
-        return fail(RecorderTexts::NotPcm(wavPath));
+        return fail(RecorderTexts::notPcm(wavPath));
     }
     if (layout.truncated()) {
-        return fail(RecorderTexts::Truncated(wavPath, layout.dataSize, layout.declaredDataSize));
+        return fail(RecorderTexts::truncated(wavPath, layout.dataSize, layout.declaredDataSize));
     }
     const QFileInfo folder(options.folder);
     if (options.folder.isEmpty() || !folder.isDir() || !folder.isWritable()) {
-        return fail(RecorderTexts::FolderMissing(options.folder));
+        return fail(RecorderTexts::folderMissing(options.folder));
     }
 
     CaptureFormat format;
@@ -68,7 +69,7 @@ bool WavFileSplitter::run(const QString& wavPath, const Options& options, Splitt
     engine.startRun(settings);
 
     if (!file.seek(layout.dataOffset)) {
-        return fail(ZapitTexts::cannotReadBecause(wavPath, file.errorString()));
+        return fail(CoreTexts::cannotReadBecause(wavPath, file.errorString()));
     }
     const qint64 bufferBytes = 2 * qint64(SplitterEngine::WordsPerBuffer);
     const qint64 bufferMs = bufferBytes * 1000 / format.averageBytesPerSecond;
@@ -77,7 +78,7 @@ bool WavFileSplitter::run(const QString& wavPath, const Options& options, Splitt
     while (left > 0) {
         const qint64 want = std::min(left, bufferBytes);
         if (file.read(reinterpret_cast<char*>(buffer.data()), want) != want) {
-            return fail(ZapitTexts::cannotReadBecause(wavPath, file.errorString()));
+            return fail(CoreTexts::cannotReadBecause(wavPath, file.errorString()));
         }
         left -= want;
         engine.bufferArrived(std::span<const qint16>(buffer.data(), size_t(want / 2)), false);
@@ -85,7 +86,7 @@ bool WavFileSplitter::run(const QString& wavPath, const Options& options, Splitt
         while (engine.analysisScheduled() && engine.analyseStep()) { }
         clock.advance(bufferMs);
         if (engine.failed()) {
-            return fail(RecorderTexts::SplitFailed(wavPath));
+            return fail(RecorderTexts::splitFailed(wavPath));
         }
     }
     engine.finishInput();
@@ -93,7 +94,7 @@ bool WavFileSplitter::run(const QString& wavPath, const Options& options, Splitt
     engine.bufferArrived({}, true);
     engine.stopFinished();
     if (engine.failed()) {
-        return fail(RecorderTexts::SplitFailed(wavPath));
+        return fail(RecorderTexts::splitFailed(wavPath));
     }
     return true;
 }

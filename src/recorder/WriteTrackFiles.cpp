@@ -1,7 +1,8 @@
 #include "recorder/WriteTrackFiles.h"
 
-#include "core/UserTexts.h"
+#include "catalogue/CatalogueTexts.h"
 #include "recorder/MarginFile.h"
+#include "recorder/RecorderTexts.h"
 #include "recorder/WriteWavHeader.h"
 
 #include <QFile>
@@ -18,7 +19,7 @@ bool WriteTrackFiles(const QString& folder, qint64 trackId, const QString& baseN
     const QString marginPath = MarginFile::path(folder, trackId);
     if (trackBytes > MaxWavDataBytes) {
         if (error) {
-            *error = RecorderTexts::TooLarge(trackPath);
+            *error = RecorderTexts::tooLarge(trackPath);
         }
         return false;
     }
@@ -42,7 +43,7 @@ bool WriteTrackFiles(const QString& folder, qint64 trackId, const QString& baseN
         return fail(marginFile, CatalogueTexts::cannotWrite());
     }
     if (marginFile.write(margin) != margin.size()) {
-        return fail(marginFile, RecorderTexts::CannotWrite());
+        return fail(marginFile, RecorderTexts::cannotWrite());
     }
     if (!trackFile.open(QIODevice::WriteOnly)) {
         return fail(trackFile, CatalogueTexts::cannotWrite());
@@ -53,15 +54,15 @@ bool WriteTrackFiles(const QString& folder, qint64 trackId, const QString& baseN
         return false;
     }
     if (trackFile.write(reinterpret_cast<const char*>(track.data()), trackBytes) != trackBytes) {
-        return fail(trackFile, RecorderTexts::CannotWrite());
+        return fail(trackFile, RecorderTexts::cannotWrite());
     }
     // Both complete: rename the margin first; if the track's rename fails, take the margin back.
     if (!marginFile.commit()) {
-        return fail(marginFile, RecorderTexts::CannotWrite());
+        return fail(marginFile, RecorderTexts::cannotWrite());
     }
     if (!trackFile.commit()) {
         if (error) {
-            *error = RecorderTexts::CannotWrite(trackPath, trackFile.errorString());
+            *error = RecorderTexts::cannotWrite(trackPath, trackFile.errorString());
         }
         QFile::remove(marginPath);
         return false;

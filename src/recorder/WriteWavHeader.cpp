@@ -1,6 +1,7 @@
 #include "recorder/WriteWavHeader.h"
 
-#include "core/UserTexts.h"
+#include "catalogue/CatalogueTexts.h"
+#include "recorder/RecorderTexts.h"
 
 #include <QFileInfo>
 #include <QIODevice>
@@ -53,20 +54,20 @@ bool WriteWavHeader(QIODevice* file, const CaptureFormat& format, qint64 dataLen
     const QString name = file ? file->objectName() : QString();
     if (!file) {
         if (error) {
-            *error = RecorderTexts::FilenameMissing();
+            *error = RecorderTexts::filenameMissing();
         }
         return false;
     }
     if (dataLength < 0 || dataLength > MaxWavDataBytes) {
         if (error) {
-            *error = RecorderTexts::TooLarge(name);
+            *error = RecorderTexts::tooLarge(name);
         }
         return false;
     }
     const QByteArray header = wavHeaderBytes(format, dataLength);
     if (file->write(header) != header.size()) {
         if (error) {
-            *error = RecorderTexts::CannotWrite(name, file->errorString());
+            *error = RecorderTexts::cannotWrite(name, file->errorString());
         }
         return false;
     }
@@ -77,13 +78,13 @@ bool writeWavFile(const QString& path, const CaptureFormat& format, QByteArrayVi
 {
     if (path.isEmpty()) {
         if (error) {
-            *error = RecorderTexts::FilenameMissing();
+            *error = RecorderTexts::filenameMissing();
         }
         return false;
     }
     if (data.size() > MaxWavDataBytes) {
         if (error) {
-            *error = RecorderTexts::TooLarge(path);
+            *error = RecorderTexts::tooLarge(path);
         }
         return false;
     }
@@ -101,7 +102,7 @@ bool writeWavFile(const QString& path, const CaptureFormat& format, QByteArrayVi
     }
     if (file.write(data.data(), data.size()) != data.size() || !file.commit()) {
         if (error) {
-            *error = RecorderTexts::CannotWrite(path, file.errorString());
+            *error = RecorderTexts::cannotWrite(path, file.errorString());
         }
         file.cancelWriting();
         return false;

@@ -1,7 +1,7 @@
 #include "zapit/ConsoleZapitReporter.h"
 
 #include "core/Console.h"
-#include "core/UserTexts.h"
+#include "zapit/ZapitTexts.h"
 
 ConsoleZapitReporter::ConsoleZapitReporter(Answer answer)
     : m_answer(answer)

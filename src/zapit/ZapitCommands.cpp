@@ -1,15 +1,16 @@
 #include "zapit/ZapitCommands.h"
 
 #include "core/AppState.h"
+#include "core/CommandTexts.h"
 #include "core/Console.h"
 #include "core/TextTable.h"
-#include "core/UserTexts.h"
 #include "db/Database.h"
 #include "zapit/ConsoleZapitReporter.h"
 #include "zapit/ImportStarter.h"
 #include "zapit/ZapitExport.h"
 #include "zapit/ZapitFileCheck.h"
 #include "zapit/ZapitFormat.h"
+#include "zapit/ZapitTexts.h"
 
 #include <QDir>
 #include <QFile>

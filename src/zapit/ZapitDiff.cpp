@@ -1,7 +1,7 @@
 #include "zapit/ZapitDiff.h"
 
-#include "core/UserTexts.h"
 #include "zapit/ZapitConvert.h"
+#include "zapit/ZapitTexts.h"
 #include "zapit/ZapitXml.h"
 
 #include <QFile>

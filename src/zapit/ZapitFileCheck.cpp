@@ -1,7 +1,8 @@
 #include "zapit/ZapitFileCheck.h"
 
+#include "core/CoreTexts.h"
 #include "core/TextTable.h"
-#include "core/UserTexts.h"
+#include "zapit/ZapitTexts.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -92,14 +93,14 @@ QString ZapitFileCheck::readError(const QString& path, const QString& reason)
 {
     const QFileInfo info(path);
     if (!info.exists())
-        return ZapitTexts::fileMissing(path);
+        return CoreTexts::fileMissing(path);
     if (info.isDir())
         return ZapitTexts::isFolder(path);
     if (!info.isReadable())
         return ZapitTexts::noReadPermission(path);
     if (reason.isEmpty())
         return ZapitTexts::cannotRead(path);
-    return ZapitTexts::cannotReadBecause(path, reason);
+    return CoreTexts::cannotReadBecause(path, reason);
 }
 
 QString ZapitFileCheck::refusal(const Result& result)

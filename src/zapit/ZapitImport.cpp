@@ -2,13 +2,13 @@
 
 #include "core/AppState.h"
 #include "core/TextTable.h"
-#include "core/UserTexts.h"
 #include "db/ChangeStep.h"
 #include "db/Database.h"
 #include "db/Schema.h"
 #include "zapit/SatelliteMatch.h"
 #include "zapit/ZapitConvert.h"
 #include "zapit/ZapitSql.h"
+#include "zapit/ZapitTexts.h"
 
 #include <QFile>
 #include <QFileInfo>

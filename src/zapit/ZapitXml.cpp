@@ -1,5 +1,5 @@
 #include "zapit/ZapitXml.h"
-#include "core/UserTexts.h"
+#include "zapit/ZapitTexts.h"
 
 #include <QFile>
 #include <QUrl>

@@ -1,5 +1,6 @@
-#include "core/UserTexts.h"
+#include "core/TextTable.h"
 #include "encoding/EncodingState.h"
+#include "gui/audio/WaveEditTexts.h"
 #include "gui/audio/WavePicture.h"
 #include "recorder/MarginFile.h"
 #include "tests/audio/AudioFixture.h"
@@ -266,7 +267,7 @@ private slots:
         m_f->window()->encodingState().EncodingRunning = true;
         QVERIFY(!frmWaveEdit::open(m_f->window()));
         m_f->window()->encodingState().EncodingRunning = false;
-        QCOMPARE(boxes.texts(), QStringList{WaveEditTexts::EncodingRunning()});
+        QCOMPARE(boxes.texts(), QStringList{WaveEditTexts::encodingRunning()});
         QVERIFY(!frmWaveEdit::find(m_f->window()));
 
         // A batch that starts closes the open editor first.
@@ -394,10 +395,10 @@ private slots:
         editor->Display(2);
         QTest::mouseMove(picture, QPoint(picture->width() - 2, picture->height() / 2));
         QCOMPARE(
-            child<QLabel>(editor, "PointerTime")->text(), WaveEditTexts::Pointer() + QStringLiteral("0:02"));
+            child<QLabel>(editor, "PointerTime")->text(), WaveEditTexts::pointer() + QStringLiteral("0:02"));
         QTest::mouseMove(picture, QPoint(1, picture->height() / 2));
         QCOMPARE(
-            child<QLabel>(editor, "PointerTime")->text(), WaveEditTexts::Pointer() + QStringLiteral("-0:00"));
+            child<QLabel>(editor, "PointerTime")->text(), WaveEditTexts::pointer() + QStringLiteral("-0:00"));
     }
 
     void deletingTheTrackGoesOnWithTheNext()

@@ -1,6 +1,6 @@
 #include "channels/ChannelCheck.h"
+#include "channels/ChannelsTexts.h"
 #include "channels/CheckCommand.h"
-#include "core/UserTexts.h"
 #include "db/Database.h"
 #include "tests/support/TestEnvironment.h"
 

@@ -1,7 +1,7 @@
 #include "channels/ZapService.h"
 #include "core/Settings.h"
 #include "core/SettingsKeys.h"
-#include "core/UserTexts.h"
+
 #include "db/Database.h"
 #include "receiver/ReceiverCommands.h"
 #include "receiver/ReceiverState.h"

@@ -1,5 +1,7 @@
+#include "channels/ChannelsTexts.h"
 #include "core/UserText.h"
-#include "core/UserTexts.h"
+#include "encoder/EncoderTexts.h"
+#include "recorder/RecorderTexts.h"
 
 #include <QTest>
 
@@ -31,7 +33,7 @@ private slots:
             << QStringLiteral(
                    "/tmp/a%2.wav ist kürzer als ihr Kopf angibt: 10 von 20 Bytes Audiodaten wurden kodiert.");
         QTest::newRow("recording from a named channel")
-            << RecorderTexts::RecordingFrom(QStringLiteral("Radio %1%2"), QStringLiteral("12ab"))
+            << RecorderTexts::recordingFrom(QStringLiteral("Radio %1%2"), QStringLiteral("12ab"))
             << QStringLiteral("Aufnahme von Radio %1%2 (12ab)");
         // Numbers of every width become plain decimal strings.
         QTest::newRow("numbers") << numbers(std::numeric_limits<qint64>::max(), -1, 7u, qsizetype(0))

@@ -1,5 +1,6 @@
-#include "core/UserTexts.h"
+#include "core/TextTable.h"
 #include "db/Database.h"
+#include "db/DbTexts.h"
 #include "db/Schema.h"
 #include "db/SchemaUpgrade.h"
 #include "tests/support/TestEnvironment.h"

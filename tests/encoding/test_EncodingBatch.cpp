@@ -1,8 +1,8 @@
 #include "catalogue/Catalogue.h"
-#include "core/UserTexts.h"
 #include "encoding/EncodingBatch.h"
 #include "encoding/EncodingList.h"
 #include "encoding/EncodingState.h"
+#include "encoding/EncodingTexts.h"
 #include "encoding/LameTrackEncoder.h"
 #include "recorder/CaptureFormat.h"
 #include "recorder/MarginFile.h"
@@ -199,8 +199,8 @@ private slots:
         QCOMPARE(run.statuses,
             QStringList({QStringLiteral("Rec1=ok"),
                 QStringLiteral("Rec2=") + EncodingTexts::message(EncodingTexts::BadHeader),
-                QStringLiteral("Rec3=") + EncodingTexts::Failed(),
-                QStringLiteral("Rec4=") + EncodingTexts::Failed(), QStringLiteral("Rec5=ok")}));
+                QStringLiteral("Rec3=") + EncodingTexts::failed(),
+                QStringLiteral("Rec4=") + EncodingTexts::failed(), QStringLiteral("Rec5=ok")}));
         QCOMPARE(run.files.size(), 2);
         for (int n : {2, 3, 4}) {
             QVERIFY(QFile::exists(wav(n)));

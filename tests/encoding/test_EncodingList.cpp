@@ -1,6 +1,6 @@
 #include "catalogue/Catalogue.h"
-#include "core/UserTexts.h"
 #include "encoding/EncodingList.h"
+#include "encoding/EncodingTexts.h"
 #include "tests/catalogue/CatalogueFixture.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "core/UserTexts.h"
+
 #include "encoding/PrepareWav.h"
 #include "recorder/CaptureFormat.h"
 #include "recorder/WriteWavHeader.h"

@@ -1,4 +1,4 @@
-#include "core/UserTexts.h"
+#include "encoding/EncodingTexts.h"
 #include "encoding/TargetName.h"
 #include "tests/support/TestEnvironment.h"
 

@@ -1,9 +1,9 @@
 #include "catalogue/Catalogue.h"
 #include "core/Settings.h"
 #include "core/SettingsKeys.h"
-#include "core/UserTexts.h"
 #include "encoding/EncodingList.h"
 #include "encoding/EncodingState.h"
+#include "encoding/EncodingTexts.h"
 #include "encoding/LameTrackEncoder.h"
 #include "gui/encoding/frmVBLame.h"
 #include "recorder/CaptureFormat.h"
@@ -98,13 +98,13 @@ private slots:
         QCOMPARE(Settings::read(SettingsKeys::Local, SettingsKeys::Mp3SaveDir), text->text());
         int ok = 0;
         for (const EncodingRow& r : list.rows()) {
-            ok += r.file == EncodingTexts::Ok();
+            ok += r.file == EncodingTexts::ok();
         }
         QCOMPARE(ok, 2);
         // Encoded rows cannot be selected again (the missing-file question is answered No).
         window.grid()->selectAll();
         for (const QModelIndex& index : window.grid()->selectionModel()->selectedRows()) {
-            QVERIFY(list.row(index.row()).file != EncodingTexts::Ok());
+            QVERIFY(list.row(index.row()).file != EncodingTexts::ok());
         }
         QVERIFY(window.close());
     }
@@ -141,7 +141,7 @@ private slots:
             QVERIFY(!it.next().endsWith(QLatin1String(".mp3")));
         }
         for (const EncodingRow& r : list.rows()) {
-            QVERIFY(r.file != EncodingTexts::Ok());
+            QVERIFY(r.file != EncodingTexts::ok());
         }
     }
 

@@ -1,13 +1,13 @@
 #include "core/Settings.h"
 #include "core/SettingsKeys.h"
 #include "core/TextTable.h"
-#include "core/UserTexts.h"
 #include "gui/Workbench.h"
 #include "gui/audio/frmWaveEdit.h"
 #include "gui/encoding/frmVBLame.h"
 #include "gui/receiver/ReceiverWindowCommands.h"
 #include "gui/recorder/Aufnahme.h"
 #include "gui/ui/frmAbout.h"
+#include "recorder/RecorderTexts.h"
 #include "tests/catalogue/CatalogueFixture.h"
 #include "tests/receiver/RecordingUi.h"
 #include "tests/support/LoopbackAddress.h"
@@ -290,7 +290,7 @@ void TestAufnahme::toggleReleasedWhenCaptureFails()
     QVERIFY(!toggle->isChecked());
     QVERIFY(!m_window->recording());
     QVERIFY(!m_window->shownErrors().isEmpty());
-    QVERIFY2(m_window->shownErrors().last().contains(RecorderTexts::RecordingNotStarted()),
+    QVERIFY2(m_window->shownErrors().last().contains(RecorderTexts::recordingNotStarted()),
         qPrintable(m_window->shownErrors().join(QLatin1Char('|'))));
     QVERIFY(Settings::read(SettingsKeys::Local, SettingsKeys::Lev2).isEmpty());
     // Released means released: the next press tries again instead of running the stop steps.
@@ -315,7 +315,7 @@ void TestAufnahme::noTrayKeepsWindowReachable()
     QVERIFY(!background->isEnabled());
     background->trigger();
     QVERIFY(m_window->isVisible());
-    QCOMPARE(m_window->findChild<QLabel*>(QStringLiteral("WarnLabel"))->text(), RecorderTexts::NoTray());
+    QCOMPARE(m_window->findChild<QLabel*>(QStringLiteral("WarnLabel"))->text(), RecorderTexts::noTray());
 
     // Nothing recorded yet: the wave editor says so and the encoding window it needed goes again.
     MessageBoxResponder responder;
@@ -457,7 +457,7 @@ void TestAufnahme::lostReceiverFallsBackToPauses()
     QVERIFY(::kill(pid_t(sim.processId()), SIGCONT) == 0);
     // Shown once, and the recording goes on, split by pauses.
     screenshot(m_window, "aufnahme-dbox-weg");
-    QCOMPARE(int(m_window->shownErrors().count(RecorderTexts::EpgLost())), 1);
+    QCOMPARE(int(m_window->shownErrors().count(RecorderTexts::epgLost())), 1);
     QCOMPARE(int(m_window->shownErrors().size()), 1);
     QVERIFY(m_window->recording());
     QVERIFY(total() > before);

@@ -1,5 +1,5 @@
-#include "core/UserTexts.h"
 #include "zapit/ZapitDiff.h"
+#include "zapit/ZapitTexts.h"
 
 #include <QFile>
 #include <QTemporaryDir>

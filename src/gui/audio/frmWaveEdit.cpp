@@ -5,9 +5,9 @@
 #include "core/Settings.h"
 #include "core/SettingsKeys.h"
 #include "core/TextTable.h"
-#include "core/UserTexts.h"
 #include "encoding/EncodingList.h"
 #include "encoding/EncodingState.h"
+#include "gui/audio/WaveEditTexts.h"
 #include "gui/audio/WavePicture.h"
 #include "gui/catalogue/Tracklist.h"
 #include "gui/encoding/frmVBLame.h"
@@ -70,7 +70,7 @@ frmWaveEdit* frmWaveEdit::open(frmVBLame* encodingWindow)
     }
     // A track may be encoded from its WAV file right now: nothing is edited while a batch runs.
     if (encodingWindow->encodingState().EncodingRunning) {
-        QMessageBox::warning(encodingWindow, caption(0), WaveEditTexts::EncodingRunning());
+        QMessageBox::warning(encodingWindow, caption(0), WaveEditTexts::encodingRunning());
         return nullptr;
     }
     frmWaveEdit* editor = find(encodingWindow);
@@ -169,7 +169,7 @@ void frmWaveEdit::buildWindow()
     controls->addWidget(button(&m_cmdback, "Cmdback", QStringLiteral("◀◀"), caption(16)), 2, 0);
     controls->addWidget(button(&m_cmdforward, "Cmdforward", QStringLiteral("▶▶"), caption(17)), 2, 1);
     controls->addWidget(
-        button(&m_cmdUndo, "CmdUndo", WaveEditTexts::Undo(), WaveEditTexts::UndoTip()), 2, 2, 1, 2);
+        button(&m_cmdUndo, "CmdUndo", WaveEditTexts::undo(), WaveEditTexts::undoTip()), 2, 2, 1, 2);
     controls->addWidget(button(&m_cmdKill, "CmdKill", QStringLiteral("✖"), caption(20)), 2, 4);
     controls->setRowStretch(3, 1);
     bottom->addLayout(controls);
@@ -251,7 +251,7 @@ void frmWaveEdit::buildWindow()
     volume->addWidget(m_picSlide, 1, Qt::AlignHCenter);
     right->addWidget(m_volumeFrame, 1);
     right->addWidget(button(&m_cmdSave, "CmdSave", QStringLiteral("💾"), caption(15)));
-    m_cmdSave->setText(WaveEditTexts::Save());
+    m_cmdSave->setText(WaveEditTexts::save());
     right->addWidget(button(&m_cmdExit, "CmdExit", caption(11), QString()));
     bottom->addLayout(right);
     layout->addWidget(frame1);
@@ -521,16 +521,16 @@ bool frmWaveEdit::LoadEditorTrack(bool backward)
     Display(2);
 
     const CaptureFormat& format = m_audio.CurrentFormat();
-    m_panels[0]->setText(format.channels > 1 ? WaveEditTexts::PanelStereo(format.bitsPerSample)
-                                             : WaveEditTexts::PanelMono(format.bitsPerSample));
-    m_panels[1]->setText(WaveEditTexts::PanelPosition(m_editList.indexOfId(m_id) + 1, m_editList.count()));
+    m_panels[0]->setText(format.channels > 1 ? WaveEditTexts::panelStereo(format.bitsPerSample)
+                                             : WaveEditTexts::panelMono(format.bitsPerSample));
+    m_panels[1]->setText(WaveEditTexts::panelPosition(m_editList.indexOfId(m_id) + 1, m_editList.count()));
     m_panels[2]->setText(
         m_editList.filter() == QLatin1String("sel = True") ? QStringLiteral("FLT") : QString());
     const QDate created = QDate::fromString(row->created, Qt::ISODate);
     m_panels[5]->setText(created.isValid()
             ? QStringLiteral("Cr: ") + QLocale().toString(created, QLocale::ShortFormat)
             : QString());
-    m_panels[6]->setText(WaveEditTexts::PanelId(m_id));
+    m_panels[6]->setText(WaveEditTexts::panelId(m_id));
     m_panels[7]->setText(row->Bearbeitet ? QStringLiteral("CHK") : QString());
     m_state.Modified = false;
     m_cmdKill->setEnabled(true);
@@ -584,16 +584,16 @@ void frmWaveEdit::updateSelectionPanels()
     const quint32 rate = m_audio.CurrentFormat().samplesPerSecond;
     const qint32 start = m_audio.TrackStartFrame();
     m_panels[3]->setText(
-        WaveEditTexts::PanelLength(WaveEditState::FormatFrames(m_state.SelEnd - m_state.SelStart, rate)));
+        WaveEditTexts::panelLength(WaveEditState::FormatFrames(m_state.SelEnd - m_state.SelStart, rate)));
     m_panels[4]->setText(
-        WaveEditTexts::PanelSelection(WaveEditState::FormatFrames(m_state.SelStart - start, rate),
+        WaveEditTexts::panelSelection(WaveEditState::FormatFrames(m_state.SelStart - start, rate),
             WaveEditState::FormatFrames(m_state.SelEnd - start, rate)));
     applyMask();
 }
 
 void frmWaveEdit::onPointerMoved(qint64 frame)
 {
-    m_pointer->setText(WaveEditTexts::Pointer()
+    m_pointer->setText(WaveEditTexts::pointer()
         + WaveEditState::pointerTime(
             frame - m_audio.TrackStartFrame(), m_audio.CurrentFormat().samplesPerSecond));
 }
@@ -704,7 +704,7 @@ void frmWaveEdit::onTimer()
         const qint32 p = m_audio.PlaybackPosition();
         if (p < m_audio.TotalFrames() && p < m_state.SelEnd) {
             m_picWave->setCursorFrame(p);
-            m_panels[5]->setText(WaveEditTexts::PanelCursor(WaveEditState::FormatFrames(
+            m_panels[5]->setText(WaveEditTexts::panelCursor(WaveEditState::FormatFrames(
                 p - m_audio.TrackStartFrame(), m_audio.CurrentFormat().samplesPerSecond)));
         } else {
             // The output reports what it has taken, ahead of what is heard: a range that ends at the
@@ -892,7 +892,7 @@ void frmWaveEdit::CmdKill()
     }
     CmdStop();
     if (QFileInfo::exists(m_trackPath) && !QFile::remove(m_trackPath)) {
-        error(WaveEditTexts::DeleteFailed(QDir::toNativeSeparators(m_trackPath)));
+        error(WaveEditTexts::deleteFailed(QDir::toNativeSeparators(m_trackPath)));
         return;
     }
     QString message;

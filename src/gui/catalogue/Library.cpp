@@ -2,13 +2,14 @@
 
 #include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueText.h"
+#include "catalogue/CatalogueTexts.h"
 #include "catalogue/Favorites.h"
 #include "catalogue/LibraryScan.h"
 #include "catalogue/LibraryScanReporter.h"
+#include "core/CoreTexts.h"
 #include "core/Settings.h"
 #include "core/SettingsKeys.h"
 #include "core/TextTable.h"
-#include "core/UserTexts.h"
 #include "gui/catalogue/Tracklist.h"
 
 #include <QApplication>

@@ -3,9 +3,10 @@
 #include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueGenre.h"
 #include "catalogue/CatalogueText.h"
+#include "catalogue/CatalogueTexts.h"
 #include "catalogue/TrackQuery.h"
+#include "core/CoreTexts.h"
 #include "core/TextTable.h"
-#include "core/UserTexts.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

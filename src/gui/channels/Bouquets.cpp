@@ -2,9 +2,9 @@
 
 #include "channels/BouquetOperations.h"
 #include "channels/BouquetTables.h"
+#include "channels/ChannelsTexts.h"
 #include "channels/ListKey.h"
 #include "core/TextTable.h"
-#include "core/UserTexts.h"
 #include "gui/Workbench.h"
 #include "gui/channels/BouquetImages.h"
 #include "gui/channels/Channellist.h"

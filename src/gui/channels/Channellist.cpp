@@ -1,6 +1,6 @@
 #include "gui/channels/Channellist.h"
 
-#include "core/UserTexts.h"
+#include "channels/ChannelsTexts.h"
 
 #include "core/Settings.h"
 #include "core/SettingsKeys.h"

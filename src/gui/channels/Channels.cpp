@@ -1,11 +1,11 @@
 #include "gui/channels/Channels.h"
 
+#include "channels/ChannelsTexts.h"
 #include "channels/ZapService.h"
 #include "core/AppState.h"
 #include "core/Settings.h"
 #include "core/SettingsKeys.h"
 #include "core/TextTable.h"
-#include "core/UserTexts.h"
 #include "db/Database.h"
 #include "gui/Workbench.h"
 #include "gui/channels/Channellist.h"

@@ -1,7 +1,7 @@
 #include "gui/channels/TransferMenu.h"
 
 #include "channels/ChannelCheck.h"
-#include "core/UserTexts.h"
+#include "channels/ChannelsTexts.h"
 #include "gui/Workbench.h"
 #include "gui/channels/MenuBuilder.h"
 #include "gui/core/Einstellungen.h"
@@ -10,6 +10,7 @@
 #include "gui/zapit/MessageBoxReporter.h"
 #include "receiver/ReceiverBackup.h"
 #include "receiver/ReceiverCommands.h"
+#include "receiver/ReceiverTexts.h"
 
 #include <QAction>
 #include <QInputDialog>

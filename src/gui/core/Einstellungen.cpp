@@ -1,9 +1,9 @@
 #include "gui/core/Einstellungen.h"
 
+#include "core/CoreTexts.h"
 #include "core/Settings.h"
 #include "core/SettingsKeys.h"
 #include "core/TextTable.h"
-#include "core/UserTexts.h"
 
 #include <QEvent>
 #include <QFocusEvent>

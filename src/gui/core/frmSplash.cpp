@@ -1,10 +1,10 @@
 #include "gui/core/frmSplash.h"
 
 #include "core/AppState.h"
+#include "core/CoreTexts.h"
 #include "core/Settings.h"
 #include "core/SettingsKeys.h"
 #include "core/TextTable.h"
-#include "core/UserTexts.h"
 #include "db/Database.h"
 
 #include <QFile>

@@ -3,9 +3,10 @@
 #include "catalogue/Catalogue.h"
 #include "core/Settings.h"
 #include "core/SettingsKeys.h"
-#include "core/UserTexts.h"
+#include "core/TextTable.h"
 #include "encoding/EncodingList.h"
 #include "encoding/EncodingState.h"
+#include "encoding/EncodingTexts.h"
 #include "encoding/TargetName.h"
 
 #include <QCheckBox>
@@ -190,7 +191,7 @@ frmVBLame::frmVBLame(
             }
             if (outcome == EncodingBatch::Outcome::Failed) {
                 QMessageBox::critical(this, windowTitle(),
-                    EncodingTexts::TrackFailed(
+                    EncodingTexts::trackFailed(
                         row >= 0 ? m_list->row(row).Filename : QString::number(id), message));
             }
         });
@@ -324,7 +325,7 @@ void frmVBLame::onSelectAll()
 void frmVBLame::onPickFolder()
 {
     const QString folder = QFileDialog::getExistingDirectory(
-        this, EncodingTexts::PickFolderPrompt(), TargetName::targetFolder(m_txtOutputMp3File->text()));
+        this, EncodingTexts::pickFolderPrompt(), TargetName::targetFolder(m_txtOutputMp3File->text()));
     if (!folder.isEmpty()) {
         m_txtOutputMp3File->setText(folder);
     }

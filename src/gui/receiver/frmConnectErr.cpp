@@ -3,8 +3,8 @@
 #include "core/Settings.h"
 #include "core/SettingsKeys.h"
 #include "core/TextTable.h"
-#include "core/UserTexts.h"
 #include "receiver/ConnectionDiagnosis.h"
+#include "receiver/ReceiverTexts.h"
 #include "receiver/cPing.h"
 
 #include <QApplication>

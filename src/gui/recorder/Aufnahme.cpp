@@ -6,7 +6,6 @@
 #include "core/Settings.h"
 #include "core/SettingsKeys.h"
 #include "core/TextTable.h"
-#include "core/UserTexts.h"
 #include "db/Database.h"
 #include "encoding/EncodingState.h"
 #include "encoding/LameTrackEncoder.h"
@@ -28,6 +27,7 @@
 #include "recorder/MusicChannels.h"
 #include "recorder/ProgrammeInfo.h"
 #include "recorder/RecorderStatus.h"
+#include "recorder/RecorderTexts.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -433,7 +433,7 @@ bool Aufnahme::load()
     if (!QSystemTrayIcon::isSystemTrayAvailable()) {
         // No way back from a hidden window without a tray: the window only minimises, and says so once.
         m_mnuBackground->setEnabled(false);
-        m_warnLabel->setText(RecorderTexts::NoTray());
+        m_warnLabel->setText(RecorderTexts::noTray());
     }
 
     show();
@@ -662,7 +662,7 @@ void Aufnahme::startRecording()
     }
     const QFileInfo folder(m_recordFolder);
     if (!folder.isDir() || !folder.isWritable()) {
-        errorBox(RecorderTexts::FolderMissing(m_recordFolder));
+        errorBox(RecorderTexts::folderMissing(m_recordFolder));
         releaseToggle();
         return;
     }
@@ -700,7 +700,7 @@ void Aufnahme::startRecording()
     QString error;
     if (!m_capture.StartCapture(&error)) {
         // Nothing can be recorded: say why.
-        errorBox(error + QLatin1Char('\n') + RecorderTexts::RecordingNotStarted());
+        errorBox(error + QLatin1Char('\n') + RecorderTexts::recordingNotStarted());
         abandonStart();
         return;
     }
@@ -1019,7 +1019,7 @@ void Aufnahme::switchTo(int role)
 void Aufnahme::chooseFolder()
 {
     const QString folder
-        = QFileDialog::getExistingDirectory(this, RecorderTexts::FolderPrompt(), m_recordFolder);
+        = QFileDialog::getExistingDirectory(this, RecorderTexts::folderPrompt(), m_recordFolder);
     if (folder.isEmpty())
         return;
     Settings::write(SettingsKeys::Local, SettingsKeys::Mp3RecordDir, folder);

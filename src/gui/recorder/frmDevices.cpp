@@ -3,7 +3,7 @@
 #include "core/Settings.h"
 #include "core/SettingsKeys.h"
 #include "core/TextTable.h"
-#include "core/UserTexts.h"
+#include "recorder/RecorderTexts.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -81,7 +81,7 @@ frmDevices::frmDevices(QWidget* parent, std::vector<AudioInputs::Input> inputs)
 bool frmDevices::run()
 {
     if (m_noDevice) {
-        QMessageBox::critical(parentWidget(), windowTitle(), RecorderTexts::NoQualifyingDevice());
+        QMessageBox::critical(parentWidget(), windowTitle(), RecorderTexts::noQualifyingDevice());
         reject();
         return false;
     }

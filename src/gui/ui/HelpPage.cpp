@@ -1,7 +1,7 @@
 #include "gui/ui/HelpPage.h"
 
+#include "core/CoreTexts.h"
 #include "core/TextTable.h"
-#include "core/UserTexts.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>

@@ -1,7 +1,7 @@
 #include "gui/ui/SystemVersions.h"
 
 #include "core/AppState.h"
-#include "core/UserTexts.h"
+#include "core/CoreTexts.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>

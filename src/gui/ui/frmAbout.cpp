@@ -1,8 +1,8 @@
 #include "gui/ui/frmAbout.h"
 
 #include "core/AppState.h"
+#include "core/CoreTexts.h"
 #include "core/TextTable.h"
-#include "core/UserTexts.h"
 #include "gui/ui/HelpPage.h"
 #include "gui/ui/SystemVersions.h"
 

@@ -1,8 +1,8 @@
 #include "gui/zapit/DLprogress.h"
 
 #include "core/TextTable.h"
-#include "core/UserTexts.h"
 #include "zapit/ZapitImport.h"
+#include "zapit/ZapitTexts.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -2,11 +2,11 @@
 
 #include "core/AppState.h"
 #include "core/TextTable.h"
-#include "core/UserTexts.h"
 #include "gui/zapit/MessageBoxReporter.h"
 #include "gui/zapit/StartImport.h"
 #include "zapit/ZapitExport.h"
 #include "zapit/ZapitFileCheck.h"
+#include "zapit/ZapitTexts.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/UserText.h"
+
+#include <QString>
+
+// Texts of the track audio module: the reader's own messages as they stand, and German notes.
+namespace AudioTexts {
+// clang-format off
+inline constexpr UserText
+    openError{u"Error opening input file, rc = "},
+    notWave{u"Not a wave file: "},
+    noFormatChunk{u"Couldn't get format chunk"},
+    formatReadError{u"Error reading format"},
+    noDataChunk{u"Couldn't get data chunk"},
+    marginMissing{u"Keine Randdatei gefunden: die Spur wird ohne Ränder geladen."},
+    marginDamaged{u"Die Randdatei ist beschädigt oder gehört nicht zu dieser Spur: die Spur wird ohne Ränder geladen."},
+    tooLarge{u"Die Spur ist zu groß, um sie im Speicher zu bearbeiten."},
+    outOfMemory{u"Nicht genug Speicher für die Spur."},
+    badRange{u"Ungültiger Bereich: %1 bis %2 (Spurlänge %3 Frames)."},
+    nothingLoaded{u"Es ist keine Spur geladen."},
+    unsupportedFormat{u"Nur PCM mit 1 oder 2 Kanälen und 8 oder 16 Bit kann wiedergegeben werden."},
+    noOutput{u"Es ist kein Audioausgang vorhanden."},
+    outputFailed{u"Die Wiedergabe konnte nicht gestartet werden (Fehler %1)."},
+    writeFailed{u"Die Datei %1 konnte nicht geschrieben werden: %2"};
+// clang-format on
+} // namespace AudioTexts

@@ -1,0 +1,148 @@
+#pragma once
+
+#include "core/TextTable.h"
+#include "core/UserText.h"
+
+#include <QString>
+
+// German texts of the channel and bouquet windows that the text table does not hold, and the text-table
+// messages they compose.
+namespace ChannelsTexts {
+// clang-format off
+// A bouquet is gone for good once deleted: the question before it.
+inline constexpr UserText
+    deleteBouquetQuestion{u"Soll das Bouquet „%1“ mit allen seinen Sendern gelöscht werden?"},
+    // The two roots of the bouquet tree.
+    tvRoot{u"TV-Bouquets"},
+    radioRoot{u"Radio-Bouquets"},
+    // An entry id of a window no longer names the service that window shows.
+    staleEntry{u"Die Liste zeigte einen veralteten Stand: der Eintrag „%1“ steht dort nicht mehr. Die Listen sind jetzt neu geladen; bitte noch einmal versuchen."},
+    alreadyInBouquet{u"Der Sender „%1“ steht schon im Bouquet „%2“."},
+    firstStartQuestion{u"Die Adresse der DBox ist noch nicht eingestellt. Ohne sie lassen sich keine Senderlisten holen oder schreiben.\n\nJetzt die Einstellungen öffnen?"},
+    navigatorCaption{u"Transp. %1 von %2 (%3%4)"},
+    transponderInUse{u"Der Transponder wird noch gebraucht: einer seiner Sender ist inzwischen wieder in der Auswahl oder in einem Bouquet. Er bleibt erhalten."},
+    acceptedIntoSelection{u"„%1“ in die Auswahl aufgenommen."},
+    // A service taken out of the selection is in no list of the bouquet window.
+    notInAnyList{u"„%1“ ist aus der Auswahl genommen und steht deshalb in keiner Bouquet-Liste. Im Fenster Transponder lässt er sich wieder aufnehmen."},
+    nameTooLong{u"Der Name ist %1 Zeichen lang; höchstens %2 Zeichen sind möglich. Bitte kürzen Sie ihn."},
+    checkMissingService{u"Bouquet „%1“: der Eintrag „%2“ verweist auf einen Sender, den es nicht mehr gibt."},
+    checkDuplicate{u"Bouquet „%1“: der Sender „%2“ steht %3-mal darin."},
+    checkEmpty{u"Bouquet „%1“ ist leer."},
+    checkEncoding{u"„%1“: die Zeichen „%2“ gibt es in %3 nicht; die DBox bekommt sie als Zeichenverweise."},
+    checkLongName{u"„%1“ ist %2 Bytes lang; die Senderliste der DBox zeigt nur die ersten %3."},
+    checkMenuItem{u"Listen vor dem Schreiben prüfen …"},
+    restoreMenuItem{u"Sicherung auf die DBox zurückschreiben …"},
+    restoreQuestion{u"Welche Sicherung soll auf die DBox zurück? (die neueste steht oben)"},
+    gotFromReceiver{u"Die Senderlisten wurden von der DBox geholt und eingelesen."},
+    writtenToReceiver{u"Die Senderlisten wurden auf die DBox geschrieben und zurückgelesen: sie stimmen."},
+    checkNothing{u"Keine Auffälligkeiten: die DBox sollte mit diesen Listen zurechtkommen."},
+    // Why a change of the bouquets or services is refused.
+    bouquetNeedsName{u"Ein Bouquet braucht einen Namen."},
+    serviceNeedsName{u"Ein Sender braucht einen Namen."},
+    noSuchEntry{u"Einen Bouquet-Eintrag mit der Nummer %1 gibt es nicht."},
+    tooManyBouquets{u"Es sind schon %1 Bouquets angelegt; mehr sind nicht möglich."},
+    noSuchBouquet{u"Ein Bouquet mit der Nummer %1 gibt es nicht."},
+    badPlacement{u"Ungültige Einfügeposition %1."},
+    noSuchList{u"Die Liste „%1“ gibt es nicht."},
+    listWithoutBouquet{u"Die Liste „%1“ gehört zu keinem Bouquet."},
+    alreadyInABouquet{u"Der Sender „%1“ steht schon in einem Bouquet."},
+    wouldBreakOrder{u"An dieser Stelle würde der Sender die Reihenfolge der Bouquets stören."},
+    notInABouquet{u"Dieser Sender steht in keinem Bouquet."},
+    // Window captions.
+    transponderTitle{u"Transponder"},
+    transponderTitleOf{u"Transponder – %1"},
+    exportBouquetsTitle{u"Export Bouquets"},
+    exportServicesTitle{u"Export Services"},
+    bouquetsTitle{u"Bouquets"};
+// clang-format on
+
+// "The entry could not be moved" with the reason below it.
+inline QString entryNotMoved(const QString& error)
+{
+    return TextTable::text(TextTable::dbBouquet, 10) + QLatin1Char('\n') + error;
+}
+
+// The navigator's caption: place in the list and the transponder shown.
+inline QString navigatorPosition(int n, int count, const QString& tid, const QString& position)
+{
+    return navigatorCaption(n, count, tid, position.isEmpty() ? QString() : QStringLiteral(", ") + position);
+}
+
+// Before a service leaves the selection and with it every bouquet.
+inline QString removeFromBouquetsQuestion(const QString& name, int bouquets)
+{
+    return QStringLiteral("„%1“ steht in %2. Wird der Sender aus der Auswahl genommen, verschwindet er auch "
+                          "aus %3. Trotzdem herausnehmen?")
+        .arg(name,
+            bouquets == 1 ? QStringLiteral("einem Bouquet") : QStringLiteral("%1 Bouquets").arg(bouquets),
+            bouquets == 1 ? QStringLiteral("diesem Bouquet") : QStringLiteral("diesen Bouquets"));
+}
+
+inline QString zapNotSwitched(const QString& wanted, const QString& shown)
+{
+    return QStringLiteral(
+        "Die DBox hat nicht umgeschaltet: verlangt war der Sender %1, sie zeigt %2. Vielleicht "
+        "kennt sie den Sender nicht (Kanalliste neu auf die DBox schreiben?).")
+        .arg(wanted, shown.isEmpty() ? QStringLiteral("keinen") : shown);
+}
+
+inline QString zapUnknownService(const QString& reason)
+{
+    return QStringLiteral("Dieser Sender steht nicht mehr in der Datenbank.%1")
+        .arg(reason.isEmpty() ? QString() : QStringLiteral("\n") + reason);
+}
+
+inline QString checkFindings(qsizetype count)
+{
+    return count == 1 ? QStringLiteral("Die Prüfung hat eine Auffälligkeit gefunden:")
+                      : QStringLiteral("Die Prüfung hat %1 Auffälligkeiten gefunden:").arg(count);
+}
+
+inline QString removedFromSelection(const QString& name, int bouquets)
+{
+    const QString undo = QStringLiteral(" Bearbeiten → Rückgängig (Strg+Z) nimmt es zurück.");
+    if (bouquets == 0)
+        return QStringLiteral("„%1“ aus der Auswahl genommen.").arg(name) + undo;
+    return QStringLiteral("„%1“ aus der Auswahl und aus %2 genommen.")
+               .arg(name,
+                   bouquets == 1 ? QStringLiteral("einem Bouquet")
+                                 : QStringLiteral("%1 Bouquets").arg(bouquets))
+        + undo;
+}
+
+// The mode line under the service grid; `mode` is the tool tip of the pressed mode button.
+inline QString modeLine(const QString& mode, bool acting)
+{
+    if (!acting)
+        return QStringLiteral("Modus: %1").arg(mode);
+    return QStringLiteral("Modus: %1 – ein Klick auf eine Zeile führt ihn aus; Esc beendet ihn.").arg(mode);
+}
+
+// Labels of the undoable steps ("Rückgängig: <label>").
+namespace Step {
+// clang-format off
+inline constexpr UserText
+    insertBouquet{u"Bouquet „%1“ anlegen"},
+    renameBouquet{u"Bouquet in „%1“ umbenennen"},
+    moveBouquet{u"Bouquet verschieben"},
+    deleteBouquet{u"Bouquet löschen"},
+    addEntry{u"Sender „%1“ ins Bouquet aufnehmen"},
+    removeEntry{u"Sender aus dem Bouquet entfernen"},
+    renameService{u"Sender in „%1“ umbenennen"},
+    acceptService{u"Sender in die Auswahl übernehmen"},
+    removeService{u"Sender aus der Auswahl entfernen"},
+    removeTransponder{u"Transponder löschen"};
+// clang-format on
+inline QString moveEntry(const QString& name)
+{
+    return name.isEmpty() ? QStringLiteral("Sender verschieben")
+                          : QStringLiteral("Sender „%1“ verschieben").arg(name);
+}
+
+inline QString copyEntry(const QString& name)
+{
+    return name.isEmpty() ? QStringLiteral("Sender in ein weiteres Bouquet kopieren")
+                          : QStringLiteral("Sender „%1“ in ein weiteres Bouquet kopieren").arg(name);
+}
+} // namespace Step
+} // namespace ChannelsTexts

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "core/TextTable.h"
+#include "core/UserText.h"
+
+#include <QString>
+
+// Texts of the encoding window, the batch and the encode-recorded command.
+namespace EncodingTexts {
+// clang-format off
+inline constexpr UserText
+    ok{u"ok"},
+    failed{u"Fehler"},
+    trackFailed{u"%1: %2"},
+    cannotRename{u"%1 lässt sich nicht in %2 umbenennen: %3"},
+    cannotCreateFolder{u"Der Ordner %1 lässt sich nicht anlegen."},
+    cannotReadWav{u"Die WAV-Datei %1 lässt sich nicht lesen: %2"},
+    cannotWriteWav{u"Die WAV-Datei %1 lässt sich nicht schreiben: %2"},
+    notInCatalogue{u"Titel %1 steht nicht im Katalog."},
+    lameVersion{u"LAME Encorder Version: %1.%2;  HomePage: %3"},
+    pickFolderPrompt{u"MP3-Ordner Stammverzeichnis:"},
+    stopBatchFirst{u"Die MP3-Erstellung läuft noch. Soll sie abgebrochen und das Fenster geschlossen werden?"},
+    // Command line.
+    commandSynopsis{u"encode-recorded [--all | --id ID…] [--preset N] [--into DIR] [--pattern P] [--normalise] [--remove-dropouts] [--delete-wav] [--replace] [--jobs N]"},
+    commandDescription{u"Aufgenommene Titel als MP3 mit Tags erstellen (wie das Fenster MP3-Erstellung, parallel)"},
+    commandUnknownOption{u"Unbekannte Option: %1"},
+    commandNeedsValue{u"Die Option %1 braucht einen Wert."},
+    commandBadNumber{u"Die Option %1 braucht eine Zahl, nicht „%2“."},
+    commandNoSelection{u"Bitte --all oder --id ID angeben."},
+    commandNoTarget{u"Kein Zielordner: --into DIR angeben oder mp3savedir/mp3library einstellen."},
+    commandUnknownId{u"Titel %1 hat keine WAV-Datei in der Liste."},
+    commandNothingToDo{u"Keine Titel zu erstellen."},
+    commandLine{u"[%1/%2] %3: %4"},
+    commandNoRecordFolder{u"Kein Aufnahmeordner eingestellt (mp3recorddir im Abschnitt local)."},
+    commandSummary{u"%1 erstellt, %2 fehlgeschlagen, %3 übersprungen."};
+// clang-format on
+
+// Items of text 2 of group dbfrmVBLame: status words, progress texts and captions.
+inline QString message(int item)
+{
+    return TextTable::item(TextTable::dbfrmVBLame, 2, item);
+}
+enum Message
+{
+    NoFreeName = 0,
+    Encoding = 1,
+    WavMissing = 2,
+    Unknown = 3,
+    Ready = 4,
+    EncodeCaption = 5,
+    Deleted = 7,
+    Stopped = 8,
+    ProgressEncoding = 9,
+    ProgressNormalising = 10,
+    DropoutTooLong = 11,
+    DropoutsRemoved = 12,
+    EightBit = 13,
+    BadHeader = 14,
+    ProgressDone = 15,
+    StopCaption = 16,
+    ProgressDropouts = 17,
+    DeleteThis = 18,
+    DeleteAllMissing = 19,
+    WaveEditCaption = 20,
+};
+} // namespace EncodingTexts

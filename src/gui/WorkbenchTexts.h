@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/UserText.h"
+
+#include <QString>
+
+// German texts of the window owner: the undo and redo items shared by every window.
+namespace WorkbenchTexts {
+// clang-format off
+inline constexpr UserText
+    undoFailed{u"Die Änderung konnte nicht rückgängig gemacht werden."},
+    redoFailed{u"Die Änderung konnte nicht wiederholt werden."};
+// clang-format on
+
+inline QString undo(const QString& what)
+{
+    return what.isEmpty() ? QStringLiteral("&Rückgängig") : QStringLiteral("&Rückgängig: %1").arg(what);
+}
+
+inline QString redo(const QString& what)
+{
+    return what.isEmpty() ? QStringLiteral("&Wiederholen") : QStringLiteral("&Wiederholen: %1").arg(what);
+}
+} // namespace WorkbenchTexts

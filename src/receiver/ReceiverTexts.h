@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/UserText.h"
+
+#include <QString>
+
+// German texts of the receiver commands that the text table does not hold.
+namespace ReceiverTexts {
+// clang-format off
+inline constexpr UserText
+    modeNotReported{u"Die DBox hat ihren Modus nicht gemeldet."},
+    channelNotReported{u"Die DBox hat ihren aktuellen Sender nicht gemeldet."},
+    loginRejected{u"Die DBox hat die Telnet-Anmeldung abgelehnt. Bitte prüfen Sie Benutzername und Passwort in den Einstellungen."},
+    connectionClosed{u"Die DBox hat die Telnet-Verbindung beendet, bevor die Dateien schreibbar gemacht waren."},
+    conversationTimeout{u"Die DBox hat über Telnet nicht wie erwartet geantwortet (keine Eingabeaufforderung nach %1 Sekunden). Die Dateien wurden nicht schreibbar gemacht."},
+    chmodFailed{u"Die DBox konnte die Dateien nicht schreibbar machen:\n%1"},
+    superseded{u"Die Telnet-Verbindung wurde von einer neueren Prüfung abgelöst."},
+    backupFailed{u"Die Sicherung der Dateien der DBox ist fehlgeschlagen (%1); es wurde nichts geschrieben."},
+    backupKept{u"Die bisherigen Dateien der DBox sind gesichert in %1."},
+    readBackMismatch{u"%1 auf der DBox stimmt nicht mit dem Gesendeten überein. Die Übertragung ist fehlgeschlagen; die Sicherung lässt sich mit „receiver restore“ zurückschreiben."},
+    readBackFailed{u"Die geschriebenen Dateien ließen sich zur Kontrolle nicht von der DBox lesen."},
+    noBackup{u"Es gibt keine Sicherung, die sich zurückschreiben ließe."},
+    unknownBackup{u"Eine Sicherung „%1“ gibt es nicht."},
+    dryRunDone{u"Probelauf: nichts wurde auf die DBox geschrieben."},
+    emptyDatabase{u"Die Datenbank enthält keine Sender; es wird nichts auf die DBox geschrieben."},
+    restored{u"Die Sicherung %1 ist wieder auf der DBox."},
+    transferFailed{u"Die Übertragung von %1 ist fehlgeschlagen: %2"},
+    // `kanalwerk receiver info`: web server version, mode, current service id and name.
+    info{u"Webserver-Version: %1\nModus: %2\nSender: %3 %4\n"},
+    modeRadio{u"Radio"},
+    modeTv{u"TV"},
+    // The connection diagnosis and the ping report: the system's own lines.
+    diagnosisVersion{u"Kanalwerk Version: %1"},
+    diagnosisHost{u"Host IP: %1"},
+    diagnosisPortFtp{u"Port: 21 (FTP)"},
+    diagnosisPortTelnet{u"Port: 23 (Telnet)"},
+    diagnosisUser{u"User name: '%1'"},
+    diagnosisPassword{u"Password: '%1'"},
+    diagnosisStatus{u"Status: %1"},
+    pingButton{u"Ping DBox"},
+    pingReport{u"IP Address: %1\nRoundtrip time (Milliseconds): %2\nPing Status: %3"};
+// clang-format on
+} // namespace ReceiverTexts
