@@ -4,11 +4,11 @@
 #include "bench/ZapitBenchFiles.h"
 #include "core/AppState.h"
 #include "core/TextTable.h"
+#include "core/UserPrompt.h"
 #include "db/Database.h"
 #include "zapit/ZapitExport.h"
 #include "zapit/ZapitFormat.h"
 #include "zapit/ZapitImport.h"
-#include "zapit/ZapitReporter.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -19,7 +19,7 @@
 #include <cstdio>
 
 namespace {
-class CountingReporter : public ZapitReporter
+class CountingPrompt : public UserPrompt
 {
 public:
     void message(Icon, const QString& text) override
@@ -27,7 +27,7 @@ public:
         ++messages;
         std::fprintf(stderr, "%s\n", qPrintable(text));
     }
-    Answer ask(Icon, const QString&, const QString&, bool) override { return Answer::No; }
+    Answer ask(Icon, const QString&, const QString&, Buttons) override { return Answer::No; }
     int messages = 0;
 };
 
@@ -53,51 +53,49 @@ int main(int argc, char* argv[])
     if (!writeServices(servicesFile, services, name) || !writeBouquets(bouquetsFile, entries, services))
         return 1;
 
-    CountingReporter reporter;
+    CountingPrompt prompt;
     QElapsedTimer timer;
     std::printf("bench_import: %d services, %d bouquet entries (data folder %s)\n", services, entries,
         qPrintable(AppState::AppFolder()));
 
     timer.start();
     const bool servicesOk
-        = ZapitImport(reporter).ImportZapitFiles(ZapitImport::Mode::ServicesFile, servicesFile);
+        = ZapitImport(prompt).ImportZapitFiles(ZapitImport::Mode::ServicesFile, servicesFile);
     std::printf(
         "import services file (mode 1)   %8.3f s  %s\n", seconds(timer), servicesOk ? "ok" : "FAILED");
 
     timer.start();
     const bool bouquetsOk
-        = ZapitImport(reporter).ImportZapitFiles(ZapitImport::Mode::BouquetsFile, bouquetsFile);
+        = ZapitImport(prompt).ImportZapitFiles(ZapitImport::Mode::BouquetsFile, bouquetsFile);
     std::printf(
         "import bouquets file (mode 0)   %8.3f s  %s\n", seconds(timer), bouquetsOk ? "ok" : "FAILED");
 
     QFile::copy(servicesFile, AppState::AppFolder() + QStringLiteral("/services.xml.tmp"));
     QFile::copy(bouquetsFile, AppState::AppFolder() + QStringLiteral("/bouquets.xml.tmp"));
     timer.start();
-    const bool receiverOk
-        = ZapitImport(reporter).ImportZapitFiles(ZapitImport::Mode::ReceiverReplaceBouquets);
+    const bool receiverOk = ZapitImport(prompt).ImportZapitFiles(ZapitImport::Mode::ReceiverReplaceBouquets);
     std::printf(
         "import both from receiver (6)   %8.3f s  %s\n", seconds(timer), receiverOk ? "ok" : "FAILED");
 
     ZapitFormat format;
     format.flags = ZapitFormat::Inversion | ZapitFormat::Tsid | ZapitFormat::Sat;
     timer.start();
-    const bool exportServices = ZapitExport(reporter).ExportZapit(
+    const bool exportServices = ZapitExport(prompt).ExportZapit(
         ZapitExport::Target::ServicesFile, dir.filePath(QStringLiteral("out-services.xml")), format);
     std::printf(
         "export services (plain)         %8.3f s  %s\n", seconds(timer), exportServices ? "ok" : "FAILED");
 
     timer.start();
-    const bool exportBouquets = ZapitExport(reporter).ExportZapit(
+    const bool exportBouquets = ZapitExport(prompt).ExportZapit(
         ZapitExport::Target::BouquetsFile, dir.filePath(QStringLiteral("out-bouquets.xml")), format);
     std::printf(
         "export bouquets                 %8.3f s  %s\n", seconds(timer), exportBouquets ? "ok" : "FAILED");
 
     QFile exported(dir.filePath(QStringLiteral("out-services.xml")));
     std::printf("exported services file: %lld bytes; messages: %d\n", static_cast<long long>(exported.size()),
-        reporter.messages);
+        prompt.messages);
     Database::closeShared();
-    return servicesOk && bouquetsOk && receiverOk && exportServices && exportBouquets
-            && reporter.messages == 0
+    return servicesOk && bouquetsOk && receiverOk && exportServices && exportBouquets && prompt.messages == 0
         ? 0
         : 1;
 }

@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (3 * WavHeaderSize + margin.tail.size() + margin.head.size() != bytes.size())
             __builtin_trap();
     }
-    CaptureFormat format;
+    AudioFormat format;
     quint32 length = 0;
     parseWavHeader(QByteArrayView(bytes), &format, &length);
     return 0;

@@ -2,10 +2,10 @@
 // bouquets file picked on the computer, and the receiver's satellites.xml and cables.xml.
 #include "core/AppState.h"
 #include "core/TextTable.h"
+#include "core/UserPrompt.h"
 #include "db/Database.h"
 #include "zapit/ZapitFileCheck.h"
 #include "zapit/ZapitImport.h"
-#include "zapit/ZapitReporter.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -17,11 +17,11 @@
 #include <cstdlib>
 
 namespace {
-class SilentReporter : public ZapitReporter
+class SilentPrompt : public UserPrompt
 {
 public:
     void message(Icon, const QString&) override { }
-    Answer ask(Icon, const QString&, const QString&, bool) override { return Answer::Yes; }
+    Answer ask(Icon, const QString&, const QString&, Buttons) override { return Answer::Yes; }
 };
 
 QTemporaryDir* g_dir = nullptr;
@@ -70,8 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     ZapitFileCheck::check(ZapitFileCheck::head(QString::fromUtf8(bytes)));
 
-    SilentReporter reporter;
-    ZapitImport job(reporter);
+    SilentPrompt prompt;
+    ZapitImport job(prompt);
     switch (kind) {
     case 0:
         writeFile(picked, bytes);

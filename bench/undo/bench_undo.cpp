@@ -10,10 +10,10 @@
 #include "channels/ServiceRename.h"
 #include "core/AppState.h"
 #include "core/TextTable.h"
+#include "core/UserPrompt.h"
 #include "db/ChangeJournal.h"
 #include "db/Database.h"
 #include "zapit/ZapitImport.h"
-#include "zapit/ZapitReporter.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -30,11 +30,11 @@
 namespace {
 constexpr double AimMs = 50;
 
-class SilentReporter : public ZapitReporter
+class SilentPrompt : public UserPrompt
 {
 public:
     void message(Icon, const QString& text) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
-    Answer ask(Icon, const QString&, const QString&, bool) override { return Answer::Yes; }
+    Answer ask(Icon, const QString&, const QString&, Buttons) override { return Answer::Yes; }
 };
 
 int value(const QString& sql, const QVariantList& values = {})
@@ -141,9 +141,9 @@ int main(int argc, char* argv[])
         || !writeServices(renamedFile, services, renamedName)
         || !writeBouquets(bouquetsFile, entries, services))
         return 1;
-    SilentReporter reporter;
-    if (!ZapitImport(reporter).ImportZapitFiles(ZapitImport::Mode::ServicesFile, servicesFile)
-        || !ZapitImport(reporter).ImportZapitFiles(ZapitImport::Mode::BouquetsFile, bouquetsFile))
+    SilentPrompt prompt;
+    if (!ZapitImport(prompt).ImportZapitFiles(ZapitImport::Mode::ServicesFile, servicesFile)
+        || !ZapitImport(prompt).ImportZapitFiles(ZapitImport::Mode::BouquetsFile, bouquetsFile))
         return 1;
     // The first operation after an import closes the gaps of its numbering: done here, outside the figures.
     BouquetOperations().MoveBouquet(1, 1);
@@ -187,7 +187,7 @@ int main(int argc, char* argv[])
     measure(
         "delete first bouquet (100 entries)", 5, [&](int) { return BouquetOperations().DeleteBouquet(1); });
     measure("import services file (5% renamed)", 3, [&](int) {
-        return ZapitImport(reporter).ImportZapitFiles(ZapitImport::Mode::ServicesFile, renamedFile);
+        return ZapitImport(prompt).ImportZapitFiles(ZapitImport::Mode::ServicesFile, renamedFile);
     });
     measure("get from receiver (both files)", 3, [&](int) {
         for (const auto& [source, name] : {std::pair{renamedFile, QStringLiteral("services.xml.tmp")},
@@ -197,7 +197,7 @@ int main(int argc, char* argv[])
             if (!QFile::copy(source, target))
                 return false;
         }
-        return ZapitImport(reporter).ImportZapitFiles(ZapitImport::Mode::ReceiverReplaceBouquets);
+        return ZapitImport(prompt).ImportZapitFiles(ZapitImport::Mode::ReceiverReplaceBouquets);
     });
     Database::closeShared();
     return failures == 0 ? 0 : 1;

@@ -4,7 +4,7 @@
 #include "audio/WaveEditState.h"
 #include "audio/WaveRenderer.h"
 #include "audio/modPlayWave.h"
-#include "recorder/CaptureFormat.h"
+#include "platform/AudioFormat.h"
 #include "recorder/WriteWavHeader.h"
 
 #include <QCoreApplication>
@@ -26,19 +26,19 @@ namespace {
 // A stereo track of `minutes` minutes: a slow sweep with a changing level, as music would have.
 bool writeTrack(const QString& path, int minutes)
 {
-    CaptureFormat f;
-    const qint64 frames = qint64(minutes) * 60 * f.samplesPerSecond;
+    AudioFormat f;
+    const qint64 frames = qint64(minutes) * 60 * f.sampleRate;
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || !WriteWavHeader(&file, f, frames * 4, nullptr)) {
         return false;
     }
-    QByteArray chunk(f.samplesPerSecond * 4, '\0');
+    QByteArray chunk(f.sampleRate * 4, '\0');
     double phase = 0;
     quint32 noise = 1;
-    for (qint64 second = 0; second < frames / f.samplesPerSecond; ++second) {
+    for (qint64 second = 0; second < frames / f.sampleRate; ++second) {
         const double level = 0.2 + 0.7 * std::fabs(std::sin(second / 37.0));
-        for (quint32 i = 0; i < f.samplesPerSecond; ++i) {
-            phase += 2 * M_PI * (220 + (second % 60) * 10) / f.samplesPerSecond;
+        for (quint32 i = 0; i < f.sampleRate; ++i) {
+            phase += 2 * M_PI * (220 + (second % 60) * 10) / f.sampleRate;
             noise = noise * 1664525u + 1013904223u;
             const double n = (static_cast<int>(noise >> 20) - 2048) / 2048.0 * 0.05;
             const auto l = static_cast<qint16>(32767 * std::clamp(level * std::sin(phase) + n, -1.0, 1.0));
@@ -117,7 +117,7 @@ int main(int argc, char** argv)
         std::printf(
             "  summary               %8.1f ms   (sox -n stat on the same file: %.1f ms, ratio %.2f)\n",
             summaryMs, soxMs, summaryMs / soxMs);
-        const double rate = audio.CurrentFormat().samplesPerSecond;
+        const double rate = audio.CurrentFormat().sampleRate;
         struct View
         {
             const char* name;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/TextTable.h"
 #include "core/UserText.h"
 
 #include <QString>
@@ -24,4 +25,16 @@ inline constexpr UserText
     outputFailed{u"Die Wiedergabe konnte nicht gestartet werden (Fehler %1)."},
     writeFailed{u"Die Datei %1 konnte nicht geschrieben werden: %2"};
 // clang-format on
+
+// "The WAV file could not be loaded." with the reason on a line of its own.
+inline QString trackNotLoaded(const QString& reason)
+{
+    return TextTable::text(TextTable::dbAufnahme, 7) + u'\n' + reason;
+}
+// The list filter of the tracks the wave editor steps through: those the encoding window has not finished
+// or lost.
+inline QString editableTracksFilter()
+{
+    return TextTable::item(TextTable::dbfrmWaveEdit, 2, 0);
+}
 } // namespace AudioTexts

@@ -68,9 +68,9 @@ bool WaveEditState::zoomed() const
     return ViewStart > 0 || ViewEnd < m_audio->TotalFrames();
 }
 
-void WaveEditState::display(int button)
+void WaveEditState::showView(int button)
 {
-    const qint64 rate = m_audio->CurrentFormat().samplesPerSecond;
+    const qint64 rate = m_audio->CurrentFormat().sampleRate;
     const qint32 total = m_audio->TotalFrames();
     switch (button) {
     case 0:

@@ -69,8 +69,8 @@ public:
     bool Paused = false;
 
     bool zoomed() const;
-    // Display(i): 0 start view, 1 end view, 2 whole, 3 selection.
-    void display(int button);
+    // The view of the window's Display(i) buttons: 0 start view, 1 end view, 2 whole, 3 selection.
+    void showView(int button);
     // Frames per twip for a picture `widthTwips` wide.
     double framesPerUnit(double widthTwips) const;
     // The frame under x (twips).

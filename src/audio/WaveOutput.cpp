@@ -16,19 +16,19 @@ WaveOutput::~WaveOutput()
     close();
 }
 
-bool WaveOutput::start(const CaptureFormat& format, const QByteArray& data, QString* error)
+bool WaveOutput::start(const AudioFormat& format, const QByteArray& data, QString* error)
 {
     close();
     QAudioFormat audioFormat;
-    audioFormat.setSampleRate(static_cast<int>(format.samplesPerSecond));
+    audioFormat.setSampleRate(static_cast<int>(format.sampleRate));
     audioFormat.setChannelCount(format.channels);
     if (format.bitsPerSample == 8) {
         audioFormat.setSampleFormat(QAudioFormat::UInt8);
     } else if (format.bitsPerSample == 16) {
         audioFormat.setSampleFormat(QAudioFormat::Int16);
     }
-    if (format.formatTag != 1 || (format.channels != 1 && format.channels != 2)
-        || format.samplesPerSecond == 0 || audioFormat.sampleFormat() == QAudioFormat::Unknown) {
+    if (format.formatTag != 1 || (format.channels != 1 && format.channels != 2) || format.sampleRate == 0
+        || audioFormat.sampleFormat() == QAudioFormat::Unknown) {
         if (error) {
             *error = AudioTexts::unsupportedFormat();
         }
@@ -48,7 +48,7 @@ bool WaveOutput::start(const CaptureFormat& format, const QByteArray& data, QStr
     m_data = data;
     m_buffer.setBuffer(&m_data);
     m_buffer.open(QIODevice::ReadOnly);
-    m_bytesPerSecond = format.samplesPerSecond * format.blockAlign;
+    m_bytesPerSecond = format.sampleRate * format.blockAlign;
     m_doneSent = false;
     m_sink->start(&m_buffer);
     if (m_sink->error() != QAudio::NoError || m_sink->state() == QAudio::StoppedState) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "recorder/CaptureFormat.h"
+#include "platform/AudioFormat.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -18,7 +18,7 @@ public:
     explicit WaveOutput(QObject* parent = nullptr);
     ~WaveOutput() override;
 
-    bool start(const CaptureFormat& format, const QByteArray& data, QString* error = nullptr);
+    bool start(const AudioFormat& format, const QByteArray& data, QString* error = nullptr);
     // Bytes the output has taken so far; -1 when nothing is open.
     qint64 processedBytes() const;
     void stop();

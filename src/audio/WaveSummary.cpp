@@ -56,7 +56,7 @@ void WaveSummary::clear()
     m_channels = 0;
 }
 
-void WaveSummary::build(const QByteArray& audio, const CaptureFormat& format, qint64 frames)
+void WaveSummary::build(const QByteArray& audio, const AudioFormat& format, qint64 frames)
 {
     clear();
     m_format = format;

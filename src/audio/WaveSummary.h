@@ -1,6 +1,6 @@
 #pragma once
 
-#include "recorder/CaptureFormat.h"
+#include "platform/AudioFormat.h"
 
 #include <QByteArray>
 
@@ -22,7 +22,7 @@ public:
     };
 
     // Summarises the first `frames` frames of `audio` (PCM, 1 or 2 channels, 8 or 16 bits).
-    void build(const QByteArray& audio, const CaptureFormat& format, qint64 frames);
+    void build(const QByteArray& audio, const AudioFormat& format, qint64 frames);
     // The audio from `fromFrame` on changed (a range deleted or silenced): only those blocks are read again.
     // `toFrame` < 0 means up to the end; `frames` is the new length.
     void update(const QByteArray& audio, qint64 frames, qint64 fromFrame, qint64 toFrame = -1);
@@ -43,7 +43,7 @@ private:
     void summariseBase(const QByteArray& audio, qint64 fromBlock, qint64 toBlock);
     void summariseLevel(std::size_t level, qint64 fromBlock, qint64 toBlock);
 
-    CaptureFormat m_format;
+    AudioFormat m_format;
     int m_channels = 0;
     qint64 m_frames = 0;
     // m_levels[l][block * channels + channel]; level l has blocks of BaseBlock * LevelFactor^l frames.

@@ -3,8 +3,8 @@
 #include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueGenre.h"
 #include "catalogue/CatalogueText.h"
+#include "catalogue/CatalogueTexts.h"
 #include "catalogue/TrackQuery.h"
-#include "core/TextTable.h"
 #include "encoding/EncodingRow.h"
 
 #include <algorithm>
@@ -33,7 +33,7 @@ bool WaveTrackFields::artists(QVector<Entry>* entries, QString* error)
 QVector<WaveTrackFields::Entry> WaveTrackFields::genres()
 {
     QVector<Entry> out;
-    const QStringList names = TextTable::items(TextTable::dbAufnahme, 4);
+    const QStringList names = CatalogueTexts::genreNames();
     for (int i = 0; i < names.size(); ++i) {
         if (!names.at(i).isEmpty()) {
             out.append({names.at(i), i});

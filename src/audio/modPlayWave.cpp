@@ -2,7 +2,6 @@
 
 #include "audio/AudioTexts.h"
 #include "audio/WaveOutput.h"
-#include "core/TextTable.h"
 #include "platform/WavLayout.h"
 #include "recorder/MarginFile.h"
 #include "recorder/WriteWavHeader.h"
@@ -111,11 +110,11 @@ bool modPlayWave::LoadTrackAudio(
         }
         return false;
     }
-    CaptureFormat format;
+    AudioFormat format;
     format.formatTag = layout.format.formatTag;
     format.channels = layout.format.channels;
-    format.samplesPerSecond = layout.format.sampleRate;
-    format.averageBytesPerSecond = layout.format.bytesPerSecond;
+    format.sampleRate = layout.format.sampleRate;
+    format.bytesPerSecond = layout.format.bytesPerSecond;
     format.blockAlign = layout.format.blockAlign;
     format.bitsPerSample = layout.format.bitsPerSample;
     format.extraSize = 0;
@@ -136,13 +135,13 @@ bool modPlayWave::LoadTrackAudio(
     const qint64 bytes = trackBytes + head.size() + tail.size();
     const qint64 frames = bytes / format.blockAlign;
     if (frames > std::numeric_limits<qint32>::max()) {
-        setError(error, TextTable::text(TextTable::dbAufnahme, 7) + u'\n' + AudioTexts::tooLarge());
+        setError(error, AudioTexts::trackNotLoaded(AudioTexts::tooLarge()));
         return false;
     }
     try {
         target.block = QByteArray(bytes, '\0');
     } catch (const std::bad_alloc&) {
-        setError(error, TextTable::text(TextTable::dbAufnahme, 7) + u'\n' + AudioTexts::outOfMemory());
+        setError(error, AudioTexts::trackNotLoaded(AudioTexts::outOfMemory()));
         return false;
     }
     char* data = target.block.data();
@@ -165,7 +164,7 @@ bool modPlayWave::LoadTrackAudio(
 }
 
 bool modPlayWave::readMargins(
-    qint32 id, const CaptureFormat& trackFormat, qint64 trackBytes, QByteArray* head, QByteArray* tail)
+    qint32 id, const AudioFormat& trackFormat, qint64 trackBytes, QByteArray* head, QByteArray* tail)
 {
     head->clear();
     tail->clear();

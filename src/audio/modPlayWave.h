@@ -1,6 +1,6 @@
 #pragma once
 
-#include "recorder/CaptureFormat.h"
+#include "platform/AudioFormat.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -22,7 +22,7 @@ public:
     struct Slot
     {
         qint32 id = 0; // catalogue ID; 0 = empty
-        CaptureFormat format;
+        AudioFormat format;
         QByteArray block;
         qint32 totalFrames = 0;
         qint32 trackStartFrame = 0;
@@ -69,7 +69,7 @@ public:
     void ReleaseAudio();
 
     // Current state, as the editor reads it.
-    const CaptureFormat& CurrentFormat() const { return m_currentFormat; }
+    const AudioFormat& CurrentFormat() const { return m_currentFormat; }
     int CurrentSlot() const { return m_currentSlot; }
     qint32 TotalFrames() const { return m_totalFrames; }
     qint32 TrackStartFrame() const { return m_trackStartFrame; }
@@ -94,7 +94,7 @@ private:
     void OnWaveOutDone();
     void makeCurrent(int slotIndex);
     bool readMargins(
-        qint32 id, const CaptureFormat& trackFormat, qint64 trackBytes, QByteArray* head, QByteArray* tail);
+        qint32 id, const AudioFormat& trackFormat, qint64 trackBytes, QByteArray* head, QByteArray* tail);
     bool validRange(qint32 from, qint32 to, QString* error) const;
     Slot& current() { return m_slots.at(static_cast<std::size_t>(m_currentSlot)); }
     const Slot& current() const { return m_slots.at(static_cast<std::size_t>(m_currentSlot)); }
@@ -102,7 +102,7 @@ private:
     std::array<Slot, SlotCount> m_slots;
     QString m_recordingFolder;
     QString m_marginNote;
-    CaptureFormat m_currentFormat;
+    AudioFormat m_currentFormat;
     int m_currentSlot = 0;
     int m_lastSlot = 0;
     qint32 m_totalFrames = 0;

@@ -11,7 +11,6 @@
 #include "catalogue/TrackQuery.h"
 #include "core/CommandTexts.h"
 #include "core/Console.h"
-#include "core/TextTable.h"
 
 namespace {
 bool usage(const QString& synopsis, QString* error)
@@ -33,8 +32,7 @@ public:
     {
         if (filesSeen > 0 && filesSeen % 500 == 0 && filesSeen != m_lastShown) {
             m_lastShown = filesSeen;
-            m_err << TextTable::item(TextTable::dbLibrary, 1, 3) << filesSeen
-                  << TextTable::item(TextTable::dbLibrary, 1, 4) << titlesAdded << Qt::endl;
+            m_err << CatalogueTexts::scanCounts(filesSeen, titlesAdded) << Qt::endl;
         }
     }
 
@@ -90,14 +88,13 @@ int CatalogueCommands::runLibrary(const QStringList& args, QTextStream& out, QTe
     if (!ok)
         Console::fail(err, error);
     // The window's label texts, one per line.
-    auto label = [](int item) {
-        QString text = TextTable::item(TextTable::dbLibrary, 1, item);
+    auto label = [](QString text) {
         while (text.startsWith(QLatin1Char(' ')))
             text.remove(0, 1);
         return text;
     };
-    out << label(3) << result.filesSeen << Qt::endl
-        << label(4) << result.titlesAdded << Qt::endl
+    out << label(CatalogueTexts::filesRead()) << result.filesSeen << Qt::endl
+        << label(CatalogueTexts::newTracks()) << result.titlesAdded << Qt::endl
         << CatalogueTexts::skippedLabel() << result.skipped.size() << Qt::endl;
     for (const LibraryScan::Skip& skip : result.skipped)
         out << skip.path << '\t' << skip.reason << Qt::endl;

@@ -1,6 +1,6 @@
 #include "catalogue/CatalogueGenre.h"
 
-#include "core/TextTable.h"
+#include "catalogue/CatalogueTexts.h"
 
 namespace {
 constexpr int HighestGenre = 254;
@@ -37,7 +37,7 @@ int CatalogueGenre::number(const QString& text)
     }
     if (value.at(0).isDigit())
         return parseNumber(value);
-    const QStringList names = TextTable::items(TextTable::dbAufnahme, 4);
+    const QStringList names = CatalogueTexts::genreNames();
     for (int i = 0; i < names.size() && i <= HighestGenre; ++i) {
         if (!names.at(i).isEmpty() && names.at(i).compare(value, Qt::CaseInsensitive) == 0)
             return i;
@@ -62,6 +62,6 @@ QString CatalogueGenre::displayName(const QString& text)
     const int genre = number(text);
     if (genre == None)
         return QString();
-    const QString name = TextTable::item(TextTable::dbAufnahme, 4, genre);
+    const QString name = CatalogueTexts::genreNames().value(genre);
     return name.isEmpty() ? QString::number(genre) : name;
 }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "core/TextTable.h"
 #include "core/UserText.h"
 
 #include <QString>
+#include <QStringList>
 
-// German texts of the catalogue, the library scan and their commands that the text table does not hold.
+// German texts of the catalogue, the library scan, their windows and commands, and the text-table texts they
+// use.
 namespace CatalogueTexts {
 // clang-format off
 inline constexpr UserText
@@ -27,4 +30,123 @@ inline constexpr UserText
     oneTrack{u"1 Track"},
     tracks{u"%1 Tracks"};
 // clang-format on
+
+// The genre names; an item's position is its genre number, the list ends with an empty item.
+inline QStringList genreNames()
+{
+    return TextTable::items(TextTable::dbAufnahme, 4);
+}
+
+// Items of text 0 of group dbLibrary: the captions of the MP3 library window.
+enum class LibraryCaption
+{
+    WindowTitle = 0,
+    ReadCollection = 1,
+    Artists = 2,
+    Favorites = 3,
+    NewArtist = 4,
+    Subfolders = 5,
+    StartScan = 6,
+    SelectAll = 7,
+    SelectNone = 8,
+    CleanUp = 9,
+    AllTracksOfSelected = 10, // an option of the tracks to keep, as 11 and 16
+    NewTracksOfSelected = 11,
+    Refresh = 12,
+    LoadSelection = 13,
+    AddArtist = 14,
+    StoreSelection = 15,
+    AllNewTracks = 16,
+    KeepAutomatically = 17, // the frame of the options
+};
+inline QString libraryCaption(LibraryCaption item)
+{
+    return TextTable::item(TextTable::dbLibrary, 0, static_cast<int>(item));
+}
+
+// Messages of the MP3 library window and the library scan.
+inline QString cleanUpQuestion()
+{
+    return TextTable::item(TextTable::dbLibrary, 1, 0);
+}
+inline QString storeFavoritesFirstQuestion()
+{
+    return TextTable::item(TextTable::dbLibrary, 1, 1);
+}
+// The labels of the scan's counts.
+inline QString filesRead()
+{
+    return TextTable::item(TextTable::dbLibrary, 1, 3);
+}
+inline QString newTracks()
+{
+    return TextTable::item(TextTable::dbLibrary, 1, 4);
+}
+inline QString scanCounts(int filesSeen, int titlesAdded)
+{
+    return filesRead() + QString::number(filesSeen) + newTracks() + QString::number(titlesAdded);
+}
+inline QString noTracksFound()
+{
+    return TextTable::item(TextTable::dbLibrary, 1, 5);
+}
+inline QString folderNotReady()
+{
+    return TextTable::item(TextTable::dbLibrary, 1, 6);
+}
+inline QString replaceFavoritesQuestion()
+{
+    return TextTable::item(TextTable::dbLibrary, 1, 7);
+}
+inline QString favoritesStoredIn(const QString& folder)
+{
+    return TextTable::item(TextTable::dbLibrary, 1, 8) + folder + TextTable::item(TextTable::dbLibrary, 1, 9);
+}
+// The caption of the start button while a scan runs.
+inline QString cancelScan()
+{
+    return TextTable::item(TextTable::dbDLprogress, 0, 10);
+}
+// Tool tip of the buttons that open an artist's track list.
+inline QString showArtistTracks()
+{
+    return TextTable::text(TextTable::dbAufnahme, 6);
+}
+// The address of the artist information page; the artist's name, percent-encoded, follows it.
+inline QString artistPageAddress()
+{
+    return TextTable::text(TextTable::dbfrmWaveEdit, 3);
+}
+
+// Captions of the track list window.
+inline QString trackListYear()
+{
+    return TextTable::item(TextTable::dbAufnahme, 5, 0);
+}
+inline QString trackListFavorite()
+{
+    return TextTable::item(TextTable::dbAufnahme, 5, 1);
+}
+inline QString trackListSimilar()
+{
+    return TextTable::item(TextTable::dbAufnahme, 5, 2);
+}
+inline QString trackListTitle()
+{
+    return TextTable::item(TextTable::dbAufnahme, 5, 3);
+}
+inline QString trackListAlbum()
+{
+    return TextTable::item(TextTable::dbAufnahme, 5, 4);
+}
+
+// Where and why the favourites file could not be read.
+inline QString favoritesReadError(
+    const QString& reason, qint64 line, qint64 column, const QString& sourceLine, const QString& file)
+{
+    const auto label = [](int item) { return TextTable::item(TextTable::dbDLprogress, 0, item); };
+    return label(1) + reason + QLatin1Char('\n') + label(2) + QString::number(line) + QLatin1Char('\n')
+        + label(3) + QString::number(column) + QLatin1Char('\n') + label(4) + sourceLine + QLatin1Char('\n')
+        + label(5) + file;
+}
 } // namespace CatalogueTexts

@@ -7,7 +7,6 @@
 #include "catalogue/CatalogueTexts.h"
 #include "core/AppState.h"
 #include "core/CoreTexts.h"
-#include "core/TextTable.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -36,12 +35,10 @@ QString sourceLine(const QString& path, qint64 line)
 
 QString parseErrorMessage(const QString& path, const Favorites::ParseError& failure)
 {
-    auto item = [](int n) { return TextTable::item(TextTable::dbDLprogress, 0, n); };
     const QString address
         = QUrl::fromLocalFile(path).toString().replace(QLatin1String("%20"), QLatin1String(" "));
-    return item(1) + failure.reason + QLatin1Char('\n') + item(2) + QString::number(failure.line)
-        + QLatin1Char('\n') + item(3) + QString::number(failure.column) + QLatin1Char('\n') + item(4)
-        + sourceLine(path, failure.line) + QLatin1Char('\n') + item(5) + address;
+    return CatalogueTexts::favoritesReadError(
+        failure.reason, failure.line, failure.column, sourceLine(path, failure.line), address);
 }
 } // namespace
 

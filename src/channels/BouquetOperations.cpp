@@ -3,7 +3,6 @@
 #include "channels/ChannelsSql.h"
 #include "channels/ChannelsTexts.h"
 #include "channels/ListKey.h"
-#include "core/TextTable.h"
 #include "db/ChangeStep.h"
 #include "db/Schema.h"
 
@@ -488,11 +487,8 @@ bool BouquetOperations::FindFollowingEntry(const QString& listKey, DropReference
         return false;
     }
     // A TV list starts before every entry of its bouquet, a radio list after them.
-    const QString sql = TextTable::text(TextTable::dbBouquet, 5)
-        + (key.kind() == ListKey::Tv ? QStringLiteral("=") : QString())
-        + QStringLiteral(" ? ORDER BY ID LIMIT 1");
     QVariantList row;
-    if (!selectOne(sql, {key.number()}, &row)) {
+    if (!selectOne(ChannelsSql::followingEntry(key.kind() == ListKey::Tv), {key.number()}, &row)) {
         if (error)
             *error = m_error;
         return false;

@@ -1,6 +1,6 @@
 #include "channels/BouquetTables.h"
 
-#include "core/TextTable.h"
+#include "channels/ChannelsSql.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -55,12 +55,12 @@ bool BouquetTables::readRows(
 
 bool BouquetTables::entryTable(QList<BouquetRow>* rows, QString* error) const
 {
-    return readRows(TextTable::text(TextTable::dbBouquets, 5), {}, rows, error);
+    return readRows(ChannelsSql::entryTable(), {}, rows, error);
 }
 
 bool BouquetTables::unassignedTable(QList<BouquetRow>* rows, QString* error) const
 {
-    return readRows(TextTable::text(TextTable::dbBouquets, 4), {}, rows, error);
+    return readRows(ChannelsSql::unassignedServices(), {}, rows, error);
 }
 
 bool BouquetTables::listRows(const ListKey& key, QList<BouquetRow>* rows, QString* error) const
@@ -69,7 +69,7 @@ bool BouquetTables::listRows(const ListKey& key, QList<BouquetRow>* rows, QStrin
         rows->clear();
         return true;
     }
-    const QString table = TextTable::text(TextTable::dbBouquets, key.isUnassigned() ? 4 : 5);
+    const QString table = key.isUnassigned() ? ChannelsSql::unassignedServices() : ChannelsSql::entryTable();
     return readRows(QStringLiteral("SELECT * FROM (") + table
             + QStringLiteral(") WHERE Bouquet = ? AND serv = ? ORDER BY ID"),
         {key.number(), key.serv()}, rows, error);
@@ -87,17 +87,15 @@ QList<BouquetRow> BouquetTables::filter(const QList<BouquetRow>& rows, const Lis
 
 bool BouquetTables::counters(Counters* counters, QString* error) const
 {
-    for (int entry : {3, 4}) {
+    const auto next = [this, error](const QString& highest, int* number) {
         QSqlQuery query(m_db);
-        if (!query.exec(TextTable::text(TextTable::dbBouquet, entry)))
+        if (!query.exec(highest))
             return fail(query, error);
-        const int next = (query.next() ? query.value(0).toInt() : 0) + 1;
-        if (entry == 3)
-            counters->nextEntryId = next;
-        else
-            counters->nextBouquetNumber = next;
-    }
-    return true;
+        *number = (query.next() ? query.value(0).toInt() : 0) + 1;
+        return true;
+    };
+    return next(ChannelsSql::highestEntryId(), &counters->nextEntryId)
+        && next(ChannelsSql::highestBouquetNumber(), &counters->nextBouquetNumber);
 }
 
 bool BouquetTables::summaries(QList<Summary>* list, QString* error) const

@@ -4,9 +4,10 @@
 #include "core/UserText.h"
 
 #include <QString>
+#include <QStringList>
 
-// German texts of the channel and bouquet windows that the text table does not hold, and the text-table
-// messages they compose.
+// German texts of the channel and bouquet windows that the text table does not hold, and the text-table texts
+// they use by name.
 namespace ChannelsTexts {
 // clang-format off
 // A bouquet is gone for good once deleted: the question before it.
@@ -60,6 +61,200 @@ inline constexpr UserText
 inline QString entryNotMoved(const QString& error)
 {
     return TextTable::text(TextTable::dbBouquet, 10) + QLatin1Char('\n') + error;
+}
+
+// Items of text 0 of group dbBouquets: the menu captions of the bouquet window.
+enum class BouquetsMenu
+{
+    File = 0,
+    EditServices = 1,
+    EditBouquets = 2,
+    Import = 3,
+    Export = 4,
+    ExportBouquets = 5,
+    ExportServices = 6,
+    Record = 7,
+    ClearDatabase = 8,
+    Quit = 9,
+    Edit = 10,
+    NewBouquet = 11,
+    RenameBouquet = 12,
+    DeleteBouquet = 13,
+    ChannelList = 14,
+    Transfer = 15,
+    GetFromReceiver = 16,
+    WriteToReceiver = 18,
+    TestConnection = 19,
+    OpenSettings = 20,
+    Options = 21,
+    HideEmpty = 22,
+    ShowEmpty = 23,
+    HelpPage = 24,
+    About = 25,
+    ExportMyServices = 27,
+};
+inline QString bouquetsMenu(BouquetsMenu item)
+{
+    return TextTable::item(TextTable::dbBouquets, 0, static_cast<int>(item));
+}
+
+// Items of text 23 of group dbChannels: captions, tool tips and menu captions of the service window.
+enum class ChannelsCaption
+{
+    RenameHint = 0, // the line below the grid
+    // Tool tips of the mode buttons.
+    SelectMode = 1,
+    AcceptMode = 2,
+    RemoveMode = 3,
+    ZapMode = 4,
+    Satellite = 10,
+    ServiceType = 11,
+    File = 12,
+    EditServices = 13,
+    EditBouquets = 14,
+    Import = 15,
+    Export = 16,
+    ExportBouquets = 17,
+    ExportServices = 18,
+    Record = 19,
+    ClearDatabase = 20,
+    Quit = 21,
+    Edit = 22,
+    Accept = 23,
+    Remove = 24,
+    RemoveTransponder = 25,
+    Zap = 26,
+    ChannelList = 27,
+    Transfer = 29,
+    GetFromReceiver = 30,
+    WriteToReceiver = 32,
+    TestConnection = 33,
+    OpenSettings = 34,
+    HelpPage = 35,
+    About = 37,
+    ExportMyServices = 38,
+};
+inline QString channelsCaption(ChannelsCaption item)
+{
+    return TextTable::item(TextTable::dbChannels, 23, static_cast<int>(item));
+}
+
+// The entries of the service type filter, in the order of ServiceBrowserData::services' type filter.
+inline QStringList serviceTypeFilter()
+{
+    return TextTable::items(TextTable::dbChannels, 19);
+}
+
+// Column titles of the service grid and the channel list.
+inline QString serviceColumn()
+{
+    return TextTable::text(TextTable::dbChannellist, 5);
+}
+inline QString ownNameColumn()
+{
+    return TextTable::item(TextTable::dbChannels, 1, 36);
+}
+inline QString bouquetColumn()
+{
+    return TextTable::text(TextTable::dbChannellist, 6);
+}
+
+// The caption of the file window of the MyServices export.
+inline QString exportMyServicesTitle()
+{
+    return TextTable::item(TextTable::dbChannels, 1, 0);
+}
+
+// Where the service grid stays hidden: what to choose first.
+inline QString chooseTypeAndSatellite()
+{
+    return TextTable::text(TextTable::dbXML_Konvertieren, 6);
+}
+
+inline QString noBouquetsYet()
+{
+    return TextTable::text(TextTable::dbmBouquet, 0);
+}
+
+inline QString zapFailed()
+{
+    return TextTable::text(TextTable::dbBouquet, 9);
+}
+
+inline QString databaseNotOpened(const QString& error)
+{
+    return TextTable::text(TextTable::dbChannels, 5) + QLatin1Char('\n') + error;
+}
+
+inline QString servicesNotAllShown(const QString& errors)
+{
+    return TextTable::text(TextTable::dbChannels, 3) + QLatin1Char('\n') + errors;
+}
+
+inline QString nameNotSaved(const QString& error)
+{
+    return TextTable::text(TextTable::dbChannels, 4) + QLatin1Char('\n') + error;
+}
+
+inline QString transpondersNotLoaded(const QString& error)
+{
+    return TextTable::text(TextTable::dbChannels, 24) + QLatin1Char('\n') + error;
+}
+
+inline QString transponderNotRemoved(const QString& error)
+{
+    return TextTable::text(TextTable::dbChannels, 27) + QLatin1Char('\n') + error;
+}
+
+// The bouquet tree: its tool tip, the name a new bouquet starts with, the node and list of the services in
+// no bouquet, and what follows a failed change.
+inline QString bouquetTreeHint()
+{
+    return TextTable::text(TextTable::dbBouquets, 1);
+}
+inline QString newBouquetName()
+{
+    return TextTable::item(TextTable::dbBouquets, 2, 2);
+}
+inline QString unassignedList()
+{
+    return TextTable::text(TextTable::dbBouquet, 11);
+}
+inline QString bouquetNotCreated()
+{
+    return TextTable::item(TextTable::dbBouquets, 2, 10);
+}
+inline QString bouquetNotDeleted()
+{
+    return TextTable::item(TextTable::dbBouquets, 2, 0);
+}
+
+// The pop-up menu of the bouquet lists.
+inline QString entryMenu()
+{
+    return TextTable::text(TextTable::dbfrmSub, 0);
+}
+inline QString entryMenuZap()
+{
+    return TextTable::text(TextTable::dbfrmSub, 1);
+}
+inline QString entryMenuRemove()
+{
+    return TextTable::text(TextTable::dbfrmSub, 2);
+}
+
+// The channel list window: its caption and the buttons of the service kind.
+inline QString channelListTitle()
+{
+    return TextTable::text(TextTable::dbChannellist, 2);
+}
+inline QString tvServices()
+{
+    return TextTable::text(TextTable::dbChannellist, 3);
+}
+inline QString radioServices()
+{
+    return TextTable::text(TextTable::dbChannellist, 4);
 }
 
 // The navigator's caption: place in the list and the transponder shown.

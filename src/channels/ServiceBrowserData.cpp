@@ -1,7 +1,7 @@
 #include "channels/ServiceBrowserData.h"
 
+#include "channels/ChannelsSql.h"
 #include "channels/ChannelsTexts.h"
-#include "core/TextTable.h"
 #include "db/ChangeStep.h"
 #include "db/Database.h"
 #include "db/Schema.h"
@@ -13,17 +13,6 @@
 #include <functional>
 
 namespace {
-QString stmt(int item)
-{
-    return TextTable::item(TextTable::dbChannels, 1, item);
-}
-
-QString text(TextTable::Group group, int entry)
-{
-    return TextTable::text(group, entry);
-}
-
-const QString Placeholder = QStringLiteral("?");
 const auto BouquetCount
     = QStringLiteral("SELECT count(DISTINCT Bouquet) FROM Channel_Bouquets WHERE CNr = ?");
 const auto Selected = QStringLiteral("SELECT coalesce(MyServices, '') <> '' FROM Channels WHERE CNr = ?");
@@ -37,12 +26,6 @@ bool inTransaction(const std::function<bool(QString*)>& body, QString* error)
 bool run(QSqlQuery& q, const QString& sql, const QVariantList& values, QString* error)
 {
     return Database::exec(q, sql, values, error);
-}
-
-// Condition C: the current transponder of the current satellite, closed by ")".
-QString conditionC()
-{
-    return Placeholder + stmt(13) + Placeholder + stmt(14) + Placeholder + QStringLiteral(")");
 }
 
 QVariantList keyValues(const ServiceBrowserData::TransponderKey& key)
@@ -62,7 +45,7 @@ QList<ServiceBrowserData::Satellite> ServiceBrowserData::satellites(QString* err
 {
     QList<Satellite> result;
     QSqlQuery q(Database::shared());
-    if (!run(q, text(TextTable::dbChannels, 12), {}, error))
+    if (!run(q, ChannelsSql::satellites(), {}, error))
         return result;
     while (q.next())
         result.append({q.value(0).toString(), q.value(1).toString()});
@@ -95,8 +78,7 @@ QList<ServiceBrowserData::Transponder> ServiceBrowserData::transponders(
 {
     QList<Transponder> result;
     QSqlQuery q(Database::shared());
-    const QString sql = text(TextTable::dbChannels, 18) + Placeholder + text(TextTable::dbBouquet, 12);
-    if (!run(q, sql, {satellite}, error))
+    if (!run(q, ChannelsSql::transpondersOfSatellite(), {satellite}, error))
         return result;
     while (q.next())
         result.append(
@@ -114,8 +96,7 @@ QList<ServiceBrowserData::Service> ServiceBrowserData::services(
     if (op.isEmpty())
         return result;
     QSqlQuery q(Database::shared());
-    const QString sql = text(TextTable::dbChannels, 9) + conditionC() + stmt(17) + op + stmt(18);
-    if (!run(q, sql, keyValues(key), error))
+    if (!run(q, ChannelsSql::servicesOfTransponder(op), keyValues(key), error))
         return result;
     while (q.next()) {
         Service s;
@@ -133,10 +114,10 @@ QList<ServiceBrowserData::Service> ServiceBrowserData::services(
 bool ServiceBrowserData::canRemoveTransponder(const TransponderKey& key, QString* error)
 {
     QSqlQuery a(Database::shared());
-    if (!run(a, stmt(16) + conditionC(), keyValues(key), error) || !a.next())
+    if (!run(a, ChannelsSql::transponderNumber(), keyValues(key), error) || !a.next())
         return false;
     QSqlQuery b(Database::shared());
-    if (!run(b, text(TextTable::dbChannels, 9) + conditionC() + stmt(15), keyValues(key), error))
+    if (!run(b, ChannelsSql::keptServicesOfTransponder(), keyValues(key), error))
         return false;
     return !b.next();
 }
@@ -153,11 +134,9 @@ bool ServiceBrowserData::removeTransponder(const TransponderKey& key, QString* e
                 return false;
             }
             // Both statements also name the satellite, so that an equal id and onid elsewhere stays.
-            const QString tail = stmt(14) + Placeholder + QStringLiteral(")");
             QSqlQuery q(Database::shared());
-            return run(q, text(TextTable::dbChannels, 28) + Placeholder + stmt(29) + Placeholder + tail,
-                       keyValues(key), failure)
-                && run(q, stmt(27) + Placeholder + stmt(28) + Placeholder + tail, keyValues(key), failure);
+            return run(q, ChannelsSql::deleteTransponderServices(), keyValues(key), failure)
+                && run(q, ChannelsSql::deleteTransponder(), keyValues(key), failure);
         },
         error);
 }
@@ -180,7 +159,7 @@ bool ServiceBrowserData::accept(int cnr, QString* error)
 {
     ChangeStep step(ChannelsTexts::Step::acceptService());
     QSqlQuery q(Database::shared());
-    return run(q, stmt(32) + Placeholder, {cnr}, error);
+    return run(q, ChannelsSql::acceptService(), {cnr}, error);
 }
 
 bool ServiceBrowserData::remove(int cnr, QString* error)
@@ -189,8 +168,8 @@ bool ServiceBrowserData::remove(int cnr, QString* error)
     return inTransaction(
         [cnr](QString* failure) {
             QSqlQuery q(Database::shared());
-            return run(q, stmt(30) + Placeholder, {cnr}, failure)
-                && run(q, stmt(31) + Placeholder, {cnr}, failure);
+            return run(q, ChannelsSql::unselectService(), {cnr}, failure)
+                && run(q, ChannelsSql::deleteServiceEntries(), {cnr}, failure);
         },
         error);
 }
@@ -206,14 +185,14 @@ bool ServiceBrowserData::rename(int cnr, const QString& name, QString* error)
     ChangeStep step(
         name.isEmpty() ? ChannelsTexts::Step::removeService() : ChannelsTexts::Step::renameService(name));
     QSqlQuery q(Database::shared());
-    return run(q, text(TextTable::dbChannels, 10) + Placeholder + stmt(21) + Placeholder, values, error)
-        && run(q, stmt(20) + Placeholder + stmt(21) + Placeholder, values, error);
+    return run(q, ChannelsSql::renameService(), values, error)
+        && run(q, ChannelsSql::renameServiceEntries(), values, error);
 }
 
 std::optional<ServiceBrowserData::Location> ServiceBrowserData::locate(int cnr, QString* error)
 {
     QSqlQuery q(Database::shared());
-    if (!run(q, text(TextTable::dbBouquet, 6) + Placeholder, {cnr}, error) || !q.next())
+    if (!run(q, ChannelsSql::serviceLocation(), {cnr}, error) || !q.next())
         return std::nullopt;
     return Location{q.value(QStringLiteral("service_id")).toString(),
         q.value(QStringLiteral("ID")).toString(), q.value(QStringLiteral("onid")).toString(),
@@ -223,7 +202,7 @@ std::optional<ServiceBrowserData::Location> ServiceBrowserData::locate(int cnr, 
 std::optional<ServiceBrowserData::BouquetEntry> ServiceBrowserData::firstBouquetEntry(int cnr, QString* error)
 {
     QSqlQuery q(Database::shared());
-    if (!run(q, text(TextTable::dbChannels, 15) + Placeholder + stmt(23), {cnr}, error) || !q.next())
+    if (!run(q, ChannelsSql::firstBouquetEntry(), {cnr}, error) || !q.next())
         return std::nullopt;
     return BouquetEntry{q.value(QStringLiteral("Bouquet")).toInt(),
         q.value(QStringLiteral("Service")).toInt(), q.value(QStringLiteral("ID")).toInt()};
@@ -233,7 +212,7 @@ QList<ServiceBrowserData::ListRow> ServiceBrowserData::channelList(QString* erro
 {
     QList<ListRow> result;
     QSqlQuery q(Database::shared());
-    if (!run(q, text(TextTable::dbChannellist, 1), {}, error))
+    if (!run(q, ChannelsSql::channelList(), {}, error))
         return result;
     while (q.next()) {
         ListRow r;
@@ -251,9 +230,7 @@ std::optional<ServiceBrowserData::BouquetEntry> ServiceBrowserData::entryInBouqu
     int cnr, int bouquet, QString* error)
 {
     QSqlQuery q(Database::shared());
-    const QString sql
-        = text(TextTable::dbChannellist, 0) + Placeholder + QStringLiteral(" AND Bouquet=") + Placeholder;
-    if (!run(q, sql, {cnr, bouquet}, error) || !q.next())
+    if (!run(q, ChannelsSql::entryInBouquet(), {cnr, bouquet}, error) || !q.next())
         return std::nullopt;
     return BouquetEntry{q.value(QStringLiteral("Bouquet")).toInt(),
         q.value(QStringLiteral("Service")).toInt(), q.value(QStringLiteral("ID")).toInt()};

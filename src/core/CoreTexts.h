@@ -1,10 +1,12 @@
 #pragma once
 
+#include "core/TextTable.h"
 #include "core/UserText.h"
 
 #include <QString>
 
-// German texts of the application core that the text table does not hold.
+// German texts of the application core, its windows (start, settings, about, help) and the text-table texts
+// they use.
 namespace CoreTexts {
 // clang-format off
 inline constexpr UserText
@@ -30,6 +32,87 @@ inline constexpr UserText
     helpPageNotOpened{u"Die Hilfeseite konnte nicht im Browser geöffnet werden. Sie liegt hier:\n%1"},
     dataFolderLine{u"Datenordner: %1"},
     fileMissing{u"Die Datei %1 gibt es nicht."},
-    cannotReadBecause{u"Die Datei %1 kann nicht gelesen werden: %2"};
+    cannotReadBecause{u"Die Datei %1 kann nicht gelesen werden: %2"},
+    // The answers the command line prints after a question it answered by its options.
+    answerYes{u"Ja"},
+    answerNo{u"Nein"},
+    answerCancel{u"Abbrechen"};
 // clang-format on
+
+// The notice of the start window: heading, the line below it, the text and the captions of its buttons.
+inline QString noticeHeading()
+{
+    return TextTable::item(TextTable::dbfrmAbout, 2, 0);
+}
+inline QString noticeConfirmation()
+{
+    return TextTable::item(TextTable::dbfrmAbout, 2, 1);
+}
+inline QString noticeText()
+{
+    return TextTable::item(TextTable::dbfrmAbout, 2, 2);
+}
+inline QString declineNotice()
+{
+    return TextTable::item(TextTable::dbfrmAbout, 2, 3);
+}
+inline QString acceptNotice()
+{
+    return TextTable::item(TextTable::dbfrmAbout, 2, 4);
+}
+// Shown once the notice is accepted when an existing database was brought up to date.
+inline QString databaseUpgraded()
+{
+    return TextTable::text(TextTable::dbfrmAbout, 5);
+}
+
+// The about window.
+inline QString aboutWindowTitle()
+{
+    return TextTable::text(TextTable::dbfrmAbout, 0);
+}
+inline QString aboutDescription()
+{
+    return TextTable::text(TextTable::dbfrmAbout, 1);
+}
+inline QString systemInformation()
+{
+    return TextTable::text(TextTable::dbfrmAbout, 3);
+}
+// The file name of the help page under share/kanalwerk/help.
+inline QString helpPageName()
+{
+    return TextTable::text(TextTable::dbfrmAbout, 4);
+}
+
+// The settings window.
+inline QString settingsTitle()
+{
+    return TextTable::text(TextTable::dbEinstellungen, 2);
+}
+// Shown when a part of the receiver's IP address is no number from 0 to 255.
+inline QString addressPartInvalid()
+{
+    return TextTable::text(TextTable::dbEinstellungen, 0);
+}
+inline QString receiverAddressLabel()
+{
+    return TextTable::text(TextTable::dbEinstellungen, 3);
+}
+inline QString zapitPathLabel()
+{
+    return TextTable::text(TextTable::dbEinstellungen, 4);
+}
+inline QString userNameLabel()
+{
+    return TextTable::text(TextTable::dbEinstellungen, 5);
+}
+inline QString passwordLabel()
+{
+    return TextTable::text(TextTable::dbEinstellungen, 6);
+}
+inline QString satellitesPathLabel()
+{
+    return TextTable::text(TextTable::dbEinstellungen, 7);
+}
 } // namespace CoreTexts

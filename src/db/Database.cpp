@@ -2,8 +2,8 @@
 
 #include "core/AppState.h"
 #include "core/Console.h"
-#include "core/TextTable.h"
 #include "db/ChangeJournal.h"
+#include "db/DbSql.h"
 #include "db/DbTexts.h"
 #include "db/Schema.h"
 #include "db/SchemaUpgrade.h"
@@ -24,16 +24,11 @@ const QString CompactConnection = QStringLiteral("kanalwerk-compact");
 // Describes the shared connection, which Qt keeps process-wide by its name: whether every opening of it
 // installs the undo journal (the Workbench turns it on for the windows' run).
 bool sharedJournal = false;
-
-QString driverName()
-{
-    return TextTable::text(TextTable::dbChannels, 11);
-}
 } // namespace
 
 QSqlDatabase Database::openConnection(const QString& path, const QString& name, QString* error)
 {
-    QSqlDatabase db = QSqlDatabase::addDatabase(driverName(), name);
+    QSqlDatabase db = QSqlDatabase::addDatabase(DbSql::driverName(), name);
     db.setDatabaseName(path);
     if (!db.open()) {
         if (error)
@@ -141,7 +136,7 @@ bool Database::CreateDatabase(const QString& path, QString* error)
     }
     closeConnection(CreateConnection);
     if (!ok && error)
-        *error = TextTable::text(TextTable::dbInit, 0) + QLatin1Char('\n') + reason;
+        *error = DbTexts::createFailed() + QLatin1Char('\n') + reason;
     return ok;
 }
 
@@ -225,7 +220,7 @@ bool Database::FinishDatabase(
 {
     auto fail = [&](const QString& reason) {
         if (error)
-            *error = TextTable::text(TextTable::dbChannels, 6) + QLatin1Char('\n') + reason;
+            *error = DbTexts::compactFailed() + QLatin1Char('\n') + reason;
         return false;
     };
 

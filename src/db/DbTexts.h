@@ -1,10 +1,11 @@
 #pragma once
 
+#include "core/TextTable.h"
 #include "core/UserText.h"
 
 #include <QString>
 
-// German messages of the database layer that the text table does not hold.
+// German messages of the database layer, and the text-table texts it uses.
 namespace DbTexts {
 // clang-format off
 inline constexpr UserText
@@ -21,4 +22,32 @@ inline constexpr UserText
     cannotDelete{u"%1 lässt sich nicht löschen."},
     tempNotRenamed{u"Temp.mdb kann nicht in dbox.mdb umbenannt werden."};
 // clang-format on
+
+// Creating or compacting dbox.mdb failed; the reason follows on the next line.
+inline QString createFailed()
+{
+    return TextTable::text(TextTable::dbInit, 0);
+}
+inline QString compactFailed()
+{
+    return TextTable::text(TextTable::dbChannels, 6);
+}
+
+// Explanations of the service types that a new database's Type table holds.
+inline QString typeRadioCrypt()
+{
+    return TextTable::text(TextTable::dbInit, 1);
+}
+inline QString typeRadioFtaNew()
+{
+    return TextTable::text(TextTable::dbInit, 2);
+}
+inline QString typeTvCrypt()
+{
+    return TextTable::text(TextTable::dbInit, 3);
+}
+inline QString typeTvFtaNew()
+{
+    return TextTable::text(TextTable::dbInit, 4);
+}
 } // namespace DbTexts

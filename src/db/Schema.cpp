@@ -1,6 +1,6 @@
 #include "db/Schema.h"
 
-#include "core/TextTable.h"
+#include "db/DbTexts.h"
 
 namespace {
 // Column pieces that express the Jet rules in SQLite: sizes, NOT NULL and the empty-string rule.
@@ -233,12 +233,12 @@ std::vector<Schema::SeedTable> Schema::seedTables()
 
     SeedTable types{QStringLiteral("Type"), {QStringLiteral("Type"), QStringLiteral("Typ_expl")},
         {
-            {QStringLiteral("R-DIG-CRYPT"), TextTable::text(TextTable::dbInit, 1)},
+            {QStringLiteral("R-DIG-CRYPT"), DbTexts::typeRadioCrypt()},
             {QStringLiteral("R-DIG-FTA"), QStringLiteral("Radio Free to Air")},
-            {QStringLiteral("R-DIG-FTA-NEW"), TextTable::text(TextTable::dbInit, 2)},
-            {QStringLiteral("TV-DIG-CRYPT"), TextTable::text(TextTable::dbInit, 3)},
+            {QStringLiteral("R-DIG-FTA-NEW"), DbTexts::typeRadioFtaNew()},
+            {QStringLiteral("TV-DIG-CRYPT"), DbTexts::typeTvCrypt()},
             {QStringLiteral("TV-DIG-FTA"), QStringLiteral("TV Free to Air")},
-            {QStringLiteral("TV-DIG-FTA-NEW"), TextTable::text(TextTable::dbInit, 4)},
+            {QStringLiteral("TV-DIG-FTA-NEW"), DbTexts::typeTvFtaNew()},
         }};
 
     return {crypt, satellites, types};

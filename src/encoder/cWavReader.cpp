@@ -73,7 +73,7 @@ bool cWavReader::OpenFile(const QString& path, EncoderError* error)
             return fail(NotWave, error);
         }
     }
-    const WavFormat& f = m_layout.format;
+    const AudioFormat& f = m_layout.format;
     // LAME takes any positive rate that fits its int; it would read 0 or a wrapped rate as 44100 Hz.
     if (!f.isPcm16() || f.channels < 1 || f.channels > 2 || f.sampleRate == 0 || f.sampleRate > INT_MAX) {
         CloseFile();

@@ -53,7 +53,7 @@ public:
     // The "data" chunk declares more bytes than the file holds; only what is there is read.
     bool truncated() const { return m_layout.truncated(); }
     qint64 declaredDataBytes() const { return m_layout.declaredDataSize; }
-    const WavFormat& format() const { return m_layout.format; }
+    const AudioFormat& format() const { return m_layout.format; }
 
 private:
     int channels() const { return qMax(1, int(m_layout.format.channels)); }

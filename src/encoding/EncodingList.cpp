@@ -3,7 +3,6 @@
 #include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueText.h"
 #include "catalogue/TrackQuery.h"
-#include "core/TextTable.h"
 #include "encoding/EncodingTexts.h"
 
 #include <QDir>
@@ -135,9 +134,9 @@ QVariant EncodingList::headerData(int section, Qt::Orientation orientation, int 
     }
     switch (section) {
     case FilenameColumn:
-        return TextTable::item(TextTable::dbfrmVBLame, 1, 21);
+        return EncodingTexts::caption(EncodingTexts::Caption::WavFileColumn);
     case TimeColumn:
-        return TextTable::item(TextTable::dbfrmVBLame, 1, 20);
+        return EncodingTexts::caption(EncodingTexts::Caption::RecordedColumn);
     case StatusColumn:
         return QStringLiteral("Status");
     case BearbeitetColumn:

@@ -4,6 +4,7 @@
 #include "core/UserText.h"
 
 #include <QString>
+#include <QStringList>
 
 // Texts of the encoding window, the batch and the encode-recorded command.
 namespace EncodingTexts {
@@ -63,4 +64,46 @@ enum Message
     DeleteAllMissing = 19,
     WaveEditCaption = 20,
 };
+
+// Items of text 1 of group dbfrmVBLame: the captions of the encoding window and its list.
+enum class Caption
+{
+    WindowTitle = 0,
+    Preset = 1,
+    Folder = 2,
+    FileName = 3,
+    Target = 4,
+    DeleteWav = 5,
+    SelectAll = 7,
+    Close = 9,
+    // The placeholder buttons.
+    Genre = 10,
+    Artist = 11,
+    Year = 12,
+    Album = 13,
+    Title = 14,
+    // The options.
+    Normalise = 17,
+    RemoveDropouts = 18,
+    ReplaceMp3 = 19,
+    // Column titles of the list.
+    RecordedColumn = 20,
+    WavFileColumn = 21,
+};
+inline QString caption(Caption item)
+{
+    return TextTable::item(TextTable::dbfrmVBLame, 1, static_cast<int>(item));
+}
+
+// Asked when the WAV file of the clicked track is missing; its path follows.
+inline QString deleteMissingTrackQuestion()
+{
+    return TextTable::text(TextTable::dbfrmVBLame, 3);
+}
+
+// The columns a placeholder of the target text may name: "%" and the column's first letter.
+inline QStringList placeholderColumns()
+{
+    return TextTable::items(TextTable::dbfrmVBLame, 6);
+}
 } // namespace EncodingTexts

@@ -1,6 +1,8 @@
 #include "encoding/PrepareWav.h"
 
 #include "encoding/EncodingTexts.h"
+#include "platform/WavLayout.h"
+#include "recorder/WriteWavHeader.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -12,8 +14,6 @@
 #include <limits>
 
 namespace {
-
-constexpr int HeaderSize = 44;
 
 // Finds the extreme frame sums over [from, to] in steps of `step`; a new extreme must pass 1.2 times the
 // previous one.
@@ -280,29 +280,27 @@ PrepareWav::Result PrepareWav::run(const QString& wavPath, const Options& option
         }
         return Result::BadHeader;
     }
-    const QByteArray header = file.read(HeaderSize);
-    const char* h = header.constData();
-    if (header.size() != HeaderSize || !header.startsWith("RIFF") || header.mid(8, 4) != "WAVE"
-        || header.mid(36, 4) != "data") {
+    WavLayout layout;
+    if (!WavLayout::read(&file, &layout)) {
         return Result::BadHeader;
     }
-    const int channels = qFromLittleEndian<quint16>(h + 22);
-    const int rate = static_cast<int>(qFromLittleEndian<quint32>(h + 24));
-    const int bits = qFromLittleEndian<quint16>(h + 34);
-    if (bits == 8) {
+    const AudioFormat& format = layout.format;
+    if (format.eightBit()) {
         return Result::EightBit;
     }
     if (!options.normalise && !options.removeDropouts) {
         return Result::Unchanged;
     }
-    if (channels < 1 || rate < 100 || rate > 768000 || bits != 16) {
+    const int channels = format.channels;
+    const int rate = static_cast<int>(format.sampleRate);
+    if (!format.isPcm16() || channels < 1 || rate < 100 || rate > 768000) {
         return Result::BadHeader;
     }
-    // The header's data size is capped at what the file holds.
-    const qint64 declared = qFromLittleEndian<quint32>(h + 40);
-    const qint64 dataBytes = std::min(declared, file.size() - HeaderSize) & ~qint64(1);
+    // Only the sample bytes really present count (a data size beyond the file's end is capped).
+    const qint64 dataBytes = layout.dataSize & ~qint64(1);
     std::vector<qint16> words(static_cast<std::size_t>(dataBytes / 2));
-    if (file.read(reinterpret_cast<char*>(words.data()), dataBytes) != dataBytes) {
+    if (!file.seek(layout.dataOffset)
+        || file.read(reinterpret_cast<char*>(words.data()), dataBytes) != dataBytes) {
         if (error) {
             *error = EncodingTexts::cannotReadWav(wavPath, file.errorString());
         }
@@ -323,15 +321,18 @@ PrepareWav::Result PrepareWav::run(const QString& wavPath, const Options& option
 
     const QString target = preparedPathFor(wavPath);
     const qint64 outBytes = static_cast<qint64>(conversion.out.size()) * 2;
-    QByteArray outHeader = header;
-    qToLittleEndian<quint32>(static_cast<quint32>(outBytes + 36), outHeader.data() + 4);
-    qToLittleEndian<quint32>(static_cast<quint32>(outBytes), outHeader.data() + 40);
+    // The prepared copy gets the plain header of what it holds, whatever chunks the recording had.
+    AudioFormat outFormat = format;
+    outFormat.formatTag = AudioFormat::Pcm;
+    outFormat.blockAlign = quint16(channels * 2);
+    outFormat.bytesPerSecond = quint32(rate) * outFormat.blockAlign;
+    const QByteArray outHeader = wavHeaderBytes(outFormat, outBytes);
     std::vector<qint16> little(conversion.out.size());
     for (std::size_t k = 0; k < little.size(); ++k) {
         little[k] = qToLittleEndian(conversion.out[k]);
     }
     QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly) || out.write(outHeader) != HeaderSize
+    if (!out.open(QIODevice::WriteOnly) || out.write(outHeader) != outHeader.size()
         || out.write(reinterpret_cast<const char*>(little.data()), outBytes) != outBytes || !out.commit()) {
         if (error) {
             *error = EncodingTexts::cannotWriteWav(target, out.errorString());

@@ -13,7 +13,7 @@ class PrepareWav
 public:
     enum class Result
     {
-        BadHeader, // not the 44-byte header layout ("F")
+        BadHeader, // not a readable 16-bit PCM WAV file ("F")
         EightBit, // 8-bit samples, not encoded ("8")
         Unchanged, // encode the recording itself ("E"); `error` says why when preparing failed
         Cancelled, // stopped by the progress callback ("C")

@@ -1,7 +1,6 @@
 #include "encoding/TargetName.h"
 
 #include "catalogue/CatalogueGenre.h"
-#include "core/TextTable.h"
 #include "encoding/EncodingTexts.h"
 #include "recorder/TrackFileName.h"
 
@@ -14,7 +13,7 @@ const QString Separator = QStringLiteral("/%");
 // The value of a placeholder letter, already cleaned for a file name.
 QString placeholderValue(const EncodingRow& row, QChar letter, bool* known)
 {
-    const QStringList columns = TextTable::items(TextTable::dbfrmVBLame, 6);
+    const QStringList columns = EncodingTexts::placeholderColumns();
     *known = false;
     for (const QString& column : columns) {
         if (column.isEmpty() || column.at(0).toLower() != letter.toLower()) {

@@ -2,7 +2,6 @@
 
 #include "core/AppState.h"
 #include "core/CoreTexts.h"
-#include "core/TextTable.h"
 #include "db/ChangeJournal.h"
 #include "db/Database.h"
 #include "gui/WorkbenchTexts.h"
@@ -116,8 +115,8 @@ void Workbench::openRecorder(QWidget* opener)
 
 bool Workbench::askClearDatabase(QWidget* window)
 {
-    const auto answer = QMessageBox::question(window, TextTable::text(TextTable::dbBouquet, 1),
-        TextTable::text(TextTable::dbBouquet, 0), QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    const auto answer = QMessageBox::question(window, WorkbenchTexts::clearDatabaseTitle(),
+        WorkbenchTexts::clearDatabaseQuestion(), QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes || !QFile::exists(AppState::DbPath()))
         return false;
     m_deleteDbOnExit = true;

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "core/TextTable.h"
 #include "core/UserText.h"
 
 #include <QString>
 
-// German texts of the window owner: the undo and redo items shared by every window.
+// German texts of the window owner: the undo and redo items shared by every window, and the question before
+// the database is deleted.
 namespace WorkbenchTexts {
 // clang-format off
 inline constexpr UserText
@@ -20,5 +22,14 @@ inline QString undo(const QString& what)
 inline QString redo(const QString& what)
 {
     return what.isEmpty() ? QStringLiteral("&Wiederholen") : QStringLiteral("&Wiederholen: %1").arg(what);
+}
+
+inline QString clearDatabaseTitle()
+{
+    return TextTable::text(TextTable::dbBouquet, 1);
+}
+inline QString clearDatabaseQuestion()
+{
+    return TextTable::text(TextTable::dbBouquet, 0);
 }
 } // namespace WorkbenchTexts

@@ -1,15 +1,17 @@
 #include "platform/AudioInputs.h"
 
+#include "platform/AudioFormat.h"
+
 #include <QMediaDevices>
 
 #include <algorithm>
 
-QAudioFormat AudioInputs::formatForFlag(int flag)
+QAudioFormat AudioInputs::qtFormat(const AudioFormat& wanted)
 {
     QAudioFormat format;
-    format.setChannelCount((flag & 0x555) ? 1 : 2);
-    format.setSampleRate((flag & 0xF) ? 11025 : (flag & 0xF0) ? 22050 : 44100);
-    format.setSampleFormat((flag & 0x333) ? QAudioFormat::UInt8 : QAudioFormat::Int16);
+    format.setChannelCount(wanted.channels);
+    format.setSampleRate(int(wanted.sampleRate));
+    format.setSampleFormat(wanted.eightBit() ? QAudioFormat::UInt8 : QAudioFormat::Int16);
     return format;
 }
 
@@ -17,7 +19,7 @@ int AudioInputs::formatsOf(const QAudioDevice& device)
 {
     int formats = 0;
     for (int bit = 0; bit < 12; ++bit) {
-        if (device.isFormatSupported(formatForFlag(1 << bit))) {
+        if (device.isFormatSupported(qtFormat(AudioFormat::fromFlag(1 << bit)))) {
             formats |= 1 << bit;
         }
     }

@@ -31,7 +31,7 @@ bool WavLayout::read(QIODevice* device, WavLayout* layout, Error* error, QString
             if (chunk.truncated() || !device->seek(chunk.dataOffset))
                 return fail(Error::BadFormat, error, detail);
             // Only the first 40 bytes can matter (the extensible record).
-            if (!WavFormat::parse(device->read(qMin<qint64>(chunk.size, 40)), &layout->format))
+            if (!AudioFormat::parse(device->read(qMin<qint64>(chunk.size, 40)), &layout->format))
                 return fail(Error::BadFormat, error, detail);
             haveFormat = true;
         } else if (chunk.id == "data" && !haveData) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/WavFormat.h"
+#include "platform/AudioFormat.h"
 
 #include <QString>
 
@@ -20,7 +20,7 @@ struct WavLayout
         NoData, // no "data" chunk
     };
 
-    WavFormat format;
+    AudioFormat format;
     qint64 dataOffset = 0; // file position of the first sample byte
     qint64 dataSize = 0; // sample bytes really present in the file
     quint32 declaredDataSize = 0; // the size the "data" chunk header states

@@ -1,7 +1,6 @@
 #include "receiver/CSocketMaster.h"
 
-#include "receiver/ConsoleReceiverUi.h"
-#include "receiver/ReceiverUi.h"
+#include "core/ConsolePrompt.h"
 #include "receiver/SocketRegistry.h"
 
 #include <QDateTime>
@@ -325,9 +324,9 @@ void CSocketMaster::raise(int number, const QString& source)
         return;
     const QString text = errorText(number) + QStringLiteral(" (") + source + QLatin1Char(')');
     if (m_errorDisplay)
-        m_errorDisplay->message(ReceiverUi::Icon::Stop, text);
+        m_errorDisplay->message(UserPrompt::Icon::Critical, text);
     else
-        ConsoleReceiverUi().message(ReceiverUi::Icon::Stop, text);
+        ConsolePrompt(UserPrompt::Answer::No).message(UserPrompt::Icon::Critical, text);
 }
 
 CSocketMaster::RaisedError CSocketMaster::setRemotePort(const QVariant& port)

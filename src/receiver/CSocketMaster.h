@@ -10,7 +10,7 @@
 #include <optional>
 
 class QSocketNotifier;
-class ReceiverUi;
+class UserPrompt;
 class SocketRegistry;
 
 // A TCP or UDP socket that never blocks its caller: connecting, name resolution, receiving and
@@ -86,8 +86,8 @@ public:
     static QString errorText(int number);
     static int fromErrno(int error);
 
-    // Where a displayed error goes: the messages of `ui` (not owned); without one, stderr.
-    void setErrorDisplay(ReceiverUi* ui) { m_errorDisplay = ui; }
+    // Where a displayed error goes: the messages of `prompt` (not owned); without one, stderr.
+    void setErrorDisplay(UserPrompt* prompt) { m_errorDisplay = prompt; }
 
 signals:
     void CloseSckEvent();
@@ -120,7 +120,7 @@ private:
 
     SocketRegistry& m_registry;
     int m_fd = -1;
-    ReceiverUi* m_errorDisplay = nullptr;
+    UserPrompt* m_errorDisplay = nullptr;
     long m_protocol = sckTCPProtocol;
     long m_state = sckClosed;
     QString m_remoteHost;

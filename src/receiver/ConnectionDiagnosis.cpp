@@ -1,9 +1,9 @@
 #include "receiver/ConnectionDiagnosis.h"
 
 #include "core/AppState.h"
+#include "core/Console.h"
 #include "core/Settings.h"
 #include "core/SettingsKeys.h"
-#include "core/TextTable.h"
 #include "receiver/ReceiverState.h"
 #include "receiver/ReceiverTexts.h"
 
@@ -14,17 +14,11 @@ bool ConnectionDiagnosis::succeeded(const ReceiverState& state)
 
 QString ConnectionDiagnosis::headline(const ReceiverState& state)
 {
-    int index = 4;
     if (state.TelnetResult == QLatin1String("Err"))
-        index = 0;
-    else if (state.TelnetResult == QLatin1String("OK"))
-        index = 3;
-    return TextTable::item(TextTable::dbInternet_Prozeduren, 5, index);
-}
-
-QString ConnectionDiagnosis::statusText(int linkState)
-{
-    return TextTable::item(TextTable::dbInternet_Prozeduren, 2, linkState);
+        return ReceiverTexts::connectionFailed();
+    if (state.TelnetResult == QLatin1String("OK"))
+        return ReceiverTexts::connectionWorks();
+    return ReceiverTexts::connectionPending();
 }
 
 QStringList ConnectionDiagnosis::lines(const ReceiverState& state)
@@ -38,6 +32,13 @@ QStringList ConnectionDiagnosis::lines(const ReceiverState& state)
         ftp ? ReceiverTexts::diagnosisPortFtp() : ReceiverTexts::diagnosisPortTelnet(),
         ReceiverTexts::diagnosisUser(Settings::read(SettingsKeys::Login, SettingsKeys::Username)),
         ReceiverTexts::diagnosisPassword(QString(password.size(), QLatin1Char('*'))),
-        ReceiverTexts::diagnosisStatus(statusText(state.LinkState)),
+        ReceiverTexts::diagnosisStatus(ReceiverTexts::linkStateText(state.LinkState)),
     };
+}
+
+void ConnectionDiagnosis::print(const ReceiverState& state)
+{
+    Console::note(headline(state));
+    for (const QString& line : lines(state))
+        Console::note(QStringLiteral("  ") + line);
 }

@@ -11,10 +11,10 @@ class ConnectionDiagnosis
 public:
     // True when the receiver answered ("OK"): success icon.
     static bool succeeded(const ReceiverState& state);
-    // Headline: item 0 for "Err", 3 for "OK", 4 otherwise.
+    // Headline after TelnetResult: failed ("Err"), works ("OK"), not finished yet.
     static QString headline(const ReceiverState& state);
     // The unfolded diagnosis, one entry per line; the password as asterisks.
     static QStringList lines(const ReceiverState& state);
-    // Status item for a link state 0 to 10.
-    static QString statusText(int linkState);
+    // The connection window of the command line: headline and diagnosis on stderr.
+    static void print(const ReceiverState& state);
 };

@@ -2,11 +2,10 @@
 
 #include "core/Settings.h"
 #include "core/SettingsKeys.h"
-#include "core/TextTable.h"
+#include "core/UserPrompt.h"
 #include "receiver/CurlGlobal.h"
 #include "receiver/ReceiverState.h"
 #include "receiver/ReceiverTexts.h"
-#include "receiver/ReceiverUi.h"
 #include "receiver/TestConnection.h"
 
 #include <QFile>
@@ -196,7 +195,7 @@ bool contains(const QByteArray& data, const char* what)
 
 void showFailure(ReceiverState& receiver, const QString& file, const QString& description)
 {
-    receiver.ui().message(ReceiverUi::Icon::Stop, ReceiverTexts::transferFailed(file, description));
+    receiver.prompt().message(UserPrompt::Icon::Critical, ReceiverTexts::transferFailed(file, description));
 }
 } // namespace
 
@@ -250,7 +249,7 @@ bool FtpTransfer(ReceiverState& receiver, const QString& localPath, const QStrin
     const QString user = Settings::read(SettingsKeys::Login, SettingsKeys::Username);
     const QString password = Settings::readPassword(receiver.passwords).value_or(QString());
     if (address.isEmpty()) {
-        receiver.ui().message(ReceiverUi::Icon::Stop, TextTable::text(TextTable::dbInternet_Prozeduren, 0));
+        receiver.prompt().message(UserPrompt::Icon::Critical, ReceiverTexts::noAddress());
         return false;
     }
 
@@ -272,7 +271,7 @@ bool FtpTransfer(ReceiverState& receiver, const QString& localPath, const QStrin
         if (session.connectionFailed()) {
             receiver.TelnetResult = QStringLiteral("Err");
             receiver.LinkState = 10;
-            receiver.ui().showConnectionWindow(receiver);
+            receiver.showConnectionWindow();
         } else {
             showFailure(receiver, file, session.error());
         }
@@ -335,8 +334,7 @@ bool FtpTransfer(ReceiverState& receiver, const QString& localPath, const QStrin
         int flags = hasMyServices ? 8 : 0;
         QByteArray services;
         if (!session.head(folder + QStringLiteral("services.xml"), &services)) {
-            receiver.ui().message(
-                ReceiverUi::Icon::Warning, TextTable::text(TextTable::dbInternet_Prozeduren, 3));
+            receiver.prompt().message(UserPrompt::Icon::Warning, ReceiverTexts::servicesNotReadable());
             return false;
         }
         flags += probeServiceFlags(services);

@@ -2,10 +2,10 @@
 
 #include "core/Settings.h"
 #include "core/SettingsKeys.h"
-#include "core/TextTable.h"
+#include "core/UserPrompt.h"
 #include "receiver/CurlGlobal.h"
 #include "receiver/ReceiverState.h"
-#include "receiver/ReceiverUi.h"
+#include "receiver/ReceiverTexts.h"
 #include "receiver/TestConnection.h"
 
 #include <curl/curl.h>
@@ -52,7 +52,7 @@ bool isBlank(char c)
 void fail(ReceiverState& receiver, HttpKind kind)
 {
     if (kind == HttpKind::Version)
-        receiver.ui().message(ReceiverUi::Icon::Stop, TextTable::text(TextTable::dbInternet_Prozeduren, 4));
+        receiver.prompt().message(UserPrompt::Icon::Critical, ReceiverTexts::receiverNotAnswering());
 }
 } // namespace
 

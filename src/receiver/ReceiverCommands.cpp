@@ -3,25 +3,22 @@
 #include "core/AppState.h"
 #include "core/CommandTexts.h"
 #include "core/Console.h"
+#include "core/ConsolePrompt.h"
 #include "core/CoreTexts.h"
 #include "core/Settings.h"
 #include "core/SettingsKeys.h"
-#include "core/TextTable.h"
 #include "db/Database.h"
-#include "receiver/ConsoleReceiverUi.h"
 #include "receiver/FtpTransfer.h"
 #include "receiver/HttpRequest.h"
 #include "receiver/ReceiverBackup.h"
 #include "receiver/ReceiverState.h"
 #include "receiver/ReceiverTexts.h"
-#include "receiver/ReceiverUi.h"
 #include "receiver/TestConnection.h"
-#include "zapit/ConsoleZapitReporter.h"
 #include "zapit/ImportStarter.h"
 #include "zapit/ZapitDiff.h"
 #include "zapit/ZapitExport.h"
 #include "zapit/ZapitFormat.h"
-#include "zapit/ZapitReporter.h"
+#include "zapit/ZapitSql.h"
 #include "zapit/ZapitTexts.h"
 
 #include <QCoreApplication>
@@ -40,16 +37,16 @@ QString login(const QString& key)
 
 } // namespace
 
-bool ReceiverCommands::getFromReceiver(ReceiverState& receiver, ImportSource source, ZapitReporter& reporter)
+bool ReceiverCommands::getFromReceiver(ReceiverState& receiver, ImportSource source, UserPrompt& prompt)
 {
     QString error;
     if (!ImportStarter::ensureDatabase(&error)) {
-        reporter.message(ZapitReporter::Icon::Critical, error);
+        prompt.message(UserPrompt::Icon::Critical, error);
         return false;
     }
     if (!download(receiver, AppState::AppFolder()))
         return false;
-    return ImportStarter::run(source, QString(), reporter, AppState::AppFolder());
+    return ImportStarter::run(source, QString(), prompt, AppState::AppFolder());
 }
 
 bool ReceiverCommands::download(ReceiverState& receiver, const QString& tmpFolder)
@@ -81,7 +78,7 @@ QByteArray bytesOf(const QString& path)
 bool hasChannels()
 {
     QSqlQuery query(Database::shared());
-    return query.exec(QStringLiteral("SELECT 1 FROM Channels LIMIT 1")) && query.next();
+    return query.exec(ZapitSql::anyChannel()) && query.next();
 }
 
 bool waitForChmod(ReceiverState& receiver, bool started, bool wait)
@@ -94,12 +91,12 @@ bool waitForChmod(ReceiverState& receiver, bool started, bool wait)
 } // namespace
 
 bool ReceiverCommands::verifyUpload(ReceiverState& receiver, const QString& servicesPath,
-    const QString& bouquetsPath, bool myServicesForm, ZapitReporter& reporter)
+    const QString& bouquetsPath, bool myServicesForm, UserPrompt& prompt)
 {
     QTemporaryDir back(AppState::AppFolder() + QStringLiteral("/.readback-XXXXXX"));
     QString error;
     if (!back.isValid() || !ReceiverBackup::download(receiver, back.path(), &error)) {
-        reporter.message(ZapitReporter::Icon::Critical, ReceiverTexts::readBackFailed());
+        prompt.message(UserPrompt::Icon::Critical, ReceiverTexts::readBackFailed());
         return false;
     }
     const QString servicesName
@@ -111,7 +108,7 @@ bool ReceiverCommands::verifyUpload(ReceiverState& receiver, const QString& serv
             continue;
         const QByteArray sent = bytesOf(local);
         if (sent.isEmpty() || sent != bytesOf(back.path() + QLatin1Char('/') + name)) {
-            reporter.message(ZapitReporter::Icon::Critical, ReceiverTexts::readBackMismatch(name));
+            prompt.message(UserPrompt::Icon::Critical, ReceiverTexts::readBackMismatch(name));
             return false;
         }
     }
@@ -119,16 +116,16 @@ bool ReceiverCommands::verifyUpload(ReceiverState& receiver, const QString& serv
 }
 
 bool ReceiverCommands::writeToReceiver(
-    ReceiverState& receiver, ZapitReporter& reporter, bool waitForTelnet, const ReceiverWriteOptions& options)
+    ReceiverState& receiver, UserPrompt& prompt, bool waitForTelnet, const ReceiverWriteOptions& options)
 {
     QString error;
     if (!ImportStarter::ensureDatabase(&error)) {
-        reporter.message(ZapitReporter::Icon::Critical, error);
+        prompt.message(UserPrompt::Icon::Critical, error);
         return false;
     }
     // Nothing to write: refused before any connection is made.
     if (!hasChannels()) {
-        reporter.message(ZapitReporter::Icon::Critical, ReceiverTexts::emptyDatabase());
+        prompt.message(UserPrompt::Icon::Critical, ReceiverTexts::emptyDatabase());
         return false;
     }
     const QString zapit = login(SettingsKeys::Pfad);
@@ -156,7 +153,7 @@ bool ReceiverCommands::writeToReceiver(
             ? scratch.isValid() && ReceiverBackup::download(receiver, scratch.path(), &problem)
             : ReceiverBackup::fetch(receiver, &folder, &problem);
         if (!fetched) {
-            reporter.message(ZapitReporter::Icon::Critical, problem);
+            prompt.message(UserPrompt::Icon::Critical, problem);
             return false;
         }
         if (options.dryRun)
@@ -172,34 +169,34 @@ bool ReceiverCommands::writeToReceiver(
         if (!problem.isEmpty())
             text += QLatin1Char('\n') + problem;
         if (options.dryRun) {
-            reporter.message(
-                ZapitReporter::Icon::Information, text + QLatin1Char('\n') + ReceiverTexts::dryRunDone());
+            prompt.message(
+                UserPrompt::Icon::Information, text + QLatin1Char('\n') + ReceiverTexts::dryRunDone());
             dryRunDone = true;
             return false;
         }
         text += QLatin1Char('\n') + ReceiverTexts::backupKept(folder);
         if (!options.confirm) {
-            reporter.message(ZapitReporter::Icon::Information, text);
+            prompt.message(UserPrompt::Icon::Information, text);
             return true;
         }
-        return reporter.ask(ZapitReporter::Icon::Question,
+        return prompt.ask(UserPrompt::Icon::Question,
                    text + QStringLiteral("\n\n") + ZapitTexts::confirmUpload(),
-                   TextTable::item(TextTable::dbXML_Konvertieren, 0, 1), true)
-            == ZapitReporter::Answer::Yes;
+                   ZapitTexts::exportServicesTitle(), UserPrompt::Buttons::OkCancel)
+            == UserPrompt::Answer::Yes;
     };
     steps.upload = [&receiver, zapit](const QString& localPath, const QString& remoteName) {
         return FtpTransfer(receiver, localPath, zapit + remoteName, FtpMode::Put);
     };
-    steps.verify = [&receiver, &reporter](const QString& services, const QString& bouquets) {
+    steps.verify = [&receiver, &prompt](const QString& services, const QString& bouquets) {
         return verifyUpload(
-            receiver, services, bouquets, receiver.zapitFormat.has(ZapitFormat::MyServices), reporter);
+            receiver, services, bouquets, receiver.zapitFormat.has(ZapitFormat::MyServices), prompt);
     };
     bool telnetStarted = false;
     steps.makeWritable = [&receiver, &telnetStarted](bool lastUploadSucceeded) {
         receiver.LastUploadSucceeded = lastUploadSucceeded;
         telnetStarted = TestConnection(receiver, login(SettingsKeys::IP), TelnetMode::MakeWritable);
     };
-    ZapitExport exporter(reporter);
+    ZapitExport exporter(prompt);
     const bool ok
         = exporter.ExportZapit(ZapitExport::Target::Receiver, QString(), receiver.zapitFormat, steps);
     if (dryRunDone)
@@ -209,16 +206,16 @@ bool ReceiverCommands::writeToReceiver(
 }
 
 bool ReceiverCommands::restore(
-    ReceiverState& receiver, const QString& name, ZapitReporter& reporter, bool waitForTelnet)
+    ReceiverState& receiver, const QString& name, UserPrompt& prompt, bool waitForTelnet)
 {
     const QStringList names = ReceiverBackup::list();
     if (names.isEmpty()) {
-        reporter.message(ZapitReporter::Icon::Critical, ReceiverTexts::noBackup());
+        prompt.message(UserPrompt::Icon::Critical, ReceiverTexts::noBackup());
         return false;
     }
     const QString chosen = name.isEmpty() ? names.last() : name;
     if (!names.contains(chosen)) {
-        reporter.message(ZapitReporter::Icon::Critical, ReceiverTexts::unknownBackup(chosen));
+        prompt.message(UserPrompt::Icon::Critical, ReceiverTexts::unknownBackup(chosen));
         return false;
     }
     const QString folder = ReceiverBackup::folder() + QLatin1Char('/') + chosen;
@@ -232,12 +229,12 @@ bool ReceiverCommands::restore(
     if (!FtpTransfer(receiver, services, zapit + QFileInfo(services).fileName(), FtpMode::Put)
         || !FtpTransfer(receiver, bouquets, zapit + QStringLiteral("bouquets.xml"), FtpMode::Put))
         return false;
-    const bool verified = verifyUpload(receiver, services, bouquets, myForm, reporter);
+    const bool verified = verifyUpload(receiver, services, bouquets, myForm, prompt);
     receiver.LastUploadSucceeded = verified;
     const bool started = TestConnection(receiver, login(SettingsKeys::IP), TelnetMode::MakeWritable);
     const bool writable = waitForChmod(receiver, started, waitForTelnet);
     if (verified)
-        reporter.message(ZapitReporter::Icon::Information, ReceiverTexts::restored(chosen));
+        prompt.message(UserPrompt::Icon::Information, ReceiverTexts::restored(chosen));
     return verified && started && writable;
 }
 
@@ -245,7 +242,7 @@ bool ReceiverCommands::testConnection(ReceiverState& receiver)
 {
     const QString address = login(SettingsKeys::IP);
     if (address.isEmpty()) {
-        receiver.ui().message(ReceiverUi::Icon::Stop, TextTable::text(TextTable::dbInternet_Prozeduren, 0));
+        receiver.prompt().message(UserPrompt::Icon::Critical, ReceiverTexts::noAddress());
         return false;
     }
     return TestConnection(receiver, address, TelnetMode::CheckAndShow);
@@ -299,7 +296,7 @@ int ReceiverCommands::runCommandLine(ReceiverState& receiver, const QStringList&
             verb.isEmpty() ? QString() : CoreTexts::unknownCommand(QStringLiteral("receiver ") + verb));
     const QString address = login(SettingsKeys::IP);
     if (address.isEmpty())
-        return Console::fail(TextTable::text(TextTable::dbInternet_Prozeduren, 0));
+        return Console::fail(ReceiverTexts::noAddress());
     // A password the keyring holds but cannot give out now is named as the reason, not sent as "".
     QString problem;
     if (verb != QLatin1String("info") && !Settings::readPassword(receiver.passwords, &problem)
@@ -316,20 +313,20 @@ int ReceiverCommands::runCommandLine(ReceiverState& receiver, const QStringList&
     }
     if (verb == QLatin1String("get")) {
         const bool keep = args.contains(QStringLiteral("--keep-bouquets"));
-        ConsoleZapitReporter reporter(keep ? ZapitReporter::Answer::No : ZapitReporter::Answer::Yes);
-        const bool ok = getFromReceiver(receiver, ImportSource::ReceiverServices, reporter);
+        ConsolePrompt prompt(keep ? UserPrompt::Answer::No : UserPrompt::Answer::Yes);
+        const bool ok = getFromReceiver(receiver, ImportSource::ReceiverServices, prompt);
         Database::closeShared();
         return ok ? Console::Success : Console::Failure;
     }
     if (verb == QLatin1String("put")) {
         // Services outside any bouquet stay in the selection.
-        ConsoleZapitReporter reporter(ZapitReporter::Answer::No);
+        ConsolePrompt prompt(UserPrompt::Answer::No);
         ReceiverWriteOptions options;
         options.dryRun = args.size() == 2;
-        const bool ok = writeToReceiver(receiver, reporter, true, options);
+        const bool ok = writeToReceiver(receiver, prompt, true, options);
         Database::closeShared();
         return ok ? Console::Success : Console::Failure;
     }
-    ConsoleZapitReporter reporter(ZapitReporter::Answer::No);
-    return restore(receiver, args.value(1), reporter) ? Console::Success : Console::Failure;
+    ConsolePrompt prompt(UserPrompt::Answer::No);
+    return restore(receiver, args.value(1), prompt) ? Console::Success : Console::Failure;
 }

@@ -5,7 +5,7 @@
 #include <QStringList>
 
 class ReceiverState;
-class ZapitReporter;
+class UserPrompt;
 
 // How a write to the receiver goes.
 struct ReceiverWriteOptions
@@ -22,21 +22,21 @@ class ReceiverCommands
 public:
     // StartImport for a receiver source: downloads into the data folder, then the question and the
     // import. True when the import completed.
-    static bool getFromReceiver(ReceiverState& receiver, ImportSource source, ZapitReporter& reporter);
+    static bool getFromReceiver(ReceiverState& receiver, ImportSource source, UserPrompt& prompt);
     // The download of getFromReceiver: services.xml and bouquets.xml (required), satellites.xml and
     // cables.xml (optional) as ".tmp" files into `folder`. False when the import must not go on.
     static bool download(ReceiverState& receiver, const QString& folder);
     // ExportZapit target 0: probe, write both files, back up the receiver's files and show what changes,
     // upload, read back and compare, chmod over telnet. With `waitForTelnet` it returns only when the
     // chmod conversation is over (the command line); the windows let it run on. A finished dry run is true.
-    static bool writeToReceiver(ReceiverState& receiver, ZapitReporter& reporter, bool waitForTelnet = true,
+    static bool writeToReceiver(ReceiverState& receiver, UserPrompt& prompt, bool waitForTelnet = true,
         const ReceiverWriteOptions& options = {});
     // Reads the two files back from the receiver and compares them byte for byte with what was sent.
     static bool verifyUpload(ReceiverState& receiver, const QString& servicesPath,
-        const QString& bouquetsPath, bool myServicesForm, ZapitReporter& reporter);
+        const QString& bouquetsPath, bool myServicesForm, UserPrompt& prompt);
     // Writes a backup (by name; the newest when empty) back to the receiver, reads it back, chmods.
     static bool restore(
-        ReceiverState& receiver, const QString& name, ZapitReporter& reporter, bool waitForTelnet = true);
+        ReceiverState& receiver, const QString& name, UserPrompt& prompt, bool waitForTelnet = true);
     // TestConnection CheckAndShow.
     static bool testConnection(ReceiverState& receiver);
     // Web-server version, mode and current channel (id and name) as three German lines; false with

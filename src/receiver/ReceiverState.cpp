@@ -1,10 +1,12 @@
 #include "receiver/ReceiverState.h"
 
-#include "receiver/ConsoleReceiverUi.h"
+#include "core/ConsolePrompt.h"
+#include "receiver/ConnectionDiagnosis.h"
 #include "receiver/TelnetJob.h"
 
+// No command option chose an answer for the console prompt of the run: questions get Yes.
 ReceiverState::ReceiverState()
-    : m_console(std::make_unique<ConsoleReceiverUi>())
+    : m_console(std::make_unique<ConsolePrompt>(UserPrompt::Answer::Yes))
 {
 }
 
@@ -14,12 +16,20 @@ ReceiverState::~ReceiverState()
     delete runningTelnetJob.data();
 }
 
-ReceiverUi& ReceiverState::ui()
+UserPrompt& ReceiverState::prompt()
 {
-    return m_ui ? *m_ui : *m_console;
+    return m_prompt ? *m_prompt : *m_console;
 }
 
-void ReceiverState::setUi(ReceiverUi* ui)
+void ReceiverState::setPrompt(UserPrompt* prompt)
 {
-    m_ui = ui;
+    m_prompt = prompt;
+}
+
+void ReceiverState::showConnectionWindow() const
+{
+    if (connectionWindow)
+        connectionWindow(*this);
+    else
+        ConnectionDiagnosis::print(*this);
 }

@@ -10,9 +10,9 @@
 #include <functional>
 #include <memory>
 
-class ConsoleReceiverUi;
-class ReceiverUi;
+class ConsolePrompt;
 class TelnetJob;
+class UserPrompt;
 
 // The state of the receiver transfer and the control client for one run: the windows' owner holds one,
 // every command-line run builds its own. Everything that talks to the receiver gets it passed.
@@ -48,10 +48,15 @@ public:
     int ReceiverMode = 0;
     QString ReplyText;
 
-    // The user's side: the installed implementation, else the console one.
-    ReceiverUi& ui();
-    // Installs `ui` (not owned); nullptr goes back to the console implementation.
-    void setUi(ReceiverUi* ui);
+    // The user's side: the installed prompt, else the console one.
+    UserPrompt& prompt();
+    // Installs `prompt` (not owned); nullptr goes back to the console prompt.
+    void setPrompt(UserPrompt* prompt);
+
+    // The connection window, shown modally; it reads TelnetResult and LinkState. The windows install
+    // theirs; without one the diagnosis goes to stderr.
+    std::function<void(const ReceiverState&)> connectionWindow;
+    void showConnectionWindow() const;
 
     // At most one telnet job at a time; a MakeWritable job may outlive its TestConnection call.
     QPointer<TelnetJob> runningTelnetJob;
@@ -62,6 +67,6 @@ public:
     int telnetConversationTimeoutMs = 15000;
 
 private:
-    std::unique_ptr<ConsoleReceiverUi> m_console;
-    ReceiverUi* m_ui = nullptr;
+    std::unique_ptr<ConsolePrompt> m_console;
+    UserPrompt* m_prompt = nullptr;
 };

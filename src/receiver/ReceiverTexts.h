@@ -1,10 +1,12 @@
 #pragma once
 
+#include "core/TextTable.h"
 #include "core/UserText.h"
 
 #include <QString>
 
-// German texts of the receiver commands that the text table does not hold.
+// German texts of the receiver commands: the ones the text table does not hold, then those it holds, by
+// name.
 namespace ReceiverTexts {
 // clang-format off
 inline constexpr UserText
@@ -40,4 +42,76 @@ inline constexpr UserText
     pingButton{u"Ping DBox"},
     pingReport{u"IP Address: %1\nRoundtrip time (Milliseconds): %2\nPing Status: %3"};
 // clang-format on
+
+namespace detail {
+inline QString receiverText(int entry)
+{
+    return TextTable::text(TextTable::dbInternet_Prozeduren, entry);
+}
+// The connection window: text 5 of dbInternet_Prozeduren.
+inline QString connectionWindowText(int item)
+{
+    return TextTable::item(TextTable::dbInternet_Prozeduren, 5, item);
+}
+} // namespace detail
+
+inline QString noAddress()
+{
+    return detail::receiverText(0);
+}
+// The probe before an upload found no services.xml.
+inline QString servicesNotReadable()
+{
+    return detail::receiverText(3);
+}
+// The control client's web server does not answer.
+inline QString receiverNotAnswering()
+{
+    return detail::receiverText(4);
+}
+// The socket state of the telnet job (0 to 9), or 10 when the FTP connection failed.
+inline QString linkStateText(int state)
+{
+    return TextTable::item(TextTable::dbInternet_Prozeduren, 2, state);
+}
+// The chmod conversation after a successful upload is over.
+inline QString filesTransferred()
+{
+    return TextTable::text(TextTable::dbDLprogress, 7);
+}
+
+// The connection window: headlines after TelnetResult "Err", "OK" and none yet, title, captions.
+inline QString connectionFailed()
+{
+    return detail::connectionWindowText(0);
+}
+inline QString connectionWorks()
+{
+    return detail::connectionWindowText(3);
+}
+inline QString connectionPending()
+{
+    return detail::connectionWindowText(4);
+}
+inline QString connectionWindowTitle()
+{
+    return detail::connectionWindowText(5);
+}
+inline QString diagnosisLabel()
+{
+    return detail::connectionWindowText(1);
+}
+inline QString closeButton()
+{
+    return detail::connectionWindowText(2);
+}
+// Tooltip of the button that unfolds the diagnosis.
+inline QString showDetails()
+{
+    return detail::connectionWindowText(6);
+}
+inline QString pingSent()
+{
+    return detail::receiverText(6);
+}
 } // namespace ReceiverTexts

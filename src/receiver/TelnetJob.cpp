@@ -2,10 +2,9 @@
 
 #include "core/Settings.h"
 #include "core/SettingsKeys.h"
-#include "core/TextTable.h"
+#include "core/UserPrompt.h"
 #include "receiver/ReceiverState.h"
 #include "receiver/ReceiverTexts.h"
-#include "receiver/ReceiverUi.h"
 
 namespace {
 bool isShellPrompt(const QString& text, const QString& bannerTail)
@@ -25,7 +24,7 @@ TelnetJob::TelnetJob(ReceiverState& receiver, QObject* parent)
     connect(&m_replyTimer, &QTimer::timeout, this, &TelnetJob::onReplyTimer);
     connect(&m_connectTimer, &QTimer::timeout, this, &TelnetJob::onConnectTimeout);
     connect(&m_deadline, &QTimer::timeout, this, &TelnetJob::onDeadline);
-    m_socket.setErrorDisplay(&m_receiver.ui());
+    m_socket.setErrorDisplay(&m_receiver.prompt());
     connect(&m_socket, &CSocketMaster::DataArrival, this, &TelnetJob::onDataArrival);
     connect(&m_socket, &CSocketMaster::CloseSckEvent, this, &TelnetJob::onClosed);
 }
@@ -99,7 +98,7 @@ void TelnetJob::fail(const QString& text)
     if (m_finished)
         return;
     m_error = text;
-    m_receiver.ui().message(ReceiverUi::Icon::Stop, text);
+    m_receiver.prompt().message(UserPrompt::Icon::Critical, text);
     finish();
 }
 
@@ -166,8 +165,7 @@ void TelnetJob::onDataArrival(long)
             m_step = 0;
             finish();
             if (m_receiver.LastUploadSucceeded)
-                m_receiver.ui().message(
-                    ReceiverUi::Icon::Information, TextTable::text(TextTable::dbDLprogress, 7));
+                m_receiver.prompt().message(UserPrompt::Icon::Information, ReceiverTexts::filesTransferred());
             return;
         }
     } else {

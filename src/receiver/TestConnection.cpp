@@ -1,7 +1,7 @@
 #include "receiver/TestConnection.h"
 
+#include "core/UserPrompt.h"
 #include "receiver/ReceiverState.h"
-#include "receiver/ReceiverUi.h"
 #include "receiver/TelnetJob.h"
 
 #include <QEventLoop>
@@ -32,7 +32,7 @@ bool TestConnection(ReceiverState& receiver, const QString& address, TelnetMode 
     }
     receiver.JobText = TransferJob::telnet(address, mode);
     receiver.TelnetResult.clear();
-    receiver.ui().setBusy(true);
+    receiver.prompt().setBusy(true);
 
     receiver.runningTelnetJob = nullptr;
     if (receiver.telnetJobLauncher)
@@ -63,15 +63,15 @@ bool TestConnection(ReceiverState& receiver, const QString& address, TelnetMode 
     if (outcome->result == TelnetJob::Result::Unknown)
         loop.exec();
 
-    receiver.ui().setBusy(false);
+    receiver.prompt().setBusy(false);
     if (outcome->result != TelnetJob::Result::Connected) {
         // A job that a newer one replaced has nothing to report about the connection.
         if (outcome->result == TelnetJob::Result::Failed && !outcome->superseded)
-            receiver.ui().showConnectionWindow(receiver);
+            receiver.showConnectionWindow();
         return false;
     }
     if (mode == TelnetMode::CheckAndShow)
-        receiver.ui().showConnectionWindow(receiver);
+        receiver.showConnectionWindow();
     return true;
 }
 

@@ -19,11 +19,11 @@ AudioCapture::~AudioCapture()
 
 bool AudioCapture::StartCapture(QString* error)
 {
-    return startCapture(Settings::read(SettingsKeys::Local, SettingsKeys::WaveDev).toUtf8(),
-        CaptureFormat::storedFlag(), error);
+    return StartCapture(Settings::read(SettingsKeys::Local, SettingsKeys::WaveDev).toUtf8(),
+        AudioFormat::storedFlag(), error);
 }
 
-bool AudioCapture::startCapture(const QByteArray& deviceId, int formatFlag, QString* error)
+bool AudioCapture::StartCapture(const QByteArray& deviceId, int formatFlag, QString* error)
 {
     if (m_active) {
         return true;
@@ -35,14 +35,15 @@ bool AudioCapture::startCapture(const QByteArray& deviceId, int formatFlag, QStr
         }
         return false;
     }
-    const QAudioFormat qtFormat = AudioInputs::formatForFlag(formatFlag);
+    const AudioFormat format = AudioFormat::fromFlag(formatFlag);
+    const QAudioFormat qtFormat = AudioInputs::qtFormat(format);
     if (!device.isFormatSupported(qtFormat)) {
         if (error) {
             *error = RecorderTexts::formatUnsupported(device.description());
         }
         return false;
     }
-    m_format = CaptureFormat::fromFlag(formatFlag);
+    m_format = format;
     m_ring.clearBuffers();
     if (!m_ring.isOpen()) {
         m_ring.open(QIODevice::WriteOnly);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "recorder/CaptureFormat.h"
+#include "platform/AudioFormat.h"
 #include "recorder/CaptureRing.h"
 
 #include <QByteArray>
@@ -24,8 +24,8 @@ public:
     // True when capture runs (also when it already ran); false with the reason when the device cannot be
     // opened.
     bool StartCapture(QString* error);
-    // Same with an explicit device id and format flag (the stored ones are read by StartCapture).
-    bool startCapture(const QByteArray& deviceId, int formatFlag, QString* error);
+    // Same with an explicit device id and format flag (the stored ones are read by the first form).
+    bool StartCapture(const QByteArray& deviceId, int formatFlag, QString* error);
     // Stops and closes; safe when already closed.
     void StopCapture();
 
@@ -33,13 +33,13 @@ public:
     // True once when the running stream has ended by itself (sound server gone, device unplugged); the
     // capture is then closed and reason says so in the user's words.
     bool streamLost(QString* reason);
-    const CaptureFormat& format() const { return m_format; }
+    const AudioFormat& format() const { return m_format; }
     CaptureRing& ring() { return m_ring; }
 
 private:
     CaptureRing m_ring;
     std::unique_ptr<QAudioSource> m_source;
-    CaptureFormat m_format;
+    AudioFormat m_format;
     QString m_deviceName;
     bool m_active = false;
 };

@@ -4,7 +4,6 @@
 #include "catalogue/TrackQuery.h"
 #include "core/Settings.h"
 #include "core/SettingsKeys.h"
-#include "core/TextTable.h"
 #include "receiver/HttpRequest.h"
 #include "receiver/ReceiverState.h"
 #include "recorder/RecorderTexts.h"
@@ -57,11 +56,6 @@ ReceiverLink EpgNaming::httpLink(ReceiverState& receiver)
     };
 }
 
-QString EpgNaming::message(int n) const
-{
-    return TextTable::item(TextTable::dbAufnahme, 3, n);
-}
-
 QDateTime EpgNaming::ReceiverTimeToDate(qint64 receiverTime) const
 {
     return ProgrammeInfo::ReceiverTimeToDate(receiverTime, m_clock->now());
@@ -96,7 +90,7 @@ bool EpgNaming::startRecording(QString* error)
     m_failed = false;
     qint64 receiverNow = 0;
     if (!receiverTime(&receiverNow)) {
-        *error = message(18);
+        *error = RecorderTexts::noTimeFromReceiver();
         return false;
     }
     m_clockOffset = m_clock->now().secsTo(ReceiverTimeToDate(receiverNow));
@@ -162,7 +156,7 @@ void EpgNaming::pollFailed()
     m_naming->setTrackEnabled(true);
     m_host->setEndText(QString());
     m_host->setWarnText(
-        message(4) + message(5) + QLatin1Char('\n') + (e.inTrack() ? message(6) : message(3)));
+        e.inTrack() ? RecorderTexts::noTitleInfoRecording() : RecorderTexts::noTitleInfoSplitting());
     if (!m_failed) {
         m_failed = true;
         m_host->showError(RecorderTexts::epgLost());
@@ -192,9 +186,9 @@ void EpgNaming::PollEpg()
             if (m_eventDuration > 0 && m_shownEventStart != m_eventStart) {
                 // Another event is running: cut where it began.
                 e.trackStart = ReceiverTimeToDate(m_eventStart);
-                const CaptureFormat& f = e.format();
+                const AudioFormat& f = e.format();
                 const qint64 lookBack
-                    = std::max<qint64>(0, qint64(f.samplesPerSecond) * f.channels * e.trackStart.secsTo(now));
+                    = std::max<qint64>(0, qint64(f.sampleRate) * f.channels * e.trackStart.secsTo(now));
                 if (lookBack < e.trackWordCount()) {
                     e.setEventCut(lookBack);
                     m_host->setEndText(QString());
@@ -236,8 +230,8 @@ void EpgNaming::PollEpg()
         if (m_eventDuration < 1) {
             // The service publishes nothing usable: split by pauses and by hand.
             if (!e.overflowSeen()) {
-                m_host->setWarnText(
-                    message(4) + message(5) + QLatin1Char('\n') + (e.inTrack() ? message(6) : message(3)));
+                m_host->setWarnText(e.inTrack() ? RecorderTexts::noTitleInfoRecording()
+                                                : RecorderTexts::noTitleInfoSplitting());
             }
             m_host->setKeepEnabled(true);
             m_naming->setTrackEnabled(true);
@@ -254,15 +248,15 @@ void EpgNaming::PollEpg()
         m_host->setRefreshEnabled(true);
         if (parsed.rule != 0) {
             if (!e.inTrack()) {
-                m_host->setWarnText(message(5) + QLatin1Char('\n') + message(7));
+                m_host->setWarnText(RecorderTexts::waitingForNextTrack());
                 m_host->setKeepEnabled(false);
                 m_host->setKeepTrack(false);
             } else if (!e.overflowSeen()) {
-                m_host->setWarnText(message(5) + QLatin1Char('\n') + message(6));
+                m_host->setWarnText(RecorderTexts::recordingCurrentTrack());
             }
         }
         if (parsed.title.isEmpty()) {
-            m_host->setWarnText(message(4) + message(5) + QLatin1Char('\n') + message(3));
+            m_host->setWarnText(RecorderTexts::noTitleInfoSplitting());
             e.eventEnd = QDateTime();
             m_host->setEndText(QString());
             e.setNoEpg(true);
@@ -290,7 +284,7 @@ void EpgNaming::PollEpg()
     }
 
     if (e.pollCount > 1 && e.inTrack() && e.eventEnd.isValid()) {
-        m_host->setEndText(message(8) + e.eventEnd.toString(QStringLiteral("hh:mm:ss")));
+        m_host->setEndText(RecorderTexts::eventEnds(e.eventEnd.toString(QStringLiteral("hh:mm:ss"))));
     }
     const PendingTrack& pending = e.pendingTrack();
     if (pending.pending && e.trackWordCount() - pending.endWord > e.trailWords()) {
@@ -308,8 +302,8 @@ void EpgNaming::staleReset()
     m_shownEventStart = 0;
     m_lastTitle.clear();
     m_decision = ProgrammeInfo::TitleDecision();
-    m_host->setWarnText(message(12));
-    m_naming->ensureEpg(true);
+    m_host->setWarnText(RecorderTexts::waitingForTitleInfo());
+    m_naming->EnsureEpg(true);
 }
 
 void EpgNaming::takeTitle(const ProgrammeInfo::EventText& text)

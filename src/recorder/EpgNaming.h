@@ -25,7 +25,7 @@ public:
     // A new title was taken: box colours, the files button, the genre box.
     virtual void titleTaken(const ProgrammeInfo::TitleDecision& /*decision*/) { }
     // The receiver is to load the service's programme information again (tune away and back).
-    virtual void ensureEpg(bool /*force*/) { }
+    virtual void EnsureEpg(bool /*force*/) { }
 };
 
 // One request to the receiver's control interface: path below "http://IP", request kind, total time
@@ -88,7 +88,6 @@ private:
     void pollFailed();
     void takeTitle(const ProgrammeInfo::EventText& text);
     void staleReset();
-    QString message(int n) const;
 
     SplitterEngine* m_engine;
     SplitterHost* m_host;

@@ -18,8 +18,8 @@ QString MarginFile::path(const QString& folder, qint64 trackId)
     return folder + QLatin1Char('/') + fileName(trackId);
 }
 
-bool MarginFile::bytes(const CaptureFormat& format, std::span<const qint16> tail,
-    std::span<const qint16> head, qint64 trackWords, QByteArray* out, QString* error)
+bool MarginFile::bytes(const AudioFormat& format, std::span<const qint16> tail, std::span<const qint16> head,
+    qint64 trackWords, QByteArray* out, QString* error)
 {
     const qint64 tailBytes = qint64(tail.size()) * 2;
     const qint64 headBytes = qint64(head.size()) * 2;
@@ -72,7 +72,7 @@ bool MarginFile::parse(const QByteArray& data, MarginFile* out)
 {
     qint64 at = 0;
     QByteArray records[2];
-    CaptureFormat format;
+    AudioFormat format;
     for (QByteArray& record : records) {
         quint32 length = 0;
         if (!parseWavHeader(QByteArrayView(data.constData() + at, data.size() - at), &format, &length)

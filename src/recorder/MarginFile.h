@@ -1,6 +1,6 @@
 #pragma once
 
-#include "recorder/CaptureFormat.h"
+#include "platform/AudioFormat.h"
 
 #include <QByteArray>
 #include <QString>
@@ -12,7 +12,7 @@
 // 3. a size record (header only) whose data length is the track file's data length.
 struct MarginFile
 {
-    CaptureFormat format;
+    AudioFormat format;
     QByteArray tail;
     QByteArray head;
     quint32 trackDataLength = 0;
@@ -21,7 +21,7 @@ struct MarginFile
     static QString path(const QString& folder, qint64 trackId);
 
     // The file's bytes; false (with error) when a record would not fit a 32-bit RIFF size.
-    static bool bytes(const CaptureFormat& format, std::span<const qint16> tail, std::span<const qint16> head,
+    static bool bytes(const AudioFormat& format, std::span<const qint16> tail, std::span<const qint16> head,
         qint64 trackWords, QByteArray* out, QString* error);
     // Writes under a temporary name and renames when complete.
     bool write(const QString& filePath, QString* error) const;

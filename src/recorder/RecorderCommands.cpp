@@ -5,15 +5,15 @@
 #include "core/CoreTexts.h"
 #include "core/Settings.h"
 #include "core/SettingsKeys.h"
-#include "core/TextTable.h"
 #include "db/Database.h"
+#include "platform/AudioFormat.h"
 #include "platform/AudioInputs.h"
 #include "platform/Clock.h"
 #include "platform/TerminationSignals.h"
 #include "receiver/HttpRequest.h"
 #include "receiver/ReceiverState.h"
+#include "receiver/ReceiverTexts.h"
 #include "recorder/AudioCapture.h"
-#include "recorder/CaptureFormat.h"
 #include "recorder/CatalogueFinishedTrackStore.h"
 #include "recorder/EpgNaming.h"
 #include "recorder/LiveSplitter.h"
@@ -52,10 +52,10 @@ int RecorderCommands::runDevices(const QStringList& args)
     if (!args.isEmpty())
         return Console::usage(RecorderTexts::devicesUsage());
     const QByteArray stored = Settings::read(SettingsKeys::Local, SettingsKeys::WaveDev).toUtf8();
-    const QStringList names = TextTable::items(TextTable::dbfrmDevices, 1);
+    const QStringList names = RecorderTexts::captureFormatNames();
     const auto inputs = AudioInputs::list();
     if (inputs.empty())
-        return Console::fail(TextTable::item(TextTable::dbfrmDevices, 0, 3));
+        return Console::fail(RecorderTexts::noQualifyingDeviceEnds());
     int number = 0;
     for (const AudioInputs::Input& input : inputs) {
         const bool chosen = stored.isEmpty() ? input.isDefault : input.id == stored;
@@ -147,7 +147,7 @@ public:
             naming->PollEpg();
         }
     }
-    void ensureEpg(bool force) override
+    void EnsureEpg(bool force) override
     {
         if (ensure) {
             ensure(force);
@@ -215,7 +215,7 @@ int RecorderCommands::runRecord(const QStringList& args)
     const auto ask = [&link](const QString& path, HttpKind kind, QString* reply = nullptr) {
         return link(path, kind, 5000, reply);
     };
-    const QString receiverError = TextTable::text(TextTable::dbInternet_Prozeduren, 4);
+    const QString receiverError = ReceiverTexts::receiverNotAnswering();
     if (!service.isEmpty()) {
         if (!ask(QStringLiteral("/control/getmode"), HttpKind::Mode)) {
             return Console::fail(receiverError);
@@ -237,10 +237,10 @@ int RecorderCommands::runRecord(const QStringList& args)
     QString channelName;
     QString nextId;
     if (!ProgrammeInfo::findInChannelList(list, channelId, &channelName, &nextId)) {
-        return Console::fail(TextTable::item(TextTable::dbAufnahme, 3, 20));
+        return Console::fail(RecorderTexts::channelNotFound());
     }
     Console::out() << RecorderTexts::recordingFrom(channelName, channelId) << Qt::endl;
-    auto ensureEpg = [&](bool force) {
+    auto reloadEpg = [&](bool force) {
         QString epg;
         if (!ask(QStringLiteral("/control/epg?") + channelId, HttpKind::WholeText, &epg)) {
             return;
@@ -252,7 +252,7 @@ int RecorderCommands::runRecord(const QStringList& args)
         }
     };
     if (!noEpg) {
-        ensureEpg(false);
+        reloadEpg(false);
     }
 
     if (!Database::openForCommand())
@@ -267,13 +267,13 @@ int RecorderCommands::runRecord(const QStringList& args)
         SplitterEngine engine(&host, &store, &clock);
         EpgNaming naming(&engine, &host, &host, &clock, link);
         host.engine = &engine;
-        host.ensure = ensureEpg;
+        host.ensure = reloadEpg;
         naming.setChannel(channelId);
         // Without a window to tick the keep box, every complete track is kept.
         naming.setKeepOption(1);
 
         SplitterEngine::RunSettings settings;
-        settings.format = CaptureFormat::fromSettings();
+        settings.format = AudioFormat::fromSettings();
         settings.recordFolder = folder;
         settings.trailSeconds = int(SplitterEngine::parseStoredNumber(
             Settings::read(SettingsKeys::Local, SettingsKeys::WavTrailLen, SettingsKeys::DefaultWavTrailLen),

@@ -17,28 +17,27 @@ int RecorderStatus::tracksWithFile(const QString& connectionName)
     return int(rows.size());
 }
 
-QString RecorderStatus::tipText(
-    const QString& caption, int tracks, bool inTrack, const QString& artist, const QString& title)
+QString RecorderStatus::tipText(int tracks, bool inTrack, const QString& artist, const QString& title)
 {
     QString tip;
     if (inTrack) {
-        tip = RecorderTexts::tipInTrack(caption, tracks);
+        tip = RecorderTexts::tipInTrack(RecorderTexts::recorderCaption(), tracks);
         if (!artist.isEmpty())
             tip += QLatin1Char('\n') + artist + QLatin1Char('\n') + title;
     } else {
-        tip = RecorderTexts::tipIdle(caption, tracks);
+        tip = RecorderTexts::tipIdle(RecorderTexts::recorderCaption(), tracks);
     }
     return tip.left(TipLength);
 }
 
-QString RecorderStatus::encodingTip(const QString& message, const QString& position)
+QString RecorderStatus::encodingTip(const QString& position)
 {
-    const QString tip = RecorderTexts::tipEncoding(message, position);
-    return tip.left(TipLength);
+    return RecorderTexts::trayTipEncoding(position).left(TipLength);
 }
 
-QString RecorderStatus::minimisedCaption(const QString& caption, int tracks)
+QString RecorderStatus::minimisedCaption(int tracks)
 {
+    const QString caption = RecorderTexts::recorderCaption();
     if (tracks == 1)
         return RecorderTexts::captionOneTrack(caption);
     if (tracks > 1)
@@ -46,13 +45,12 @@ QString RecorderStatus::minimisedCaption(const QString& caption, int tracks)
     return caption;
 }
 
-QString RecorderStatus::reportText(
-    const QString& countText, int tracks, const QString& spaceText, qint64 freeBytes)
+QString RecorderStatus::reportText(int tracks, qint64 freeBytes)
 {
-    QString text = countText + QString::number(std::max(tracks, 0));
-    if (freeBytes >= 0)
-        text += spaceText + RecorderTexts::freeMegabytes(QLocale::system().toString(freeBytes / 1048576));
-    return text;
+    const int shown = std::max(tracks, 0);
+    if (freeBytes < 0)
+        return RecorderTexts::tracksRecorded(shown);
+    return RecorderTexts::tracksRecordedAndSpace(shown, QLocale::system().toString(freeBytes / 1048576));
 }
 
 qint64 RecorderStatus::freeBytes(const QString& folder)

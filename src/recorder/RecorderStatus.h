@@ -12,13 +12,12 @@ inline constexpr int TipLength = 63;
 // Recordings that still have their track file; -1 when the catalogue cannot be read.
 int tracksWithFile(const QString& connectionName = QString());
 
-QString tipText(
-    const QString& caption, int tracks, bool inTrack, const QString& artist, const QString& title);
+QString tipText(int tracks, bool inTrack, const QString& artist, const QString& title);
 // While encoding: "Kanalwerk", a line feed, the encoding message and position.
-QString encodingTip(const QString& message, const QString& position);
-QString minimisedCaption(const QString& caption, int tracks);
+QString encodingTip(const QString& position);
+QString minimisedCaption(int tracks);
 // "Aufgenommene Titel: n – Freier Speicher: m MByte"; freeBytes < 0 leaves the space out.
-QString reportText(const QString& countText, int tracks, const QString& spaceText, qint64 freeBytes);
+QString reportText(int tracks, qint64 freeBytes);
 // Free bytes on the drive that holds the folder, -1 when unknown.
 qint64 freeBytes(const QString& folder);
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "core/TextTable.h"
 #include "core/UserText.h"
 
 #include <QString>
+#include <QStringList>
 
-// German texts of the recorder engine that the text table does not hold.
+// German texts of the recorder and its windows: its own, then the text table's by name.
 namespace RecorderTexts {
 // clang-format off
 // The system's own text for a header write without a path.
@@ -42,7 +44,8 @@ inline constexpr UserText
     // The folder picker's own prompt.
     folderPrompt{u"Aufnahmeordner für .WAV-Files:"},
     noTray{u"Diese Arbeitsoberfläche hat keinen Infobereich: „In den Infobereich“ ist nicht möglich, das Fenster lässt sich nur minimieren."},
-    recordingNotStarted{u"Die Aufnahme wurde nicht gestartet."},
+    // The capture's error first.
+    recordingNotStarted{u"%1\nDie Aufnahme wurde nicht gestartet."},
     // The tray tip and the minimised caption.
     tipInTrack{u"%1\nTracks: %2"},
     tipIdle{u"Kanalwerk (%1)\nTracks: %2 "},
@@ -51,4 +54,212 @@ inline constexpr UserText
     captionTracks{u"%1 - %2 Tracks"},
     freeMegabytes{u"%1 MByte"};
 // clang-format on
+
+namespace detail {
+// The recording window's group: text 0 holds its captions, text 1 the record toggle's texts, text 3 its
+// messages and status lines.
+inline QString recorderItem(int entry, int item)
+{
+    return TextTable::item(TextTable::dbAufnahme, entry, item);
+}
+inline QString message(int item)
+{
+    return recorderItem(3, item);
+}
+// Text 0 of the device window's group: its captions and its one message.
+inline QString devicesItem(int item)
+{
+    return TextTable::item(TextTable::dbfrmDevices, 0, item);
+}
+} // namespace detail
+
+// Captions of the recording window (items of text 0).
+enum Caption
+{
+    LevelLabel = 0,
+    TrackProgressLabel = 1,
+    GenreLabel = 2,
+    ArtistLabel = 3,
+    TitleLabel = 4,
+    AlbumLabel = 5,
+    YearLabel = 6,
+    StartRecording = 7,
+    KeepTrack = 8,
+    // The frame of the three keep options.
+    AutoKeep = 9,
+    KeepNone = 10,
+    KeepAll = 11,
+    KeepByLibrary = 12,
+    SettingsMenu = 13,
+    RecordFolderMenu = 14,
+    LibraryMenu = 15,
+    FileMenu = 16,
+    EncodeMenu = 17,
+    SplitTrack = 18,
+    ExtrasMenu = 19,
+    DeviceMenu = 20,
+    ClearChannelsMenu = 21,
+    Refresh = 22,
+    // The legend of the box colours.
+    NewLegend = 23,
+    InCatalogueLegend = 24,
+    ToBackgroundMenu = 25,
+    ChannelsMenu = 26,
+    BouquetsMenu = 27,
+    ExitMenu = 28,
+    WaveEditorMenu = 30,
+    QuitProgram = 31,
+    EndButton = 32,
+    ArtistInfoTip = 33,
+};
+inline QString caption(Caption item)
+{
+    return detail::recorderItem(0, item);
+}
+
+// The window's caption; it also heads the tray tip.
+inline QString recorderCaption()
+{
+    return detail::message(15);
+}
+inline QString channelLabel()
+{
+    return detail::message(13);
+}
+inline QString helpMenu()
+{
+    return detail::message(16);
+}
+inline QString aboutMenu()
+{
+    return detail::message(17);
+}
+// Tray menu entries.
+inline QString stopRecordingMenu()
+{
+    return detail::message(22);
+}
+inline QString restoreWindowMenu()
+{
+    return detail::message(23);
+}
+// The record toggle's caption while it is pressed.
+inline QString stopToggle()
+{
+    return detail::recorderItem(1, 1);
+}
+inline QString recordFolderNotChosen()
+{
+    return detail::recorderItem(1, 0);
+}
+inline QString channelNotFound()
+{
+    return detail::message(20);
+}
+inline QString clearChannelsQuestion()
+{
+    return detail::message(21);
+}
+inline QString noTracksToEdit()
+{
+    return detail::message(25);
+}
+inline QString loadingProgrammeInfo()
+{
+    return detail::message(19);
+}
+inline QString noTimeFromReceiver()
+{
+    return detail::message(18);
+}
+
+// The warning line while recording.
+inline QString waitingForTitleInfo()
+{
+    return detail::message(12);
+}
+inline QString noTitleInfoRecording()
+{
+    return detail::message(4) + detail::message(5) + QLatin1Char('\n') + detail::message(6);
+}
+inline QString noTitleInfoSplitting()
+{
+    return detail::message(4) + detail::message(5) + QLatin1Char('\n') + detail::message(3);
+}
+inline QString recordingCurrentTrack()
+{
+    return detail::message(5) + QLatin1Char('\n') + detail::message(6);
+}
+inline QString waitingForNextTrack()
+{
+    return detail::message(5) + QLatin1Char('\n') + detail::message(7);
+}
+// After a cut at a pause (no programme information) and after a change of title.
+inline QString pauseFound()
+{
+    return detail::message(10) + QLatin1Char('\n') + detail::message(6);
+}
+inline QString titleChanged()
+{
+    return detail::message(11) + QLatin1Char('\n') + detail::message(12);
+}
+inline QString bufferOverflow()
+{
+    return detail::message(27);
+}
+// The end line: the event's end as "hh:mm:ss".
+inline QString eventEnds(const QString& time)
+{
+    return detail::message(8) + time;
+}
+// The end line without programme information: the time since the track began as "mm:ss".
+inline QString trackDuration(qint64 seconds)
+{
+    return detail::message(14)
+        + QString::asprintf("%02lld:%02lld", static_cast<long long>(seconds / 60 % 100),
+            static_cast<long long>(seconds % 60));
+}
+
+// The status line without and with the free space of the recording folder's drive.
+inline QString tracksRecorded(int tracks)
+{
+    return detail::message(0) + QString::number(tracks);
+}
+inline QString tracksRecordedAndSpace(int tracks, const QString& megabytes)
+{
+    return tracksRecorded(tracks) + detail::message(1) + freeMegabytes(megabytes);
+}
+// The tray tip while the encoding window works: its position text follows.
+inline QString trayTipEncoding(const QString& position)
+{
+    return tipEncoding(detail::message(26), position);
+}
+
+// The device window.
+inline QString devicesTitle()
+{
+    return detail::devicesItem(0);
+}
+inline QString inputDeviceLabel()
+{
+    return detail::devicesItem(1);
+}
+inline QString captureFormatLabel()
+{
+    return detail::devicesItem(2);
+}
+inline QString trailSecondsLabel()
+{
+    return detail::devicesItem(4);
+}
+// The wording that ends the program; the devices command prints it when there is no device.
+inline QString noQualifyingDeviceEnds()
+{
+    return detail::devicesItem(3);
+}
+// Names of the capture formats; item n names format bit 1 << n.
+inline QStringList captureFormatNames()
+{
+    return TextTable::items(TextTable::dbfrmDevices, 1);
+}
 } // namespace RecorderTexts

@@ -2,7 +2,6 @@
 
 #include "core/Settings.h"
 #include "core/SettingsKeys.h"
-#include "core/TextTable.h"
 #include "platform/Clock.h"
 #include "recorder/FinishedTrackStore.h"
 #include "recorder/MarginFile.h"
@@ -20,11 +19,6 @@
 namespace {
 constexpr int QuarterWords = SplitterEngine::WordsPerBuffer / 4;
 constexpr qint64 GrowthWords = 12 * qint64(SplitterEngine::WordsPerBuffer);
-
-QString message(int item)
-{
-    return TextTable::item(TextTable::dbAufnahme, 3, item);
-}
 } // namespace
 
 bool SplitterEngine::WordStore::reserve(qint64 words)
@@ -78,7 +72,7 @@ void SplitterEngine::resetRunState()
 void SplitterEngine::startRun(const RunSettings& settings)
 {
     m_settings = settings;
-    const CaptureFormat& f = settings.format;
+    const AudioFormat& f = settings.format;
     m_trail = f.trailWords(settings.trailSeconds);
     // A run starts from the values stale programme information returns to, then takes its settings.
     resetTrackState();
@@ -95,7 +89,7 @@ void SplitterEngine::startRun(const RunSettings& settings)
     m_overflow = false;
     m_failed = false;
     m_tracksWritten = 0;
-    m_analysisInterval = int(roundHalfEven(60000000.0 / f.blockAlign / f.samplesPerSecond / 4));
+    m_analysisInterval = int(roundHalfEven(60000000.0 / f.blockAlign / f.sampleRate / 4));
 }
 
 void SplitterEngine::reportError(const QString& text)
@@ -249,7 +243,7 @@ void SplitterEngine::carryOutCut()
 bool SplitterEngine::analyseStep()
 {
     m_analysisScheduled = false;
-    const int limit = int(m_settings.format.samplesPerSecond / 100);
+    const int limit = int(m_settings.format.sampleRate / 100);
     if (m_quarterIndex > 2) {
         m_quarterIndex = 0;
         return false;
@@ -312,10 +306,7 @@ void SplitterEngine::treatBlock(qint32 p, int wordIndex)
         if (second != m_endTextSeconds) {
             m_endTextSeconds = second;
             const qint64 seconds = trackStart.isValid() ? trackStart.secsTo(m_clock->now()) : 0;
-            m_host->setEndText(message(14)
-                + QStringLiteral("%1:%2")
-                      .arg(seconds / 60 % 100, 2, 10, QLatin1Char('0'))
-                      .arg(seconds % 60, 2, 10, QLatin1Char('0')));
+            m_host->setEndText(RecorderTexts::trackDuration(seconds));
         }
         if (m_pending.pending && m_trackWordCount - m_pending.endWord > m_trail) {
             finishPendingTrack();
@@ -373,13 +364,12 @@ void SplitterEngine::treatBlock(qint32 p, int wordIndex)
 
 QString SplitterEngine::warnTextAfterCut() const
 {
-    return m_noEpg ? message(10) + QLatin1Char('\n') + message(6)
-                   : message(11) + QLatin1Char('\n') + message(12);
+    return m_noEpg ? RecorderTexts::pauseFound() : RecorderTexts::titleChanged();
 }
 
 void SplitterEngine::decideCut(qint32 p, int wordIndex)
 {
-    const int backOff = 4 * int(m_settings.format.samplesPerSecond / 100);
+    const int backOff = 4 * int(m_settings.format.sampleRate / 100);
     int index = wordIndex;
     if (m_firstLoud > 0 && p > 40 && p > m_firstLoud) {
         index = std::max(0, index - backOff);
@@ -492,7 +482,7 @@ void SplitterEngine::ringOverflow()
     if (m_inTrack) {
         m_overflow = true;
         m_host->setKeepTrack(false);
-        m_host->setWarnText(message(27));
+        m_host->setWarnText(RecorderTexts::bufferOverflow());
     }
 }
 

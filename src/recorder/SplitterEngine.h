@@ -1,6 +1,6 @@
 #pragma once
 
-#include "recorder/CaptureFormat.h"
+#include "platform/AudioFormat.h"
 #include "recorder/LevelMeterModel.h"
 #include "recorder/PendingTrack.h"
 
@@ -26,7 +26,7 @@ public:
 
     struct RunSettings
     {
-        CaptureFormat format;
+        AudioFormat format;
         int trailSeconds = 6;
         double noiseLevel = 800;
         qint32 levelRef = 7000;
@@ -113,7 +113,7 @@ public:
     const LevelMeterModel& meter() const { return m_meter; }
     LevelMeterModel& meter() { return m_meter; }
     const PendingTrack& pendingTrack() const { return m_pending; }
-    const CaptureFormat& format() const { return m_settings.format; }
+    const AudioFormat& format() const { return m_settings.format; }
     qint64 trackWordCount() const { return m_trackWordCount; }
     qint64 runWordsDropped() const { return m_storeOrigin; }
     qint64 headMarginWords() const { return qint64(m_headMargin.size()); }

@@ -35,7 +35,7 @@ bool WavFileSplitter::run(const QString& wavPath, const Options& options, Splitt
         return fail(RecorderTexts::notUsableWav(
             wavPath, detail.isEmpty() ? WavLayout::describe(layoutError) : detail));
     }
-    const WavFormat& wf = layout.format;
+    const AudioFormat& wf = layout.format;
     if (!wf.isPcm() || (wf.bitsPerSample != 8 && wf.bitsPerSample != 16) || wf.channels < 1 || wf.channels > 2
         || wf.sampleRate < 100) {
         return fail(RecorderTexts::notPcm(wavPath));
@@ -48,12 +48,12 @@ bool WavFileSplitter::run(const QString& wavPath, const Options& options, Splitt
         return fail(RecorderTexts::folderMissing(options.folder));
     }
 
-    CaptureFormat format;
+    AudioFormat format;
     format.channels = wf.channels;
-    format.samplesPerSecond = wf.sampleRate;
+    format.sampleRate = wf.sampleRate;
     format.bitsPerSample = wf.bitsPerSample;
     format.blockAlign = quint16(wf.channels * wf.bitsPerSample / 8);
-    format.averageBytesPerSecond = format.samplesPerSecond * format.blockAlign;
+    format.bytesPerSecond = format.sampleRate * format.blockAlign;
 
     // The file's own time: it moves by each buffer's duration, starting at the wall time of the run.
     ManualClock clock(QDateTime::currentDateTime());
@@ -72,7 +72,7 @@ bool WavFileSplitter::run(const QString& wavPath, const Options& options, Splitt
         return fail(CoreTexts::cannotReadBecause(wavPath, file.errorString()));
     }
     const qint64 bufferBytes = 2 * qint64(SplitterEngine::WordsPerBuffer);
-    const qint64 bufferMs = bufferBytes * 1000 / format.averageBytesPerSecond;
+    const qint64 bufferMs = bufferBytes * 1000 / format.bytesPerSecond;
     std::vector<qint16> buffer(SplitterEngine::WordsPerBuffer);
     qint64 left = layout.dataSize - layout.dataSize % 2;
     while (left > 0) {

@@ -11,7 +11,7 @@
 static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "audio words are written as they lie in memory");
 
 bool WriteTrackFiles(const QString& folder, qint64 trackId, const QString& baseName,
-    const CaptureFormat& format, std::span<const qint16> track, std::span<const qint16> tail,
+    const AudioFormat& format, std::span<const qint16> track, std::span<const qint16> tail,
     std::span<const qint16> head, QString* error)
 {
     const qint64 trackBytes = qint64(track.size()) * 2;

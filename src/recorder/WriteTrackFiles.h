@@ -1,6 +1,6 @@
 #pragma once
 
-#include "recorder/CaptureFormat.h"
+#include "platform/AudioFormat.h"
 
 #include <QString>
 
@@ -10,5 +10,5 @@
 // one unit: both are written under temporary names, and when either fails neither is left behind.
 // head may be empty (the first track of a run has no track before it).
 bool WriteTrackFiles(const QString& folder, qint64 trackId, const QString& baseName,
-    const CaptureFormat& format, std::span<const qint16> track, std::span<const qint16> tail,
+    const AudioFormat& format, std::span<const qint16> track, std::span<const qint16> tail,
     std::span<const qint16> head, QString* error);

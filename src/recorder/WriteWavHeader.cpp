@@ -29,7 +29,7 @@ quint32 u32(const char* at)
 }
 } // namespace
 
-QByteArray wavHeaderBytes(const CaptureFormat& format, qint64 dataLength)
+QByteArray wavHeaderBytes(const AudioFormat& format, qint64 dataLength)
 {
     Q_ASSERT(dataLength >= 0 && dataLength <= MaxWavDataBytes);
     QByteArray header(WavHeaderSize, '\0');
@@ -40,8 +40,8 @@ QByteArray wavHeaderBytes(const CaptureFormat& format, qint64 dataLength)
     putU32(p + 16, 16);
     putU16(p + 20, format.formatTag);
     putU16(p + 22, format.channels);
-    putU32(p + 24, format.samplesPerSecond);
-    putU32(p + 28, format.averageBytesPerSecond);
+    putU32(p + 24, format.sampleRate);
+    putU32(p + 28, format.bytesPerSecond);
     putU16(p + 32, format.blockAlign);
     putU16(p + 34, format.bitsPerSample);
     memcpy(p + 36, "data", 4);
@@ -49,7 +49,7 @@ QByteArray wavHeaderBytes(const CaptureFormat& format, qint64 dataLength)
     return header;
 }
 
-bool WriteWavHeader(QIODevice* file, const CaptureFormat& format, qint64 dataLength, QString* error)
+bool WriteWavHeader(QIODevice* file, const AudioFormat& format, qint64 dataLength, QString* error)
 {
     const QString name = file ? file->objectName() : QString();
     if (!file) {
@@ -74,7 +74,7 @@ bool WriteWavHeader(QIODevice* file, const CaptureFormat& format, qint64 dataLen
     return true;
 }
 
-bool writeWavFile(const QString& path, const CaptureFormat& format, QByteArrayView data, QString* error)
+bool writeWavFile(const QString& path, const AudioFormat& format, QByteArrayView data, QString* error)
 {
     if (path.isEmpty()) {
         if (error) {
@@ -110,7 +110,7 @@ bool writeWavFile(const QString& path, const CaptureFormat& format, QByteArrayVi
     return true;
 }
 
-bool parseWavHeader(QByteArrayView bytes, CaptureFormat* format, quint32* dataLength)
+bool parseWavHeader(QByteArrayView bytes, AudioFormat* format, quint32* dataLength)
 {
     if (bytes.size() < WavHeaderSize) {
         return false;
@@ -120,11 +120,11 @@ bool parseWavHeader(QByteArrayView bytes, CaptureFormat* format, quint32* dataLe
         || memcmp(p + 36, "data", 4) != 0) {
         return false;
     }
-    CaptureFormat f;
+    AudioFormat f;
     f.formatTag = u16(p + 20);
     f.channels = u16(p + 22);
-    f.samplesPerSecond = u32(p + 24);
-    f.averageBytesPerSecond = u32(p + 28);
+    f.sampleRate = u32(p + 24);
+    f.bytesPerSecond = u32(p + 28);
     f.blockAlign = u16(p + 32);
     f.bitsPerSample = u16(p + 34);
     if (f.formatTag != 1 || f.channels == 0 || f.blockAlign == 0) {

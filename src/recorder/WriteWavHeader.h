@@ -1,6 +1,6 @@
 #pragma once
 
-#include "recorder/CaptureFormat.h"
+#include "platform/AudioFormat.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -14,15 +14,15 @@ inline constexpr int WavHeaderSize = 44;
 inline constexpr qint64 MaxWavDataBytes = qint64(0xFFFFFFFFu) - 36;
 
 // The header bytes for dataLength bytes of audio; dataLength must lie in [0, MaxWavDataBytes].
-QByteArray wavHeaderBytes(const CaptureFormat& format, qint64 dataLength);
+QByteArray wavHeaderBytes(const AudioFormat& format, qint64 dataLength);
 
 // Writes the header at the device's current position (never seeks, so a second call appends a second
 // header). Refuses lengths a 32-bit RIFF size cannot hold; every write is checked.
-bool WriteWavHeader(QIODevice* file, const CaptureFormat& format, qint64 dataLength, QString* error);
+bool WriteWavHeader(QIODevice* file, const AudioFormat& format, qint64 dataLength, QString* error);
 
 // Writes a complete WAV file (header and data) under a temporary name in the target folder and renames it
 // to path when complete; a failure leaves any old file and no half file.
-bool writeWavFile(const QString& path, const CaptureFormat& format, QByteArrayView data, QString* error);
+bool writeWavFile(const QString& path, const AudioFormat& format, QByteArrayView data, QString* error);
 
 // Reads one 44-byte header; false when the bytes are not a canonical PCM header.
-bool parseWavHeader(QByteArrayView bytes, CaptureFormat* format, quint32* dataLength);
+bool parseWavHeader(QByteArrayView bytes, AudioFormat* format, quint32* dataLength);

@@ -1,9 +1,10 @@
 #include "zapit/ImportStarter.h"
 
 #include "core/AppState.h"
-#include "core/TextTable.h"
 #include "db/Database.h"
 #include "zapit/ZapitImport.h"
+#include "zapit/ZapitSql.h"
+#include "zapit/ZapitTexts.h"
 
 #include <QFile>
 #include <QSqlError>
@@ -18,33 +19,34 @@ bool ImportStarter::ensureDatabase(QString* error)
     return true;
 }
 
-std::optional<ZapitImport::Mode> ImportStarter::decideMode(ImportSource source, ZapitReporter& reporter)
+std::optional<ZapitImport::Mode> ImportStarter::decideMode(ImportSource source, UserPrompt& prompt)
 {
-    const QStringList texts = TextTable::items(TextTable::dbXML_Konvertieren, 2);
     QString error;
     if (!ensureDatabase(&error)) {
-        reporter.message(ZapitReporter::Icon::Critical, error);
+        prompt.message(UserPrompt::Icon::Critical, error);
         return std::nullopt;
     }
     QSqlQuery probe(Database::shared());
-    if (!probe.exec(texts.value(2))) {
-        reporter.message(ZapitReporter::Icon::Critical, probe.lastError().text());
+    if (!probe.exec(ZapitSql::anyChannel())) {
+        prompt.message(UserPrompt::Icon::Critical, probe.lastError().text());
         return std::nullopt;
     }
     const bool hasData = probe.next();
     const bool receiver = fromReceiver(source);
     if (receiver || source == ImportSource::BouquetsFile) {
-        ZapitReporter::Answer answer = ZapitReporter::Answer::Yes;
+        UserPrompt::Answer answer = UserPrompt::Answer::Yes;
         if (hasData)
-            answer = reporter.ask(ZapitReporter::Icon::Warning,
-                texts.value(1) + (receiver ? texts.value(0) : QString()), texts.value(3));
-        if (answer == ZapitReporter::Answer::Cancel || (!receiver && answer == ZapitReporter::Answer::No)) {
-            reporter.message(ZapitReporter::Icon::Critical, texts.value(4));
+            answer = prompt.ask(UserPrompt::Icon::Warning,
+                ZapitTexts::replaceBouquetsQuestion()
+                    + (receiver ? ZapitTexts::receiverImportAnswers() : QString()),
+                ZapitTexts::importQuestionTitle());
+        if (answer == UserPrompt::Answer::Cancel || (!receiver && answer == UserPrompt::Answer::No)) {
+            prompt.message(UserPrompt::Icon::Critical, ZapitTexts::importCancelled());
             return std::nullopt;
         }
         if (receiver)
-            return answer == ZapitReporter::Answer::Yes ? ZapitImport::Mode::ReceiverReplaceBouquets
-                                                        : ZapitImport::Mode::ReceiverKeepBouquets;
+            return answer == UserPrompt::Answer::Yes ? ZapitImport::Mode::ReceiverReplaceBouquets
+                                                     : ZapitImport::Mode::ReceiverKeepBouquets;
     }
     switch (source) {
     case ImportSource::BouquetsFile:
@@ -59,11 +61,11 @@ std::optional<ZapitImport::Mode> ImportStarter::decideMode(ImportSource source, 
 }
 
 bool ImportStarter::run(
-    ImportSource source, const QString& file, ZapitReporter& reporter, const QString& tmpFolder)
+    ImportSource source, const QString& file, UserPrompt& prompt, const QString& tmpFolder)
 {
-    const std::optional<ZapitImport::Mode> mode = decideMode(source, reporter);
+    const std::optional<ZapitImport::Mode> mode = decideMode(source, prompt);
     if (!mode)
         return false;
-    ZapitImport import(reporter);
+    ZapitImport import(prompt);
     return import.ImportZapitFiles(*mode, file, tmpFolder);
 }

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "core/UserPrompt.h"
 #include "zapit/ImportSource.h"
-#include "zapit/ZapitReporter.h"
-
 #include "zapit/ZapitImport.h"
 
 #include <QString>
@@ -15,13 +14,13 @@ class ImportStarter
 {
 public:
     // Returns the import mode, or nothing when the import stops (message already given).
-    static std::optional<ZapitImport::Mode> decideMode(ImportSource source, ZapitReporter& reporter);
+    static std::optional<ZapitImport::Mode> decideMode(ImportSource source, UserPrompt& prompt);
 
     // decideMode followed by the import itself, without a window. `file` is the chosen file (file sources),
     // `tmpFolder` the folder of the downloaded ".tmp" files (receiver sources). True when the import
     // completed.
-    static bool run(ImportSource source, const QString& file, ZapitReporter& reporter,
-        const QString& tmpFolder = QString());
+    static bool run(
+        ImportSource source, const QString& file, UserPrompt& prompt, const QString& tmpFolder = QString());
 
     // Opens the shared connection, creating dbox.mdb first when it is missing.
     static bool ensureDatabase(QString* error);

@@ -3,9 +3,8 @@
 #include "core/AppState.h"
 #include "core/CommandTexts.h"
 #include "core/Console.h"
-#include "core/TextTable.h"
+#include "core/ConsolePrompt.h"
 #include "db/Database.h"
-#include "zapit/ConsoleZapitReporter.h"
 #include "zapit/ImportStarter.h"
 #include "zapit/ZapitExport.h"
 #include "zapit/ZapitFileCheck.h"
@@ -39,8 +38,8 @@ int importDirectory(const QString& dir, bool keepBouquets)
     }
     if (!Database::openForCommand())
         return Console::Failure;
-    ConsoleZapitReporter reporter(keepBouquets ? ZapitReporter::Answer::No : ZapitReporter::Answer::Yes);
-    const bool ok = ImportStarter::run(ImportSource::ReceiverServices, QString(), reporter, copies.path());
+    ConsolePrompt prompt(keepBouquets ? UserPrompt::Answer::No : UserPrompt::Answer::Yes);
+    const bool ok = ImportStarter::run(ImportSource::ReceiverServices, QString(), prompt, copies.path());
     Database::closeShared();
     return ok ? Console::Success : Console::Failure;
 }
@@ -70,8 +69,8 @@ int ZapitCommands::runImport(const QStringList& args)
         return Console::fail(ZapitFileCheck::refusal(kind));
     if (!Database::openForCommand())
         return Console::Failure;
-    ConsoleZapitReporter reporter(replace ? ZapitReporter::Answer::Yes : ZapitReporter::Answer::Cancel);
-    const bool ok = ImportStarter::run(kind.source(), file, reporter);
+    ConsolePrompt prompt(replace ? UserPrompt::Answer::Yes : UserPrompt::Answer::Cancel);
+    const bool ok = ImportStarter::run(kind.source(), file, prompt);
     Database::closeShared();
     return ok ? Console::Success : Console::Failure;
 }
@@ -110,11 +109,11 @@ int ZapitCommands::runExport(const QStringList& args)
     }
     if (!Database::openForCommand())
         return Console::Failure;
-    ConsoleZapitReporter reporter(ZapitReporter::Answer::No);
-    ZapitExport exporter(reporter);
+    ConsolePrompt prompt(UserPrompt::Answer::No);
+    ZapitExport exporter(prompt);
     const bool ok = exporter.ExportZapit(target, QFileInfo(rest.at(1)).absoluteFilePath(), format);
     Database::closeShared();
     if (ok)
-        Console::note(TextTable::text(TextTable::dbXML_Konvertieren, 3));
+        Console::note(ZapitTexts::fileSaved());
     return ok ? Console::Success : Console::Failure;
 }

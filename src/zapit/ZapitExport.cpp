@@ -1,11 +1,11 @@
 #include "zapit/ZapitExport.h"
 
 #include "core/AppState.h"
-#include "core/TextTable.h"
 #include "db/Database.h"
 #include "zapit/SatelliteMatch.h"
 #include "zapit/ZapitConvert.h"
 #include "zapit/ZapitSql.h"
+#include "zapit/ZapitTexts.h"
 
 #include <QFile>
 #include <QHash>
@@ -88,8 +88,8 @@ bool isUtf8(const QString& encoding)
 }
 } // namespace
 
-ZapitExport::ZapitExport(ZapitReporter& reporter)
-    : m_reporter(reporter)
+ZapitExport::ZapitExport(UserPrompt& prompt)
+    : m_prompt(prompt)
 {
 }
 
@@ -145,20 +145,19 @@ bool ZapitExport::ExportZapit(
 
 bool ZapitExport::writeServices(const QString& path, Form form, const ZapitFormat& format, bool* cancelled)
 {
-    const QStringList texts = TextTable::items(TextTable::dbXML_Konvertieren, 0);
     if (cancelled)
         *cancelled = false;
     QSqlDatabase db = Database::shared();
-    const ZapitReporter::Answer answer
-        = m_reporter.ask(ZapitReporter::Icon::Question, texts.value(0), texts.value(1));
-    if (answer == ZapitReporter::Answer::Cancel) {
+    const UserPrompt::Answer answer = m_prompt.ask(
+        UserPrompt::Icon::Question, ZapitTexts::trimSelectionQuestion(), ZapitTexts::exportServicesTitle());
+    if (answer == UserPrompt::Answer::Cancel) {
         if (cancelled)
             *cancelled = true;
         return false;
     }
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    if (answer == ZapitReporter::Answer::Yes && !query.exec(texts.value(4))) {
+    if (answer == UserPrompt::Answer::Yes && !query.exec(ZapitSql::clearSelectionOutsideBouquets())) {
         fail(query.lastError().text());
         return false;
     }
@@ -176,13 +175,13 @@ bool ZapitExport::writeServices(const QString& path, Form form, const ZapitForma
             query.value(3).toString(), query.value(4).toString(), query.value(5).toString()});
     }
     if (!any) {
-        m_reporter.message(ZapitReporter::Icon::Critical, texts.value(2));
+        m_prompt.message(UserPrompt::Icon::Critical, ZapitTexts::nothingToExport());
         return false;
     }
 
     QSqlQuery satellites(db);
     satellites.setForwardOnly(true);
-    if (!satellites.exec(TextTable::text(TextTable::dbXML_Konvertieren, 11))) {
+    if (!satellites.exec(ZapitSql::exportNetworks())) {
         fail(satellites.lastError().text());
         return false;
     }
@@ -191,7 +190,7 @@ bool ZapitExport::writeServices(const QString& path, Form form, const ZapitForma
     QString body = QStringLiteral("<zapit>");
     QSqlQuery transponders(db);
     transponders.setForwardOnly(true);
-    transponders.prepare(cable ? ZapitSql::ExportCableTransponders : texts.value(5));
+    transponders.prepare(cable ? ZapitSql::ExportCableTransponders : ZapitSql::satelliteTransponders());
     while (satellites.next()) {
         // The network's own transponders, by its whole name: never those of a name that merely ends alike.
         const QString satellit = satellites.value(0).toString();
@@ -217,8 +216,7 @@ bool ZapitExport::writeServices(const QString& path, Form form, const ZapitForma
             return false;
         }
         if (!transponders.next()) {
-            m_reporter.message(
-                ZapitReporter::Icon::Critical, TextTable::text(TextTable::dbXML_Konvertieren, 7));
+            m_prompt.message(UserPrompt::Icon::Critical, ZapitTexts::noTransponders());
             return false;
         }
         Element network(cable ? "cable" : "sat");
@@ -377,5 +375,5 @@ bool ZapitExport::save(const QString& path, const QString& body, const QString& 
 
 void ZapitExport::fail(const QString& text)
 {
-    m_reporter.message(ZapitReporter::Icon::Critical, text);
+    m_prompt.message(UserPrompt::Icon::Critical, text);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/UserPrompt.h"
 #include "zapit/ZapitFormat.h"
-#include "zapit/ZapitReporter.h"
 
 #include <QString>
 
@@ -39,7 +39,7 @@ public:
         std::function<bool(const QString& servicesPath, const QString& bouquetsPath)> verify;
     };
 
-    explicit ZapitExport(ZapitReporter& reporter);
+    explicit ZapitExport(UserPrompt& prompt);
 
     // The file targets write `path`; the receiver target writes Temp0001.xml and bouquets.xml in the data
     // folder and hands them to `steps`. `format` is the dialect of the run (file exports always declare
@@ -48,7 +48,7 @@ public:
         Target target, const QString& path, const ZapitFormat& format, const ReceiverSteps& steps = {});
 
     // The two files alone, for a caller that has its own flags and encoding (empty encoding: UTF-8).
-    // writeServices asks the reporter whether services outside any bouquet leave the selection first.
+    // writeServices asks the prompt whether services outside any bouquet leave the selection first.
     bool writeServices(const QString& path, Form form, const ZapitFormat& format, bool* cancelled = nullptr);
     bool writeBouquets(const QString& path, const ZapitFormat& format);
 
@@ -56,5 +56,5 @@ private:
     bool save(const QString& path, const QString& body, const QString& encoding);
     void fail(const QString& text);
 
-    ZapitReporter& m_reporter;
+    UserPrompt& m_prompt;
 };

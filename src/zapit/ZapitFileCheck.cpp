@@ -1,7 +1,6 @@
 #include "zapit/ZapitFileCheck.h"
 
 #include "core/CoreTexts.h"
-#include "core/TextTable.h"
 #include "zapit/ZapitTexts.h"
 
 #include <QFile>
@@ -105,8 +104,7 @@ QString ZapitFileCheck::readError(const QString& path, const QString& reason)
 
 QString ZapitFileCheck::refusal(const Result& result)
 {
-    const QStringList texts = TextTable::items(TextTable::dbfrmExtern, 0);
     if (result.kind == Kind::Unknown)
-        return texts.value(0);
-    return texts.value(5) + result.missingKeyword + texts.value(6);
+        return ZapitTexts::notAZapitFile();
+    return ZapitTexts::incompleteFile(result.missingKeyword);
 }

@@ -32,6 +32,6 @@ public:
     static Result checkFile(const QString& path, QString* error = nullptr);
     // Why a file cannot be read, in German: missing, a folder, no permission, or another reason.
     static QString readError(const QString& path, const QString& reason = QString());
-    // The refusal text of frmExtern for a failed check (items 0, or 5 + keyword + 6 of dbfrmExtern).
+    // The refusal text of frmExtern for a failed check: no zapit file, or which entry it lacks.
     static QString refusal(const Result& result);
 };

@@ -1,7 +1,6 @@
 #include "zapit/ZapitImport.h"
 
 #include "core/AppState.h"
-#include "core/TextTable.h"
 #include "db/ChangeStep.h"
 #include "db/Database.h"
 #include "db/Schema.h"
@@ -43,8 +42,8 @@ std::vector<const ZapitXml::Element*> elements(const ZapitXml& doc, const char* 
 }
 } // namespace
 
-ZapitImport::ZapitImport(ZapitReporter& reporter)
-    : m_reporter(reporter)
+ZapitImport::ZapitImport(UserPrompt& prompt)
+    : m_prompt(prompt)
 {
 }
 
@@ -53,7 +52,6 @@ bool ZapitImport::ImportZapitFiles(Mode mode, const QString& chosenFile, const Q
     m_mode = mode;
     m_chosenFile = chosenFile;
     m_tmpFolder = tmpFolder.isEmpty() ? AppState::AppFolder() : tmpFolder;
-    m_texts = TextTable::items(TextTable::dbDLprogress, 0);
     m_db = Database::shared();
     m_transponders.clear();
     m_services.clear();
@@ -61,13 +59,13 @@ bool ZapitImport::ImportZapitFiles(Mode mode, const QString& chosenFile, const Q
     m_nextCNr = 1;
 
     const bool fromReceiver = mode == Mode::ReceiverReplaceBouquets || mode == Mode::ReceiverKeepBouquets;
-    m_reporter.setProgressValue(0);
-    m_reporter.setStatus(m_texts.value(fromReceiver ? 0 : 8));
+    m_prompt.setProgressValue(0);
+    m_prompt.setStatus(fromReceiver ? ZapitTexts::readingReceiverData() : ZapitTexts::importingFile());
 
     // The whole import is one undoable step; a rolled-back import leaves none.
     ChangeStep step(ZapitTexts::importStep(fromReceiver, QFileInfo(chosenFile).fileName()), m_db);
     if (!m_db.transaction()) {
-        m_reporter.message(ZapitReporter::Icon::Critical, m_texts.value(1) + m_db.lastError().text());
+        m_prompt.message(UserPrompt::Icon::Critical, ZapitTexts::importError() + m_db.lastError().text());
         return false;
     }
     bool completed = true;
@@ -82,7 +80,7 @@ bool ZapitImport::ImportZapitFiles(Mode mode, const QString& chosenFile, const Q
     if (completed) {
         finish();
         if (!m_db.commit()) {
-            m_reporter.message(ZapitReporter::Icon::Critical, m_texts.value(1) + m_db.lastError().text());
+            m_prompt.message(UserPrompt::Icon::Critical, ZapitTexts::importError() + m_db.lastError().text());
             m_db.rollback();
             completed = false;
         }
@@ -97,7 +95,7 @@ bool ZapitImport::ImportZapitFiles(Mode mode, const QString& chosenFile, const Q
 
 void ZapitImport::referenceFiles()
 {
-    m_reporter.setDetail(QStringLiteral("Services"));
+    m_prompt.setDetail(QStringLiteral("Services"));
     for (const bool cable : {false, true}) {
         const QString path
             = tmpFile(cable ? QStringLiteral("cables.xml.tmp") : QStringLiteral("satellites.xml.tmp"));
@@ -134,7 +132,7 @@ bool ZapitImport::loadRecordsets()
     m_nextCNr = 1;
     QSqlQuery transponders(m_db);
     transponders.setForwardOnly(true);
-    if (!transponders.exec(m_texts.value(16))) {
+    if (!transponders.exec(ZapitSql::allTransponders())) {
         stepFailed(transponders);
         return false;
     }
@@ -145,7 +143,7 @@ bool ZapitImport::loadRecordsets()
     }
     QSqlQuery services(m_db);
     services.setForwardOnly(true);
-    if (!services.exec(m_texts.value(15))) {
+    if (!services.exec(ZapitSql::allChannels())) {
         stepFailed(services);
         return false;
     }
@@ -159,8 +157,9 @@ bool ZapitImport::loadRecordsets()
 
 bool ZapitImport::services()
 {
-    for (int item : {12, 13, 14})
-        execText(m_texts.value(item));
+    for (const QString& statement :
+        {ZapitSql::deleteChannels(), ZapitSql::deleteTransponders(), ZapitSql::unlinkEntries()})
+        execText(statement);
     loadRecordsets();
 
     const QString path
@@ -175,13 +174,13 @@ bool ZapitImport::services()
         return false;
     }
 
-    m_reporter.setProgressMaximum(ZapitXml::count(doc.documentElement(), QStringLiteral("channel")));
+    m_prompt.setProgressMaximum(ZapitXml::count(doc.documentElement(), QStringLiteral("channel")));
     std::vector<const ZapitXml::Element*> networks = elements(doc, "sat");
     const bool cable = networks.empty();
     if (cable)
         networks = elements(doc, "cable");
     if (networks.empty()) {
-        m_reporter.message(ZapitReporter::Icon::Critical, m_texts.value(1));
+        m_prompt.message(UserPrompt::Icon::Critical, ZapitTexts::importError());
         return true;
     }
 
@@ -192,15 +191,15 @@ bool ZapitImport::services()
     for (const ZapitXml::Element* network : networks) {
         const SatelliteResult satellite = updateSatellite(*network, cable);
         if (satellite == SatelliteResult::Unknown) {
-            m_reporter.message(
-                ZapitReporter::Icon::Warning, m_texts.value(6) + QLatin1Char('\n') + network->attributeAt(0));
+            m_prompt.message(UserPrompt::Icon::Warning,
+                ZapitTexts::unknownSatellite() + QLatin1Char('\n') + network->attributeAt(0));
             return false;
         }
         for (const ZapitXml::Element& transponder : network->children) {
             const int tnr = addTransponder(*network, transponder);
             for (const ZapitXml::Element& channel : transponder.children) {
                 const int cnr = m_nextCNr++;
-                m_reporter.setProgressValue(cnr);
+                m_prompt.setProgressValue(cnr);
                 QVariant serviceId = Null, name = Null, serviceType = Null, channelNr = Null;
                 for (const auto& [key, value] : channel.attributes) {
                     if (key == QLatin1String("service_id"))
@@ -244,7 +243,7 @@ ZapitImport::SatelliteResult ZapitImport::updateSatellite(const ZapitXml::Elemen
         QString error;
         found = SatelliteMatch::find(m_db, name, &error);
         if (!error.isEmpty()) {
-            m_reporter.message(ZapitReporter::Icon::Critical, m_texts.value(1) + error);
+            m_prompt.message(UserPrompt::Icon::Critical, ZapitTexts::importError() + error);
             return SatelliteResult::Failed;
         }
     }
@@ -328,7 +327,7 @@ bool ZapitImport::myServices()
         = m_mode == Mode::MyServicesFile ? m_chosenFile : tmpFile(QStringLiteral("myservices.xml.tmp"));
     if (!QFile::exists(path))
         return true;
-    m_reporter.setDetail(QStringLiteral("MyServices"));
+    m_prompt.setDetail(QStringLiteral("MyServices"));
     ZapitXml doc;
     ZapitXml::ParseError error;
     const bool loaded = doc.load(path, &error);
@@ -338,8 +337,8 @@ bool ZapitImport::myServices()
         parseFailed(error);
         return true;
     }
-    m_reporter.setProgressValue(0);
-    m_reporter.setProgressMaximum(qMax(1, ZapitXml::count(doc.documentElement(), QStringLiteral("channel"))));
+    m_prompt.setProgressValue(0);
+    m_prompt.setProgressMaximum(qMax(1, ZapitXml::count(doc.documentElement(), QStringLiteral("channel"))));
     int entry = 0;
     QSqlQuery insert(m_db);
     insert.prepare(ZapitSql::InsertChannel);
@@ -347,8 +346,8 @@ bool ZapitImport::myServices()
     update.prepare(ZapitSql::UpdateMyServices);
     for (const ZapitXml::Element* network : elements(doc, "sat")) {
         if (updateSatellite(*network, false) == SatelliteResult::Unknown) {
-            m_reporter.message(
-                ZapitReporter::Icon::Warning, m_texts.value(6) + QLatin1Char('\n') + network->attributeAt(0));
+            m_prompt.message(UserPrompt::Icon::Warning,
+                ZapitTexts::unknownSatellite() + QLatin1Char('\n') + network->attributeAt(0));
             return false;
         }
         for (const ZapitXml::Element& transponder : network->children) {
@@ -358,7 +357,7 @@ bool ZapitImport::myServices()
             if (tnr == 0)
                 tnr = addTransponder(*network, transponder);
             for (const ZapitXml::Element& channel : transponder.children) {
-                m_reporter.setProgressValue(entry++);
+                m_prompt.setProgressValue(entry++);
                 const QString serviceId
                     = ZapitConvert::hexToDecimal(channel.attribute(QStringLiteral("service_id")));
                 const QString name = channel.attribute(QStringLiteral("name")).left(Schema::NameLength);
@@ -395,7 +394,7 @@ bool ZapitImport::bouquets()
     const bool fromReceiver = m_mode != Mode::BouquetsFile;
     const QString path = fromReceiver ? tmpFile(QStringLiteral("bouquets.xml.tmp")) : m_chosenFile;
     if (m_mode == Mode::ReceiverKeepBouquets || !QFile::exists(path)) {
-        execText(m_texts.value(19));
+        execText(ZapitSql::relinkEntries());
         if (fromReceiver)
             removeTmp(path);
         return true;
@@ -410,7 +409,7 @@ bool ZapitImport::bouquets()
     QHash<QPair<QString, QString>, Service> lookup;
     QSqlQuery services(m_db);
     services.setForwardOnly(true);
-    if (!services.exec(TextTable::text(TextTable::dbDLprogress, 1)))
+    if (!services.exec(ZapitSql::bouquetServices()))
         stepFailed(services);
     while (services.next()) {
         const QPair<QString, QString> key{services.value(1).toString(), services.value(4).toString()};
@@ -420,13 +419,13 @@ bool ZapitImport::bouquets()
                     ZapitConvert::numberOf(services.value(3).toString())});
     }
     if (lookup.isEmpty()) {
-        m_reporter.message(ZapitReporter::Icon::Critical, m_texts.value(11));
+        m_prompt.message(UserPrompt::Icon::Critical, ZapitTexts::noServicesForBouquets());
         return false;
     }
 
-    m_reporter.setDetail(QStringLiteral("Bouquets"));
-    execText(m_texts.value(17));
-    execText(m_texts.value(18));
+    m_prompt.setDetail(QStringLiteral("Bouquets"));
+    execText(ZapitSql::deleteEntries());
+    execText(ZapitSql::deleteBouquets());
     ZapitXml doc;
     ZapitXml::ParseError error;
     const bool loaded = doc.load(path, &error);
@@ -437,12 +436,12 @@ bool ZapitImport::bouquets()
         return false;
     }
 
-    m_reporter.setProgressValue(0);
-    m_reporter.setProgressMaximum(ZapitXml::count(doc.documentElement(), QStringLiteral("channel")));
+    m_prompt.setProgressValue(0);
+    m_prompt.setProgressMaximum(ZapitXml::count(doc.documentElement(), QStringLiteral("channel")));
     QSqlQuery insertBouquet(m_db);
     insertBouquet.prepare(ZapitSql::InsertBouquet);
     QSqlQuery insertEntry(m_db);
-    insertEntry.prepare(TextTable::text(TextTable::dbDLprogress, 2));
+    insertEntry.prepare(ZapitSql::insertEntry());
     int bouquetId = 1;
     int entryId = 1;
     for (const ZapitXml::Element* bouquet : elements(doc, "Bouquet")) {
@@ -455,7 +454,7 @@ bool ZapitImport::bouquets()
         exec(insertBouquet);
         for (const ZapitXml::Element& channel : bouquet->children) {
             const int entry = entryId++;
-            m_reporter.setProgressValue(entry);
+            m_prompt.setProgressValue(entry);
             QVariant satPosition = Null, serviceId = Null, onid = Null, tsid = Null;
             for (const auto& [key, value] : channel.attributes) {
                 if (key == QLatin1String("sat_position"))
@@ -490,8 +489,8 @@ bool ZapitImport::bouquets()
 void ZapitImport::finish()
 {
     if (m_mode != Mode::ReceiverReplaceBouquets) {
-        execText(TextTable::text(TextTable::dbDLprogress, 3));
-        execText(TextTable::text(TextTable::dbDLprogress, 4));
+        execText(ZapitSql::relinkEntriesAndNames());
+        execText(ZapitSql::deleteOrphanEntries());
     }
 }
 
@@ -514,17 +513,18 @@ bool ZapitImport::execText(const QString& sql)
 
 void ZapitImport::stepFailed(const QSqlQuery& query)
 {
-    m_reporter.message(
-        ZapitReporter::Icon::Critical, m_texts.value(1) + QLatin1Char('\n') + query.lastError().text());
+    m_prompt.message(
+        UserPrompt::Icon::Critical, ZapitTexts::importError() + QLatin1Char('\n') + query.lastError().text());
 }
 
 void ZapitImport::parseFailed(const ZapitXml::ParseError& error)
 {
     const QChar nl = QLatin1Char('\n');
-    m_reporter.message(ZapitReporter::Icon::Warning,
-        m_texts.value(1) + error.reason + nl + m_texts.value(2) + QString::number(error.line) + nl
-            + m_texts.value(3) + QString::number(error.column) + nl + m_texts.value(4) + error.sourceText + nl
-            + m_texts.value(5) + error.url);
+    m_prompt.message(UserPrompt::Icon::Warning,
+        ZapitTexts::importError() + error.reason + nl + ZapitTexts::parseErrorLine()
+            + QString::number(error.line) + nl + ZapitTexts::parseErrorColumn()
+            + QString::number(error.column) + nl + ZapitTexts::parseErrorText() + error.sourceText + nl
+            + ZapitTexts::parseErrorFile() + error.url);
 }
 
 QString ZapitImport::tmpFile(const QString& name) const

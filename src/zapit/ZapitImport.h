@@ -1,6 +1,6 @@
 #pragma once
 
-#include "zapit/ZapitReporter.h"
+#include "core/UserPrompt.h"
 #include "zapit/ZapitXml.h"
 
 #include <QHash>
@@ -8,7 +8,6 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
-#include <QStringList>
 
 #include <memory>
 
@@ -27,7 +26,7 @@ public:
         ReceiverKeepBouquets = 7,
     };
 
-    explicit ZapitImport(ZapitReporter& reporter);
+    explicit ZapitImport(UserPrompt& prompt);
 
     // Runs the job for `mode`. `chosenFile` is the file picked on the computer (the file modes);
     // `tmpFolder` holds the downloaded ".tmp" files (default: the data folder).
@@ -60,9 +59,8 @@ private:
     QString tmpFile(const QString& name) const;
     void removeTmp(const QString& path) const;
 
-    ZapitReporter& m_reporter;
+    UserPrompt& m_prompt;
     QSqlDatabase m_db;
-    QStringList m_texts;
     Mode m_mode = Mode::BouquetsFile;
     QString m_chosenFile;
     QString m_tmpFolder;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "recorder/CaptureFormat.h"
+#include "platform/AudioFormat.h"
 #include "recorder/WriteTrackFiles.h"
 
 #include <QByteArray>
@@ -14,9 +14,9 @@
 // Track fixtures written by the recorder's own writer, and an independent reading of their samples.
 namespace AudioFixture {
 
-inline CaptureFormat format(quint32 rate, int channels, int bits)
+inline AudioFormat format(quint32 rate, int channels, int bits)
 {
-    return CaptureFormat::fromFlag(CaptureFormat::flagFor(rate, channels, bits));
+    return AudioFormat::fromFlag(AudioFormat::flagFor(rate, channels, bits));
 }
 
 // Deterministic noise bytes; a whole number of 16-bit words.
@@ -40,7 +40,7 @@ inline std::vector<qint16> words(const QByteArray& bytes)
     return out;
 }
 
-inline bool writeTrack(const QString& folder, qint64 id, const QString& base, const CaptureFormat& format,
+inline bool writeTrack(const QString& folder, qint64 id, const QString& base, const AudioFormat& format,
     const QByteArray& head, const QByteArray& track, const QByteArray& tail, QString* error)
 {
     const std::vector<qint16> t = words(track);
@@ -51,7 +51,7 @@ inline bool writeTrack(const QString& folder, qint64 id, const QString& base, co
 }
 
 // Channel `channel` of frame `frame` in raw PCM bytes, scaled to [-1, 1).
-inline double sampleAt(const QByteArray& pcm, const CaptureFormat& format, qint64 frame, int channel)
+inline double sampleAt(const QByteArray& pcm, const AudioFormat& format, qint64 frame, int channel)
 {
     const qint64 at = frame * format.blockAlign + channel * (format.bitsPerSample / 8);
     if (format.bitsPerSample == 16) {

@@ -44,7 +44,7 @@ public:
         m_rec = m_db->rec();
         const QStringList titles = {QStringLiteral("Eins"), QStringLiteral("Zwei"), QStringLiteral("Drei")};
         const int tones[] = {330, 440, 550};
-        const CaptureFormat f = AudioFixture::format(Rate, 2, 16);
+        const AudioFormat f = AudioFixture::format(Rate, 2, 16);
         for (int k = 0; k < titles.size(); ++k) {
             const QString baseName = QStringLiteral("Band - ") + titles.at(k);
             const int id = RecordedTracks::enter(QStringLiteral("Band"), titles.at(k), baseName, error);

@@ -1,9 +1,9 @@
+#include "audio/AudioTexts.h"
 #include "audio/WaveEditList.h"
 #include "audio/WaveEditState.h"
 #include "audio/WaveRenderer.h"
 #include "audio/WaveSummary.h"
 #include "audio/modPlayWave.h"
-#include "core/TextTable.h"
 #include "encoding/EncodingRow.h"
 #include "tests/audio/AudioFixture.h"
 #include "tests/support/TestEnvironment.h"
@@ -27,7 +27,7 @@ class test_WaveEditState : public QObject
     QTemporaryDir m_dir;
 
     // A track of `frames` frames with head and tail margins of `margin` frames each, loaded and current.
-    bool load(modPlayWave* audio, const CaptureFormat& f, qint32 margin, qint32 frames, QByteArray* all)
+    bool load(modPlayWave* audio, const AudioFormat& f, qint32 margin, qint32 frames, QByteArray* all)
     {
         const QByteArray head = noise(qint64(margin) * f.blockAlign, 1);
         const QByteArray track = noise(qint64(frames) * f.blockAlign, 2);
@@ -86,7 +86,7 @@ private slots:
     {
         QFETCH(int, channels);
         QFETCH(int, bits);
-        const CaptureFormat f = format(22050, channels, bits);
+        const AudioFormat f = format(22050, channels, bits);
         const qint64 frames = 300000;
         QByteArray audio = noise(frames * f.blockAlign, 11);
         WaveSummary summary;
@@ -140,7 +140,7 @@ private slots:
         EncodingRow row;
         row.file = file;
         row.sel = sel;
-        QCOMPARE(WaveEditList::matches(row, TextTable::item(TextTable::dbfrmWaveEdit, 2, 0)), byTextTable);
+        QCOMPARE(WaveEditList::matches(row, AudioTexts::editableTracksFilter()), byTextTable);
         QCOMPARE(WaveEditList::matches(row, QStringLiteral("sel = True")), bySel);
     }
 
@@ -154,10 +154,10 @@ private slots:
         QCOMPARE(s.SelStart, 22050 * 6);
         QCOMPARE(s.SelEnd, 22050 * 66);
         QVERIFY(!s.zoomed());
-        s.display(0);
+        s.showView(0);
         QCOMPARE(s.ViewStart, 22050 * 1);
         QCOMPARE(s.ViewEnd, 22050 * 11);
-        s.display(1);
+        s.showView(1);
         QCOMPARE(s.ViewEnd, 22050 * 71);
         QCOMPARE(s.ViewStart, 22050 * 61);
         QCOMPARE(s.EndsViewed, 3);
@@ -168,7 +168,7 @@ private slots:
         QCOMPARE(s.ViewStart, 0);
         QCOMPARE(s.ViewEnd - s.ViewStart, 22050 * 10);
         // The wheel zooms around the pointer: the frame under it stays where it was.
-        s.display(2);
+        s.showView(2);
         const double width = 900 * 15.0;
         const qint32 frame = s.frameAt(width / 3, width);
         s.zoomAround(frame, 0.5);
@@ -231,7 +231,7 @@ private slots:
     {
         modPlayWave audio;
         QByteArray all;
-        const CaptureFormat f = format(22050, 2, 16);
+        const AudioFormat f = format(22050, 2, 16);
         QVERIFY(load(&audio, f, 5000, 40000, &all));
         WaveEditState s(&audio);
         s.trackLoaded();
@@ -273,7 +273,7 @@ private slots:
     {
         modPlayWave audio;
         QByteArray all;
-        const CaptureFormat f = format(11025, 1, 16);
+        const AudioFormat f = format(11025, 1, 16);
         QVERIFY(load(&audio, f, 3000, 20000, &all));
         WaveEditState s(&audio);
         s.trackLoaded();

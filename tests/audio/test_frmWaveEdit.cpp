@@ -1,4 +1,3 @@
-#include "core/TextTable.h"
 #include "encoding/EncodingState.h"
 #include "gui/audio/WaveEditTexts.h"
 #include "gui/audio/WavePicture.h"
@@ -300,7 +299,7 @@ private slots:
         // A change that is not saved is offered when the track is left; No keeps the catalogue.
         child<QLineEdit>(editor, "txTitel")->setText(QStringLiteral("Anders"));
         click(editor, "Cmdforward");
-        QCOMPARE(boxes.texts(), QStringList{TextTable::item(TextTable::dbfrmWaveEdit, 1, 0)});
+        QCOMPARE(boxes.texts(), QStringList{WaveEditTexts::saveChangesQuestion()});
         QCOMPARE(m_f->db().column(QStringLiteral("SELECT Titel FROM mp3titel WHERE id = ?"), {id}),
             QStringLiteral("Roséßßs Lied"));
     }
@@ -335,7 +334,7 @@ private slots:
         editor->DrawWaves();
         click(editor, "CmdDel");
         QVERIFY(m_f->window()->close());
-        QCOMPARE(boxes.texts(), QStringList{TextTable::item(TextTable::dbfrmWaveEdit, 1, 0)});
+        QCOMPARE(boxes.texts(), QStringList{WaveEditTexts::saveChangesQuestion()});
         // Yes saved the cut track.
         QCOMPARE(SoundFiles::soxRaw(made.wav).size(), qsizetype(WaveEditFixture::Track - 1000) * 4);
     }
@@ -395,10 +394,10 @@ private slots:
         editor->Display(2);
         QTest::mouseMove(picture, QPoint(picture->width() - 2, picture->height() / 2));
         QCOMPARE(
-            child<QLabel>(editor, "PointerTime")->text(), WaveEditTexts::pointer() + QStringLiteral("0:02"));
+            child<QLabel>(editor, "PointerTime")->text(), WaveEditTexts::pointer(QStringLiteral("0:02")));
         QTest::mouseMove(picture, QPoint(1, picture->height() / 2));
         QCOMPARE(
-            child<QLabel>(editor, "PointerTime")->text(), WaveEditTexts::pointer() + QStringLiteral("-0:00"));
+            child<QLabel>(editor, "PointerTime")->text(), WaveEditTexts::pointer(QStringLiteral("-0:00")));
     }
 
     void deletingTheTrackGoesOnWithTheNext()
@@ -415,7 +414,7 @@ private slots:
         QCOMPARE(m_f->list()->rowCount(), 2);
         QCOMPARE(editor->currentId(), next);
         QVERIFY(editor->audio().Loaded());
-        QCOMPARE(boxes.texts(), QStringList{TextTable::item(TextTable::dbfrmWaveEdit, 1, 2)});
+        QCOMPARE(boxes.texts(), QStringList{WaveEditTexts::deleteTrackQuestion()});
     }
 };
 

@@ -22,13 +22,13 @@ class test_modPlayWave : public QObject
 private:
     struct Track
     {
-        CaptureFormat format;
+        AudioFormat format;
         QByteArray head, track, tail;
         QString path;
         QByteArray whole() const { return head + track + tail; }
     };
 
-    Track makeTrack(const QString& folder, qint32 id, const CaptureFormat& format, int headFrames,
+    Track makeTrack(const QString& folder, qint32 id, const AudioFormat& format, int headFrames,
         int trackFrames, int tailFrames)
     {
         Track t;
@@ -46,8 +46,7 @@ private:
     }
 
     // Every sample of the current audio equals the expected bytes, and the block holds exactly them.
-    static void compareAudio(
-        const modPlayWave& player, const QByteArray& expected, const CaptureFormat& format)
+    static void compareAudio(const modPlayWave& player, const QByteArray& expected, const AudioFormat& format)
     {
         const qint64 frames = expected.size() / format.blockAlign;
         QCOMPARE(player.TotalFrames(), frames);
@@ -259,7 +258,7 @@ private slots:
 
     void cacheFindsPreloadedTracks()
     {
-        const CaptureFormat f = format(11025, 2, 16);
+        const AudioFormat f = format(11025, 2, 16);
         const Track a = makeTrack(folder(), 21, f, 50, 400, 50);
         const Track b = makeTrack(folder(), 22, f, 60, 500, 60);
         const Track c = makeTrack(folder(), 23, f, 70, 600, 70);
@@ -287,7 +286,7 @@ private slots:
     // Answering No to saving: the track's cached audio is dropped, so the edits do not come back.
     void droppedTrackReloadsFromDisk()
     {
-        const CaptureFormat f = format(11025, 1, 16);
+        const AudioFormat f = format(11025, 1, 16);
         const Track a = makeTrack(folder(), 31, f, 50, 400, 50);
         modPlayWave player;
         player.setRecordingFolder(folder());

@@ -3,7 +3,7 @@
 #include "catalogue/Catalogue.h"
 #include "core/Settings.h"
 #include "core/SettingsKeys.h"
-#include "recorder/CaptureFormat.h"
+#include "platform/AudioFormat.h"
 #include "recorder/WriteTrackFiles.h"
 #include "tests/catalogue/CatalogueFixture.h"
 
@@ -46,9 +46,8 @@ public:
     }
 
     // The track file of entered recording `id` and its margins, written by the recorder's writer.
-    bool writeTrack(int id, const QString& baseName, const CaptureFormat& format,
-        std::span<const qint16> track, QString* error, std::span<const qint16> tail = {},
-        std::span<const qint16> head = {}) const
+    bool writeTrack(int id, const QString& baseName, const AudioFormat& format, std::span<const qint16> track,
+        QString* error, std::span<const qint16> tail = {}, std::span<const qint16> head = {}) const
     {
         return WriteTrackFiles(m_rec, id, baseName, format, track, tail, head, error);
     }

@@ -1,4 +1,5 @@
 #include "channels/BouquetOperations.h"
+#include "channels/ChannelsSql.h"
 #include "channels/ListKey.h"
 #include "tests/channels/BouquetFixture.h"
 #include "tests/support/TestEnvironment.h"
@@ -121,7 +122,7 @@ QString TestBouquetRandomized::compareWithModel(bool withUnassigned) const
         }
     }
     const QVariantList free = rows(QStringLiteral("SELECT count(*), coalesce(sum(CNr), 0) FROM (")
-        + TextTable::text(TextTable::dbBouquets, 4) + QLatin1Char(')'))
+        + ChannelsSql::unassignedServices() + QLatin1Char(')'))
                                   .value(0);
     if (free.value(0).toLongLong() != freeCount || free.value(1).toLongLong() != freeSum)
         return QStringLiteral("unassigned table differs from the model");

@@ -1,6 +1,6 @@
 #include "channels/BouquetOperations.h"
+#include "channels/ChannelsTexts.h"
 #include "channels/ListKey.h"
-#include "core/TextTable.h"
 #include "db/Database.h"
 #include "gui/Workbench.h"
 #include "gui/channels/Bouquets.h"
@@ -16,7 +16,7 @@
 #include "tests/support/LoopbackAddress.h"
 #include "tests/support/ReceiverLogin.h"
 #include "tests/support/Simulator.h"
-#include "tests/zapit/RecordingReporter.h"
+#include "tests/zapit/RecordingPrompt.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -181,7 +181,7 @@ private slots:
             QFile::remove(target);
             QVERIFY(QFile::copy(real + source, target));
         }
-        RecordingReporter reporter;
+        RecordingPrompt reporter;
         ZapitImport job(reporter);
         QVERIFY(job.ImportZapitFiles(ZapitImport::Mode::ReceiverReplaceBouquets));
         // The import may leave gaps in the entry IDs; the first operation closes them.
@@ -238,7 +238,7 @@ private slots:
         QCOMPARE(tv.size(), tvBouquets + 1);
         QCOMPARE(tv.last(), QStringLiteral("5000t"));
         QCOMPARE(childKeys(QStringLiteral("a2")).last(), QStringLiteral("5000r"));
-        QCOMPARE(m_window->node(QStringLiteral("5000r"))->text(0), TextTable::text(TextTable::dbBouquet, 11));
+        QCOMPARE(m_window->node(QStringLiteral("5000r"))->text(0), ChannelsTexts::unassignedList());
         QCOMPARE(m_window->node(QStringLiteral("5000r"))->data(0, Bouquets::ImageRole).toInt(), 5);
         // "Digital Radio" (26) has radio services only.
         QCOMPARE(m_window->node(QStringLiteral("26r"))->data(0, Bouquets::ImageRole).toInt(), 2);
@@ -327,7 +327,7 @@ private slots:
         m_window->menuAction(QStringLiteral("mnu_bouq_new"))->trigger();
         auto* editor = tree()->viewport()->findChild<QLineEdit*>();
         QVERIFY(editor);
-        QCOMPARE(editor->text(), TextTable::item(TextTable::dbBouquets, 2, 2));
+        QCOMPARE(editor->text(), ChannelsTexts::newBouquetName());
         QVERIFY(m_window->menuAction(QStringLiteral("mnuOptshowEmpty"))->isChecked());
         if (!named) {
             clickNode(QStringLiteral("5t"));

@@ -8,7 +8,7 @@
 #include "tests/support/TestEnvironment.h"
 #include "zapit/ZapitImport.h"
 
-#include "tests/zapit/RecordingReporter.h"
+#include "tests/zapit/RecordingPrompt.h"
 #include "tests/zapit/ZapitTestSupport.h"
 
 #include <QRandomGenerator>
@@ -94,7 +94,7 @@ QString TestChangeJournal::dump()
 
 bool TestChangeJournal::importFile(ZapitImport::Mode mode, const QString& file)
 {
-    RecordingReporter reporter;
+    RecordingPrompt reporter;
     ZapitImport job(reporter);
     return job.ImportZapitFiles(mode, file, AppState::AppFolder());
 }

@@ -1,7 +1,6 @@
 #include "core/AppState.h"
 #include "core/Settings.h"
 #include "core/SettingsKeys.h"
-#include "core/TextTable.h"
 #include "db/Database.h"
 #include "gui/channels/Channellist.h"
 #include "gui/channels/Channels.h"

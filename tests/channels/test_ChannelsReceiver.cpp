@@ -1,5 +1,5 @@
+#include "channels/ChannelsTexts.h"
 #include "core/AppState.h"
-#include "core/TextTable.h"
 #include "db/Database.h"
 #include "gui/channels/Channels.h"
 #include "gui/receiver/ReceiverWindowCommands.h"
@@ -12,6 +12,7 @@
 #include "tests/support/RealZapitFiles.h"
 #include "tests/support/ReceiverLogin.h"
 #include "tests/support/Simulator.h"
+#include "zapit/ZapitTexts.h"
 
 #include <QAbstractItemModel>
 #include <QComboBox>
@@ -191,8 +192,7 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(responder.texts().size(), 1);
         QCOMPARE(responder.texts().value(0),
-            TextTable::item(TextTable::dbXML_Konvertieren, 2, 1)
-                + TextTable::item(TextTable::dbXML_Konvertieren, 2, 0));
+            ZapitTexts::replaceBouquetsQuestion() + ZapitTexts::receiverImportAnswers());
         QVERIFY(!QApplication::overrideCursor());
         QCOMPARE(sim.log(QStringLiteral("ftp"), QStringLiteral("download")).size(), 4);
         // A get that worked says so.
@@ -279,16 +279,19 @@ private slots:
     {
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("tag");
-        QTest::addColumn<int>("captionItem");
-        QTest::newRow("bouquets") << QStringLiteral("mnuExpBouqets") << QStringLiteral("1") << 25;
-        QTest::newRow("services") << QStringLiteral("mnuExpServices") << QStringLiteral("2") << 26;
-        QTest::newRow("myservices") << QStringLiteral("mnuExpMyservices") << QStringLiteral("3") << 0;
+        QTest::addColumn<QString>("title");
+        QTest::newRow("bouquets") << QStringLiteral("mnuExpBouqets") << QStringLiteral("1")
+                                  << ChannelsTexts::exportBouquetsTitle();
+        QTest::newRow("services") << QStringLiteral("mnuExpServices") << QStringLiteral("2")
+                                  << ChannelsTexts::exportServicesTitle();
+        QTest::newRow("myservices") << QStringLiteral("mnuExpMyservices") << QStringLiteral("3")
+                                    << ChannelsTexts::exportMyServicesTitle();
     }
     void exportMenusOpenFileWindow()
     {
         QFETCH(QString, action);
         QFETCH(QString, tag);
-        QFETCH(int, captionItem);
+        QFETCH(QString, title);
         // Services exports ask whether services outside every bouquet leave the selection: No.
         MessageBoxResponder responder(QMessageBox::No);
         FileWindowWatcher watcher([](frmExtern* window) {
@@ -298,7 +301,7 @@ private slots:
         });
         m_window->menuAction(action)->trigger();
         QCOMPARE(watcher.tag, tag);
-        QCOMPARE(watcher.title, TextTable::item(TextTable::dbChannels, 1, captionItem));
+        QCOMPARE(watcher.title, title);
         QVERIFY(watcher.title.startsWith(QStringLiteral("Export ")));
         QVERIFY2(responder.texts().size() == (tag == QLatin1String("1") ? 0 : 1),
             qPrintable(responder.texts().join(QLatin1Char('|'))));

@@ -1,3 +1,4 @@
+#include "core/CoreTexts.h"
 #include "core/KeyringBackend.h"
 #include "core/PasswordStore.h"
 #include "core/Settings.h"
@@ -176,7 +177,7 @@ private slots:
     {
         Einstellungen dialog(m_keyring);
         dialog.show();
-        QCOMPARE(dialog.windowTitle(), TextTable::text(TextTable::dbEinstellungen, 2));
+        QCOMPARE(dialog.windowTitle(), CoreTexts::settingsTitle());
         QStringList ip;
         for (int i = 0; i < 4; ++i)
             ip << field(dialog, QStringLiteral("IP(%1)").arg(i).toLatin1().constData())->text();
@@ -269,7 +270,7 @@ private slots:
         QTest::qWait(150);
         QCOMPARE(responder.texts().isEmpty(), accepted);
         if (!accepted) {
-            QCOMPARE(responder.texts().first(), TextTable::text(TextTable::dbEinstellungen, 0));
+            QCOMPARE(responder.texts().first(), CoreTexts::addressPartInvalid());
             QCOMPARE(responder.icons().first(), QMessageBox::Warning);
             QTRY_COMPARE(QApplication::focusWidget(), box);
             // OK refuses as well and stores nothing.

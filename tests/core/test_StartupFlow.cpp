@@ -1,8 +1,10 @@
 #include "core/AppState.h"
+#include "core/CoreTexts.h"
 #include "core/Settings.h"
 #include "core/SettingsKeys.h"
 #include "db/Database.h"
 #include "gui/Workbench.h"
+#include "gui/WorkbenchTexts.h"
 #include "gui/channels/Bouquets.h"
 #include "gui/channels/Channels.h"
 #include "tests/support/MessageBoxResponder.h"
@@ -135,7 +137,7 @@ private slots:
         QVERIFY(Database::shared().record(QStringLiteral("mp3titel")).contains(QStringLiteral("created")));
         MessageBoxResponder responder;
         splash->acceptButton()->click();
-        QCOMPARE(responder.texts(), QStringList{TextTable::text(TextTable::dbfrmAbout, 5)});
+        QCOMPARE(responder.texts(), QStringList{CoreTexts::databaseUpgraded()});
         QCOMPARE(responder.icons().first(), QMessageBox::Critical);
     }
 
@@ -172,7 +174,7 @@ private slots:
         startProgram(&notice);
         MessageBoxResponder responder(QMessageBox::Yes);
         m_channels->menuAction(QStringLiteral("mnuDbClr"))->trigger();
-        QCOMPARE(responder.texts(), QStringList{TextTable::text(TextTable::dbBouquet, 0)});
+        QCOMPARE(responder.texts(), QStringList{WorkbenchTexts::clearDatabaseQuestion()});
         QTRY_VERIFY(m_channels.isNull());
         QVERIFY(!QFile::exists(AppState::DbPath()));
     }

@@ -1,4 +1,3 @@
-#include "core/TextTable.h"
 #include "db/Database.h"
 #include "db/DbTexts.h"
 #include "db/Schema.h"
@@ -101,7 +100,7 @@ private slots:
         QVERIFY(q.next());
         QCOMPARE(q.value(0).toString() + q.value(1).toString(), QStringLiteral("422_4:2:2"));
         QVERIFY(q.exec(QStringLiteral("SELECT Typ_expl FROM Type WHERE Type = 'R-DIG-CRYPT'")) && q.next());
-        QCOMPARE(q.value(0).toString(), TextTable::text(TextTable::dbInit, 1));
+        QCOMPARE(q.value(0).toString(), DbTexts::typeRadioCrypt());
     }
 
     void foreignKeyRefusesServiceWithoutTransponder()
@@ -474,7 +473,7 @@ private slots:
         }();
         QString error;
         QVERIFY(!Database::FinishDatabase(AppState::AppFolder(), AppState::DbPath(), false, &error));
-        QVERIFY(error.startsWith(TextTable::text(TextTable::dbChannels, 6)));
+        QVERIFY(error.startsWith(DbTexts::compactFailed()));
         QFile after(AppState::DbPath());
         QVERIFY(after.open(QIODevice::ReadOnly));
         QCOMPARE(after.readAll(), before);
@@ -492,7 +491,7 @@ private slots:
         QString error;
         QVERIFY(
             !Database::CreateDatabase(AppState::AppFolder() + QStringLiteral("/missing/dir/x.mdb"), &error));
-        QVERIFY(error.startsWith(TextTable::text(TextTable::dbInit, 0) + QLatin1Char('\n')));
+        QVERIFY(error.startsWith(DbTexts::createFailed() + QLatin1Char('\n')));
     }
 };
 

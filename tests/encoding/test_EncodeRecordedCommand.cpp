@@ -1,7 +1,7 @@
 #include "catalogue/Catalogue.h"
 #include "core/Settings.h"
 #include "core/SettingsKeys.h"
-#include "recorder/CaptureFormat.h"
+#include "platform/AudioFormat.h"
 #include "recorder/WriteTrackFiles.h"
 #include "tests/catalogue/RecordedTracks.h"
 #include "tests/support/Processes.h"
@@ -29,7 +29,7 @@ class test_EncodeRecordedCommand : public QObject
         m_db = std::make_unique<RecordedTracks>();
         m_rec = m_db->rec();
         m_target = m_db->target();
-        const CaptureFormat format = CaptureFormat::fromFlag(CaptureFormat::flagFor(44100, 2, 16));
+        const AudioFormat format = AudioFormat::fromFlag(AudioFormat::flagFor(44100, 2, 16));
         const QStringList artists = {QStringLiteral("Rosé"), QStringLiteral("AC/DC"), QStringLiteral("Nena"),
             QStringLiteral("Kraftwerk")};
         for (int k = 0; k < artists.size(); ++k) {

@@ -4,7 +4,7 @@
 #include "encoding/EncodingState.h"
 #include "encoding/EncodingTexts.h"
 #include "encoding/LameTrackEncoder.h"
-#include "recorder/CaptureFormat.h"
+#include "platform/AudioFormat.h"
 #include "recorder/MarginFile.h"
 #include "recorder/WriteTrackFiles.h"
 #include "tests/catalogue/CatalogueFixture.h"
@@ -44,7 +44,7 @@ class test_EncodingBatch : public QObject
         m_recordFolder = m_db->path() + QStringLiteral("/rec");
         m_target = m_db->path() + QStringLiteral("/mp3");
         QDir().mkpath(m_recordFolder);
-        const CaptureFormat format = CaptureFormat::fromFlag(CaptureFormat::flagFor(44100, 2, 16));
+        const AudioFormat format = AudioFormat::fromFlag(AudioFormat::flagFor(44100, 2, 16));
         QVector<int> ids;
         int n = 0;
         for (const Track& t : tracks) {

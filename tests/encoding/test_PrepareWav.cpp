@@ -1,6 +1,6 @@
 
 #include "encoding/PrepareWav.h"
-#include "recorder/CaptureFormat.h"
+#include "platform/AudioFormat.h"
 #include "recorder/WriteWavHeader.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -19,11 +19,11 @@ class test_PrepareWav : public QObject
     std::unique_ptr<TestEnvironment> m_env;
     QTemporaryDir m_dir;
 
-    static CaptureFormat format(int channels, int bits)
+    static AudioFormat format(int channels, int bits)
     {
-        return CaptureFormat::fromFlag(CaptureFormat::flagFor(44100, channels, bits));
+        return AudioFormat::fromFlag(AudioFormat::flagFor(44100, channels, bits));
     }
-    QString write(const QString& name, const std::vector<qint16>& words, const CaptureFormat& f)
+    QString write(const QString& name, const std::vector<qint16>& words, const AudioFormat& f)
     {
         QByteArray data(qsizetype(words.size()) * 2, '\0');
         for (std::size_t i = 0; i < words.size(); ++i) {
@@ -104,8 +104,11 @@ private slots:
             << QStringLiteral("8bit") << false << int(PrepareWav::Result::EightBit);
         QTest::newRow("no option: the recording itself")
             << QStringLiteral("plain") << false << int(PrepareWav::Result::Unchanged);
+        // Chunks between "fmt " and "data" are walked over, as every WAV reader of the program does.
         QTest::newRow("chunk between fmt and data")
-            << QStringLiteral("list") << true << int(PrepareWav::Result::BadHeader);
+            << QStringLiteral("list") << true << int(PrepareWav::Result::Prepared);
+        QTest::newRow("chunk between fmt and data, no option")
+            << QStringLiteral("list") << false << int(PrepareWav::Result::Unchanged);
         QTest::newRow("not a WAV") << QStringLiteral("garbage") << true << int(PrepareWav::Result::BadHeader);
     }
     void outcomes()
@@ -133,6 +136,12 @@ private slots:
         }
         QString prepared;
         QCOMPARE(int(PrepareWav::run(path, {normalise, false}, {}, &prepared)), result);
+        if (result == int(PrepareWav::Result::Prepared)) {
+            // The copy has a plain header and every sample of the recording (1000 stereo frames).
+            QCOMPARE(prepared, PrepareWav::preparedPathFor(path));
+            QCOMPARE(readWords(prepared).size(), std::size_t(2000));
+            return;
+        }
         QVERIFY(prepared.isEmpty());
         QVERIFY(!QFile::exists(PrepareWav::preparedPathFor(path)));
     }

@@ -6,7 +6,7 @@
 #include "encoding/EncodingTexts.h"
 #include "encoding/LameTrackEncoder.h"
 #include "gui/encoding/frmVBLame.h"
-#include "recorder/CaptureFormat.h"
+#include "platform/AudioFormat.h"
 #include "recorder/WriteTrackFiles.h"
 #include "tests/catalogue/RecordedTracks.h"
 #include "tests/support/MessageBoxResponder.h"
@@ -35,7 +35,7 @@ class test_frmVBLame : public QObject
         m_db = std::make_unique<RecordedTracks>();
         m_rec = m_db->rec();
         m_target = m_db->target();
-        const CaptureFormat format = CaptureFormat::fromFlag(CaptureFormat::flagFor(22050, 2, 16));
+        const AudioFormat format = AudioFormat::fromFlag(AudioFormat::flagFor(22050, 2, 16));
         const QStringList titles = {QStringLiteral("Eins"), QStringLiteral("Zwei"), QStringLiteral("Drei")};
         for (int k = 0; k < titles.size(); ++k) {
             const QString baseName = QStringLiteral("Band - ") + titles.at(k);

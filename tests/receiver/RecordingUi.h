@@ -1,43 +1,31 @@
 #pragma once
 
 #include "receiver/ReceiverState.h"
-#include "receiver/ReceiverUi.h"
+#include "tests/zapit/RecordingPrompt.h"
 
 #include <QStringList>
 
-// Records what the receiver logic shows, in place of windows; installed in one ReceiverState for one test.
-class RecordingUi : public ReceiverUi
+// Records what the receiver logic shows, in place of windows: the prompt's messages and the connection
+// windows. Installed in one ReceiverState for one test.
+class RecordingUi : public RecordingPrompt
 {
 public:
     explicit RecordingUi(ReceiverState& receiver)
         : m_receiver(receiver)
     {
-        m_receiver.setUi(this);
+        m_receiver.setPrompt(this);
+        m_receiver.connectionWindow = [this](const ReceiverState& state) {
+            ++connectionWindows;
+            connectionLinkStates << state.LinkState;
+            connectionResults << state.TelnetResult;
+        };
     }
-    ~RecordingUi() override { m_receiver.setUi(nullptr); }
+    ~RecordingUi() override
+    {
+        m_receiver.connectionWindow = nullptr;
+        m_receiver.setPrompt(nullptr);
+    }
 
-    void message(Icon icon, const QString& text) override
-    {
-        messages << text;
-        icons << icon;
-    }
-    bool question(const QString& text) override
-    {
-        questions << text;
-        return answer;
-    }
-    void showConnectionWindow(const ReceiverState& state) override
-    {
-        ++connectionWindows;
-        connectionLinkStates << state.LinkState;
-        connectionResults << state.TelnetResult;
-    }
-    void setBusy(bool) override { }
-
-    QStringList messages;
-    QList<Icon> icons;
-    QStringList questions;
-    bool answer = true;
     int connectionWindows = 0;
     QList<int> connectionLinkStates;
     QStringList connectionResults;

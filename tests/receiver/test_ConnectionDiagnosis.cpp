@@ -2,6 +2,7 @@
 #include "core/TextTable.h"
 #include "receiver/ConnectionDiagnosis.h"
 #include "receiver/ReceiverState.h"
+#include "receiver/ReceiverTexts.h"
 #include "receiver/cPing.h"
 #include "tests/receiver/ReceiverTestCase.h"
 #include "tests/support/ReceiverLogin.h"
@@ -56,8 +57,8 @@ private slots:
         QCOMPARE(items.size(), 12);
         QVERIFY(items.last().isEmpty());
         for (int state = 0; state <= 10; ++state) {
-            QVERIFY2(!ConnectionDiagnosis::statusText(state).isEmpty(), qPrintable(QString::number(state)));
-            QCOMPARE(ConnectionDiagnosis::statusText(state), items.at(state));
+            QVERIFY2(!ReceiverTexts::linkStateText(state).isEmpty(), qPrintable(QString::number(state)));
+            QCOMPARE(ReceiverTexts::linkStateText(state), items.at(state));
         }
         QCOMPARE(QSet<QString>(items.begin(), items.end() - 1).size(), 11);
     }

@@ -155,7 +155,7 @@ private slots:
         RecordingUi ui(receiver());
         QVERIFY(!HttpRequest(receiver(), url(address, "/control/info?httpdversion"), HttpKind::Version));
         QCOMPARE(ui.messages, QStringList{TextTable::text(TextTable::dbInternet_Prozeduren, 4)});
-        QCOMPARE(ui.icons.value(0), ReceiverUi::Icon::Stop);
+        QCOMPARE(ui.icons.value(0), UserPrompt::Icon::Critical);
         QVERIFY(!HttpRequest(receiver(), url(address, "/control/getmode"), HttpKind::Mode));
         QCOMPARE(ui.messages.size(), 1);
     }

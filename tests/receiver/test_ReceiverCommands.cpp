@@ -13,6 +13,7 @@
 #include "tests/support/ReceiverLogin.h"
 #include "tests/support/Simulator.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/zapit/RecordingPrompt.h"
 #include "zapit/ZapitExport.h"
 
 #include <QDomDocument>
@@ -40,11 +41,7 @@ class TestReceiverCommands : public ReceiverTestCase
     // The file the export writes from the database in the dialect the probe found.
     static QByteArray expectedExport(const ZapitFormat& format, bool myservices, bool services)
     {
-        struct KeepSelection : ZapitReporter
-        {
-            void message(Icon, const QString&) override { }
-            Answer ask(Icon, const QString&, const QString&, bool) override { return Answer::No; }
-        } reporter;
+        RecordingPrompt reporter(UserPrompt::Answer::No);
         const QString path = AppState::AppFolder() + QStringLiteral("/expected.xml");
         if (!Database::openShared(AppState::DbPath()))
             return {};
@@ -167,7 +164,7 @@ private slots:
         QCOMPARE(ReceiverCommands::runCommandLine(receiver(), {QStringLiteral("get")}), 1);
         // The simulator logs a download once its data connection has wound down.
         QTRY_COMPARE(sim.log(QStringLiteral("ftp"), QStringLiteral("download")).size(), 1);
-        QCOMPARE(ui.icons.value(0), ReceiverUi::Icon::Stop);
+        QCOMPARE(ui.icons.value(0), UserPrompt::Icon::Critical);
         QVERIFY(Database::openShared(AppState::DbPath()));
         QCOMPARE(channelRows(), before);
         Database::closeShared();
@@ -372,19 +369,14 @@ private slots:
         };
         QVERIFY(write(services, sent));
         QVERIFY(write(bouquets, uploaded(uploads.value(1))));
-        struct Messages : ZapitReporter
-        {
-            QStringList texts;
-            void message(Icon, const QString& text) override { texts << text; }
-            Answer ask(Icon, const QString&, const QString&, bool) override { return Answer::No; }
-        } reporter;
+        RecordingPrompt reporter(UserPrompt::Answer::No);
         QVERIFY(ReceiverCommands::verifyUpload(receiver(), services, bouquets, false, reporter));
-        QCOMPARE(reporter.texts, QStringList());
+        QCOMPARE(reporter.messages, QStringList());
         sent[sent.size() / 2] = sent.at(sent.size() / 2) == 'x' ? 'y' : 'x';
         QVERIFY(write(services, sent));
         QVERIFY(!ReceiverCommands::verifyUpload(receiver(), services, bouquets, false, reporter));
         QCOMPARE(
-            reporter.texts, QStringList{ReceiverTexts::readBackMismatch(QStringLiteral("services.xml"))});
+            reporter.messages, QStringList{ReceiverTexts::readBackMismatch(QStringLiteral("services.xml"))});
     }
 
     // The oldest backups go once there are more than twenty.

@@ -1,10 +1,11 @@
 #include "core/TextTable.h"
 #include "db/Database.h"
 #include "gui/receiver/ReceiverWindowCommands.h"
-#include "gui/receiver/WidgetReceiverUi.h"
 #include "gui/receiver/frmConnectErr.h"
+#include "gui/ui/MessageBoxPrompt.h"
 #include "receiver/ConnectionDiagnosis.h"
 #include "receiver/ReceiverState.h"
+#include "receiver/ReceiverTexts.h"
 #include "receiver/cPing.h"
 #include "tests/receiver/ReceiverTestCase.h"
 #include "tests/support/LoopbackAddress.h"
@@ -129,7 +130,7 @@ private slots:
         QCOMPARE(lines, ConnectionDiagnosis::lines(receiver()));
         QCOMPARE(lines.value(2), port);
         QCOMPARE(lines.value(4), QStringLiteral("Password: '******'"));
-        QCOMPARE(lines.value(5), QStringLiteral("Status: ") + ConnectionDiagnosis::statusText(linkState));
+        QCOMPARE(lines.value(5), QStringLiteral("Status: ") + ReceiverTexts::linkStateText(linkState));
         QVERIFY(child<QWidget>(window, "CmdPingDBox")->isVisible());
     }
 
@@ -153,34 +154,65 @@ private slots:
     {
         QTest::addColumn<int>("icon");
         QTest::addColumn<int>("boxIcon");
-        QTest::newRow("stop") << int(ReceiverUi::Icon::Stop) << int(QMessageBox::Critical);
-        QTest::newRow("warning") << int(ReceiverUi::Icon::Warning) << int(QMessageBox::Warning);
-        QTest::newRow("information") << int(ReceiverUi::Icon::Information) << int(QMessageBox::Information);
-        QTest::newRow("question") << int(ReceiverUi::Icon::Question) << int(QMessageBox::Question);
+        QTest::newRow("critical") << int(UserPrompt::Icon::Critical) << int(QMessageBox::Critical);
+        QTest::newRow("warning") << int(UserPrompt::Icon::Warning) << int(QMessageBox::Warning);
+        QTest::newRow("information") << int(UserPrompt::Icon::Information) << int(QMessageBox::Information);
+        QTest::newRow("question") << int(UserPrompt::Icon::Question) << int(QMessageBox::Question);
     }
     void messageIcons()
     {
         QFETCH(int, icon);
         QFETCH(int, boxIcon);
-        WidgetReceiverUi ui;
+        MessageBoxPrompt prompt;
         MessageBoxResponder responder;
-        ui.setBusy(true);
-        ui.message(ReceiverUi::Icon(icon), QStringLiteral("Text"));
+        prompt.setBusy(true);
+        prompt.message(UserPrompt::Icon(icon), QStringLiteral("Text"));
         QCOMPARE(responder.texts(), QStringList{QStringLiteral("Text")});
         QCOMPARE(int(responder.icons().value(0)), boxIcon);
         // The job's wait cursor comes back after the box.
         QVERIFY(QApplication::overrideCursor());
         QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
-        ui.setBusy(false);
+        prompt.setBusy(false);
         QVERIFY(!QApplication::overrideCursor());
     }
 
-    void connectionWindowFromTheUi()
+    // The button sets of a question and what each button answers; Enter keeps what is there.
+    void askButtons_data()
     {
-        WidgetReceiverUi ui;
+        QTest::addColumn<int>("buttons");
+        QTest::addColumn<int>("click");
+        QTest::addColumn<int>("answer");
+        using A = UserPrompt::Answer;
+        using B = UserPrompt::Buttons;
+        QTest::newRow("yes/no/cancel: yes") << int(B::YesNoCancel) << int(QMessageBox::Yes) << int(A::Yes);
+        QTest::newRow("yes/no/cancel: cancel")
+            << int(B::YesNoCancel) << int(QMessageBox::Cancel) << int(A::Cancel);
+        QTest::newRow("yes/no/cancel: Enter") << int(B::YesNoCancel) << int(QMessageBox::Ok) << int(A::No);
+        QTest::newRow("ok/cancel: ok") << int(B::OkCancel) << int(QMessageBox::Ok) << int(A::Yes);
+        QTest::newRow("ok/cancel: Enter") << int(B::OkCancel) << int(QMessageBox::Yes) << int(A::Cancel);
+        QTest::newRow("yes/no: yes") << int(B::YesNo) << int(QMessageBox::Yes) << int(A::Yes);
+        QTest::newRow("yes/no: Enter") << int(B::YesNo) << int(QMessageBox::Cancel) << int(A::No);
+    }
+    void askButtons()
+    {
+        QFETCH(int, buttons);
+        QFETCH(int, click);
+        QFETCH(int, answer);
+        MessageBoxPrompt prompt;
+        // A button the box lacks stands for Enter: the responder takes the default button.
+        MessageBoxResponder responder(static_cast<QMessageBox::StandardButton>(click));
+        QCOMPARE(int(prompt.ask(UserPrompt::Icon::Question, QStringLiteral("Frage?"), QString(),
+                     UserPrompt::Buttons(buttons))),
+            answer);
+        QCOMPARE(responder.texts(), QStringList{QStringLiteral("Frage?")});
+    }
+
+    void connectionWindowOfTheWindows()
+    {
+        ReceiverWindowCommands commands;
         ConnectionWindowCloser closer;
-        receiver().TelnetResult = QStringLiteral("OK");
-        ui.showConnectionWindow(receiver());
+        commands.state().TelnetResult = QStringLiteral("OK");
+        commands.state().showConnectionWindow();
         QCOMPARE(closer.headlines, QStringList{item(3)});
     }
 
@@ -211,7 +243,7 @@ private slots:
         commands.reset();
         QCOMPARE(closer.headlines, QStringList{item(headline)});
         QVERIFY(closer.diagnoses.value(0).endsWith(
-            QStringLiteral("Status: ") + ConnectionDiagnosis::statusText(linkState)));
+            QStringLiteral("Status: ") + ReceiverTexts::linkStateText(linkState)));
         QVERIFY(!QApplication::overrideCursor());
         // The hidden transfer window has gone with its job.
         auto transferWindows = [] {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "recorder/CaptureFormat.h"
+#include "platform/AudioFormat.h"
 
 #include <QtGlobal>
 
@@ -14,22 +14,22 @@
 // separated by pauses of faint noise, in the recorder's words.
 struct Programme
 {
-    CaptureFormat format;
+    AudioFormat format;
     std::vector<qint16> words;
     // Where each pause lies, in seconds.
     std::vector<std::pair<double, double>> pauses;
 
     qint64 frames() const { return qint64(words.size()) * 2 / format.blockAlign; }
-    double wordsPerSecond() const { return double(format.averageBytesPerSecond) / 2; }
+    double wordsPerSecond() const { return double(format.bytesPerSecond) / 2; }
 
     // Pieces of pieceSeconds each followed by a pause of pauseSeconds. With crossfade the pieces overlap
     // instead (no pause at all).
-    static Programme make(const CaptureFormat& format, int pieces, double pieceSeconds, double pauseSeconds,
+    static Programme make(const AudioFormat& format, int pieces, double pieceSeconds, double pauseSeconds,
         bool crossfade = false, unsigned seed = 7)
     {
         Programme p;
         p.format = format;
-        const int rate = int(format.samplesPerSecond);
+        const int rate = int(format.sampleRate);
         std::mt19937 random(seed);
         std::uniform_real_distribution<double> noise(-1.0, 1.0);
         std::vector<double> samples; // mono signal in [-1, 1]

@@ -1,6 +1,6 @@
+#include "catalogue/CatalogueTexts.h"
 #include "core/Settings.h"
 #include "core/SettingsKeys.h"
-#include "core/TextTable.h"
 #include "gui/Workbench.h"
 #include "gui/audio/frmWaveEdit.h"
 #include "gui/encoding/frmVBLame.h"
@@ -272,7 +272,7 @@ void TestAufnahme::toggleReleasedWithoutFolder()
     QTRY_VERIFY(!toggle->isChecked() || !responder.texts().isEmpty());
     QTRY_VERIFY(!toggle->isChecked());
     QVERIFY(!m_window->recording());
-    QCOMPARE(toggle->text(), TextTable::item(TextTable::dbAufnahme, 0, 7));
+    QCOMPARE(toggle->text(), RecorderTexts::caption(RecorderTexts::StartRecording));
     // Nothing was measured, so nothing is stored.
     QVERIFY(Settings::read(SettingsKeys::Local, SettingsKeys::Lev2).isEmpty());
     QVERIFY(Settings::read(SettingsKeys::Local, SettingsKeys::NoiseLevel).isEmpty());
@@ -290,8 +290,9 @@ void TestAufnahme::toggleReleasedWhenCaptureFails()
     QVERIFY(!toggle->isChecked());
     QVERIFY(!m_window->recording());
     QVERIFY(!m_window->shownErrors().isEmpty());
-    QVERIFY2(m_window->shownErrors().last().contains(RecorderTexts::recordingNotStarted()),
-        qPrintable(m_window->shownErrors().join(QLatin1Char('|'))));
+    QCOMPARE(m_window->shownErrors().last(),
+        RecorderTexts::recordingNotStarted(
+            RecorderTexts::deviceMissing(QStringLiteral("kein-solches-geraet"))));
     QVERIFY(Settings::read(SettingsKeys::Local, SettingsKeys::Lev2).isEmpty());
     // Released means released: the next press tries again instead of running the stop steps.
     Settings::write(SettingsKeys::Local, SettingsKeys::WaveDev, QString());
@@ -320,7 +321,7 @@ void TestAufnahme::noTrayKeepsWindowReachable()
     // Nothing recorded yet: the wave editor says so and the encoding window it needed goes again.
     MessageBoxResponder responder;
     m_window->findChild<QAction*>(QStringLiteral("mnuEdit"))->trigger();
-    QCOMPARE(responder.texts(), QStringList{TextTable::item(TextTable::dbAufnahme, 3, 25)});
+    QCOMPARE(responder.texts(), QStringList{RecorderTexts::noTracksToEdit()});
     QTRY_VERIFY(!m_workbench->window(Workbench::Window::Encoder));
     // The encoding window comes up from its menu.
     m_window->findChild<QAction*>(QStringLiteral("mnuMP3"))->trigger();
@@ -342,8 +343,7 @@ void TestAufnahme::artistInfoOpensEscapedAddress()
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     QCOMPARE(int(catcher.urls.size()), 1);
     QCOMPARE(catcher.urls.first().toEncoded(),
-        TextTable::text(TextTable::dbfrmWaveEdit, 3).toUtf8()
-            + QByteArrayLiteral("AC%2FDC%20%26%20Ros%C3%A9"));
+        CatalogueTexts::artistPageAddress().toUtf8() + QByteArrayLiteral("AC%2FDC%20%26%20Ros%C3%A9"));
 }
 
 void TestAufnahme::aboutBoxShowsVersions()
@@ -431,7 +431,8 @@ void TestAufnahme::channelWithoutProgrammeInformation()
     toggle->click();
     QTRY_VERIFY_WITH_TIMEOUT(m_window->engine().noEpg(), 10000);
     const QString warn = m_window->findChild<QLabel*>(QStringLiteral("WarnLabel"))->text();
-    QVERIFY2(warn.startsWith(TextTable::item(TextTable::dbAufnahme, 3, 4)), qPrintable(warn));
+    QVERIFY2(warn == RecorderTexts::noTitleInfoSplitting() || warn == RecorderTexts::noTitleInfoRecording(),
+        qPrintable(warn));
     QVERIFY(m_window->findChild<QPushButton*>(QStringLiteral("CmdTrack"))->isEnabled());
     QVERIFY(m_window->findChild<QCheckBox*>(QStringLiteral("Check2"))->isEnabled());
     QVERIFY(m_window->recording());

@@ -4,6 +4,7 @@
 #include "receiver/ReceiverState.h"
 #include "recorder/EpgNaming.h"
 #include "recorder/ProgrammeInfo.h"
+#include "recorder/RecorderTexts.h"
 #include "tests/catalogue/CatalogueFixture.h"
 #include "tests/recorder/SplitterTestSupport.h"
 #include "tests/support/Simulator.h"
@@ -30,7 +31,7 @@ public:
     void setKeepTrack(bool ticked) override { keep = ticked; }
     void setKeepEnabled(bool enabled) override { keepEnabled = enabled; }
     void setWarnText(const QString& text) override { warn = text; }
-    void ensureEpg(bool force) override { ensureCalls << force; }
+    void EnsureEpg(bool force) override { ensureCalls << force; }
     void titleTaken(const TitleDecision& decision) override { taken << decision; }
     void pollEpg() override
     {
@@ -550,7 +551,9 @@ void TestEpgNaming::simulatorEmptyEpgFallsBack()
     QCOMPARE(run.naming->eventStart(), qint64(0));
     QVERIFY(run.engine.noEpg());
     QVERIFY(run.host.keepEnabled);
-    QVERIFY(run.host.warn.startsWith(TextTable::item(TextTable::dbAufnahme, 3, 4)));
+    QVERIFY2(run.host.warn == RecorderTexts::noTitleInfoSplitting()
+            || run.host.warn == RecorderTexts::noTitleInfoRecording(),
+        qPrintable(run.host.warn));
     QVERIFY(run.host.errors.isEmpty());
 
     // A programme that names no music (no marker) also falls back.
@@ -592,7 +595,7 @@ void TestEpgNaming::stallingReceiverEndsPollInTime()
     QVERIFY(run.engine.stopState() == SplitterEngine::StopState::Running);
     QCOMPARE(run.host.errors.size(), 1);
     QVERIFY(run.naming->failed());
-    QVERIFY(run.host.warn.contains(TextTable::item(TextTable::dbAufnahme, 3, 6)));
+    QCOMPARE(run.host.warn, RecorderTexts::noTitleInfoRecording());
     // The splitter asks no more while it splits by pauses; another poll would not show a second box.
     run.naming->PollEpg();
     QCOMPARE(run.host.errors.size(), 1);
@@ -622,7 +625,7 @@ void TestEpgNaming::staleInformationResets()
     QCOMPARE(run.engine.pollCount, 6);
     QVERIFY(!run.engine.trackStart.isValid());
     QVERIFY(run.naming->lastTitle().isEmpty());
-    QCOMPARE(run.host.warn, TextTable::item(TextTable::dbAufnahme, 3, 12));
+    QCOMPARE(run.host.warn, RecorderTexts::waitingForTitleInfo());
 }
 
 void TestEpgNaming::catalogueDecidesKeepAndGenre()

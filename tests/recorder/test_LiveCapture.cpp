@@ -69,12 +69,12 @@ private slots:
     {
         AudioCapture capture;
         QString error;
-        QVERIFY(!capture.startCapture("no-such-device", 0, &error));
+        QVERIFY(!capture.StartCapture("no-such-device", 0, &error));
         QVERIFY(!error.isEmpty());
         capture.StopCapture(); // after a failed open: nothing to report
-        QVERIFY(capture.startCapture(m_source.toUtf8(), 0, &error));
-        QVERIFY(capture.startCapture(m_source.toUtf8(), 16, &error)); // a second start changes nothing
-        QCOMPARE(capture.format().samplesPerSecond, 44100u);
+        QVERIFY(capture.StartCapture(m_source.toUtf8(), 0, &error));
+        QVERIFY(capture.StartCapture(m_source.toUtf8(), 16, &error)); // a second start changes nothing
+        QCOMPARE(capture.format().sampleRate, 44100u);
         capture.StopCapture();
         capture.StopCapture();
         QVERIFY(!capture.CaptureActive());
@@ -123,13 +123,13 @@ private slots:
             words.push_back(qint16(std::lround(v * 32767)));
             words.push_back(qint16(std::lround(v * 32767)));
         }
-        QVERIFY(writeWavFile(tone, CaptureFormat::fromFlag(0),
+        QVERIFY(writeWavFile(tone, AudioFormat::fromFlag(0),
             QByteArrayView(reinterpret_cast<const char*>(words.data()), qsizetype(words.size() * 2)),
             nullptr));
 
         AudioCapture capture;
         QString error;
-        QVERIFY2(capture.startCapture(m_source.toUtf8(), 0, &error), qPrintable(error));
+        QVERIFY2(capture.StartCapture(m_source.toUtf8(), 0, &error), qPrintable(error));
         std::vector<qint16> heard;
         QTimer poll;
         int next = 0;
@@ -194,13 +194,13 @@ private slots:
         SystemClock clock;
         SplitterEngine engine(&liveHost, &liveStore, &clock);
         SplitterEngine::RunSettings settings;
-        settings.format = CaptureFormat::fromFlag(0);
+        settings.format = AudioFormat::fromFlag(0);
         settings.recordFolder = dir.filePath(QStringLiteral("live"));
         settings.noEpg = true;
         QVERIFY(QDir().mkdir(settings.recordFolder));
         engine.startRun(settings);
         LiveSplitter live(&capture, &engine, &liveHost);
-        QVERIFY2(capture.startCapture(m_source.toUtf8(), 0, &error), qPrintable(error));
+        QVERIFY2(capture.StartCapture(m_source.toUtf8(), 0, &error), qPrintable(error));
         const double cpuBefore = cpuSeconds();
         QElapsedTimer wall;
         wall.start();

@@ -1,6 +1,7 @@
 #include "core/Settings.h"
 #include "core/SettingsKeys.h"
-#include "core/TextTable.h"
+#include "receiver/ReceiverTexts.h"
+#include "recorder/RecorderTexts.h"
 #include "tests/support/LoopbackAddress.h"
 #include "tests/support/PrivatePulseAudio.h"
 #include "tests/support/Processes.h"
@@ -92,7 +93,7 @@ void TestRecordCommand::receiverSilent()
     Settings::write(SettingsKeys::Login, SettingsKeys::IP, LoopbackAddress::unused());
     const CommandRun r = record({QStringLiteral("--seconds"), QStringLiteral("2")});
     QCOMPARE(r.code, 1);
-    QVERIFY2(r.err.contains(TextTable::text(TextTable::dbInternet_Prozeduren, 4)), qPrintable(r.err));
+    QVERIFY2(r.err.contains(ReceiverTexts::receiverNotAnswering()), qPrintable(r.err));
 }
 
 bool TestRecordCommand::startSimulator(Simulator& sim)

@@ -1,6 +1,6 @@
 #include "core/Settings.h"
 #include "core/SettingsKeys.h"
-#include "recorder/CaptureFormat.h"
+#include "platform/AudioFormat.h"
 #include "recorder/MarginFile.h"
 #include "recorder/TrackFileName.h"
 #include "recorder/WriteTrackFiles.h"
@@ -69,37 +69,37 @@ private slots:
         QFETCH(int, channels);
         QFETCH(int, bits);
         QFETCH(int, blockAlign);
-        const CaptureFormat f = CaptureFormat::fromFlag(flag);
+        const AudioFormat f = AudioFormat::fromFlag(flag);
         QCOMPARE(f.formatTag, 1);
-        QCOMPARE(int(f.samplesPerSecond), rate);
+        QCOMPARE(int(f.sampleRate), rate);
         QCOMPARE(int(f.channels), channels);
         QCOMPARE(int(f.bitsPerSample), bits);
         QCOMPARE(int(f.blockAlign), blockAlign);
-        QCOMPARE(int(f.averageBytesPerSecond), rate * blockAlign);
+        QCOMPARE(int(f.bytesPerSecond), rate * blockAlign);
         QCOMPARE(f.extraSize, 0);
         if (flag) {
-            QCOMPARE(CaptureFormat::flagFor(f.samplesPerSecond, channels, bits), flag);
+            QCOMPARE(AudioFormat::flagFor(f.sampleRate, channels, bits), flag);
         }
     }
 
     void storedFlagReadsEmptyAsZero()
     {
         TestEnvironment env;
-        QCOMPARE(CaptureFormat::storedFlag(), 0);
-        QCOMPARE(CaptureFormat::fromSettings().averageBytesPerSecond, 176400u);
+        QCOMPARE(AudioFormat::storedFlag(), 0);
+        QCOMPARE(AudioFormat::fromSettings().bytesPerSecond, 176400u);
         Settings::write(SettingsKeys::Local, SettingsKeys::WaveFmt, QStringLiteral("16"));
-        const CaptureFormat f = CaptureFormat::fromSettings();
-        QCOMPARE(f.samplesPerSecond, 22050u);
+        const AudioFormat f = AudioFormat::fromSettings();
+        QCOMPARE(f.sampleRate, 22050u);
         QCOMPARE(f.channels, 1);
         QCOMPARE(f.blockAlign, 1);
-        QCOMPARE(f.averageBytesPerSecond, 22050u);
+        QCOMPARE(f.bytesPerSecond, 22050u);
         Settings::write(SettingsKeys::Local, SettingsKeys::WaveFmt, QStringLiteral("kaputt"));
-        QCOMPARE(CaptureFormat::storedFlag(), 0);
+        QCOMPARE(AudioFormat::storedFlag(), 0);
     }
 
     void headerBytes()
     {
-        const QByteArray h = wavHeaderBytes(CaptureFormat::fromFlag(0), 0);
+        const QByteArray h = wavHeaderBytes(AudioFormat::fromFlag(0), 0);
         QCOMPARE(h.size(), 44);
         QCOMPARE(h.left(4), QByteArray("RIFF"));
         QCOMPARE(qFromLittleEndian<quint32>(h.constData() + 4), 36u);
@@ -114,7 +114,7 @@ private slots:
         QCOMPARE(h.mid(36, 4), QByteArray("data"));
         QCOMPARE(qFromLittleEndian<quint32>(h.constData() + 40), 0u);
         // The largest length a 32-bit RIFF size holds.
-        const QByteArray big = wavHeaderBytes(CaptureFormat::fromFlag(0), MaxWavDataBytes);
+        const QByteArray big = wavHeaderBytes(AudioFormat::fromFlag(0), MaxWavDataBytes);
         QCOMPARE(qFromLittleEndian<quint32>(big.constData() + 4), 0xFFFFFFFFu);
     }
 
@@ -123,18 +123,18 @@ private slots:
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
         QString error;
-        QVERIFY(WriteWavHeader(&buffer, CaptureFormat::fromFlag(16), 10, &error));
-        QVERIFY(WriteWavHeader(&buffer, CaptureFormat::fromFlag(16), 0, &error));
+        QVERIFY(WriteWavHeader(&buffer, AudioFormat::fromFlag(16), 10, &error));
+        QVERIFY(WriteWavHeader(&buffer, AudioFormat::fromFlag(16), 0, &error));
         QCOMPARE(buffer.data().size(), 88);
-        QVERIFY(!WriteWavHeader(&buffer, CaptureFormat::fromFlag(0), MaxWavDataBytes + 2, &error));
+        QVERIFY(!WriteWavHeader(&buffer, AudioFormat::fromFlag(0), MaxWavDataBytes + 2, &error));
         QVERIFY(error.contains(QStringLiteral("4 GiB")));
         QCOMPARE(buffer.data().size(), 88);
-        QVERIFY(!WriteWavHeader(nullptr, CaptureFormat::fromFlag(0), 0, &error));
+        QVERIFY(!WriteWavHeader(nullptr, AudioFormat::fromFlag(0), 0, &error));
         QCOMPARE(error, QStringLiteral("Filename missing"));
         // A device that refuses the write reports it instead of going on.
         QBuffer readOnly;
         readOnly.open(QIODevice::ReadOnly);
-        QVERIFY(!WriteWavHeader(&readOnly, CaptureFormat::fromFlag(0), 0, &error));
+        QVERIFY(!WriteWavHeader(&readOnly, AudioFormat::fromFlag(0), 0, &error));
     }
 
     void wavFileIsReadByFfprobe()
@@ -146,7 +146,7 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("a.wav"));
         const auto words = ramp(22050 * 2, 3); // one second 22.05 kHz stereo
         QString error;
-        QVERIFY2(writeWavFile(path, CaptureFormat::fromFlag(128), bytesOf(words), &error), qPrintable(error));
+        QVERIFY2(writeWavFile(path, AudioFormat::fromFlag(128), bytesOf(words), &error), qPrintable(error));
         QProcess probe;
         probe.start(QStringLiteral("ffprobe"),
             {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
@@ -162,7 +162,7 @@ private slots:
     void marginFileLayout()
     {
         QTemporaryDir dir;
-        const CaptureFormat format = CaptureFormat::fromFlag(0);
+        const AudioFormat format = AudioFormat::fromFlag(0);
         const qint64 trail = format.trailWords(6);
         QCOMPARE(trail, 529200);
         const auto recorded = ramp(100000 + 600000, 1);
@@ -191,7 +191,7 @@ private slots:
         QCOMPARE(read.tail.size(), 1058400);
         QCOMPARE(read.head, bytesOf(previous));
         QCOMPARE(read.trackDataLength, 200000u);
-        QCOMPARE(read.format.samplesPerSecond, 44100u);
+        QCOMPARE(read.format.sampleRate, 44100u);
 
         QFile trackFile(dir.filePath(QStringLiteral("Mr_ X - Who_.wav")));
         QVERIFY(trackFile.open(QIODevice::ReadOnly));
@@ -208,7 +208,7 @@ private slots:
         QTemporaryDir dir;
         const auto words = ramp(500, 2);
         QString error;
-        QVERIFY(WriteTrackFiles(dir.path(), 1, QStringLiteral("t"), CaptureFormat::fromFlag(0),
+        QVERIFY(WriteTrackFiles(dir.path(), 1, QStringLiteral("t"), AudioFormat::fromFlag(0),
             std::span<const qint16>(words).first(400), std::span<const qint16>(words).subspan(400), {},
             &error));
         MarginFile read;
@@ -232,12 +232,12 @@ private slots:
         // The track's name is taken by a folder: the track cannot be written, so the margin must go too.
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("busy.wav")));
         QVERIFY(!WriteTrackFiles(
-            dir.path(), 5, QStringLiteral("busy"), CaptureFormat::fromFlag(0), words, {}, {}, &error));
+            dir.path(), 5, QStringLiteral("busy"), AudioFormat::fromFlag(0), words, {}, {}, &error));
         QVERIFY(!error.isEmpty());
         QCOMPARE(entries(dir.path()), QStringList());
         // A missing folder fails cleanly.
         QVERIFY(!WriteTrackFiles(dir.filePath(QStringLiteral("gone")), 6, QStringLiteral("x"),
-            CaptureFormat::fromFlag(0), words, {}, {}, &error));
+            AudioFormat::fromFlag(0), words, {}, {}, &error));
         QCOMPARE(entries(dir.path()), QStringList());
     }
 
@@ -249,7 +249,7 @@ private slots:
         const std::span<const qint16> huge(&word, size_t(MaxWavDataBytes / 2 + 1));
         QString error;
         QVERIFY(!WriteTrackFiles(
-            dir.path(), 1, QStringLiteral("big"), CaptureFormat::fromFlag(0), huge, {}, {}, &error));
+            dir.path(), 1, QStringLiteral("big"), AudioFormat::fromFlag(0), huge, {}, {}, &error));
         QVERIFY(error.contains(QStringLiteral("4 GiB")));
         QCOMPARE(entries(dir.path()), QStringList());
     }

@@ -1,8 +1,9 @@
-#include "core/TextTable.h"
+#include "catalogue/CatalogueTexts.h"
 #include "gui/ui/SystemVersions.h"
 #include "recorder/GenreList.h"
 #include "recorder/MusicChannels.h"
 #include "recorder/RecorderStatus.h"
+#include "recorder/RecorderTexts.h"
 #include "tests/catalogue/CatalogueFixture.h"
 
 #include <QtTest>
@@ -30,7 +31,7 @@ private slots:
 void TestRecorderLogic::genreBoxTopSection()
 {
     TestEnvironment env;
-    const QStringList names = TextTable::items(TextTable::dbAufnahme, 4);
+    const QStringList names = CatalogueTexts::genreNames();
     const QVector<GenreList::Entry> entries = GenreList::build(names, QStringLiteral("017;003;045;"));
     // Three recent genres on top, sorted by name, then the separator, then every genre by name.
     QCOMPARE(entries.at(0).text, QStringLiteral("Dance"));
@@ -90,7 +91,7 @@ void TestRecorderLogic::selectGenre()
     QFETCH(QString, value);
     QFETCH(int, number);
     const QVector<GenreList::Entry> entries
-        = GenreList::build(TextTable::items(TextTable::dbAufnahme, 4), QStringLiteral("017;000;"));
+        = GenreList::build(CatalogueTexts::genreNames(), QStringLiteral("017;000;"));
     const int index = GenreList::find(entries, value);
     if (number < 0) {
         QCOMPARE(index, -1);
@@ -172,32 +173,26 @@ void TestRecorderLogic::tipText()
 {
     QFETCH(bool, inTrack);
     QFETCH(QString, artist);
-    QTEST(RecorderStatus::tipText(
-              QStringLiteral("Radioaufnahme"), 3, inTrack, artist, QStringLiteral("Blue Day")),
-        "expected");
+    QTEST(RecorderStatus::tipText(3, inTrack, artist, QStringLiteral("Blue Day")), "expected");
     // The notification area takes 63 characters.
-    const QString longTip = RecorderStatus::tipText(
-        QStringLiteral("Radioaufnahme"), 3, true, QString(80, QLatin1Char('x')), QStringLiteral("y"));
+    const QString longTip
+        = RecorderStatus::tipText(3, true, QString(80, QLatin1Char('x')), QStringLiteral("y"));
     QCOMPARE(int(longTip.size()), 63);
-    QCOMPARE(
-        int(RecorderStatus::encodingTip(QString(70, QLatin1Char('m')), QStringLiteral("1/2")).size()), 63);
+    QCOMPARE(int(RecorderStatus::encodingTip(QString(70, QLatin1Char('m'))).size()), 63);
 }
 
 void TestRecorderLogic::minimisedCaption()
 {
-    const QString c = QStringLiteral("Radioaufnahme");
-    QCOMPARE(RecorderStatus::minimisedCaption(c, 0), c);
-    QCOMPARE(RecorderStatus::minimisedCaption(c, 1), QStringLiteral("Radioaufnahme - 1 Track"));
-    QCOMPARE(RecorderStatus::minimisedCaption(c, 12), QStringLiteral("Radioaufnahme - 12 Tracks"));
+    QCOMPARE(RecorderStatus::minimisedCaption(0), QStringLiteral("Radioaufnahme"));
+    QCOMPARE(RecorderStatus::minimisedCaption(1), QStringLiteral("Radioaufnahme - 1 Track"));
+    QCOMPARE(RecorderStatus::minimisedCaption(12), QStringLiteral("Radioaufnahme - 12 Tracks"));
 }
 
 void TestRecorderLogic::reportText()
 {
-    const QString text = RecorderStatus::reportText(
-        QStringLiteral("Titel: "), 4, QStringLiteral(" frei: "), qint64(3) * 1048576 + 5);
-    QCOMPARE(text, QStringLiteral("Titel: 4 frei: 3 MByte"));
-    QCOMPARE(RecorderStatus::reportText(QStringLiteral("Titel: "), -1, QStringLiteral(" frei: "), -1),
-        QStringLiteral("Titel: 0"));
+    QCOMPARE(RecorderStatus::reportText(4, qint64(3) * 1048576 + 5),
+        QStringLiteral("Aufgenommene Titel: 4   –   Freier Speicher: 3 MByte"));
+    QCOMPARE(RecorderStatus::reportText(-1, -1), QStringLiteral("Aufgenommene Titel: 0"));
     QVERIFY(RecorderStatus::freeBytes(QDir::tempPath()) > 0);
 }
 

@@ -65,7 +65,7 @@ private slots:
         ManualClock clock;
         SplitterEngine engine(&host, &store, &clock);
         SplitterEngine::RunSettings s;
-        s.format = CaptureFormat::fromFlag(0);
+        s.format = AudioFormat::fromFlag(0);
         s.recordFolder = dir.path();
         s.noEpg = true;
         s.startInTrack = true;

@@ -35,9 +35,9 @@ struct Run
     MemoryTrackStore store;
     ManualClock clock{QDateTime(QDate(2026, 5, 4), QTime(10, 0))};
     SplitterEngine engine{&host, &store, &clock};
-    CaptureFormat format;
+    AudioFormat format;
 
-    explicit Run(const CaptureFormat& f, bool startInTrack = true, qint32 levelRef = -1)
+    explicit Run(const AudioFormat& f, bool startInTrack = true, qint32 levelRef = -1)
         : format(f)
     {
         SplitterEngine::RunSettings s;
@@ -48,7 +48,7 @@ struct Run
         s.levelRef = levelRef >= 0 ? levelRef : (f.eightBit() ? 27 : 7000);
         engine.startRun(s);
     }
-    qint64 bufferMs() const { return 60000 * 1000 / format.averageBytesPerSecond; }
+    qint64 bufferMs() const { return 60000 * 1000 / format.bytesPerSecond; }
     void feedWords(const std::vector<qint16>& w, qint64 from, qint64 to)
     {
         feed(engine, clock, std::span<const qint16>(w).subspan(size_t(from), size_t(to - from)), bufferMs());
@@ -80,7 +80,7 @@ private slots:
     void splitsAtPauses()
     {
         QFETCH(int, flag);
-        const CaptureFormat format = CaptureFormat::fromFlag(flag);
+        const AudioFormat format = AudioFormat::fromFlag(flag);
         // Pieces longer than the trail (12 s of audio for 8-bit formats), else two cuts make one track; the
         // slowest format (20 ms per block) needs pauses of about 3 s to see them.
         const Programme p = Programme::make(format, 4, 14.0, 4.0);
@@ -107,7 +107,7 @@ private slots:
 
     void crossfadedPiecesAreNotCut()
     {
-        const CaptureFormat format = CaptureFormat::fromFlag(0);
+        const AudioFormat format = AudioFormat::fromFlag(0);
         const Programme p = Programme::make(format, 3, 10.0, 0, true);
         Run run(format);
         run.feedWords(p.words, 0, qint64(p.words.size()));
@@ -119,7 +119,7 @@ private slots:
     // The user's mark on the meter becomes a cut at the audio of the marked column.
     void manualCutOnTheMeter()
     {
-        const CaptureFormat format = CaptureFormat::fromFlag(0);
+        const AudioFormat format = AudioFormat::fromFlag(0);
         const Programme p = Programme::make(format, 1, 24.0, 0, true);
         Run run(format);
         const qint64 half = 20 * 30000;
@@ -146,7 +146,7 @@ private slots:
     // A running track has no limit but a WAV file has: the splitter cuts before 32-bit sizes wrap.
     void forcedCutBeforeTheRiffLimit()
     {
-        const CaptureFormat format = CaptureFormat::fromFlag(0);
+        const AudioFormat format = AudioFormat::fromFlag(0);
         const Programme p = Programme::make(format, 1, 30.0, 0, true);
         Run run(format);
         const qint64 limit = 10 * 30000;
@@ -166,7 +166,7 @@ private slots:
     // The meter's scroll outside a track drops audio; a pending track's audio must be written, not lost.
     void scrollKeepsThePendingTracksAudio()
     {
-        const CaptureFormat format = CaptureFormat::fromFlag(0);
+        const AudioFormat format = AudioFormat::fromFlag(0);
         const Programme p = Programme::make(format, 1, 50.0, 0, true);
         Run run(format);
         run.feedWords(p.words, 0, 15 * 30000);
@@ -195,7 +195,7 @@ private slots:
 
     void headMarginsAcrossTracksAndBreaks()
     {
-        const CaptureFormat format = CaptureFormat::fromFlag(0);
+        const AudioFormat format = AudioFormat::fromFlag(0);
         const Programme p = Programme::make(format, 3, 9.0, 2.0);
         Run run(format);
         run.feedWords(p.words, 0, qint64(p.words.size()));
@@ -239,7 +239,7 @@ private slots:
     // A failed write keeps the audio (row and files are one unit) and is retried; one error box at a time.
     void failedWriteKeepsTheAudio()
     {
-        const CaptureFormat format = CaptureFormat::fromFlag(0);
+        const AudioFormat format = AudioFormat::fromFlag(0);
         const Programme p = Programme::make(format, 3, 9.0, 2.0);
         Run run(format);
         run.store.failEnter = true;
@@ -281,7 +281,7 @@ private slots:
     // The sound input going away mid-run ends it like a stop: the track waiting for its trail is written.
     void lostCaptureWritesThePendingTrack()
     {
-        const CaptureFormat format = CaptureFormat::fromFlag(0);
+        const AudioFormat format = AudioFormat::fromFlag(0);
         const Programme p = Programme::make(format, 3, 9.0, 2.0);
         Run run(format);
         run.feedWords(p.words, 0, 40 * 30000);
@@ -301,7 +301,7 @@ private slots:
 
     void levelRefZeroAndLookBackAreClamped()
     {
-        const CaptureFormat format = CaptureFormat::fromFlag(0);
+        const AudioFormat format = AudioFormat::fromFlag(0);
         const Programme p = Programme::make(format, 1, 5.0, 1.0);
         Run run(format, true, 0);
         run.feedWords(p.words, 0, 3 * 30000);
@@ -323,10 +323,10 @@ private slots:
         QCOMPARE(SplitterEngine::roundHalfEven(7000 * 0.998003992015968 + 100 / 501.0), 6986);
         QCOMPARE(SplitterEngine::roundHalfEven(7000 * 0.9803921568627451 + 10000 / 51.0), 7059);
 
-        Run stereo(CaptureFormat::fromFlag(0));
+        Run stereo(AudioFormat::fromFlag(0));
         QCOMPARE(stereo.engine.analysisInterval(), 85);
         QCOMPARE(stereo.engine.trailWords(), 529200);
-        Run mono8(CaptureFormat::fromFlag(1));
+        Run mono8(AudioFormat::fromFlag(1));
         QCOMPARE(mono8.engine.analysisInterval(), 1361);
 
         // The stored levels keep their fraction whatever the user's number format.
@@ -348,7 +348,7 @@ private slots:
     // The same programme split from a file and fed buffer by buffer gives the same cuts.
     void fileSplitterMatchesDirectFeeding()
     {
-        const CaptureFormat format = CaptureFormat::fromFlag(0);
+        const AudioFormat format = AudioFormat::fromFlag(0);
         const Programme p = Programme::make(format, 3, 9.0, 2.0);
         QTemporaryDir dir;
         const QString wav = dir.filePath(QStringLiteral("programme.wav"));

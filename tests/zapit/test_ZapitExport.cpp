@@ -2,7 +2,7 @@
 #include "db/Database.h"
 #include "tests/support/RealZapitFiles.h"
 #include "tests/support/TestDatabase.h"
-#include "tests/zapit/RecordingReporter.h"
+#include "tests/zapit/RecordingPrompt.h"
 #include "tests/zapit/ZapitTestSupport.h"
 #include "zapit/ZapitExport.h"
 #include "zapit/ZapitFormat.h"
@@ -21,7 +21,7 @@ private:
 
     static void importOrFail(ZapitImport::Mode mode, const QString& file)
     {
-        RecordingReporter reporter;
+        RecordingPrompt reporter;
         ZapitImport job(reporter);
         QVERIFY(job.ImportZapitFiles(mode, file));
         QCOMPARE(reporter.messages, QStringList());
@@ -140,7 +140,7 @@ private slots:
         fixtureServices();
         ZapitFormat format;
         format.flags = flags;
-        RecordingReporter reporter(ZapitReporter::Answer::No);
+        RecordingPrompt reporter(UserPrompt::Answer::No);
         ZapitExport exporter(reporter);
         QVERIFY(exporter.ExportZapit(target, out("s.xml"), format));
         QCOMPARE(reporter.messages, QStringList());
@@ -168,7 +168,7 @@ private slots:
         importOrFail(ZapitImport::Mode::BouquetsFile, fixture(QStringLiteral("bouquets.xml")));
         ZapitFormat format;
         format.flags = flags;
-        RecordingReporter reporter;
+        RecordingPrompt reporter;
         ZapitExport exporter(reporter);
         QVERIFY(exporter.ExportZapit(ZapitExport::Target::BouquetsFile, out("b.xml"), format));
         const QString text = QString::fromUtf8(readAll(out("b.xml")));
@@ -188,7 +188,7 @@ private slots:
         const ZapitFormat format
             = probeOf(QStringLiteral("commando-services-c.xml"), QStringLiteral("commando-bouquets-c.xml"));
         QCOMPARE(format.flags, 2 | 16 | 128);
-        RecordingReporter reporter(ZapitReporter::Answer::No);
+        RecordingPrompt reporter(UserPrompt::Answer::No);
         ZapitExport exporter(reporter);
         QVERIFY(exporter.ExportZapit(ZapitExport::Target::ServicesFile, out("c.xml"), format));
         const QString text = QString::fromUtf8(readAll(out("c.xml")));
@@ -208,7 +208,7 @@ private slots:
                     .exec(QStringLiteral("UPDATE Channels SET MyServices = 'Ωmega' WHERE CNr = 1")));
         ZapitFormat format;
         format.encoding = QStringLiteral("ISO-8859-1");
-        RecordingReporter reporter(ZapitReporter::Answer::No);
+        RecordingPrompt reporter(UserPrompt::Answer::No);
         ZapitExport exporter(reporter);
         QVERIFY(exporter.writeServices(out("latin1.xml"), ZapitExport::Form::Plain, format));
         const QByteArray bytes = readAll(out("latin1.xml"));
@@ -228,11 +228,11 @@ private slots:
     {
         fixtureServices();
         importOrFail(ZapitImport::Mode::BouquetsFile, fixture(QStringLiteral("bouquets.xml")));
-        RecordingReporter cancel(ZapitReporter::Answer::Cancel);
+        RecordingPrompt cancel(UserPrompt::Answer::Cancel);
         QVERIFY(
             !ZapitExport(cancel).ExportZapit(ZapitExport::Target::ServicesFile, out("x.xml"), ZapitFormat()));
         QVERIFY(!QFile::exists(out("x.xml")));
-        RecordingReporter yes(ZapitReporter::Answer::Yes);
+        RecordingPrompt yes(UserPrompt::Answer::Yes);
         QVERIFY(ZapitExport(yes).ExportZapit(ZapitExport::Target::ServicesFile, out("y.xml"), ZapitFormat()));
         // Only services in a bouquet stay in the selection.
         QCOMPARE(rows(QStringLiteral("SELECT CNr FROM Channels WHERE MyServices <> '' ORDER BY CNr")),
@@ -241,7 +241,7 @@ private slots:
 
     void emptyServiceTable()
     {
-        RecordingReporter reporter(ZapitReporter::Answer::No);
+        RecordingPrompt reporter(UserPrompt::Answer::No);
         QVERIFY(!ZapitExport(reporter).ExportZapit(
             ZapitExport::Target::ServicesFile, out("e.xml"), ZapitFormat()));
         QCOMPARE(reporter.messages, QStringList(TextTable::item(TextTable::dbXML_Konvertieren, 0, 2)));
@@ -264,7 +264,7 @@ private slots:
             return readAll(local).contains(remote == QLatin1String("services.xml") ? "action=" : "<ZAPIT>");
         };
         steps.makeWritable = [&writable](bool ok) { writable = ok; };
-        RecordingReporter reporter(ZapitReporter::Answer::No);
+        RecordingPrompt reporter(UserPrompt::Answer::No);
         QVERIFY(ZapitExport(reporter).ExportZapit(
             ZapitExport::Target::Receiver, QString(), ZapitFormat(), steps));
         QCOMPARE(uploads,
@@ -354,7 +354,7 @@ private slots:
 
         ZapitFormat format;
         format.flags = ZapitFormat::Position;
-        RecordingReporter reporter(ZapitReporter::Answer::No);
+        RecordingPrompt reporter(UserPrompt::Answer::No);
         QVERIFY(ZapitExport(reporter).ExportZapit(
             ZapitExport::Target::ServicesFile, out("services.xml"), format));
         QCOMPARE(QString::fromUtf8(readAll(out("services.xml"))), text);
@@ -382,7 +382,7 @@ private slots:
         const QStringList before = tables();
 
         const ZapitFormat format = probeOf(services, bouquets);
-        RecordingReporter reporter(ZapitReporter::Answer::No);
+        RecordingPrompt reporter(UserPrompt::Answer::No);
         QVERIFY(ZapitExport(reporter).ExportZapit(
             ZapitExport::Target::ServicesFile, out("services.xml"), format));
         QVERIFY(ZapitExport(reporter).ExportZapit(

@@ -2,7 +2,7 @@
 #include "db/Database.h"
 #include "tests/support/RealZapitFiles.h"
 #include "tests/support/TestEnvironment.h"
-#include "tests/zapit/RecordingReporter.h"
+#include "tests/zapit/RecordingPrompt.h"
 #include "tests/zapit/ZapitTestSupport.h"
 #include "zapit/ImportStarter.h"
 #include "zapit/ZapitConvert.h"
@@ -20,7 +20,7 @@ class TestZapitImport : public QObject
 private:
     std::unique_ptr<TestEnvironment> m_env;
 
-    static bool import(ZapitImport::Mode mode, const QString& file, RecordingReporter* reporter)
+    static bool import(ZapitImport::Mode mode, const QString& file, RecordingPrompt* reporter)
     {
         ZapitImport job(*reporter);
         return job.ImportZapitFiles(mode, file);
@@ -29,7 +29,7 @@ private:
     // The fixture services with the fixture satellites, as a file picked on the computer.
     static void importFixtureServices()
     {
-        RecordingReporter reporter;
+        RecordingPrompt reporter;
         QVERIFY(placeTmp(fixture(QStringLiteral("satellites.xml")), QStringLiteral("satellites.xml")));
         QVERIFY(import(ZapitImport::Mode::ServicesFile, fixture(QStringLiteral("services.xml")), &reporter));
         QCOMPARE(reporter.messages, QStringList());
@@ -181,7 +181,7 @@ private slots:
         QFETCH(QString, services);
         QFETCH(QString, bouquets);
         QVERIFY(placeRealReceiverFiles(services, bouquets));
-        RecordingReporter reporter;
+        RecordingPrompt reporter;
         QVERIFY(import(ZapitImport::Mode::ReceiverReplaceBouquets, QString(), &reporter));
         QCOMPARE(reporter.messages, QStringList());
 
@@ -213,7 +213,7 @@ private slots:
     void bouquetsFileMode()
     {
         importFixtureServices();
-        RecordingReporter reporter;
+        RecordingPrompt reporter;
         QVERIFY(import(ZapitImport::Mode::BouquetsFile, fixture(QStringLiteral("bouquets.xml")), &reporter));
         QCOMPARE(reporter.messages, QStringList());
         QCOMPARE(rows(QStringLiteral("SELECT * FROM Bouquets ORDER BY ID")),
@@ -228,7 +228,7 @@ private slots:
     void keepBouquetsMode()
     {
         importFixtureServices();
-        RecordingReporter first;
+        RecordingPrompt first;
         QVERIFY(import(ZapitImport::Mode::BouquetsFile, fixture(QStringLiteral("bouquets.xml")), &first));
         const QStringList bouquets = rows(QStringLiteral("SELECT * FROM Bouquets"));
 
@@ -242,7 +242,7 @@ private slots:
         out.close();
         QVERIFY(placeTmp(fixture(QStringLiteral("broken-bouquets.xml")), QStringLiteral("bouquets.xml")));
 
-        RecordingReporter reporter;
+        RecordingPrompt reporter;
         QVERIFY(import(ZapitImport::Mode::ReceiverKeepBouquets, QString(), &reporter));
         QCOMPARE(reporter.messages, QStringList());
         QCOMPARE(rows(QStringLiteral("SELECT * FROM Bouquets")), bouquets);
@@ -255,7 +255,7 @@ private slots:
     void servicesFileKeepsBouquets()
     {
         importFixtureServices();
-        RecordingReporter first;
+        RecordingPrompt first;
         QVERIFY(import(ZapitImport::Mode::BouquetsFile, fixture(QStringLiteral("bouquets.xml")), &first));
         const QStringList bouquets = rows(QStringLiteral("SELECT * FROM Bouquets"));
 
@@ -270,7 +270,7 @@ private slots:
                   "service_type=\"1\"/>"
                   "</transponder></sat></zapit>");
         out.close();
-        RecordingReporter reporter;
+        RecordingPrompt reporter;
         QVERIFY(import(ZapitImport::Mode::ServicesFile, file, &reporter));
         QCOMPARE(reporter.messages, QStringList());
         QCOMPARE(rows(QStringLiteral("SELECT * FROM Bouquets")), bouquets);
@@ -282,7 +282,7 @@ private slots:
     void myServicesFileMode()
     {
         importFixtureServices();
-        RecordingReporter reporter;
+        RecordingPrompt reporter;
         QVERIFY(
             import(ZapitImport::Mode::MyServicesFile, fixture(QStringLiteral("myservices.xml")), &reporter));
         QCOMPARE(reporter.messages, QStringList());
@@ -328,7 +328,7 @@ private slots:
         QFETCH(QString, bouquets);
         QFETCH(QString, expected);
         importFixtureServices();
-        RecordingReporter first;
+        RecordingPrompt first;
         QVERIFY(import(ZapitImport::Mode::BouquetsFile, fixture(QStringLiteral("bouquets.xml")), &first));
         const QStringList before = dump();
 
@@ -345,7 +345,7 @@ private slots:
                 .exec(QStringLiteral("DELETE FROM Satellites WHERE Satellit LIKE '%28.2E'"));
         }
         const QStringList reference = dump();
-        RecordingReporter reporter;
+        RecordingPrompt reporter;
         QVERIFY(!import(mode, chosen, &reporter));
         QCOMPARE(reporter.messages.size(), 1);
         QVERIFY2(reporter.messages.first().startsWith(expected), qPrintable(reporter.messages.first()));
@@ -360,7 +360,7 @@ private slots:
 
     void parseMessageParts()
     {
-        RecordingReporter reporter;
+        RecordingPrompt reporter;
         QVERIFY(!import(
             ZapitImport::Mode::ServicesFile, fixture(QStringLiteral("broken-services.xml")), &reporter));
         const QStringList lines = reporter.messages.value(0).split(QLatin1Char('\n'));
@@ -370,7 +370,7 @@ private slots:
         QCOMPARE(lines.at(3),
             QStringLiteral("Text: <channel service_id=\"0001\" name=\"kaputt service_type=\"1\"/>"));
         QVERIFY(lines.at(4).startsWith(QStringLiteral("Datei: file://")));
-        QCOMPARE(reporter.icons.value(0), ZapitReporter::Icon::Warning);
+        QCOMPARE(reporter.icons.value(0), UserPrompt::Icon::Warning);
     }
 
     void fileKind_data()
@@ -440,9 +440,9 @@ private slots:
     {
         QTest::addColumn<ImportSource>("source");
         QTest::addColumn<bool>("hasData");
-        QTest::addColumn<ZapitReporter::Answer>("answer");
+        QTest::addColumn<UserPrompt::Answer>("answer");
         QTest::addColumn<std::optional<ZapitImport::Mode>>("mode");
-        using A = ZapitReporter::Answer;
+        using A = UserPrompt::Answer;
         using M = ZapitImport::Mode;
         using S = ImportSource;
         const std::optional<M> stops;
@@ -466,11 +466,11 @@ private slots:
     {
         QFETCH(ImportSource, source);
         QFETCH(bool, hasData);
-        QFETCH(ZapitReporter::Answer, answer);
+        QFETCH(UserPrompt::Answer, answer);
         QFETCH(std::optional<ZapitImport::Mode>, mode);
         if (hasData)
             importFixtureServices();
-        RecordingReporter reporter(answer);
+        RecordingPrompt reporter(answer);
         QVERIFY(ImportStarter::decideMode(source, reporter) == mode);
         const bool asks = source != ImportSource::ServicesFile && source != ImportSource::MyServicesFile;
         QCOMPARE(reporter.questions.size(), hasData && asks ? 1 : 0);

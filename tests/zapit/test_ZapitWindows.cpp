@@ -4,7 +4,7 @@
 #include "gui/zapit/frmExtern.h"
 #include "tests/support/MessageBoxResponder.h"
 #include "tests/support/TestDatabase.h"
-#include "tests/zapit/RecordingReporter.h"
+#include "tests/zapit/RecordingPrompt.h"
 #include "tests/zapit/ZapitTestSupport.h"
 #include "zapit/ZapitImport.h"
 
@@ -51,7 +51,7 @@ private:
 
     static void importFixtureServices()
     {
-        RecordingReporter reporter;
+        RecordingPrompt reporter;
         QVERIFY(placeTmp(fixture(QStringLiteral("satellites.xml")), QStringLiteral("satellites.xml")));
         QVERIFY(ZapitImport(reporter).ImportZapitFiles(
             ZapitImport::Mode::ServicesFile, fixture(QStringLiteral("services.xml"))));

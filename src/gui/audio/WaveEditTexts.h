@@ -1,16 +1,18 @@
 #pragma once
 
+#include "core/TextTable.h"
 #include "core/UserText.h"
 
 #include <QString>
 
-// Texts of the wave editor that the text table does not hold.
+// Texts of the wave editor: its own, then the text table's by name.
 namespace WaveEditTexts {
 // clang-format off
 inline constexpr UserText
     encodingRunning{u"Während MP3-Dateien erstellt werden, können keine Titel bearbeitet werden."},
     noEncodingWindow{u"Das Fenster MP3-Erstellung ist nicht geladen."},
-    pointer{u"Zeiger: "},
+    // The time under the mouse pointer.
+    pointer{u"Zeiger: %1"},
     undoTip{u"Letzte Änderung an diesem Titel rückgängig machen (Strg+Z)"},
     undo{u"Rückgängig"},
     save{u"Speichern"},
@@ -24,4 +26,84 @@ inline constexpr UserText
     panelCursor{u"C: %1"},
     panelId{u"ID: %1"};
 // clang-format on
+
+namespace detail {
+// Text 1 of the editor's group: its messages and the hints of the waveform.
+inline QString message(int item)
+{
+    return TextTable::item(TextTable::dbfrmWaveEdit, 1, item);
+}
+} // namespace detail
+
+// Captions and tool tips of the editor (items of text 0).
+enum Caption
+{
+    WindowTitle = 0,
+    ArtistLabel = 1,
+    TitleLabel = 2,
+    AlbumLabel = 3,
+    YearLabel = 4,
+    GenreLabel = 5,
+    TrackDetailsFrame = 6,
+    ShowStart = 7,
+    ShowEnd = 8,
+    ShowAll = 9,
+    ShowSelection = 10,
+    Close = 11,
+    PlaySelection = 12,
+    CutSelection = 13,
+    SilenceSelection = 14,
+    SaveChanges = 15,
+    PreviousTrack = 16,
+    NextTrack = 17,
+    Stop = 18,
+    Pause = 19,
+    DeleteTrack = 20,
+    SelectVisible = 21,
+    // The legend of the box colours.
+    NormalLegend = 22,
+    InCatalogueLegend = 23,
+    Volume = 25,
+    ArtistInfoTip = 26,
+    ShowSimilar = 27,
+};
+inline QString caption(Caption item)
+{
+    return TextTable::item(TextTable::dbfrmWaveEdit, 0, item);
+}
+// The caption while a track is open: the editor's caption and the track file's path.
+inline QString trackCaption(const QString& path)
+{
+    return caption(WindowTitle) + QStringLiteral(" - ") + path;
+}
+
+inline QString saveChangesQuestion()
+{
+    return detail::message(0);
+}
+inline QString deleteTrackQuestion()
+{
+    return detail::message(2);
+}
+inline QString unknownArtist()
+{
+    return detail::message(3);
+}
+inline QString catalogueEntryMissing()
+{
+    return detail::message(7);
+}
+// Hints of the waveform over the head margin, the tail margin and the track.
+inline QString headMarginHint()
+{
+    return detail::message(4);
+}
+inline QString tailMarginHint()
+{
+    return detail::message(5);
+}
+inline QString trackHint()
+{
+    return detail::message(6);
+}
 } // namespace WaveEditTexts

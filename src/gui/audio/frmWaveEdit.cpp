@@ -1,10 +1,11 @@
 #include "gui/audio/frmWaveEdit.h"
 
+#include "audio/AudioTexts.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueText.h"
+#include "catalogue/CatalogueTexts.h"
 #include "core/Settings.h"
 #include "core/SettingsKeys.h"
-#include "core/TextTable.h"
 #include "encoding/EncodingList.h"
 #include "encoding/EncodingState.h"
 #include "gui/audio/WaveEditTexts.h"
@@ -42,11 +43,6 @@
 #include <algorithm>
 
 namespace {
-QString caption(int item)
-{
-    return TextTable::item(TextTable::dbfrmWaveEdit, 0, item);
-}
-
 const QColor Pink(255, 192, 255);
 
 void paint(QWidget* box, bool pink)
@@ -70,7 +66,8 @@ frmWaveEdit* frmWaveEdit::open(frmVBLame* encodingWindow)
     }
     // A track may be encoded from its WAV file right now: nothing is edited while a batch runs.
     if (encodingWindow->encodingState().EncodingRunning) {
-        QMessageBox::warning(encodingWindow, caption(0), WaveEditTexts::encodingRunning());
+        QMessageBox::warning(encodingWindow, WaveEditTexts::caption(WaveEditTexts::WindowTitle),
+            WaveEditTexts::encodingRunning());
         return nullptr;
     }
     frmWaveEdit* editor = find(encodingWindow);
@@ -105,7 +102,6 @@ frmWaveEdit::frmWaveEdit(frmVBLame* encodingWindow)
 {
     setObjectName(QStringLiteral("frmWaveEdit"));
     setAttribute(Qt::WA_DeleteOnClose);
-    m_messages = TextTable::items(TextTable::dbfrmWaveEdit, 1);
     m_audio.setRecordingFolder(Settings::read(SettingsKeys::Local, SettingsKeys::Mp3RecordDir));
     buildWindow();
     fillLists();
@@ -118,13 +114,14 @@ frmWaveEdit::~frmWaveEdit() = default;
 
 void frmWaveEdit::buildWindow()
 {
-    setWindowTitle(caption(0));
+    setWindowTitle(WaveEditTexts::caption(WaveEditTexts::WindowTitle));
     resize(900, 560);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 0);
 
     m_picWave = new WavePicture(&m_state);
-    m_picWave->setHints(m_messages.value(4), m_messages.value(5), m_messages.value(6));
+    m_picWave->setHints(
+        WaveEditTexts::headMarginHint(), WaveEditTexts::tailMarginHint(), WaveEditTexts::trackHint());
     layout->addWidget(m_picWave, 1);
     m_hScrBar = new QScrollBar(Qt::Horizontal);
     m_hScrBar->setObjectName(QStringLiteral("HScrBar"));
@@ -142,12 +139,14 @@ void frmWaveEdit::buildWindow()
     m_display->setExclusive(false);
     const QString symbols[4]
         = {QStringLiteral("|◀"), QStringLiteral("▶|"), QStringLiteral("◀▶"), QStringLiteral("[ ]")};
+    const WaveEditTexts::Caption views[4] = {WaveEditTexts::ShowStart, WaveEditTexts::ShowEnd,
+        WaveEditTexts::ShowAll, WaveEditTexts::ShowSelection};
     for (int j = 0; j < 4; ++j) {
         auto* b = new QToolButton;
         b->setObjectName(QStringLiteral("Display_%1").arg(j));
         b->setText(symbols[j]);
         b->setCheckable(true);
-        b->setToolTip(caption(7 + j));
+        b->setToolTip(WaveEditTexts::caption(views[j]));
         b->setAutoRaise(false);
         m_display->addButton(b, j);
         controls->addWidget(b, 0, j);
@@ -160,34 +159,52 @@ void frmWaveEdit::buildWindow()
         *out = b;
         return b;
     };
-    controls->addWidget(button(&m_cmdSel, "CmdSel", QStringLiteral("|<--->|"), caption(21)), 0, 4);
-    controls->addWidget(button(&m_cmdPlay, "CmdPlay", QStringLiteral("▶"), caption(12)), 1, 0);
-    controls->addWidget(button(&m_cmdPause, "CmdPause", QStringLiteral("❚❚"), caption(19)), 1, 1);
-    controls->addWidget(button(&m_cmdStop, "CmdStop", QStringLiteral("■"), caption(18)), 1, 2);
-    controls->addWidget(button(&m_cmdDel, "CmdDel", QStringLiteral("✂"), caption(13)), 1, 3);
-    controls->addWidget(button(&m_cmdzero, "Cmdzero", QStringLiteral("0"), caption(14)), 1, 4);
-    controls->addWidget(button(&m_cmdback, "Cmdback", QStringLiteral("◀◀"), caption(16)), 2, 0);
-    controls->addWidget(button(&m_cmdforward, "Cmdforward", QStringLiteral("▶▶"), caption(17)), 2, 1);
+    controls->addWidget(button(&m_cmdSel, "CmdSel", QStringLiteral("|<--->|"),
+                            WaveEditTexts::caption(WaveEditTexts::SelectVisible)),
+        0, 4);
+    controls->addWidget(button(&m_cmdPlay, "CmdPlay", QStringLiteral("▶"),
+                            WaveEditTexts::caption(WaveEditTexts::PlaySelection)),
+        1, 0);
+    controls->addWidget(
+        button(&m_cmdPause, "CmdPause", QStringLiteral("❚❚"), WaveEditTexts::caption(WaveEditTexts::Pause)),
+        1, 1);
+    controls->addWidget(
+        button(&m_cmdStop, "CmdStop", QStringLiteral("■"), WaveEditTexts::caption(WaveEditTexts::Stop)), 1,
+        2);
+    controls->addWidget(
+        button(&m_cmdDel, "CmdDel", QStringLiteral("✂"), WaveEditTexts::caption(WaveEditTexts::CutSelection)),
+        1, 3);
+    controls->addWidget(button(&m_cmdzero, "Cmdzero", QStringLiteral("0"),
+                            WaveEditTexts::caption(WaveEditTexts::SilenceSelection)),
+        1, 4);
+    controls->addWidget(button(&m_cmdback, "Cmdback", QStringLiteral("◀◀"),
+                            WaveEditTexts::caption(WaveEditTexts::PreviousTrack)),
+        2, 0);
+    controls->addWidget(button(&m_cmdforward, "Cmdforward", QStringLiteral("▶▶"),
+                            WaveEditTexts::caption(WaveEditTexts::NextTrack)),
+        2, 1);
     controls->addWidget(
         button(&m_cmdUndo, "CmdUndo", WaveEditTexts::undo(), WaveEditTexts::undoTip()), 2, 2, 1, 2);
-    controls->addWidget(button(&m_cmdKill, "CmdKill", QStringLiteral("✖"), caption(20)), 2, 4);
+    controls->addWidget(button(&m_cmdKill, "CmdKill", QStringLiteral("✖"),
+                            WaveEditTexts::caption(WaveEditTexts::DeleteTrack)),
+        2, 4);
     controls->setRowStretch(3, 1);
     bottom->addLayout(controls);
 
     // The track's catalogue fields.
-    auto* frame2 = new QGroupBox(caption(6));
+    auto* frame2 = new QGroupBox(WaveEditTexts::caption(WaveEditTexts::TrackDetailsFrame));
     frame2->setObjectName(QStringLiteral("Frame2"));
     auto* fields = new QGridLayout(frame2);
-    const auto label = [&](int item, int row) {
-        auto* l = new QLabel(caption(item));
-        l->setObjectName(QStringLiteral("Label%1").arg(item));
+    const auto label = [&](const char* name, WaveEditTexts::Caption item, int row) {
+        auto* l = new QLabel(WaveEditTexts::caption(item));
+        l->setObjectName(QString::fromLatin1(name));
         fields->addWidget(l, row, 0);
     };
-    label(1, 0);
-    label(2, 1);
-    label(3, 2);
-    label(4, 3);
-    label(5, 4);
+    label("Label1", WaveEditTexts::ArtistLabel, 0);
+    label("Label2", WaveEditTexts::TitleLabel, 1);
+    label("Label3", WaveEditTexts::AlbumLabel, 2);
+    label("Label4", WaveEditTexts::YearLabel, 3);
+    label("Label5", WaveEditTexts::GenreLabel, 4);
     m_txInterpret = new QComboBox;
     m_txInterpret->setObjectName(QStringLiteral("txInterpret"));
     m_txInterpret->setEditable(true);
@@ -202,36 +219,38 @@ void frmWaveEdit::buildWindow()
     m_txGenre = new QComboBox;
     m_txGenre->setObjectName(QStringLiteral("txGenre"));
     fields->addWidget(m_txInterpret, 0, 1);
-    fields->addWidget(button(&m_cmdinfo, "Cmdinfo", QStringLiteral("i"), caption(26)), 0, 2);
+    fields->addWidget(button(&m_cmdinfo, "Cmdinfo", QStringLiteral("i"),
+                          WaveEditTexts::caption(WaveEditTexts::ArtistInfoTip)),
+        0, 2);
     fields->addWidget(m_txTitel, 1, 1);
     fields->addWidget(
-        button(&m_cmdFiles, "CmdFiles", QStringLiteral("…"), TextTable::text(TextTable::dbAufnahme, 6)), 1,
-        2);
+        button(&m_cmdFiles, "CmdFiles", QStringLiteral("…"), CatalogueTexts::showArtistTracks()), 1, 2);
     fields->addWidget(m_txAlbum, 2, 1, 1, 2);
     fields->addWidget(m_txJahr, 3, 1, 1, 2);
     fields->addWidget(m_txGenre, 4, 1, 1, 2);
-    m_chkShowDupl = new QCheckBox(caption(27));
+    m_chkShowDupl = new QCheckBox(WaveEditTexts::caption(WaveEditTexts::ShowSimilar));
     m_chkShowDupl->setObjectName(QStringLiteral("ChkShowDupl"));
     m_chkShowDupl->setChecked(true);
     fields->addWidget(m_chkShowDupl, 5, 0, 1, 3);
     // The legend of the box colours.
     auto* legend = new QHBoxLayout;
-    const auto swatch = [&](const char* name, const QColor& colour, const char* textName, int item) {
-        auto* box = new QLabel;
-        box->setObjectName(QString::fromLatin1(name));
-        box->setFixedSize(14, 14);
-        box->setAutoFillBackground(true);
-        box->setFrameShape(QFrame::Box);
-        QPalette p = box->palette();
-        p.setColor(QPalette::Window, colour);
-        box->setPalette(p);
-        auto* text = new QLabel(caption(item));
-        text->setObjectName(QString::fromLatin1(textName));
-        legend->addWidget(box);
-        legend->addWidget(text);
-    };
-    swatch("Label8", Qt::white, "Label9", 22);
-    swatch("Label10", Pink, "Label11", 23);
+    const auto swatch
+        = [&](const char* name, const QColor& colour, const char* textName, WaveEditTexts::Caption item) {
+              auto* box = new QLabel;
+              box->setObjectName(QString::fromLatin1(name));
+              box->setFixedSize(14, 14);
+              box->setAutoFillBackground(true);
+              box->setFrameShape(QFrame::Box);
+              QPalette p = box->palette();
+              p.setColor(QPalette::Window, colour);
+              box->setPalette(p);
+              auto* text = new QLabel(WaveEditTexts::caption(item));
+              text->setObjectName(QString::fromLatin1(textName));
+              legend->addWidget(box);
+              legend->addWidget(text);
+          };
+    swatch("Label8", Qt::white, "Label9", WaveEditTexts::NormalLegend);
+    swatch("Label10", Pink, "Label11", WaveEditTexts::InCatalogueLegend);
     legend->addStretch(1);
     fields->addLayout(legend, 6, 0, 1, 3);
     fields->setColumnStretch(1, 1);
@@ -241,18 +260,19 @@ void frmWaveEdit::buildWindow()
     auto* right = new QVBoxLayout;
     m_volumeFrame = new QWidget;
     m_volumeFrame->setObjectName(QStringLiteral("Frame3"));
-    m_volumeFrame->setToolTip(caption(25));
+    m_volumeFrame->setToolTip(WaveEditTexts::caption(WaveEditTexts::Volume));
     auto* volume = new QVBoxLayout(m_volumeFrame);
     volume->setContentsMargins(0, 0, 0, 0);
     m_picSlide = new QSlider(Qt::Vertical);
     m_picSlide->setObjectName(QStringLiteral("picSlide"));
-    m_picSlide->setToolTip(caption(25));
+    m_picSlide->setToolTip(WaveEditTexts::caption(WaveEditTexts::Volume));
     m_picSlide->setTickPosition(QSlider::TicksLeft);
     volume->addWidget(m_picSlide, 1, Qt::AlignHCenter);
     right->addWidget(m_volumeFrame, 1);
-    right->addWidget(button(&m_cmdSave, "CmdSave", QStringLiteral("💾"), caption(15)));
+    right->addWidget(button(
+        &m_cmdSave, "CmdSave", QStringLiteral("💾"), WaveEditTexts::caption(WaveEditTexts::SaveChanges)));
     m_cmdSave->setText(WaveEditTexts::save());
-    right->addWidget(button(&m_cmdExit, "CmdExit", caption(11), QString()));
+    right->addWidget(button(&m_cmdExit, "CmdExit", WaveEditTexts::caption(WaveEditTexts::Close), QString()));
     bottom->addLayout(right);
     layout->addWidget(frame1);
 
@@ -376,7 +396,8 @@ bool frmWaveEdit::volumeShown() const
 void frmWaveEdit::error(const QString& text)
 {
     QMessageBox::critical(this,
-        QCoreApplication::applicationName().isEmpty() ? caption(0) : QCoreApplication::applicationName(),
+        QCoreApplication::applicationName().isEmpty() ? WaveEditTexts::caption(WaveEditTexts::WindowTitle)
+                                                      : QCoreApplication::applicationName(),
         text);
 }
 
@@ -446,7 +467,7 @@ void frmWaveEdit::activateEditor()
             grid->selectionModel()->select(
                 selected.first(), QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
         }
-        filter = TextTable::item(TextTable::dbfrmWaveEdit, 2, 0);
+        filter = AudioTexts::editableTracksFilter();
     }
     m_vb->encodingState().EditorReloadRequested = false;
     m_editList.build(*m_list, filter);
@@ -486,7 +507,8 @@ bool frmWaveEdit::LoadEditorTrack(bool backward)
         if (!message.isEmpty()) {
             error(message);
         } else {
-            QMessageBox::warning(this, caption(0), m_messages.value(7));
+            QMessageBox::warning(this, WaveEditTexts::caption(WaveEditTexts::WindowTitle),
+                WaveEditTexts::catalogueEntryMissing());
         }
         return false;
     }
@@ -511,7 +533,7 @@ bool frmWaveEdit::LoadEditorTrack(bool backward)
 
     m_trackPath = QDir(m_audio.recordingFolder()).filePath(row->Filename + QStringLiteral(".wav"));
     if (!m_audio.LoadTrackAudio(m_trackPath, m_id, false, backward, &message)) {
-        QMessageBox::information(this, caption(0), message);
+        QMessageBox::information(this, WaveEditTexts::caption(WaveEditTexts::WindowTitle), message);
         m_trackOpen = false;
         return false;
     }
@@ -520,7 +542,7 @@ bool frmWaveEdit::LoadEditorTrack(bool backward)
     m_timer1->stop();
     Display(2);
 
-    const CaptureFormat& format = m_audio.CurrentFormat();
+    const AudioFormat& format = m_audio.CurrentFormat();
     m_panels[0]->setText(format.channels > 1 ? WaveEditTexts::panelStereo(format.bitsPerSample)
                                              : WaveEditTexts::panelMono(format.bitsPerSample));
     m_panels[1]->setText(WaveEditTexts::panelPosition(m_editList.indexOfId(m_id) + 1, m_editList.count()));
@@ -553,7 +575,7 @@ void frmWaveEdit::DrawWaves()
     if (!m_audio.Loaded()) {
         return;
     }
-    setWindowTitle(caption(0) + QStringLiteral(" - ") + QDir::toNativeSeparators(m_trackPath));
+    setWindowTitle(WaveEditTexts::trackCaption(QDir::toNativeSeparators(m_trackPath)));
     if (m_state.ViewStart == m_state.ViewEnd) {
         return;
     }
@@ -581,7 +603,7 @@ void frmWaveEdit::DrawWaves()
 
 void frmWaveEdit::updateSelectionPanels()
 {
-    const quint32 rate = m_audio.CurrentFormat().samplesPerSecond;
+    const quint32 rate = m_audio.CurrentFormat().sampleRate;
     const qint32 start = m_audio.TrackStartFrame();
     m_panels[3]->setText(
         WaveEditTexts::panelLength(WaveEditState::FormatFrames(m_state.SelEnd - m_state.SelStart, rate)));
@@ -593,9 +615,8 @@ void frmWaveEdit::updateSelectionPanels()
 
 void frmWaveEdit::onPointerMoved(qint64 frame)
 {
-    m_pointer->setText(WaveEditTexts::pointer()
-        + WaveEditState::pointerTime(
-            frame - m_audio.TrackStartFrame(), m_audio.CurrentFormat().samplesPerSecond));
+    m_pointer->setText(WaveEditTexts::pointer(
+        WaveEditState::pointerTime(frame - m_audio.TrackStartFrame(), m_audio.CurrentFormat().sampleRate)));
 }
 
 void frmWaveEdit::onSelectionReleased(bool marksChanged)
@@ -627,7 +648,7 @@ void frmWaveEdit::Display(int button)
     for (QAbstractButton* b : m_display->buttons()) {
         b->setChecked(m_display->id(b) == button);
     }
-    m_state.display(button);
+    m_state.showView(button);
     DrawWaves();
 }
 
@@ -656,7 +677,7 @@ void frmWaveEdit::CmdPlay()
         m_timer1->start();
         SetButtonStates(WaveEditState::PlayingMask);
     } else if (!message.isEmpty()) {
-        QMessageBox::information(this, caption(0), message);
+        QMessageBox::information(this, WaveEditTexts::caption(WaveEditTexts::WindowTitle), message);
     }
 }
 
@@ -705,7 +726,7 @@ void frmWaveEdit::onTimer()
         if (p < m_audio.TotalFrames() && p < m_state.SelEnd) {
             m_picWave->setCursorFrame(p);
             m_panels[5]->setText(WaveEditTexts::panelCursor(WaveEditState::FormatFrames(
-                p - m_audio.TrackStartFrame(), m_audio.CurrentFormat().samplesPerSecond)));
+                p - m_audio.TrackStartFrame(), m_audio.CurrentFormat().sampleRate)));
         } else {
             // The output reports what it has taken, ahead of what is heard: a range that ends at the
             // selection's end is left to finish on its own, so its last part is not cut off.
@@ -784,7 +805,8 @@ void frmWaveEdit::CmdSave()
         if (!message.isEmpty()) {
             error(message);
         } else {
-            QMessageBox::warning(this, caption(0), m_messages.value(7));
+            QMessageBox::warning(this, WaveEditTexts::caption(WaveEditTexts::WindowTitle),
+                WaveEditTexts::catalogueEntryMissing());
         }
         return;
     }
@@ -831,7 +853,8 @@ bool frmWaveEdit::ConfirmLeaveTrack()
         if (!message.isEmpty()) {
             error(message);
         } else {
-            QMessageBox::warning(this, caption(0), m_messages.value(7));
+            QMessageBox::warning(this, WaveEditTexts::caption(WaveEditTexts::WindowTitle),
+                WaveEditTexts::catalogueEntryMissing());
         }
         return false;
     }
@@ -841,8 +864,8 @@ bool frmWaveEdit::ConfirmLeaveTrack()
         }
     }
     if (m_state.Modified || fieldsChanged) {
-        const auto answer = QMessageBox::question(
-            this, caption(0), m_messages.value(0), QMessageBox::Yes | QMessageBox::No);
+        const auto answer = QMessageBox::question(this, WaveEditTexts::caption(WaveEditTexts::WindowTitle),
+            WaveEditTexts::saveChangesQuestion(), QMessageBox::Yes | QMessageBox::No);
         if (answer == QMessageBox::Yes) {
             CmdSave();
         } else if (m_state.Modified) {
@@ -886,7 +909,8 @@ void frmWaveEdit::CmdKill()
         return;
     }
     m_vb->grid()->selectionModel()->setCurrentIndex(m_list->index(index, 0), QItemSelectionModel::NoUpdate);
-    if (QMessageBox::question(this, caption(0), m_messages.value(2), QMessageBox::Yes | QMessageBox::No)
+    if (QMessageBox::question(this, WaveEditTexts::caption(WaveEditTexts::WindowTitle),
+            WaveEditTexts::deleteTrackQuestion(), QMessageBox::Yes | QMessageBox::No)
         != QMessageBox::Yes) {
         return;
     }
@@ -938,7 +962,7 @@ void frmWaveEdit::clearTrack()
         p->clear();
     }
     m_cmdKill->setEnabled(false);
-    setWindowTitle(caption(0));
+    setWindowTitle(WaveEditTexts::caption(WaveEditTexts::WindowTitle));
     m_picWave->update();
 }
 
@@ -953,7 +977,7 @@ void frmWaveEdit::CmdFiles()
 
 void frmWaveEdit::Cmdinfo()
 {
-    const QString address = TextTable::text(TextTable::dbfrmWaveEdit, 3)
+    const QString address = CatalogueTexts::artistPageAddress()
         + QString::fromLatin1(QUrl::toPercentEncoding(m_txInterpret->currentText()));
     QDesktopServices::openUrl(QUrl(address));
 }
@@ -962,7 +986,8 @@ void frmWaveEdit::validateArtist()
 {
     const QString text = m_txInterpret->currentText();
     if (!text.isEmpty() && m_txInterpret->findText(text, Qt::MatchFixedString) < 0) {
-        QMessageBox::critical(this, caption(0), m_messages.value(3));
+        QMessageBox::critical(
+            this, WaveEditTexts::caption(WaveEditTexts::WindowTitle), WaveEditTexts::unknownArtist());
         m_txInterpret->setFocus();
     }
 }

@@ -110,7 +110,6 @@ private:
     WaveEditList m_editList;
     WaveTrackFields m_fields;
     std::unique_ptr<clsVolume> m_volume;
-    QStringList m_messages;
     QString m_trackPath;
     int m_id = 0;
     int m_nextId = 0;

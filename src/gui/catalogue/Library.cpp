@@ -9,7 +9,6 @@
 #include "core/CoreTexts.h"
 #include "core/Settings.h"
 #include "core/SettingsKeys.h"
-#include "core/TextTable.h"
 #include "gui/catalogue/Tracklist.h"
 
 #include <QApplication>
@@ -32,14 +31,11 @@
 #include <QVBoxLayout>
 
 namespace {
-QString caption(int item)
-{
-    return TextTable::item(TextTable::dbLibrary, 0, item);
-}
+using Caption = CatalogueTexts::LibraryCaption;
 
-QString message(int item)
+QString caption(Caption item)
 {
-    return TextTable::item(TextTable::dbLibrary, 1, item);
+    return CatalogueTexts::libraryCaption(item);
 }
 
 // Shows the counts after every file and lets the window repaint and take the cancel click.
@@ -54,8 +50,7 @@ public:
     void progress(int filesSeen, int titlesAdded) override
     {
         if (filesSeen > 0)
-            m_label->setText(
-                message(3) + QString::number(filesSeen) + message(4) + QString::number(titlesAdded));
+            m_label->setText(CatalogueTexts::scanCounts(filesSeen, titlesAdded));
         QApplication::processEvents();
     }
     bool cancelRequested() override { return m_cancel; }
@@ -103,9 +98,9 @@ Library::Library(QWidget* parent)
 
     auto* frame2 = new QGroupBox(this);
     frame2->setObjectName(QStringLiteral("Frame2"));
-    auto* label1 = new QLabel(caption(3), frame2);
+    auto* label1 = new QLabel(caption(Caption::Favorites), frame2);
     label1->setObjectName(QStringLiteral("Label1"));
-    auto* label3 = new QLabel(caption(4), frame2);
+    auto* label3 = new QLabel(caption(Caption::NewArtist), frame2);
     label3->setObjectName(QStringLiteral("Label3"));
     m_list = new QListWidget(frame2);
     m_list->setObjectName(QStringLiteral("List1"));
@@ -113,20 +108,20 @@ Library::Library(QWidget* parent)
     m_lblNew->setObjectName(QStringLiteral("LblNew"));
     m_cmdAdd = new QPushButton(QStringLiteral("+"), frame2);
     m_cmdAdd->setObjectName(QStringLiteral("CmdAdd"));
-    m_cmdAdd->setToolTip(caption(14));
+    m_cmdAdd->setToolTip(caption(Caption::AddArtist));
     m_cmdAdd->setEnabled(false);
-    m_cmdSelAll = new QPushButton(caption(7), frame2);
+    m_cmdSelAll = new QPushButton(caption(Caption::SelectAll), frame2);
     m_cmdSelAll->setObjectName(QStringLiteral("CmdSelAll"));
-    m_cmdDesel = new QPushButton(caption(8), frame2);
+    m_cmdDesel = new QPushButton(caption(Caption::SelectNone), frame2);
     m_cmdDesel->setObjectName(QStringLiteral("CmdDesel"));
-    m_cmdDel = new QPushButton(caption(9), frame2);
+    m_cmdDel = new QPushButton(caption(Caption::CleanUp), frame2);
     m_cmdDel->setObjectName(QStringLiteral("CmdDel"));
     m_cmdFiles = new QPushButton(QStringLiteral("♫"), frame2);
     m_cmdFiles->setObjectName(QStringLiteral("CmdFiles"));
-    m_cmdFiles->setToolTip(TextTable::text(TextTable::dbAufnahme, 6));
-    m_cmdStore = new QPushButton(caption(15), frame2);
+    m_cmdFiles->setToolTip(CatalogueTexts::showArtistTracks());
+    m_cmdStore = new QPushButton(caption(Caption::StoreSelection), frame2);
     m_cmdStore->setObjectName(QStringLiteral("CmdStore"));
-    m_cmdRestore = new QPushButton(caption(13), frame2);
+    m_cmdRestore = new QPushButton(caption(Caption::LoadSelection), frame2);
     m_cmdRestore->setObjectName(QStringLiteral("CmdRestore"));
     auto* f2 = new QGridLayout(frame2);
     f2->addWidget(label1, 0, 0, 1, 3);
@@ -141,11 +136,12 @@ Library::Library(QWidget* parent)
     f2->addWidget(m_lblNew, 7, 1);
     f2->addWidget(m_cmdAdd, 7, 2);
 
-    auto* frame3 = new QGroupBox(caption(17), this);
+    auto* frame3 = new QGroupBox(caption(Caption::KeepAutomatically), this);
     frame3->setObjectName(QStringLiteral("Frame3"));
     m_optSelTrack = new QButtonGroup(this);
     auto* f3 = new QVBoxLayout(frame3);
-    const int optionCaptions[] = {10, 11, 16};
+    const Caption optionCaptions[]
+        = {Caption::AllTracksOfSelected, Caption::NewTracksOfSelected, Caption::AllNewTracks};
     for (int n = 0; n < 3; ++n) {
         auto* option = new QRadioButton(caption(optionCaptions[n]), frame3);
         option->setObjectName(QStringLiteral("optSelTrack(%1)").arg(n));
@@ -164,12 +160,12 @@ Library::Library(QWidget* parent)
     layout->addWidget(frame3);
     layout->addLayout(end);
 
-    setWindowTitle(caption(0));
-    frame1->setTitle(caption(1));
-    frame2->setTitle(caption(2));
-    m_cmdRefr->setText(caption(12));
-    m_check1->setText(caption(5));
-    m_cmdStart->setText(caption(6));
+    setWindowTitle(caption(Caption::WindowTitle));
+    frame1->setTitle(caption(Caption::ReadCollection));
+    frame2->setTitle(caption(Caption::Artists));
+    m_cmdRefr->setText(caption(Caption::Refresh));
+    m_check1->setText(caption(Caption::Subfolders));
+    m_cmdStart->setText(caption(Caption::StartScan));
 
     connect(m_cmdBrowse, &QPushButton::clicked, this, &Library::chooseFolder);
     connect(m_cmdRefr, &QPushButton::clicked, this, &Library::refreshFolder);
@@ -218,7 +214,8 @@ void Library::load()
 
 void Library::chooseFolder()
 {
-    const QString folder = QFileDialog::getExistingDirectory(this, caption(1), m_dir1->text());
+    const QString folder
+        = QFileDialog::getExistingDirectory(this, caption(Caption::ReadCollection), m_dir1->text());
     if (!folder.isEmpty())
         m_dir1->setText(QDir::toNativeSeparators(folder));
 }
@@ -226,7 +223,7 @@ void Library::chooseFolder()
 void Library::refreshFolder()
 {
     if (!LibraryScan::folderReady(m_dir1->text()))
-        QMessageBox::information(this, CoreTexts::programName(), message(6));
+        QMessageBox::information(this, CoreTexts::programName(), CatalogueTexts::folderNotReady());
 }
 
 void Library::storeSettings()
@@ -246,14 +243,14 @@ void Library::startScan()
     }
     const QString folder = m_dir1->text();
     if (!LibraryScan::folderReady(folder)) {
-        QMessageBox::information(this, CoreTexts::programName(), message(6));
+        QMessageBox::information(this, CoreTexts::programName(), CatalogueTexts::folderNotReady());
         return;
     }
     storeSettings();
     m_scanning = true;
     m_cancelRequested = false;
     m_lblResult->clear();
-    m_cmdStart->setText(TextTable::item(TextTable::dbDLprogress, 0, 10));
+    m_cmdStart->setText(CatalogueTexts::cancelScan());
     for (QWidget* w : std::initializer_list<QWidget*>{m_dir1, m_cmdBrowse, m_cmdRefr, m_check1, m_cmdEnd,
              m_cmdDel, m_cmdSelAll, m_cmdDesel, m_cmdRestore, m_cmdAdd})
         w->setEnabled(false);
@@ -269,17 +266,16 @@ void Library::startScan()
     m_progress->setRange(0, 1);
     m_progress->setValue(1);
     m_scanning = false;
-    m_cmdStart->setText(caption(6));
+    m_cmdStart->setText(caption(Caption::StartScan));
     for (QWidget* w : std::initializer_list<QWidget*>{
              m_dir1, m_cmdBrowse, m_cmdRefr, m_check1, m_cmdEnd, m_cmdDel, m_cmdSelAll, m_cmdDesel})
         w->setEnabled(true);
     m_cmdRestore->setEnabled(QFile::exists(Favorites::defaultPath()));
     m_cmdAdd->setEnabled(!m_lblNew->text().isEmpty());
     if (result.filesSeen == 0)
-        m_lblResult->setText(message(5));
+        m_lblResult->setText(CatalogueTexts::noTracksFound());
     else
-        m_lblResult->setText(message(3) + QString::number(result.filesSeen) + message(4)
-            + QString::number(result.titlesAdded));
+        m_lblResult->setText(CatalogueTexts::scanCounts(result.filesSeen, result.titlesAdded));
     if (!result.skipped.isEmpty())
         m_lblResult->setText(m_lblResult->text() + QLatin1Char('\n')
             + CatalogueTexts::skippedCount(int(result.skipped.size())));
@@ -361,8 +357,8 @@ bool Library::ExportFavorites(bool ask)
         // Nothing selected: nothing worth keeping, and an older file is not overwritten with nothing.
         if (!any)
             return true;
-        if (QMessageBox::question(
-                this, CoreTexts::programName(), message(1), QMessageBox::Yes | QMessageBox::No)
+        if (QMessageBox::question(this, CoreTexts::programName(),
+                CatalogueTexts::storeFavoritesFirstQuestion(), QMessageBox::Yes | QMessageBox::No)
             != QMessageBox::Yes)
             return true;
     }
@@ -387,7 +383,8 @@ void Library::setAll(bool selected)
 
 void Library::cleanUp()
 {
-    if (QMessageBox::question(this, CoreTexts::programName(), message(0), QMessageBox::Yes | QMessageBox::No)
+    if (QMessageBox::question(this, CoreTexts::programName(), CatalogueTexts::cleanUpQuestion(),
+            QMessageBox::Yes | QMessageBox::No)
         != QMessageBox::Yes)
         return;
     if (!ExportFavorites(true))
@@ -417,14 +414,14 @@ void Library::store()
 {
     if (ExportFavorites(false))
         QMessageBox::information(this, CoreTexts::programName(),
-            message(8) + QDir::toNativeSeparators(QFileInfo(Favorites::defaultPath()).absolutePath())
-                + message(9));
+            CatalogueTexts::favoritesStoredIn(
+                QDir::toNativeSeparators(QFileInfo(Favorites::defaultPath()).absolutePath())));
 }
 
 void Library::restore()
 {
-    if (QMessageBox::information(
-            this, CoreTexts::programName(), message(7), QMessageBox::Ok | QMessageBox::Cancel)
+    if (QMessageBox::information(this, CoreTexts::programName(), CatalogueTexts::replaceFavoritesQuestion(),
+            QMessageBox::Ok | QMessageBox::Cancel)
         != QMessageBox::Ok)
         return;
     Catalogue catalogue;

@@ -6,7 +6,6 @@
 #include "catalogue/CatalogueTexts.h"
 #include "catalogue/TrackQuery.h"
 #include "core/CoreTexts.h"
-#include "core/TextTable.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -170,11 +169,11 @@ void Tracklist::activate()
         const QSignalBlocker block(m_check1);
         m_check1->setChecked(m_selected);
     }
-    m_model->setHeaderData(JahrColumn, Qt::Horizontal, TextTable::item(TextTable::dbAufnahme, 5, 0));
-    m_check1->setText(TextTable::item(TextTable::dbAufnahme, 5, 1));
-    m_lblDup->setText(TextTable::item(TextTable::dbAufnahme, 5, 2));
-    m_lblTitel->setText(TextTable::item(TextTable::dbAufnahme, 5, 3));
-    m_lblAlbum->setText(TextTable::item(TextTable::dbAufnahme, 5, 4));
+    m_model->setHeaderData(JahrColumn, Qt::Horizontal, CatalogueTexts::trackListYear());
+    m_check1->setText(CatalogueTexts::trackListFavorite());
+    m_lblDup->setText(CatalogueTexts::trackListSimilar());
+    m_lblTitel->setText(CatalogueTexts::trackListTitle());
+    m_lblAlbum->setText(CatalogueTexts::trackListAlbum());
 
     m_model->removeRows(0, m_model->rowCount());
     for (const TrackRow& row : rows) {

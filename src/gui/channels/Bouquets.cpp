@@ -4,7 +4,6 @@
 #include "channels/BouquetTables.h"
 #include "channels/ChannelsTexts.h"
 #include "channels/ListKey.h"
-#include "core/TextTable.h"
 #include "gui/Workbench.h"
 #include "gui/channels/BouquetImages.h"
 #include "gui/channels/Channellist.h"
@@ -53,11 +52,7 @@ bool isBouquetNode(const QTreeWidgetItem* node)
     return node && node->parent() && keyNumber(keyOf(node)) != ListKey::Unassigned;
 }
 
-QString statementItem(int item)
-{
-    return TextTable::item(TextTable::dbBouquets, 2, item);
-}
-
+using Menu = ChannelsTexts::BouquetsMenu;
 } // namespace
 
 Bouquets::Bouquets(Workbench& workbench, QWidget* parent)
@@ -135,76 +130,80 @@ bool Bouquets::hideEmpty() const
 
 void Bouquets::buildMenus()
 {
-    MenuBuilder m(menuBar(), TextTable::items(TextTable::dbBouquets, 0));
-    QMenu* file = m.menu(QStringLiteral("mnuDatei"), 0);
-    connect(m.action(file, QStringLiteral("mnuEditServices"), 1, true), &QAction::triggered, this,
-        &Bouquets::editServices);
-    QAction* bouquets = m.action(file, QStringLiteral("mnuEditBouquets"), 2, true);
+    MenuBuilder m(menuBar());
+    const auto caption = &ChannelsTexts::bouquetsMenu;
+    QMenu* file = m.menu(QStringLiteral("mnuDatei"), caption(Menu::File));
+    connect(m.action(file, QStringLiteral("mnuEditServices"), caption(Menu::EditServices), true),
+        &QAction::triggered, this, &Bouquets::editServices);
+    QAction* bouquets = m.action(file, QStringLiteral("mnuEditBouquets"), caption(Menu::EditBouquets), true);
     bouquets->setCheckable(true);
     bouquets->setChecked(true);
     connect(bouquets, &QAction::triggered, bouquets, [bouquets] { bouquets->setChecked(true); });
-    connect(m.action(file, QStringLiteral("mnuRecord"), 7, m_workbench.recorderAvailable()),
+    connect(
+        m.action(file, QStringLiteral("mnuRecord"), caption(Menu::Record), m_workbench.recorderAvailable()),
         &QAction::triggered, this, [this] { m_workbench.openRecorder(this); });
     file->addSeparator();
-    connect(m.action(file, QStringLiteral("mnuImport"), 3, true), &QAction::triggered, this,
-        [this] { frmExtern::showImport(this, [this] { emit m_workbench.channelDataChanged(); }); });
-    QMenu* exportMenu = m.submenu(file, QStringLiteral("mnuExport"), 4);
-    connect(
-        m.action(exportMenu, QStringLiteral("mnuExpBouqets"), 5, true), &QAction::triggered, this, [this] {
+    connect(m.action(file, QStringLiteral("mnuImport"), caption(Menu::Import), true), &QAction::triggered,
+        this, [this] { frmExtern::showImport(this, [this] { emit m_workbench.channelDataChanged(); }); });
+    QMenu* exportMenu = m.submenu(file, QStringLiteral("mnuExport"), caption(Menu::Export));
+    connect(m.action(exportMenu, QStringLiteral("mnuExpBouqets"), caption(Menu::ExportBouquets), true),
+        &QAction::triggered, this, [this] {
             frmExtern::showExport(this, ZapitExport::Target::BouquetsFile,
                 ChannelsTexts::exportBouquetsTitle(), m_workbench.receiver().state().zapitFormat);
         });
-    connect(
-        m.action(exportMenu, QStringLiteral("mnuExpServices"), 6, true), &QAction::triggered, this, [this] {
+    connect(m.action(exportMenu, QStringLiteral("mnuExpServices"), caption(Menu::ExportServices), true),
+        &QAction::triggered, this, [this] {
             frmExtern::showExport(this, ZapitExport::Target::ServicesFile,
                 ChannelsTexts::exportServicesTitle(), m_workbench.receiver().state().zapitFormat);
         });
-    connect(m.action(exportMenu, QStringLiteral("mnuExpMyservices"), 27, true), &QAction::triggered, this,
-        [this] {
-            frmExtern::showExport(this, ZapitExport::Target::MyServicesFile, statementItem(11),
-                m_workbench.receiver().state().zapitFormat);
+    connect(m.action(exportMenu, QStringLiteral("mnuExpMyservices"), caption(Menu::ExportMyServices), true),
+        &QAction::triggered, this, [this] {
+            frmExtern::showExport(this, ZapitExport::Target::MyServicesFile,
+                ChannelsTexts::exportMyServicesTitle(), m_workbench.receiver().state().zapitFormat);
         });
     file->addSeparator();
-    connect(m.action(file, QStringLiteral("mnuDbClr"), 8, true), &QAction::triggered, this,
-        &Bouquets::clearDatabase);
+    connect(m.action(file, QStringLiteral("mnuDbClr"), caption(Menu::ClearDatabase), true),
+        &QAction::triggered, this, &Bouquets::clearDatabase);
     file->addSeparator();
-    connect(
-        m.action(file, QStringLiteral("mnuDateiEnde"), 9, true), &QAction::triggered, this, &QWidget::close);
+    connect(m.action(file, QStringLiteral("mnuDateiEnde"), caption(Menu::Quit), true), &QAction::triggered,
+        this, &QWidget::close);
 
-    m_editMenu = m.menu(QStringLiteral("mnuBearbeiten"), 10);
+    m_editMenu = m.menu(QStringLiteral("mnuBearbeiten"), caption(Menu::Edit));
     connect(m_editMenu, &QMenu::aboutToShow, this, &Bouquets::editMenuOpening);
     // The keys work in the tree (see bindTreeKeys) and the menu shows them.
-    QAction* add = m.action(m_editMenu, QStringLiteral("mnu_bouq_new"), 11, true);
+    QAction* add = m.action(m_editMenu, QStringLiteral("mnu_bouq_new"), caption(Menu::NewBouquet), true);
     add->setShortcut(Qt::Key_Insert);
     connect(add, &QAction::triggered, this, &Bouquets::newBouquet);
-    QAction* rename = m.action(m_editMenu, QStringLiteral("mnu_bouq_ren"), 12);
+    QAction* rename = m.action(m_editMenu, QStringLiteral("mnu_bouq_ren"), caption(Menu::RenameBouquet));
     rename->setShortcut(Qt::Key_F2);
     connect(rename, &QAction::triggered, this, &Bouquets::renameBouquet);
-    QAction* remove = m.action(m_editMenu, QStringLiteral("mnu_bouq_del"), 13);
+    QAction* remove = m.action(m_editMenu, QStringLiteral("mnu_bouq_del"), caption(Menu::DeleteBouquet));
     remove->setShortcut(Qt::Key_Delete);
     connect(remove, &QAction::triggered, this, &Bouquets::deleteBouquet);
-    connect(m.action(m_editMenu, QStringLiteral("mnuSortChannels"), 14, true), &QAction::triggered, this,
-        &Bouquets::showChannelList);
+    connect(m.action(m_editMenu, QStringLiteral("mnuSortChannels"), caption(Menu::ChannelList), true),
+        &QAction::triggered, this, &Bouquets::showChannelList);
     // After an undo the open lists stay open and show their bouquets anew.
     m_workbench.addUndoActions(this, m_editMenu, [this] {
         LoadBouquetTree();
         RefreshBouquetLists();
     });
 
-    QMenu* transfer = m.menu(QStringLiteral("mnuTransfer"), 15);
-    TransferMenu::addReceiverItems(
-        m, transfer, {16, 18, 19, 20}, this, m_workbench, ImportSource::ReceiverBouquets);
+    QMenu* transfer = m.menu(QStringLiteral("mnuTransfer"), caption(Menu::Transfer));
+    TransferMenu::addReceiverItems(m, transfer,
+        {caption(Menu::GetFromReceiver), caption(Menu::WriteToReceiver), caption(Menu::TestConnection),
+            caption(Menu::OpenSettings)},
+        this, m_workbench, ImportSource::ReceiverBouquets);
 
-    QMenu* options = m.menu(QStringLiteral("mnuOptionen"), 21);
-    QAction* hide = m.action(options, QStringLiteral("mnuOpthideEmpty"), 22, true);
+    QMenu* options = m.menu(QStringLiteral("mnuOptionen"), caption(Menu::Options));
+    QAction* hide = m.action(options, QStringLiteral("mnuOpthideEmpty"), caption(Menu::HideEmpty), true);
     hide->setCheckable(true);
     hide->setChecked(true);
-    QAction* show = m.action(options, QStringLiteral("mnuOptshowEmpty"), 23, true);
+    QAction* show = m.action(options, QStringLiteral("mnuOptshowEmpty"), caption(Menu::ShowEmpty), true);
     show->setCheckable(true);
     connect(hide, &QAction::triggered, this, [this] { setHideEmpty(true); });
     connect(show, &QAction::triggered, this, [this] { setHideEmpty(false); });
 
-    m.helpMenu(this, 24, 25);
+    m.helpMenu(this, caption(Menu::HelpPage), caption(Menu::About));
 }
 
 void Bouquets::bindTreeKeys()
@@ -264,11 +263,11 @@ void Bouquets::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-void Bouquets::showError(const QString& text, int extraItem)
+void Bouquets::showError(const QString& text, const QString& consequence)
 {
     QString message = text;
-    if (extraItem >= 0)
-        message += QLatin1Char('\n') + statementItem(extraItem);
+    if (!consequence.isEmpty())
+        message += QLatin1Char('\n') + consequence;
     QMessageBox::critical(this, windowTitle(), message);
 }
 
@@ -328,7 +327,7 @@ void Bouquets::LoadBouquetTree()
     if (!BouquetTables().summaries(&summaries))
         return;
     if (summaries.isEmpty()) {
-        emit m_workbench.bouquetsAvailable(false, TextTable::text(TextTable::dbmBouquet, 0));
+        emit m_workbench.bouquetsAvailable(false, ChannelsTexts::noBouquetsYet());
         return;
     }
     emit m_workbench.bouquetsAvailable(true, QString());
@@ -345,8 +344,7 @@ void Bouquets::LoadBouquetTree()
     }
     for (int kind = 0; kind < 2; ++kind)
         addNode(roots[kind], QStringLiteral("5000") + (kind == 0 ? QLatin1Char('t') : QLatin1Char('r')),
-            TextTable::text(TextTable::dbBouquet, 11), 5,
-            kind == 0 ? QStringLiteral("TV") : QStringLiteral("Radio"));
+            ChannelsTexts::unassignedList(), 5, kind == 0 ? QStringLiteral("TV") : QStringLiteral("Radio"));
     if (tvOpen)
         roots[0]->setExpanded(true);
     if (radioOpen)
@@ -688,7 +686,7 @@ void Bouquets::clickNode(QTreeWidgetItem* n)
     if (isRoot(n)) {
         CloseBouquetLists();
         n->setExpanded(true);
-        m_tree->setToolTip(TextTable::text(TextTable::dbBouquets, 1));
+        m_tree->setToolTip(ChannelsTexts::bouquetTreeHint());
         return;
     }
     if (listWindow(keyOf(n)))
@@ -848,7 +846,7 @@ void Bouquets::newBouquet()
     BouquetTables::Counters counters;
     QString error;
     if (!BouquetTables().counters(&counters, &error)) {
-        showError(error, 10);
+        showError(error, ChannelsTexts::bouquetNotCreated());
         return;
     }
     QTreeWidgetItem* parent = nullptr;
@@ -869,7 +867,7 @@ void Bouquets::newBouquet()
         index = parent->indexOfChild(selected);
     }
     m_pendingKey = QString::number(counters.nextBouquetNumber) + kind;
-    QTreeWidgetItem* n = addNode(parent, m_pendingKey, statementItem(2), 6,
+    QTreeWidgetItem* n = addNode(parent, m_pendingKey, ChannelsTexts::newBouquetName(), 6,
         kind == QLatin1String("t") ? QStringLiteral("TV") : QStringLiteral("Radio"), index);
     menuAction(QStringLiteral("mnuOpthideEmpty"))->setChecked(false);
     menuAction(QStringLiteral("mnuOptshowEmpty"))->setChecked(true);
@@ -928,7 +926,7 @@ void Bouquets::labelEditEnded(int hint)
             LoadBouquetTree();
         }
         if (!ok) {
-            showError(error, 10);
+            showError(error, ChannelsTexts::bouquetNotCreated());
             return;
         }
         m_pressedKey = QString::number(number) + kind;
@@ -996,7 +994,7 @@ void Bouquets::deleteBouquet()
         m_pressedKey.clear();
     }
     if (!ok) {
-        showError(error, 0);
+        showError(error, ChannelsTexts::bouquetNotDeleted());
         return;
     }
     afterEdit(0);

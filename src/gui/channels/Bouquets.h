@@ -98,7 +98,7 @@ private:
     void rootExpanded(QTreeWidgetItem* root);
     void selectNode(const QString& key);
     void setHighlight(QTreeWidgetItem* node);
-    void showError(const QString& text, int extraItem = -1);
+    void showError(const QString& text, const QString& consequence = QString());
     // CNr of the entry pressed last in a list window, 0 when none.
     int pressedEntryCnr() const;
 

@@ -4,7 +4,6 @@
 
 #include "core/Settings.h"
 #include "core/SettingsKeys.h"
-#include "core/TextTable.h"
 #include "gui/Workbench.h"
 
 #include <QApplication>
@@ -25,11 +24,6 @@
 namespace {
 const QString SizeKey = QStringLiteral("ChannellistSize");
 const QString ColumnsKey = QStringLiteral("ChannellistColumns");
-
-QString text(int entry)
-{
-    return TextTable::text(TextTable::dbChannellist, entry);
-}
 } // namespace
 
 Channellist::Channellist(Workbench& workbench, int requestedLeft, QWidget* parent)
@@ -39,7 +33,7 @@ Channellist::Channellist(Workbench& workbench, int requestedLeft, QWidget* paren
     m_workbench.setWindow(Workbench::Window::ChannelList, this);
     setObjectName(QStringLiteral("Channellist"));
     m_workbench.addUndoActions(this, nullptr, {});
-    setWindowTitle(text(2));
+    setWindowTitle(ChannelsTexts::channelListTitle());
     setAttribute(Qt::WA_DeleteOnClose);
 
     auto* layout = new QVBoxLayout(this);
@@ -48,7 +42,8 @@ Channellist::Channellist(Workbench& workbench, int requestedLeft, QWidget* paren
     auto* kindLayout = new QHBoxLayout(kind);
     auto* group = new QButtonGroup(this);
     for (int i = 1; i <= 2; ++i) {
-        m_modServ[i] = new QRadioButton(text(i + 2), kind);
+        m_modServ[i]
+            = new QRadioButton(i == 1 ? ChannelsTexts::tvServices() : ChannelsTexts::radioServices(), kind);
         m_modServ[i]->setObjectName(QStringLiteral("ModServ(%1)").arg(i));
         group->addButton(m_modServ[i], i);
         kindLayout->addWidget(m_modServ[i]);
@@ -75,7 +70,7 @@ Channellist::Channellist(Workbench& workbench, int requestedLeft, QWidget* paren
     m_grid = new QTableView(this);
     m_grid->setObjectName(QStringLiteral("dgrAlph"));
     m_model = new QStandardItemModel(0, 2, m_grid);
-    m_model->setHorizontalHeaderLabels({text(5), text(6)});
+    m_model->setHorizontalHeaderLabels({ChannelsTexts::serviceColumn(), ChannelsTexts::bouquetColumn()});
     m_grid->setModel(m_model);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -5,7 +5,6 @@
 #include "core/AppState.h"
 #include "core/Settings.h"
 #include "core/SettingsKeys.h"
-#include "core/TextTable.h"
 #include "db/Database.h"
 #include "gui/Workbench.h"
 #include "gui/channels/Channellist.h"
@@ -44,9 +43,11 @@ const QString TypeKey = QStringLiteral("ChannelsType");
 const QString SatelliteKey = QStringLiteral("ChannelsSatellite");
 constexpr int TwipsPerPixel = 15;
 
-QString caption(int item)
+using Caption = ChannelsTexts::ChannelsCaption;
+
+QString caption(Caption item)
 {
-    return TextTable::item(TextTable::dbChannels, 23, item);
+    return ChannelsTexts::channelsCaption(item);
 }
 
 // Identifiers as the receiver's files write them: four hexadecimal digits, lower case.
@@ -60,10 +61,25 @@ QString hexId(const QString& decimal)
 constexpr Channels::EditMode EditModes[] = {Channels::EditMode::Select, Channels::EditMode::Accept,
     Channels::EditMode::Remove, Channels::EditMode::Zap};
 
-// The index of the mode's button in the control array Option1, which also numbers its tool tip.
+// The index of the mode's button in the control array Option1.
 int buttonIndex(Channels::EditMode mode)
 {
     return static_cast<int>(mode);
+}
+
+QString modeToolTip(Channels::EditMode mode)
+{
+    switch (mode) {
+    case Channels::EditMode::Accept:
+        return caption(Caption::AcceptMode);
+    case Channels::EditMode::Remove:
+        return caption(Caption::RemoveMode);
+    case Channels::EditMode::Zap:
+        return caption(Caption::ZapMode);
+    case Channels::EditMode::Select:
+        break;
+    }
+    return caption(Caption::SelectMode);
 }
 
 // The mouse pointer over the grid tells which mode a click runs.
@@ -102,8 +118,7 @@ Channels::Channels(Workbench& workbench, QWidget* parent)
 
     QString error;
     if (!Database::openShared(AppState::DbPath(), &error)) {
-        QMessageBox::critical(
-            this, windowTitle(), TextTable::text(TextTable::dbChannels, 5) + QLatin1Char('\n') + error);
+        QMessageBox::critical(this, windowTitle(), ChannelsTexts::databaseNotOpened(error));
         return;
     }
     requerySatellites();
@@ -174,60 +189,62 @@ QAction* Channels::menuAction(const QString& name) const
 
 void Channels::buildMenus()
 {
-    MenuBuilder m(menuBar(), TextTable::items(TextTable::dbChannels, 23));
-    QMenu* file = m.menu(QStringLiteral("mnuDatei"), 12);
+    MenuBuilder m(menuBar());
+    QMenu* file = m.menu(QStringLiteral("mnuDatei"), caption(Caption::File));
     connect(file, &QMenu::aboutToShow, this, [this] { setMode(EditMode::Select); });
-    QAction* services = m.action(file, QStringLiteral("mnuEditServices"), 13, true);
+    QAction* services
+        = m.action(file, QStringLiteral("mnuEditServices"), caption(Caption::EditServices), true);
     services->setCheckable(true);
     services->setChecked(true);
-    connect(m.action(file, QStringLiteral("mnuEditBouquets"), 14, true), &QAction::triggered, this,
-        &Channels::editBouquets);
-    connect(m.action(file, QStringLiteral("mnuRecord"), 19, m_workbench.recorderAvailable()),
+    connect(m.action(file, QStringLiteral("mnuEditBouquets"), caption(Caption::EditBouquets), true),
+        &QAction::triggered, this, &Channels::editBouquets);
+    connect(m.action(
+                file, QStringLiteral("mnuRecord"), caption(Caption::Record), m_workbench.recorderAvailable()),
         &QAction::triggered, this, [this] { m_workbench.openRecorder(this); });
     file->addSeparator();
-    connect(m.action(file, QStringLiteral("mnuImport"), 15, true), &QAction::triggered, this,
-        [this] { frmExtern::showImport(this, [this] { emit m_workbench.channelDataChanged(); }); });
-    QMenu* exportMenu = m.submenu(file, QStringLiteral("mnuExport"), 16);
-    // The file window's caption is an item of the statement list.
+    connect(m.action(file, QStringLiteral("mnuImport"), caption(Caption::Import), true), &QAction::triggered,
+        this, [this] { frmExtern::showImport(this, [this] { emit m_workbench.channelDataChanged(); }); });
+    QMenu* exportMenu = m.submenu(file, QStringLiteral("mnuExport"), caption(Caption::Export));
     const struct
     {
         const char* name;
-        int captionItem;
+        Caption caption;
         ZapitExport::Target target;
-        int statementItem;
-    } exports[] = {{"mnuExpBouqets", 17, ZapitExport::Target::BouquetsFile, 25},
-        {"mnuExpServices", 18, ZapitExport::Target::ServicesFile, 26},
-        {"mnuExpMyservices", 38, ZapitExport::Target::MyServicesFile, 0}};
+        QString title; // of the file window
+    } exports[] = {{"mnuExpBouqets", Caption::ExportBouquets, ZapitExport::Target::BouquetsFile,
+                       ChannelsTexts::exportBouquetsTitle()},
+        {"mnuExpServices", Caption::ExportServices, ZapitExport::Target::ServicesFile,
+            ChannelsTexts::exportServicesTitle()},
+        {"mnuExpMyservices", Caption::ExportMyServices, ZapitExport::Target::MyServicesFile,
+            ChannelsTexts::exportMyServicesTitle()}};
     for (const auto& e : exports) {
-        connect(m.action(exportMenu, QString::fromLatin1(e.name), e.captionItem, true), &QAction::triggered,
-            this, [this, e] {
-                frmExtern::showExport(this, e.target,
-                    TextTable::item(TextTable::dbChannels, 1, e.statementItem),
-                    m_workbench.receiver().state().zapitFormat);
+        connect(m.action(exportMenu, QString::fromLatin1(e.name), caption(e.caption), true),
+            &QAction::triggered, this, [this, e] {
+                frmExtern::showExport(this, e.target, e.title, m_workbench.receiver().state().zapitFormat);
             });
     }
     file->addSeparator();
-    connect(m.action(file, QStringLiteral("mnuDbClr"), 20, true), &QAction::triggered, this,
-        &Channels::clearDatabase);
+    connect(m.action(file, QStringLiteral("mnuDbClr"), caption(Caption::ClearDatabase), true),
+        &QAction::triggered, this, &Channels::clearDatabase);
     file->addSeparator();
-    QAction* end = m.action(file, QStringLiteral("mnuDateiEnde"), 21, true);
+    QAction* end = m.action(file, QStringLiteral("mnuDateiEnde"), caption(Caption::Quit), true);
     connect(end, &QAction::triggered, this, &QWidget::close);
 
-    m_editMenu = m.menu(QStringLiteral("mnuBearbeiten"), 22);
+    m_editMenu = m.menu(QStringLiteral("mnuBearbeiten"), caption(Caption::Edit));
     connect(m_editMenu, &QMenu::aboutToShow, this, &Channels::editMenuOpening);
-    QAction* accept = m.action(m_editMenu, QStringLiteral("mnuSelAccept"), 23);
+    QAction* accept = m.action(m_editMenu, QStringLiteral("mnuSelAccept"), caption(Caption::Accept));
     accept->setShortcut(Qt::Key_Insert);
     connect(accept, &QAction::triggered, this, [this] { acceptRow(currentRow()); });
-    QAction* remove = m.action(m_editMenu, QStringLiteral("mnuSelRemove"), 24);
+    QAction* remove = m.action(m_editMenu, QStringLiteral("mnuSelRemove"), caption(Caption::Remove));
     remove->setShortcut(Qt::Key_Delete);
     remove->setShortcutContext(Qt::WidgetShortcut); // the grid handles Delete itself
     connect(remove, &QAction::triggered, this, [this] { removeRow(currentRow()); });
-    connect(m.action(m_editMenu, QStringLiteral("mnuTRem"), 25), &QAction::triggered, this,
-        &Channels::removeTransponder);
-    connect(m.action(m_editMenu, QStringLiteral("mnuZap"), 26), &QAction::triggered, this,
+    connect(m.action(m_editMenu, QStringLiteral("mnuTRem"), caption(Caption::RemoveTransponder)),
+        &QAction::triggered, this, &Channels::removeTransponder);
+    connect(m.action(m_editMenu, QStringLiteral("mnuZap"), caption(Caption::Zap)), &QAction::triggered, this,
         [this] { zapRow(currentRow()); });
-    connect(m.action(m_editMenu, QStringLiteral("mnuSortChannels"), 27), &QAction::triggered, this,
-        &Channels::openChannelList);
+    connect(m.action(m_editMenu, QStringLiteral("mnuSortChannels"), caption(Caption::ChannelList)),
+        &QAction::triggered, this, &Channels::openChannelList);
     // After an undo the browser stays on its satellite and transponder when they still exist.
     m_workbench.addUndoActions(this, m_editMenu, [this] {
         const QString shown = m_sat->currentText();
@@ -241,12 +258,14 @@ void Channels::buildMenus()
             list->requery();
     });
 
-    QMenu* transfer = m.menu(QStringLiteral("mnuTransfer"), 29);
+    QMenu* transfer = m.menu(QStringLiteral("mnuTransfer"), caption(Caption::Transfer));
     connect(transfer, &QMenu::aboutToShow, this, [this] { setMode(EditMode::Select); });
-    TransferMenu::addReceiverItems(
-        m, transfer, {30, 32, 33, 34}, this, m_workbench, ImportSource::ReceiverServices);
+    TransferMenu::addReceiverItems(m, transfer,
+        {caption(Caption::GetFromReceiver), caption(Caption::WriteToReceiver),
+            caption(Caption::TestConnection), caption(Caption::OpenSettings)},
+        this, m_workbench, ImportSource::ReceiverServices);
 
-    m.helpMenu(this, 35, 37);
+    m.helpMenu(this, caption(Caption::HelpPage), caption(Caption::About));
 }
 
 void Channels::buildControls()
@@ -255,16 +274,16 @@ void Channels::buildControls()
     auto* layout = new QVBoxLayout(central);
 
     auto* top = new QHBoxLayout;
-    auto* label1 = new QLabel(caption(11), central);
+    auto* label1 = new QLabel(caption(Caption::ServiceType), central);
     label1->setObjectName(QStringLiteral("Label1"));
     m_typ = new QComboBox(central);
     m_typ->setObjectName(QStringLiteral("Typfeld"));
-    for (const QString& entry : TextTable::items(TextTable::dbChannels, 19))
+    for (const QString& entry : ChannelsTexts::serviceTypeFilter())
         if (!entry.isEmpty())
             m_typ->addItem(entry);
     m_typ->setCurrentIndex(-1);
     label1->setBuddy(m_typ);
-    auto* label2 = new QLabel(caption(10), central);
+    auto* label2 = new QLabel(caption(Caption::Satellite), central);
     label2->setObjectName(QStringLiteral("Label2"));
     m_sat = new QComboBox(central);
     m_sat->setObjectName(QStringLiteral("Satfeld"));
@@ -330,10 +349,10 @@ void Channels::buildControls()
     m_grid = new QTableView(central);
     m_grid->setObjectName(QStringLiteral("dgrChannels"));
     m_model = new QStandardItemModel(0, ColumnCount, m_grid);
-    m_model->setHorizontalHeaderLabels({QStringLiteral("SID"), TextTable::item(TextTable::dbChannels, 1, 35),
-        TextTable::item(TextTable::dbChannels, 1, 36), QStringLiteral("NID"), QStringLiteral("Freq GHz"),
-        QStringLiteral("SR"), QStringLiteral("FEC"), QStringLiteral("Pol"), QStringLiteral("Type"),
-        QStringLiteral("CNr")});
+    m_model->setHorizontalHeaderLabels(
+        {QStringLiteral("SID"), ChannelsTexts::serviceColumn(), ChannelsTexts::ownNameColumn(),
+            QStringLiteral("NID"), QStringLiteral("Freq GHz"), QStringLiteral("SR"), QStringLiteral("FEC"),
+            QStringLiteral("Pol"), QStringLiteral("Type"), QStringLiteral("CNr")});
     m_grid->setModel(m_model);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -365,7 +384,7 @@ void Channels::buildControls()
     });
     layout->addWidget(m_grid, 1);
 
-    m_hint = new QLabel(TextTable::text(TextTable::dbXML_Konvertieren, 6), central);
+    m_hint = new QLabel(ChannelsTexts::chooseTypeAndSatellite(), central);
     m_hint->setObjectName(QStringLiteral("Label3"));
     m_hint->setAlignment(Qt::AlignCenter);
     m_hint->setWordWrap(true);
@@ -385,7 +404,7 @@ void Channels::buildControls()
         b->setAutoExclusive(true);
         b->setIcon(style()->standardIcon(icons[i]));
         b->setIconSize(QSize(24, 24));
-        b->setToolTip(caption(i + 1));
+        b->setToolTip(modeToolTip(mode));
         connect(b, &QToolButton::clicked, this, [this, mode] { setMode(mode); });
         modes->addWidget(b);
         m_modeButtons[i] = b;
@@ -404,7 +423,7 @@ void Channels::buildControls()
     addAction(m_leaveMode);
     connect(m_leaveMode, &QAction::triggered, this, [this] { setMode(EditMode::Select); });
 
-    m_line = new QLabel(caption(0), central);
+    m_line = new QLabel(caption(Caption::RenameHint), central);
     m_line->setObjectName(QStringLiteral("Label4"));
     m_line->setWordWrap(true);
     layout->addWidget(m_line);
@@ -421,7 +440,7 @@ void Channels::setMode(EditMode mode)
         m_modeButtons[index]->setChecked(true);
     // A mode that acts on a click must be unmistakable: pointer, line beside the buttons, bold button.
     m_grid->viewport()->setCursor(modeCursor(mode));
-    m_modeLine->setText(ChannelsTexts::modeLine(caption(index + 1), acting));
+    m_modeLine->setText(ChannelsTexts::modeLine(modeToolTip(mode), acting));
     QFont bold = m_modeLine->font();
     bold.setBold(acting);
     m_modeLine->setFont(bold);
@@ -447,8 +466,7 @@ void Channels::requerySatellites()
     QString error;
     const QList<ServiceBrowserData::Satellite> satellites = ServiceBrowserData::satellites(&error);
     if (!error.isEmpty())
-        QMessageBox::critical(
-            this, windowTitle(), TextTable::text(TextTable::dbChannels, 5) + QLatin1Char('\n') + error);
+        QMessageBox::critical(this, windowTitle(), ChannelsTexts::databaseNotOpened(error));
     const QString shown = m_sat->currentText();
     m_sat->clear();
     for (const ServiceBrowserData::Satellite& s : satellites)
@@ -489,7 +507,7 @@ void Channels::channelDataChanged()
 void Channels::setBouquetsAvailable(bool available, const QString& hint)
 {
     menuAction(QStringLiteral("mnuEditBouquets"))->setEnabled(available);
-    m_hint->setText(available ? TextTable::text(TextTable::dbXML_Konvertieren, 6) : hint);
+    m_hint->setText(available ? ChannelsTexts::chooseTypeAndSatellite() : hint);
 }
 
 void Channels::updateTitle()
@@ -503,8 +521,7 @@ void Channels::ReloadTransponders(bool keep)
     if (m_sat->currentText().isEmpty())
         return;
     const auto warn = [this](const QString& error) {
-        QMessageBox::warning(
-            this, windowTitle(), TextTable::text(TextTable::dbChannels, 24) + QLatin1Char('\n') + error);
+        QMessageBox::warning(this, windowTitle(), ChannelsTexts::transpondersNotLoaded(error));
     };
     QString error;
     const QString satellite = ServiceBrowserData::satelliteForComboText(m_sat->currentText(), &error);
@@ -614,8 +631,8 @@ void Channels::rebuildGrid()
     CtlSwitch(true);
     updateSelRemove();
     if (!errors.isEmpty())
-        QMessageBox::information(this, windowTitle(),
-            TextTable::text(TextTable::dbChannels, 3) + QLatin1Char('\n') + errors.join(QLatin1Char('\n')));
+        QMessageBox::information(
+            this, windowTitle(), ChannelsTexts::servicesNotAllShown(errors.join(QLatin1Char('\n'))));
 }
 
 void Channels::applyColumnWidths()
@@ -729,7 +746,7 @@ void Channels::zapRow(int row)
         result = ZapService::zapService(m_workbench.receiver().state(), cell(row, ColCNr).toInt(), &error);
     }
     if (result == ZapService::Result::Failed)
-        QMessageBox::critical(this, windowTitle(), TextTable::text(TextTable::dbBouquet, 9));
+        QMessageBox::critical(this, windowTitle(), ChannelsTexts::zapFailed());
     else if (result == ZapService::Result::NotSwitched || result == ZapService::Result::UnknownService)
         QMessageBox::warning(this, windowTitle(), error);
 }
@@ -741,8 +758,7 @@ void Channels::renamed(int row)
     const int cnr = cell(row, ColCNr).toInt();
     QString error;
     if (!ServiceBrowserData::rename(cnr, cell(row, ColMyServices), &error)) {
-        QMessageBox::warning(
-            this, windowTitle(), TextTable::text(TextTable::dbChannels, 4) + QLatin1Char('\n') + error);
+        QMessageBox::warning(this, windowTitle(), ChannelsTexts::nameNotSaved(error));
         // The editor opens again on what the user typed, so that it can be shortened instead of lost.
         QMetaObject::invokeMethod(
             this, [this, row] { m_grid->edit(m_model->index(row, ColMyServices)); }, Qt::QueuedConnection);
@@ -777,8 +793,7 @@ void Channels::removeTransponder()
     const int position = m_position;
     QString error;
     if (!ServiceBrowserData::removeTransponder(currentKey(), &error)) {
-        QMessageBox::warning(
-            this, windowTitle(), TextTable::text(TextTable::dbChannels, 27) + QLatin1Char('\n') + error);
+        QMessageBox::warning(this, windowTitle(), ChannelsTexts::transponderNotRemoved(error));
         rebuildGrid(); // shows what keeps it, and disables the item again
         return;
     }

@@ -6,19 +6,15 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
-#include <QStringList>
 
-// Builds menus whose captions are items of one text-table entry; actions carry the menu item's name.
+// Builds the menus of a menu bar; menus and actions carry the menu item's name.
 class MenuBuilder
 {
 public:
-    MenuBuilder(QMenuBar* bar, const QStringList& captions)
+    explicit MenuBuilder(QMenuBar* bar)
         : m_bar(bar)
-        , m_captions(captions)
     {
     }
-
-    QMenu* menu(const QString& name, int captionItem) { return menu(name, m_captions.value(captionItem)); }
 
     QMenu* menu(const QString& name, const QString& caption)
     {
@@ -26,11 +22,6 @@ public:
         m->setObjectName(name);
         m->menuAction()->setObjectName(name);
         return m;
-    }
-
-    QAction* action(QMenu* parent, const QString& name, int captionItem, bool enabled = false)
-    {
-        return action(parent, name, m_captions.value(captionItem), enabled);
     }
 
     QAction* action(QMenu* parent, const QString& name, const QString& caption, bool enabled = false)
@@ -42,12 +33,12 @@ public:
     }
 
     // The "?" menu: the help page and the about box.
-    QMenu* helpMenu(QWidget* owner, int systemCaption, int infoCaption)
+    QMenu* helpMenu(QWidget* owner, const QString& helpCaption, const QString& aboutCaption)
     {
         QMenu* help = menu(QStringLiteral("mnuHelp"), QStringLiteral("?"));
-        QObject::connect(action(help, QStringLiteral("mnuHelpSystem"), systemCaption, true),
+        QObject::connect(action(help, QStringLiteral("mnuHelpSystem"), helpCaption, true),
             &QAction::triggered, owner, [owner] { HelpPage::openOrExplain(owner); });
-        QObject::connect(action(help, QStringLiteral("mnuHelpInfo"), infoCaption, true), &QAction::triggered,
+        QObject::connect(action(help, QStringLiteral("mnuHelpInfo"), aboutCaption, true), &QAction::triggered,
             owner, [owner] {
                 frmAbout about(owner);
                 about.exec();
@@ -55,9 +46,9 @@ public:
         return help;
     }
 
-    QMenu* submenu(QMenu* parent, const QString& name, int captionItem)
+    QMenu* submenu(QMenu* parent, const QString& name, const QString& caption)
     {
-        QMenu* m = parent->addMenu(m_captions.value(captionItem));
+        QMenu* m = parent->addMenu(caption);
         m->setObjectName(name);
         m->menuAction()->setObjectName(name);
         return m;
@@ -65,5 +56,4 @@ public:
 
 private:
     QMenuBar* m_bar;
-    QStringList m_captions;
 };

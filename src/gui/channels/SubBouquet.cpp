@@ -7,7 +7,6 @@
 #include "channels/ListKey.h"
 #include "channels/ServiceRename.h"
 #include "channels/ZapService.h"
-#include "core/TextTable.h"
 #include "gui/Workbench.h"
 #include "gui/channels/BouquetImages.h"
 #include "gui/channels/Bouquets.h"
@@ -560,7 +559,7 @@ void SubBouquet::zapPressed()
             = ZapService::zapService(m_tree->workbench().receiver().state(), row.cnr, &error);
         QApplication::restoreOverrideCursor();
         if (result == ZapService::Result::Failed)
-            QMessageBox::critical(this, windowTitle(), TextTable::text(TextTable::dbBouquet, 9));
+            QMessageBox::critical(this, windowTitle(), ChannelsTexts::zapFailed());
         else if (result == ZapService::Result::NotSwitched || result == ZapService::Result::UnknownService)
             QMessageBox::warning(this, windowTitle(), error);
         return;

@@ -7,7 +7,7 @@
 #include "gui/core/Einstellungen.h"
 #include "gui/receiver/ReceiverWindowCommands.h"
 #include "gui/ui/BusyCursor.h"
-#include "gui/zapit/MessageBoxReporter.h"
+#include "gui/ui/MessageBoxPrompt.h"
 #include "receiver/ReceiverBackup.h"
 #include "receiver/ReceiverCommands.h"
 #include "receiver/ReceiverTexts.h"
@@ -88,9 +88,9 @@ void TransferMenu::check(QWidget* owner, ReceiverWindowCommands& receiver)
 bool TransferMenu::restore(QWidget* owner, ReceiverWindowCommands& receiver)
 {
     QStringList names = ReceiverBackup::list();
-    MessageBoxReporter boxes(owner);
+    MessageBoxPrompt boxes(owner);
     if (names.isEmpty()) {
-        boxes.message(ZapitReporter::Icon::Critical, ReceiverTexts::noBackup());
+        boxes.message(UserPrompt::Icon::Critical, ReceiverTexts::noBackup());
         return false;
     }
     std::reverse(names.begin(), names.end());

@@ -2,6 +2,8 @@
 
 #include "zapit/ImportSource.h"
 
+#include <QString>
+
 class MenuBuilder;
 class QMainWindow;
 class QMenu;
@@ -13,13 +15,13 @@ class Workbench;
 class TransferMenu
 {
 public:
-    // The window's text-table items that caption get, write, test and the settings.
+    // The window's captions of get, write, test and the settings.
     struct Captions
     {
-        int get;
-        int write;
-        int test;
-        int settings;
+        QString get;
+        QString write;
+        QString test;
+        QString settings;
     };
     // Get (as `source`), write and test, the check and the restore, then the settings. A completed get or
     // write is announced in the owner's status bar.

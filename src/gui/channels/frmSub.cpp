@@ -1,6 +1,6 @@
 #include "gui/channels/frmSub.h"
 
-#include "core/TextTable.h"
+#include "channels/ChannelsTexts.h"
 #include "gui/channels/Bouquets.h"
 #include "gui/channels/SubBouquet.h"
 
@@ -12,11 +12,11 @@ frmSub::frmSub(Bouquets* tree)
 {
     setObjectName(QStringLiteral("frmSub"));
     setAttribute(Qt::WA_DeleteOnClose);
-    m_menu = new QMenu(TextTable::text(TextTable::dbfrmSub, 0), this);
+    m_menu = new QMenu(ChannelsTexts::entryMenu(), this);
     m_menu->setObjectName(QStringLiteral("mnuBearb"));
-    m_zap = m_menu->addAction(TextTable::text(TextTable::dbfrmSub, 1));
+    m_zap = m_menu->addAction(ChannelsTexts::entryMenuZap());
     m_zap->setObjectName(QStringLiteral("mnuZap"));
-    m_del = m_menu->addAction(TextTable::text(TextTable::dbfrmSub, 2));
+    m_del = m_menu->addAction(ChannelsTexts::entryMenuRemove());
     m_del->setObjectName(QStringLiteral("mnuDel"));
     connect(m_zap, &QAction::triggered, this, [this] {
         if (!m_tree)

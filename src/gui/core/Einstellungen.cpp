@@ -3,7 +3,6 @@
 #include "core/CoreTexts.h"
 #include "core/Settings.h"
 #include "core/SettingsKeys.h"
-#include "core/TextTable.h"
 
 #include <QEvent>
 #include <QFocusEvent>
@@ -19,9 +18,9 @@
 #include <QVBoxLayout>
 
 namespace {
-QLabel* label(const QString& objectName, int entry, QWidget* parent)
+QLabel* label(const QString& objectName, const QString& text, QWidget* parent)
 {
-    auto* l = new QLabel(TextTable::text(TextTable::dbEinstellungen, entry), parent);
+    auto* l = new QLabel(text, parent);
     l->setObjectName(objectName);
     return l;
 }
@@ -40,13 +39,13 @@ Einstellungen::Einstellungen(const PasswordStore& keyring, QWidget* parent)
 {
     setObjectName(QStringLiteral("Einstellungen"));
     setModal(true);
-    setWindowTitle(TextTable::text(TextTable::dbEinstellungen, 2));
+    setWindowTitle(CoreTexts::settingsTitle());
 
     auto* frame = new QGroupBox(this);
     frame->setObjectName(QStringLiteral("Frameset(0)"));
     auto* fields = new QVBoxLayout(frame);
 
-    fields->addWidget(label(QStringLiteral("Label1"), 3, frame));
+    fields->addWidget(label(QStringLiteral("Label1"), CoreTexts::receiverAddressLabel(), frame));
     auto* ipRow = new QHBoxLayout;
     for (int i = 0; i < 4; ++i) {
         m_ip[i] = box(QStringLiteral("IP(%1)").arg(i), frame);
@@ -61,16 +60,16 @@ Einstellungen::Einstellungen(const PasswordStore& keyring, QWidget* parent)
     ipRow->addStretch();
     fields->addLayout(ipRow);
 
-    fields->addWidget(label(QStringLiteral("Label6"), 7, frame));
+    fields->addWidget(label(QStringLiteral("Label6"), CoreTexts::satellitesPathLabel(), frame));
     m_cnfDir = box(QStringLiteral("CnfDir"), frame);
     fields->addWidget(m_cnfDir);
-    fields->addWidget(label(QStringLiteral("Label2"), 4, frame));
+    fields->addWidget(label(QStringLiteral("Label2"), CoreTexts::zapitPathLabel(), frame));
     m_pfad = box(QStringLiteral("Pfad"), frame);
     fields->addWidget(m_pfad);
-    fields->addWidget(label(QStringLiteral("Label3"), 5, frame));
+    fields->addWidget(label(QStringLiteral("Label3"), CoreTexts::userNameLabel(), frame));
     m_username = box(QStringLiteral("Username"), frame);
     fields->addWidget(m_username);
-    fields->addWidget(label(QStringLiteral("Label4"), 6, frame));
+    fields->addWidget(label(QStringLiteral("Label4"), CoreTexts::passwordLabel(), frame));
     m_password = box(QStringLiteral("Password"), frame);
     m_password->setEchoMode(QLineEdit::Password);
     fields->addWidget(m_password);
@@ -170,7 +169,7 @@ bool Einstellungen::checkAddressBox(int index)
     if (isValidAddressPart(m_ip[index]->text()))
         return true;
     m_warning = true;
-    QMessageBox::warning(this, windowTitle(), TextTable::text(TextTable::dbEinstellungen, 0));
+    QMessageBox::warning(this, windowTitle(), CoreTexts::addressPartInvalid());
     m_warning = false;
     // The box takes the focus back once this window is active again.
     activateWindow();

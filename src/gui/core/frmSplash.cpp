@@ -4,7 +4,6 @@
 #include "core/CoreTexts.h"
 #include "core/Settings.h"
 #include "core/SettingsKeys.h"
-#include "core/TextTable.h"
 #include "db/Database.h"
 
 #include <QFile>
@@ -44,25 +43,24 @@ frmSplash::frmSplash(MainWindowFactory loadMainWindows, ShowMainWindow showMainW
     version->setFont(bold12);
     version->setAlignment(Qt::AlignCenter);
 
-    const QStringList texts = TextTable::items(TextTable::dbfrmAbout, 2);
-    auto* heading = new QLabel(texts.value(0), frame);
+    auto* heading = new QLabel(CoreTexts::noticeHeading(), frame);
     heading->setObjectName(QStringLiteral("Label1"));
     QFont bold = heading->font();
     bold.setBold(true);
     heading->setFont(bold);
 
-    auto* notice = new QPlainTextEdit(texts.value(2), frame);
+    auto* notice = new QPlainTextEdit(CoreTexts::noticeText(), frame);
     notice->setObjectName(QStringLiteral("Text1"));
     notice->setReadOnly(true);
     notice->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
-    auto* below = new QLabel(texts.value(1), frame);
+    auto* below = new QLabel(CoreTexts::noticeConfirmation(), frame);
     below->setObjectName(QStringLiteral("Label2"));
     below->setWordWrap(true);
 
-    m_notAccept = new QPushButton(texts.value(3), frame);
+    m_notAccept = new QPushButton(CoreTexts::declineNotice(), frame);
     m_notAccept->setObjectName(QStringLiteral("NotAccept"));
-    m_accept = new QPushButton(texts.value(4), frame);
+    m_accept = new QPushButton(CoreTexts::acceptNotice(), frame);
     m_accept->setObjectName(QStringLiteral("Accept"));
     connect(m_accept, &QPushButton::clicked, this, &frmSplash::onAccept);
     connect(m_notAccept, &QPushButton::clicked, this, &frmSplash::onNotAccept);
@@ -137,7 +135,7 @@ void frmSplash::onAccept()
 {
     Settings::write(SettingsKeys::Local, SettingsKeys::Version, AppState::Version);
     if (m_databaseExisted)
-        QMessageBox::critical(this, CoreTexts::programName(), TextTable::text(TextTable::dbfrmAbout, 5));
+        QMessageBox::critical(this, CoreTexts::programName(), CoreTexts::databaseUpgraded());
     m_showMainWindow();
     finish();
 }

@@ -3,7 +3,6 @@
 #include "catalogue/Catalogue.h"
 #include "core/Settings.h"
 #include "core/SettingsKeys.h"
-#include "core/TextTable.h"
 #include "encoding/EncodingList.h"
 #include "encoding/EncodingState.h"
 #include "encoding/EncodingTexts.h"
@@ -50,10 +49,7 @@ constexpr PresetEntry Presets[] = {
     {"CBR (Must set bit rate)", 12},
 };
 
-QString caption(int item)
-{
-    return TextTable::item(TextTable::dbfrmVBLame, 1, item);
-}
+using Caption = EncodingTexts::Caption;
 } // namespace
 
 frmVBLame::frmVBLame(
@@ -64,11 +60,11 @@ frmVBLame::frmVBLame(
     , m_batch(std::make_unique<EncodingBatch>(list, std::move(encoder), state))
 {
     setObjectName(QStringLiteral("frmVBLame"));
-    setWindowTitle(caption(0));
+    setWindowTitle(EncodingTexts::caption(Caption::WindowTitle));
     auto* layout = new QVBoxLayout(this);
 
     auto* presetRow = new QHBoxLayout;
-    auto* label1 = new QLabel(caption(1));
+    auto* label1 = new QLabel(EncodingTexts::caption(Caption::Preset));
     label1->setObjectName(QStringLiteral("Label1"));
     m_cboOption = new QComboBox;
     m_cboOption->setObjectName(QStringLiteral("cboOption"));
@@ -91,7 +87,7 @@ frmVBLame::frmVBLame(
     layout->addWidget(m_grid, 1);
 
     auto* targetRow = new QHBoxLayout;
-    auto* lblZiel = new QLabel(caption(4));
+    auto* lblZiel = new QLabel(EncodingTexts::caption(Caption::Target));
     lblZiel->setObjectName(QStringLiteral("LblZielordner"));
     m_txtOutputMp3File = new QLineEdit;
     m_txtOutputMp3File->setObjectName(QStringLiteral("txtOutputMp3File"));
@@ -105,10 +101,11 @@ frmVBLame::frmVBLame(
     m_picOrganize = new QWidget;
     m_picOrganize->setObjectName(QStringLiteral("PicOrganize"));
     auto* organize = new QGridLayout(m_picOrganize);
-    organize->addWidget(new QLabel(caption(2)), 0, 0);
-    organize->addWidget(new QLabel(caption(3)), 1, 0);
+    organize->addWidget(new QLabel(EncodingTexts::caption(Caption::Folder)), 0, 0);
+    organize->addWidget(new QLabel(EncodingTexts::caption(Caption::FileName)), 1, 0);
+    const Caption folderCaptions[] = {Caption::Genre, Caption::Artist, Caption::Year, Caption::Album};
     for (int k = 0; k < 4; ++k) {
-        auto* b = new QPushButton(caption(10 + k));
+        auto* b = new QPushButton(EncodingTexts::caption(folderCaptions[k]));
         b->setObjectName(QStringLiteral("cmdO_%1").arg(k));
         organize->addWidget(b, 0, k + 1);
         m_cmdO.append(b);
@@ -116,9 +113,9 @@ frmVBLame::frmVBLame(
             m_txtOutputMp3File->setText(TargetName::appendFolderPlaceholder(m_txtOutputMp3File->text(), k));
         });
     }
-    const int fileCaptions[] = {11, 13, 14};
+    const Caption fileCaptions[] = {Caption::Artist, Caption::Album, Caption::Title};
     for (int k = 0; k < 3; ++k) {
-        auto* b = new QPushButton(caption(fileCaptions[k]));
+        auto* b = new QPushButton(EncodingTexts::caption(fileCaptions[k]));
         b->setObjectName(QStringLiteral("CmdF_%1").arg(k));
         organize->addWidget(b, 1, k + 1);
         m_cmdF.append(b);
@@ -134,9 +131,10 @@ frmVBLame::frmVBLame(
     layout->addWidget(m_picOrganize);
 
     auto* optionsRow = new QGridLayout;
-    const int checkCaptions[] = {5, 17, 18, 19};
+    const Caption checkCaptions[]
+        = {Caption::DeleteWav, Caption::Normalise, Caption::RemoveDropouts, Caption::ReplaceMp3};
     for (int k = 0; k < 4; ++k) {
-        m_check[k] = new QCheckBox(caption(checkCaptions[k]));
+        m_check[k] = new QCheckBox(EncodingTexts::caption(checkCaptions[k]));
         m_check[k]->setObjectName(QStringLiteral("Check%1").arg(k + 1));
         optionsRow->addWidget(m_check[k], k / 2, k % 2);
     }
@@ -147,9 +145,9 @@ frmVBLame::frmVBLame(
     m_cmdEncode->setObjectName(QStringLiteral("cmdEncode"));
     m_cmdWaveEdit = new QPushButton(EncodingTexts::message(EncodingTexts::WaveEditCaption));
     m_cmdWaveEdit->setObjectName(QStringLiteral("cmdWaveEdit"));
-    m_cmdSelAll = new QPushButton(caption(7));
+    m_cmdSelAll = new QPushButton(EncodingTexts::caption(Caption::SelectAll));
     m_cmdSelAll->setObjectName(QStringLiteral("CmdSelAll"));
-    m_cmdExit = new QPushButton(caption(9));
+    m_cmdExit = new QPushButton(EncodingTexts::caption(Caption::Close));
     m_cmdExit->setObjectName(QStringLiteral("CmdExit"));
     buttons->addWidget(m_cmdEncode);
     buttons->addWidget(m_cmdWaveEdit);
@@ -278,7 +276,7 @@ void frmVBLame::onSelectionChanged()
         && m_list->row(current.row()).file == EncodingTexts::message(EncodingTexts::WavMissing)) {
         const EncodingRow row = m_list->row(current.row());
         QMessageBox box(QMessageBox::Question, EncodingTexts::message(EncodingTexts::WavMissing),
-            TextTable::text(TextTable::dbfrmVBLame, 3) + QStringLiteral("\n\n") + m_list->wavPath(row),
+            EncodingTexts::deleteMissingTrackQuestion() + QStringLiteral("\n\n") + m_list->wavPath(row),
             QMessageBox::NoButton, this);
         QPushButton* one
             = box.addButton(EncodingTexts::message(EncodingTexts::DeleteThis), QMessageBox::AcceptRole);

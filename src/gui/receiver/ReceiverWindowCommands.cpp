@@ -1,7 +1,7 @@
 #include "gui/receiver/ReceiverWindowCommands.h"
 
+#include "gui/receiver/frmConnectErr.h"
 #include "gui/zapit/DLprogress.h"
-#include "gui/zapit/MessageBoxReporter.h"
 #include "gui/zapit/StartImport.h"
 #include "receiver/ReceiverCommands.h"
 #include "receiver/TelnetJob.h"
@@ -14,28 +14,33 @@ namespace {
 class OwnerScope
 {
 public:
-    OwnerScope(WidgetReceiverUi& ui, QWidget* owner)
-        : m_ui(ui)
+    OwnerScope(MessageBoxPrompt& prompt, QWidget* owner)
+        : m_prompt(prompt)
     {
-        m_ui.setOwner(owner);
+        m_prompt.setOwner(owner);
     }
-    ~OwnerScope() { m_ui.setOwner(nullptr); }
+    ~OwnerScope() { m_prompt.setOwner(nullptr); }
 
 private:
-    WidgetReceiverUi& m_ui;
+    MessageBoxPrompt& m_prompt;
 };
 } // namespace
 
 ReceiverWindowCommands::ReceiverWindowCommands()
 {
-    m_state.setUi(&m_ui);
+    m_state.setPrompt(&m_prompt);
+    m_state.connectionWindow = [this](const ReceiverState& state) {
+        frmConnectErr window(state, m_prompt.owner());
+        window.exec();
+    };
     m_state.telnetJobLauncher = [this] { launchTelnetWindow(); };
 }
 
 ReceiverWindowCommands::~ReceiverWindowCommands()
 {
     m_state.telnetJobLauncher = nullptr;
-    m_state.setUi(nullptr);
+    m_state.connectionWindow = nullptr;
+    m_state.setPrompt(nullptr);
 }
 
 void ReceiverWindowCommands::launchTelnetWindow()
@@ -53,7 +58,7 @@ void ReceiverWindowCommands::launchTelnetWindow()
 bool ReceiverWindowCommands::getFromReceiver(
     QWidget* owner, ImportSource source, const std::function<void()>& dataChanged)
 {
-    OwnerScope scope(m_ui, owner);
+    OwnerScope scope(m_prompt, owner);
     ImportRequest request;
     request.source = source;
     request.download = [this](const QString& folder) { return ReceiverCommands::download(m_state, folder); };
@@ -63,13 +68,12 @@ bool ReceiverWindowCommands::getFromReceiver(
 
 bool ReceiverWindowCommands::writeToReceiver(QWidget* owner)
 {
-    OwnerScope scope(m_ui, owner);
-    MessageBoxReporter boxes(owner);
-    return ReceiverCommands::writeToReceiver(m_state, boxes, false);
+    OwnerScope scope(m_prompt, owner);
+    return ReceiverCommands::writeToReceiver(m_state, m_prompt, false);
 }
 
 bool ReceiverWindowCommands::testConnection(QWidget* owner)
 {
-    OwnerScope scope(m_ui, owner);
+    OwnerScope scope(m_prompt, owner);
     return ReceiverCommands::testConnection(m_state);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/receiver/WidgetReceiverUi.h"
+#include "gui/ui/MessageBoxPrompt.h"
 #include "receiver/ReceiverState.h"
 #include "zapit/ImportSource.h"
 
@@ -14,8 +14,8 @@ class QWidget;
 class ReceiverWindowCommands
 {
 public:
-    // Installs the widget ReceiverUi and the hidden transfer window of the telnet jobs. The text table must
-    // be filled.
+    // Installs the message boxes, the connection window and the hidden transfer window of the telnet jobs.
+    // The text table must be filled.
     ReceiverWindowCommands();
     ~ReceiverWindowCommands();
     ReceiverWindowCommands(const ReceiverWindowCommands&) = delete;
@@ -36,5 +36,6 @@ private:
     void launchTelnetWindow();
 
     ReceiverState m_state;
-    WidgetReceiverUi m_ui;
+    // Over the window that started the running command, else the active window.
+    MessageBoxPrompt m_prompt;
 };

@@ -2,7 +2,6 @@
 
 #include "core/Settings.h"
 #include "core/SettingsKeys.h"
-#include "core/TextTable.h"
 #include "receiver/ConnectionDiagnosis.h"
 #include "receiver/ReceiverTexts.h"
 #include "receiver/cPing.h"
@@ -20,11 +19,6 @@ namespace {
 constexpr int px(int twips)
 {
     return twips / 15;
-}
-
-QString item(int number)
-{
-    return TextTable::item(TextTable::dbInternet_Prozeduren, 5, number);
 }
 } // namespace
 
@@ -86,10 +80,10 @@ frmConnectErr::frmConnectErr(const ReceiverState& state, QWidget* parent)
     m_label1->setText(ConnectionDiagnosis::headline(m_state));
     m_picture1->setPixmap(image(ConnectionDiagnosis::succeeded(m_state) ? 1 : 2).pixmap(32, 32));
     m_cmdHelp->setIcon(image(3));
-    m_cmdHelp->setToolTip(item(6));
-    setWindowTitle(item(5));
-    m_label3->setText(item(1));
-    m_cancelButton->setText(item(2));
+    m_cmdHelp->setToolTip(ReceiverTexts::showDetails());
+    setWindowTitle(ReceiverTexts::connectionWindowTitle());
+    m_label3->setText(ReceiverTexts::diagnosisLabel());
+    m_cancelButton->setText(ReceiverTexts::closeButton());
     m_cmdHelp->setVisible(true);
 
     connect(m_cmdHelp, &QToolButton::clicked, this, &frmConnectErr::CmdHelp_Click);
@@ -115,7 +109,7 @@ void frmConnectErr::CmdHelp_Click()
 
 void frmConnectErr::CmdPingDBox_Click()
 {
-    m_mssgBox->setPlainText(TextTable::text(TextTable::dbInternet_Prozeduren, 6));
+    m_mssgBox->setPlainText(ReceiverTexts::pingSent());
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_busy = true;
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

@@ -1,11 +1,11 @@
 #include "gui/recorder/Aufnahme.h"
 
 #include "catalogue/CatalogueText.h"
+#include "catalogue/CatalogueTexts.h"
 #include "catalogue/TrackQuery.h"
 #include "catalogue/TrackRow.h"
 #include "core/Settings.h"
 #include "core/SettingsKeys.h"
-#include "core/TextTable.h"
 #include "db/Database.h"
 #include "encoding/EncodingState.h"
 #include "encoding/LameTrackEncoder.h"
@@ -23,6 +23,7 @@
 #include "platform/Clock.h"
 #include "receiver/HttpRequest.h"
 #include "receiver/ReceiverState.h"
+#include "receiver/ReceiverTexts.h"
 #include "recorder/CatalogueFinishedTrackStore.h"
 #include "recorder/MusicChannels.h"
 #include "recorder/ProgrammeInfo.h"
@@ -106,8 +107,6 @@ Aufnahme::Aufnahme(Workbench& workbench, QWidget* parent)
     setObjectName(QStringLiteral("Aufnahme"));
     setAttribute(Qt::WA_DeleteOnClose);
     m_workbench.setWindow(Workbench::Window::Recorder, this);
-    m_messages = TextTable::items(TextTable::dbAufnahme, 3);
-    m_captions = TextTable::items(TextTable::dbAufnahme, 0);
     buildControls();
     buildMenus();
     applyTexts();
@@ -120,16 +119,6 @@ Aufnahme::~Aufnahme()
 {
     if (m_tray)
         m_tray->hide();
-}
-
-QString Aufnahme::caption(int item) const
-{
-    return m_captions.value(item);
-}
-
-QString Aufnahme::message(int item) const
-{
-    return m_messages.value(item);
 }
 
 void Aufnahme::buildControls()
@@ -319,41 +308,45 @@ void Aufnahme::buildMenus()
         return a;
     };
 
-    m_mnuDatei = menu("mnuDatei", caption(16));
-    connect(action(m_mnuDatei, "mnuTransponder", caption(26)), &QAction::triggered, this,
-        [this] { switchTo(int(Workbench::Window::Channels)); });
-    connect(action(m_mnuDatei, "mnuBouquets", caption(27)), &QAction::triggered, this,
-        [this] { switchTo(int(Workbench::Window::Bouquets)); });
+    m_mnuDatei = menu("mnuDatei", RecorderTexts::caption(RecorderTexts::FileMenu));
+    connect(action(m_mnuDatei, "mnuTransponder", RecorderTexts::caption(RecorderTexts::ChannelsMenu)),
+        &QAction::triggered, this, [this] { switchTo(int(Workbench::Window::Channels)); });
+    connect(action(m_mnuDatei, "mnuBouquets", RecorderTexts::caption(RecorderTexts::BouquetsMenu)),
+        &QAction::triggered, this, [this] { switchTo(int(Workbench::Window::Bouquets)); });
     m_mnuDatei->addSeparator();
-    connect(action(m_mnuDatei, "mnuExit", caption(28)), &QAction::triggered, this, &QWidget::close);
+    connect(action(m_mnuDatei, "mnuExit", RecorderTexts::caption(RecorderTexts::ExitMenu)),
+        &QAction::triggered, this, &QWidget::close);
 
-    QMenu* settings = menu("mnuEinstellungen", caption(13));
-    connect(action(settings, "mnuFilter", caption(15)), &QAction::triggered, this, &Aufnahme::showLibrary);
-    connect(action(settings, "mnuDelChannels", caption(21)), &QAction::triggered, this,
-        &Aufnahme::deleteChannels);
-    m_mnuOrdner = action(settings, "mnuOrdner", caption(14));
+    QMenu* settings = menu("mnuEinstellungen", RecorderTexts::caption(RecorderTexts::SettingsMenu));
+    connect(action(settings, "mnuFilter", RecorderTexts::caption(RecorderTexts::LibraryMenu)),
+        &QAction::triggered, this, &Aufnahme::showLibrary);
+    connect(action(settings, "mnuDelChannels", RecorderTexts::caption(RecorderTexts::ClearChannelsMenu)),
+        &QAction::triggered, this, &Aufnahme::deleteChannels);
+    m_mnuOrdner = action(settings, "mnuOrdner", RecorderTexts::caption(RecorderTexts::RecordFolderMenu));
     connect(m_mnuOrdner, &QAction::triggered, this, &Aufnahme::chooseFolder);
-    m_mnuDevices = action(settings, "mnudevices", caption(20));
+    m_mnuDevices = action(settings, "mnudevices", RecorderTexts::caption(RecorderTexts::DeviceMenu));
     connect(m_mnuDevices, &QAction::triggered, this, &Aufnahme::showDevices);
 
-    QMenu* extras = menu("mnuExtras", caption(19));
+    QMenu* extras = menu("mnuExtras", RecorderTexts::caption(RecorderTexts::ExtrasMenu));
     connect(extras, &QMenu::aboutToShow, this, [this] {
         m_txInterpret->setFocus();
         if (m_recordFolder.isEmpty())
-            QMessageBox::question(this, windowTitle(), TextTable::item(TextTable::dbAufnahme, 1, 0),
+            QMessageBox::question(this, windowTitle(), RecorderTexts::recordFolderNotChosen(),
                 QMessageBox::StandardButtons(QMessageBox::Ok));
     });
-    connect(action(extras, "mnuMP3", caption(17)), &QAction::triggered, this, &Aufnahme::showEncoder);
-    m_mnuEdit = action(extras, "mnuEdit", caption(30));
+    connect(action(extras, "mnuMP3", RecorderTexts::caption(RecorderTexts::EncodeMenu)), &QAction::triggered,
+        this, &Aufnahme::showEncoder);
+    m_mnuEdit = action(extras, "mnuEdit", RecorderTexts::caption(RecorderTexts::WaveEditorMenu));
     connect(m_mnuEdit, &QAction::triggered, this, &Aufnahme::editTracks);
     extras->addSeparator();
-    m_mnuBackground = action(extras, "mnuBackground", caption(25));
+    m_mnuBackground
+        = action(extras, "mnuBackground", RecorderTexts::caption(RecorderTexts::ToBackgroundMenu));
     connect(m_mnuBackground, &QAction::triggered, this, &Aufnahme::toBackground);
 
     QMenu* help = menu("mnuHelp", QStringLiteral("?"));
-    connect(action(help, "mnuHelpSystem", message(16)), &QAction::triggered, this,
+    connect(action(help, "mnuHelpSystem", RecorderTexts::helpMenu()), &QAction::triggered, this,
         [this] { HelpPage::openOrExplain(this); });
-    connect(action(help, "mnuHelpInfo", message(17)), &QAction::triggered, this, [this] {
+    connect(action(help, "mnuHelpInfo", RecorderTexts::aboutMenu()), &QAction::triggered, this, [this] {
         frmAbout about(this);
         about.exec();
     });
@@ -361,31 +354,34 @@ void Aufnahme::buildMenus()
     // The popup menu of the notification-area icon.
     m_mnuBar = new QMenu(this);
     m_mnuBar->setObjectName(QStringLiteral("mnuBar"));
-    m_mnuTrack = action(m_mnuBar, "mnuTrack", caption(8));
+    m_mnuTrack = action(m_mnuBar, "mnuTrack", RecorderTexts::caption(RecorderTexts::KeepTrack));
     m_mnuTrack->setCheckable(true);
     connect(m_mnuTrack, &QAction::triggered, this, [this](bool on) { m_check2->setChecked(on); });
-    m_mnuAbbr = action(m_mnuBar, "mnuAbbr", message(22));
+    m_mnuAbbr = action(m_mnuBar, "mnuAbbr", RecorderTexts::stopRecordingMenu());
     connect(m_mnuAbbr, &QAction::triggered, this, [this] { m_check1->setChecked(false); });
-    m_mnuScan = action(m_mnuBar, "mnuScan", caption(7));
+    m_mnuScan = action(m_mnuBar, "mnuScan", RecorderTexts::caption(RecorderTexts::StartRecording));
     connect(m_mnuScan, &QAction::triggered, this, [this] { m_check1->setChecked(true); });
     m_mnuBar->addSeparator();
-    m_mnuMP3pop = action(m_mnuBar, "mnuMP3pop", caption(17));
+    m_mnuMP3pop = action(m_mnuBar, "mnuMP3pop", RecorderTexts::caption(RecorderTexts::EncodeMenu));
     connect(m_mnuMP3pop, &QAction::triggered, this, &Aufnahme::showEncoder);
-    m_mnuEditpop = action(m_mnuBar, "mnuEditpop", caption(30));
+    m_mnuEditpop = action(m_mnuBar, "mnuEditpop", RecorderTexts::caption(RecorderTexts::WaveEditorMenu));
     connect(m_mnuEditpop, &QAction::triggered, this, &Aufnahme::editTracks);
-    connect(action(m_mnuBar, "mnuFilterpop", caption(15)), &QAction::triggered, this, &Aufnahme::showLibrary);
-    m_mnuOrdnerpop = action(m_mnuBar, "mnuOrdnerpop", caption(14));
+    connect(action(m_mnuBar, "mnuFilterpop", RecorderTexts::caption(RecorderTexts::LibraryMenu)),
+        &QAction::triggered, this, &Aufnahme::showLibrary);
+    m_mnuOrdnerpop
+        = action(m_mnuBar, "mnuOrdnerpop", RecorderTexts::caption(RecorderTexts::RecordFolderMenu));
     connect(m_mnuOrdnerpop, &QAction::triggered, this, &Aufnahme::chooseFolder);
-    m_mnuDevicespop = action(m_mnuBar, "mnudevicespop", caption(20));
+    m_mnuDevicespop = action(m_mnuBar, "mnudevicespop", RecorderTexts::caption(RecorderTexts::DeviceMenu));
     connect(m_mnuDevicespop, &QAction::triggered, this, &Aufnahme::showDevices);
     m_mnuBar->addSeparator();
-    connect(action(m_mnuBar, "mnuRestorepop", message(23)), &QAction::triggered, this,
+    connect(action(m_mnuBar, "mnuRestorepop", RecorderTexts::restoreWindowMenu()), &QAction::triggered, this,
         &Aufnahme::restoreFromBackground);
-    connect(action(m_mnuBar, "mnuEndepop", caption(31)), &QAction::triggered, this, [this] {
-        restoreFromBackground();
-        close();
-    });
-    QAction* back = action(m_mnuBar, "mnuBackpop", caption(25));
+    connect(action(m_mnuBar, "mnuEndepop", RecorderTexts::caption(RecorderTexts::QuitProgram)),
+        &QAction::triggered, this, [this] {
+            restoreFromBackground();
+            close();
+        });
+    QAction* back = action(m_mnuBar, "mnuBackpop", RecorderTexts::caption(RecorderTexts::ToBackgroundMenu));
     back->setEnabled(false);
     connect(m_mnuBar, &QMenu::aboutToShow, this, &Aufnahme::trayMenuOpening);
     SetPopupMode(true);
@@ -393,23 +389,30 @@ void Aufnahme::buildMenus()
 
 void Aufnahme::applyTexts()
 {
-    setWindowTitle(message(15));
-    for (int i = 1; i <= 7; ++i)
-        m_label[i]->setText(caption(i - 1));
-    m_label[9]->setText(caption(23));
-    m_label[11]->setText(caption(24));
-    m_lblKanal->setText(message(13));
-    m_check1->setText(caption(7));
-    m_check2->setText(caption(8));
-    m_frame1->setTitle(caption(9));
+    setWindowTitle(RecorderTexts::recorderCaption());
+    m_label[1]->setText(RecorderTexts::caption(RecorderTexts::LevelLabel));
+    m_label[2]->setText(RecorderTexts::caption(RecorderTexts::TrackProgressLabel));
+    m_label[3]->setText(RecorderTexts::caption(RecorderTexts::GenreLabel));
+    m_label[4]->setText(RecorderTexts::caption(RecorderTexts::ArtistLabel));
+    m_label[5]->setText(RecorderTexts::caption(RecorderTexts::TitleLabel));
+    m_label[6]->setText(RecorderTexts::caption(RecorderTexts::AlbumLabel));
+    m_label[7]->setText(RecorderTexts::caption(RecorderTexts::YearLabel));
+    m_label[9]->setText(RecorderTexts::caption(RecorderTexts::NewLegend));
+    m_label[11]->setText(RecorderTexts::caption(RecorderTexts::InCatalogueLegend));
+    m_lblKanal->setText(RecorderTexts::channelLabel());
+    m_check1->setText(RecorderTexts::caption(RecorderTexts::StartRecording));
+    m_check2->setText(RecorderTexts::caption(RecorderTexts::KeepTrack));
+    m_frame1->setTitle(RecorderTexts::caption(RecorderTexts::AutoKeep));
+    const RecorderTexts::Caption options[3]
+        = {RecorderTexts::KeepNone, RecorderTexts::KeepAll, RecorderTexts::KeepByLibrary};
     for (int i = 0; i < 3; ++i)
-        m_optSel[i]->setText(caption(10 + i));
-    m_cmdTrack->setText(caption(18));
-    m_cmdRefresh->setText(caption(22));
-    m_cmdExit->setToolTip(caption(31));
-    m_cmdExit->setText(caption(32));
-    m_cmdInfo->setToolTip(caption(33));
-    m_cmdFiles->setToolTip(TextTable::text(TextTable::dbAufnahme, 6));
+        m_optSel[i]->setText(RecorderTexts::caption(options[i]));
+    m_cmdTrack->setText(RecorderTexts::caption(RecorderTexts::SplitTrack));
+    m_cmdRefresh->setText(RecorderTexts::caption(RecorderTexts::Refresh));
+    m_cmdExit->setToolTip(RecorderTexts::caption(RecorderTexts::QuitProgram));
+    m_cmdExit->setText(RecorderTexts::caption(RecorderTexts::EndButton));
+    m_cmdInfo->setToolTip(RecorderTexts::caption(RecorderTexts::ArtistInfoTip));
+    m_cmdFiles->setToolTip(CatalogueTexts::showArtistTracks());
 }
 
 bool Aufnahme::load()
@@ -483,7 +486,7 @@ void Aufnahme::errorBox(const QString& text)
 
 void Aufnahme::receiverError(const QString& text)
 {
-    errorBox(text.isEmpty() ? TextTable::text(TextTable::dbInternet_Prozeduren, 4) : text);
+    errorBox(text.isEmpty() ? ReceiverTexts::receiverNotAnswering() : text);
 }
 
 bool Aufnahme::ReadCurrentChannel(bool registerAndList)
@@ -500,7 +503,7 @@ bool Aufnahme::ReadCurrentChannel(bool registerAndList)
     QString name;
     QString next;
     if (!ProgrammeInfo::findInChannelList(list, m_currentChannelId, &name, &next)) {
-        errorBox(message(20));
+        errorBox(RecorderTexts::channelNotFound());
         return false;
     }
     m_currentChannelName = name;
@@ -570,13 +573,13 @@ void Aufnahme::EnsureEpg(bool force)
     if (!force && !epg.isEmpty())
         return;
     const QString before = m_warnLabel->text();
-    m_warnLabel->setText(message(19));
+    m_warnLabel->setText(RecorderTexts::loadingProgrammeInfo());
     repaint();
     // Tuning away and back makes the receiver collect the programme information.
     if (!ask(QStringLiteral("/control/zapto?") + m_nextChannelId, HttpKind::ShortText)
         || !ask(QStringLiteral("/control/zapto?") + m_currentChannelId, HttpKind::ShortText))
         receiverError(QString());
-    m_warnLabel->setText(before == message(19) ? QString() : before);
+    m_warnLabel->setText(before == RecorderTexts::loadingProgrammeInfo() ? QString() : before);
 }
 
 void Aufnahme::channelChosen(const QString& name)
@@ -645,18 +648,17 @@ void Aufnahme::releaseToggle()
     // Released without running the stop steps: nothing was recorded, so no levels are stored.
     const QSignalBlocker blocker(m_check1);
     m_check1->setChecked(false);
-    m_check1->setText(caption(7));
+    m_check1->setText(RecorderTexts::caption(RecorderTexts::StartRecording));
 }
 
 void Aufnahme::startRecording()
 {
-    const QStringList toggle = TextTable::items(TextTable::dbAufnahme, 1);
     m_txInterpret->setFocus();
     m_cmdInfo->setEnabled(false);
     m_recordFolder = Settings::read(SettingsKeys::Local, SettingsKeys::Mp3RecordDir);
     if (m_recordFolder.isEmpty()) {
-        QMessageBox::question(
-            this, windowTitle(), toggle.value(0), QMessageBox::StandardButtons(QMessageBox::Ok));
+        QMessageBox::question(this, windowTitle(), RecorderTexts::recordFolderNotChosen(),
+            QMessageBox::StandardButtons(QMessageBox::Ok));
         releaseToggle();
         return;
     }
@@ -668,7 +670,7 @@ void Aufnahme::startRecording()
     }
 
     SplitterEngine::RunSettings settings;
-    settings.format = CaptureFormat::fromSettings();
+    settings.format = AudioFormat::fromSettings();
     settings.recordFolder = QDir::cleanPath(m_recordFolder);
     settings.trailSeconds = int(SplitterEngine::parseStoredNumber(
         Settings::read(SettingsKeys::Local, SettingsKeys::WavTrailLen, SettingsKeys::DefaultWavTrailLen), 6));
@@ -681,11 +683,11 @@ void Aufnahme::startRecording()
         eightBit ? 27 : 7000));
     static_cast<RecordFolderStore*>(m_store.get())->setFolder(settings.recordFolder);
     m_engine.startRun(settings);
-    m_check1->setText(toggle.value(1));
+    m_check1->setText(RecorderTexts::stopToggle());
     m_mnuDatei->setEnabled(false);
     m_mnuOrdner->setEnabled(false);
     m_mnuDevices->setEnabled(false);
-    m_warnLabel->setText(message(12));
+    m_warnLabel->setText(RecorderTexts::waitingForTitleInfo());
     ClearTrackFields();
     CntTracks();
 
@@ -700,7 +702,7 @@ void Aufnahme::startRecording()
     QString error;
     if (!m_capture.StartCapture(&error)) {
         // Nothing can be recorded: say why.
-        errorBox(error + QLatin1Char('\n') + RecorderTexts::recordingNotStarted());
+        errorBox(RecorderTexts::recordingNotStarted(error));
         abandonStart();
         return;
     }
@@ -720,7 +722,7 @@ void Aufnahme::startRecording()
 
 void Aufnahme::stopRecording()
 {
-    m_check1->setText(caption(7));
+    m_check1->setText(RecorderTexts::caption(RecorderTexts::StartRecording));
     m_warnLabel->clear();
     m_mnuDatei->setEnabled(true);
     m_mnuOrdner->setEnabled(true);
@@ -805,7 +807,7 @@ void Aufnahme::filesClicked()
 void Aufnahme::infoClicked()
 {
     const QString address
-        = ProgrammeInfo::artistInfoUrl(TextTable::text(TextTable::dbfrmWaveEdit, 3), m_txInterpret->text());
+        = ProgrammeInfo::artistInfoUrl(CatalogueTexts::artistPageAddress(), m_txInterpret->text());
     QDesktopServices::openUrl(QUrl(address, QUrl::StrictMode));
 }
 
@@ -817,8 +819,8 @@ void Aufnahme::optionChosen(int option)
 
 void Aufnahme::FillGenre()
 {
-    m_genres = GenreList::build(TextTable::items(TextTable::dbAufnahme, 4),
-        Settings::read(SettingsKeys::Local, SettingsKeys::GenreHistory));
+    m_genres = GenreList::build(
+        CatalogueTexts::genreNames(), Settings::read(SettingsKeys::Local, SettingsKeys::GenreHistory));
     m_comboGenre->clear();
     for (const GenreList::Entry& e : std::as_const(m_genres))
         m_comboGenre->addItem(e.text, e.number);
@@ -874,17 +876,16 @@ void Aufnahme::CntTracks()
     if (m_tray)
         m_tray->setToolTip(trayTip());
     if (isMinimized())
-        setWindowTitle(RecorderStatus::minimisedCaption(message(15), tracks));
-    m_lblReport->setText(RecorderStatus::reportText(
-        message(0), tracks, message(1), RecorderStatus::freeBytes(m_recordFolder)));
+        setWindowTitle(RecorderStatus::minimisedCaption(tracks));
+    m_lblReport->setText(RecorderStatus::reportText(tracks, RecorderStatus::freeBytes(m_recordFolder)));
 }
 
 QString Aufnahme::trayTip() const
 {
     if (m_encodingState.EncodingRunning)
-        return RecorderStatus::encodingTip(message(26), m_encodingState.EncodingPositionText);
-    return RecorderStatus::tipText(message(15), std::max(RecorderStatus::tracksWithFile(), 0),
-        m_engine.inTrack(), m_txInterpret->text(), m_txTitel->text());
+        return RecorderStatus::encodingTip(m_encodingState.EncodingPositionText);
+    return RecorderStatus::tipText(std::max(RecorderStatus::tracksWithFile(), 0), m_engine.inTrack(),
+        m_txInterpret->text(), m_txTitel->text());
 }
 
 void Aufnahme::SetPopupMode(bool idle)
@@ -1088,7 +1089,7 @@ void Aufnahme::editTracks()
         return;
     QVector<TrackRow> rows;
     if (!TrackQuery().all(&rows) || rows.isEmpty()) {
-        QMessageBox::information(this, windowTitle(), message(25));
+        QMessageBox::information(this, windowTitle(), RecorderTexts::noTracksToEdit());
         if (!wasOpen)
             encoder->close();
         return;
@@ -1099,7 +1100,8 @@ void Aufnahme::editTracks()
 
 void Aufnahme::deleteChannels()
 {
-    if (QMessageBox::question(this, windowTitle(), message(21), QMessageBox::Ok | QMessageBox::Cancel)
+    if (QMessageBox::question(this, windowTitle(), RecorderTexts::clearChannelsQuestion(),
+            QMessageBox::Ok | QMessageBox::Cancel)
         != QMessageBox::Ok)
         return;
     QString error;
@@ -1170,7 +1172,7 @@ void Aufnahme::changeEvent(QEvent* event)
     if (isMinimized()) {
         CntTracks();
     } else {
-        setWindowTitle(message(15));
+        setWindowTitle(RecorderTexts::recorderCaption());
         m_engine.meter().clear();
     }
 }

@@ -52,7 +52,7 @@ public:
     void FillGenre();
 
     bool ReadCurrentChannel(bool registerAndList);
-    void EnsureEpg(bool force);
+    void EnsureEpg(bool force) override;
     void SelectGenre(const QString& value);
     void ClearTrackFields();
     void SetPopupMode(bool idle);
@@ -92,7 +92,6 @@ public:
     void setTrackEnabled(bool enabled) override;
     void setEventProgressMax(int seconds) override;
     void titleTaken(const ProgrammeInfo::TitleDecision& decision) override;
-    void ensureEpg(bool force) override { EnsureEpg(force); }
 
 signals:
     // A track was written (its base name); the recording goes on.
@@ -108,8 +107,6 @@ private:
     void buildMenus();
     void buildControls();
     void applyTexts();
-    QString caption(int item) const;
-    QString message(int item) const;
 
     bool ask(const QString& path, HttpKind kind, QString* reply = nullptr);
     void receiverError(const QString& text);
@@ -168,8 +165,6 @@ private:
     bool m_fillingChannels = false;
     bool m_switchingWindow = false;
     bool m_recording = false;
-    QStringList m_messages;
-    QStringList m_captions;
     QStringList m_shownErrors;
     QVector<GenreList::Entry> m_genres;
     QPointer<QMessageBox> m_errorBox;

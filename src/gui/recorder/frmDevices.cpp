@@ -2,7 +2,6 @@
 
 #include "core/Settings.h"
 #include "core/SettingsKeys.h"
-#include "core/TextTable.h"
 #include "recorder/RecorderTexts.h"
 
 #include <QGridLayout>
@@ -29,10 +28,10 @@ frmDevices::frmDevices(QWidget* parent, std::vector<AudioInputs::Input> inputs)
     m_formats->setObjectName(QStringLiteral("LstFormat"));
     m_slider->setObjectName(QStringLiteral("Slider1"));
     m_ok->setObjectName(QStringLiteral("CmdOK"));
-    setWindowTitle(TextTable::item(TextTable::dbfrmDevices, 0, 0));
-    m_label1->setText(TextTable::item(TextTable::dbfrmDevices, 0, 1));
-    m_label2->setText(TextTable::item(TextTable::dbfrmDevices, 0, 2));
-    m_label3->setText(TextTable::item(TextTable::dbfrmDevices, 0, 4));
+    setWindowTitle(RecorderTexts::devicesTitle());
+    m_label1->setText(RecorderTexts::inputDeviceLabel());
+    m_label2->setText(RecorderTexts::captureFormatLabel());
+    m_label3->setText(RecorderTexts::trailSecondsLabel());
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(m_label1, 0, 0);
@@ -98,7 +97,7 @@ void frmDevices::lstdevicesClick()
     }
     const int formats = device->data(Qt::UserRole + 1).toInt();
     const int stored = Settings::read(SettingsKeys::Local, SettingsKeys::WaveFmt).toInt();
-    const QStringList names = TextTable::items(TextTable::dbfrmDevices, 1);
+    const QStringList names = RecorderTexts::captureFormatNames();
     for (int bit = 0; bit < 12; ++bit) {
         const int flag = 1 << bit;
         if (!(formats & flag)) {

@@ -1,7 +1,6 @@
 #include "gui/ui/HelpPage.h"
 
 #include "core/CoreTexts.h"
-#include "core/TextTable.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -11,7 +10,7 @@
 
 QString HelpPage::path()
 {
-    const QString name = TextTable::text(TextTable::dbfrmAbout, 4);
+    const QString name = CoreTexts::helpPageName();
     const QStringList candidates = {
         QCoreApplication::applicationDirPath() + QStringLiteral("/../share/kanalwerk/help/") + name,
         QStringLiteral(KANALWERK_SOURCE_DIR "/share/help/") + name,
@@ -35,6 +34,6 @@ void HelpPage::openOrExplain(QWidget* parent)
         return;
     const QString page = path();
     QMessageBox::information(parent, CoreTexts::programName(),
-        page.isEmpty() ? CoreTexts::helpPageMissing(TextTable::text(TextTable::dbfrmAbout, 4))
+        page.isEmpty() ? CoreTexts::helpPageMissing(CoreTexts::helpPageName())
                        : CoreTexts::helpPageNotOpened(page));
 }

@@ -2,7 +2,6 @@
 
 #include "core/AppState.h"
 #include "core/CoreTexts.h"
-#include "core/TextTable.h"
 #include "gui/ui/HelpPage.h"
 #include "gui/ui/SystemVersions.h"
 
@@ -21,13 +20,13 @@ frmAbout::frmAbout(QWidget* parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(TextTable::text(TextTable::dbfrmAbout, 0));
+    setWindowTitle(CoreTexts::aboutWindowTitle());
 
     auto* logo = new QLabel(this);
     logo->setPixmap(QIcon(QStringLiteral(":/kanalwerk/kanalwerk.svg")).pixmap(64, 64));
     auto* title = new QLabel(CoreTexts::aboutTitle(AppState::Version), this);
     title->setObjectName(QStringLiteral("lblVersion"));
-    auto* description = new QLabel(TextTable::text(TextTable::dbfrmAbout, 1), this);
+    auto* description = new QLabel(CoreTexts::aboutDescription(), this);
     description->setWordWrap(true);
 
     // What the system-information button of old showed: the libraries in use and where the data lies.
@@ -42,7 +41,7 @@ frmAbout::frmAbout(QWidget* parent)
     if (!help.isEmpty())
         page->setSource(QUrl::fromLocalFile(help));
 
-    auto* sysInfo = new QPushButton(TextTable::text(TextTable::dbfrmAbout, 3), this);
+    auto* sysInfo = new QPushButton(CoreTexts::systemInformation(), this);
     sysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
     const QString tool = systemInfoProgram();
     sysInfo->setEnabled(!tool.isEmpty());

@@ -1,6 +1,5 @@
 #include "gui/zapit/DLprogress.h"
 
-#include "core/TextTable.h"
 #include "zapit/ZapitImport.h"
 #include "zapit/ZapitTexts.h"
 
@@ -14,7 +13,6 @@
 DLprogress::DLprogress(const TransferJob& job, QWidget* parent, const JobStarter& starter)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , m_job(job)
-    , m_texts(TextTable::items(TextTable::dbDLprogress, 0))
     , m_boxes(this)
 {
     setObjectName(QStringLiteral("DLprogress"));
@@ -34,7 +32,7 @@ DLprogress::DLprogress(const TransferJob& job, QWidget* parent, const JobStarter
     m_progBar->setTextVisible(false);
     m_progBar->setRange(0, 1);
     m_progBar->setValue(0);
-    m_cmdAbort = new QPushButton(m_texts.value(10), this);
+    m_cmdAbort = new QPushButton(ZapitTexts::transferCancel(), this);
     m_cmdAbort->setObjectName(QStringLiteral("Cmd_Abort"));
     m_cmdAbort->setAutoDefault(false);
 
@@ -65,13 +63,11 @@ void DLprogress::setImportFiles(const QString& chosenFile, const QString& tmpFol
 void DLprogress::runImport()
 {
     if (m_job.kind == TransferJob::Kind::Import) {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        m_busy = true;
+        setBusy(true);
         m_sinceEvents.start();
         ZapitImport import(*this);
         m_importCompleted = import.ImportZapitFiles(m_job.importMode, m_chosenFile, m_tmpFolder);
-        m_busy = false;
-        QApplication::restoreOverrideCursor();
+        setBusy(false);
     }
     finishJob();
 }
@@ -108,16 +104,17 @@ void DLprogress::setProgressValue(int value)
 
 void DLprogress::message(Icon icon, const QString& text)
 {
-    if (m_busy)
-        QApplication::restoreOverrideCursor();
     m_boxes.message(icon, text);
-    if (m_busy)
-        QApplication::setOverrideCursor(Qt::WaitCursor);
 }
 
-ZapitReporter::Answer DLprogress::ask(Icon icon, const QString& text, const QString& title, bool okCancel)
+UserPrompt::Answer DLprogress::ask(Icon icon, const QString& text, const QString& title, Buttons buttons)
 {
-    return m_boxes.ask(icon, text, title, okCancel);
+    return m_boxes.ask(icon, text, title, buttons);
+}
+
+void DLprogress::setBusy(bool busy)
+{
+    m_boxes.setBusy(busy);
 }
 
 void DLprogress::letEventsRun()

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "gui/zapit/MessageBoxReporter.h"
+#include "core/UserPrompt.h"
+#include "gui/ui/MessageBoxPrompt.h"
 #include "zapit/TransferJob.h"
-#include "zapit/ZapitReporter.h"
 
 #include <QDialog>
 #include <QElapsedTimer>
@@ -16,7 +16,7 @@ class QPushButton;
 
 // The small modal transfer window in which longer jobs run: an import job runs the zapit import.
 // Other jobs (the receiver's telnet jobs) come with a starter of their own.
-class DLprogress : public QDialog, public ZapitReporter
+class DLprogress : public QDialog, public UserPrompt
 {
     Q_OBJECT
 public:
@@ -32,8 +32,6 @@ public:
     bool importCompleted() const { return m_importCompleted; }
     // Ends the job and closes the window; registered jobs call it when they are done.
     void finishJob();
-    // Text `item` of the window's texts (text 0 of dbDLprogress).
-    QString texts(int item) const { return m_texts.value(item); }
 
     QLabel* progLbl() const { return m_progLbl; }
     QLabel* xFile() const { return m_xFile; }
@@ -45,7 +43,9 @@ public:
     void setProgressMaximum(int maximum) override;
     void setProgressValue(int value) override;
     void message(Icon icon, const QString& text) override;
-    Answer ask(Icon icon, const QString& text, const QString& title, bool okCancel = false) override;
+    Answer ask(Icon icon, const QString& text, const QString& title = QString(),
+        Buttons buttons = Buttons::YesNoCancel) override;
+    void setBusy(bool busy) override;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -58,17 +58,15 @@ private:
     void letEventsRun();
 
     TransferJob m_job;
-    QStringList m_texts;
     QString m_chosenFile;
     QString m_tmpFolder;
     bool m_importCompleted = false;
     bool m_finished = false;
-    bool m_busy = false;
     QLabel* m_progLbl = nullptr;
     QLabel* m_xFile = nullptr;
     QProgressBar* m_progBar = nullptr;
     QPushButton* m_cmdAbort = nullptr;
     QTimer m_timer1;
     QElapsedTimer m_sinceEvents;
-    MessageBoxReporter m_boxes;
+    MessageBoxPrompt m_boxes;
 };

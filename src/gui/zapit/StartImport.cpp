@@ -1,19 +1,19 @@
 #include "gui/zapit/StartImport.h"
 
 #include "core/AppState.h"
+#include "gui/ui/MessageBoxPrompt.h"
 #include "gui/zapit/DLprogress.h"
-#include "gui/zapit/MessageBoxReporter.h"
 #include "zapit/ImportStarter.h"
 
 bool StartImport(const ImportRequest& request, QWidget* owner)
 {
     const QString folder = request.tmpFolder.isEmpty() ? AppState::AppFolder() : request.tmpFolder;
-    MessageBoxReporter boxes(owner);
+    MessageBoxPrompt boxes(owner);
     const bool receiver = fromReceiver(request.source);
     if (receiver) {
         QString error;
         if (!ImportStarter::ensureDatabase(&error)) {
-            boxes.message(ZapitReporter::Icon::Critical, error);
+            boxes.message(UserPrompt::Icon::Critical, error);
             return false;
         }
         if (request.download && !request.download(folder))

@@ -1,8 +1,7 @@
 #include "gui/zapit/frmExtern.h"
 
 #include "core/AppState.h"
-#include "core/TextTable.h"
-#include "gui/zapit/MessageBoxReporter.h"
+#include "gui/ui/MessageBoxPrompt.h"
 #include "gui/zapit/StartImport.h"
 #include "zapit/ZapitExport.h"
 #include "zapit/ZapitFileCheck.h"
@@ -58,7 +57,6 @@ frmExtern::frmExtern(const QString& tag, QWidget* parent)
     , m_tag(tag)
 {
     setObjectName(QStringLiteral("frmExtern"));
-    const QStringList texts = TextTable::items(TextTable::dbfrmExtern, 0);
     const bool import = m_tag == QLatin1String("I");
     // The tag of an export is its target's number.
     if (!import)
@@ -66,9 +64,9 @@ frmExtern::frmExtern(const QString& tag, QWidget* parent)
     if (import)
         setWindowTitle(ZapitTexts::importTitle());
 
-    m_label1 = new QLabel(texts.value(2), this);
+    m_label1 = new QLabel(ZapitTexts::folderLabel(), this);
     m_label1->setObjectName(QStringLiteral("Label1"));
-    m_label2 = new QLabel(texts.value(3), this);
+    m_label2 = new QLabel(ZapitTexts::fileNameLabel(), this);
     m_label2->setObjectName(QStringLiteral("Label2"));
 
     m_driveXML = new QComboBox(this);
@@ -106,11 +104,11 @@ frmExtern::frmExtern(const QString& tag, QWidget* parent)
 
     m_xmlFile = new QLineEdit(this);
     m_xmlFile->setObjectName(QStringLiteral("XMLFile"));
-    m_cmdOpen = new QPushButton(texts.value(import ? 4 : 7), this);
+    m_cmdOpen = new QPushButton(import ? ZapitTexts::importButton() : ZapitTexts::exportButton(), this);
     m_cmdOpen->setObjectName(QStringLiteral("CmdOpen"));
     m_cmdOpen->setEnabled(false);
     m_cmdOpen->setDefault(true);
-    m_cmdCancel = new QPushButton(texts.value(8), this);
+    m_cmdCancel = new QPushButton(ZapitTexts::fileWindowCancel(), this);
     m_cmdCancel->setObjectName(QStringLiteral("CmdCancel"));
 
     auto* grid = new QGridLayout(this);
@@ -243,17 +241,17 @@ void frmExtern::cmdOpenClicked()
 
 void frmExtern::importFile(const QString& path)
 {
-    MessageBoxReporter boxes(this);
+    MessageBoxPrompt boxes(this);
     QString error;
     const ZapitFileCheck::Result result = ZapitFileCheck::checkFile(path, &error);
     if (!error.isEmpty()) {
         // A name that does not lead to a readable file: the window stays for another name.
-        boxes.message(ZapitReporter::Icon::Critical, error);
+        boxes.message(UserPrompt::Icon::Critical, error);
         m_xmlFile->setFocus();
         return;
     }
     if (!result.ok()) {
-        boxes.message(ZapitReporter::Icon::Critical, ZapitFileCheck::refusal(result));
+        boxes.message(UserPrompt::Icon::Critical, ZapitFileCheck::refusal(result));
         reject();
         return;
     }
@@ -268,12 +266,12 @@ void frmExtern::importFile(const QString& path)
 
 void frmExtern::exportFile()
 {
-    const QStringList texts = TextTable::items(TextTable::dbfrmExtern, 0);
     const QString path = typedPath(exportName(m_xmlFile->text()));
-    MessageBoxReporter boxes(this);
+    MessageBoxPrompt boxes(this);
     if (QFileInfo::exists(path)
-        && boxes.ask(ZapitReporter::Icon::Warning, texts.value(1), windowTitle(), true)
-            != ZapitReporter::Answer::Yes)
+        && boxes.ask(UserPrompt::Icon::Warning, ZapitTexts::overwriteQuestion(), windowTitle(),
+               UserPrompt::Buttons::OkCancel)
+            != UserPrompt::Answer::Yes)
         return;
     ZapitExport exporter(boxes);
     exporter.ExportZapit(m_exportTarget, path, m_exportFormat);

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "zapit/ZapitReporter.h"
+#include "core/UserPrompt.h"
 
 #include <QStringList>
 
-// Records what the import and export report and answers their questions with a fixed answer.
-class RecordingReporter : public ZapitReporter
+// A prompt that records what the logic reports and answers every question with a fixed answer.
+class RecordingPrompt : public UserPrompt
 {
 public:
-    explicit RecordingReporter(Answer answer = Answer::Yes)
+    explicit RecordingPrompt(Answer answer = Answer::Yes)
         : m_answer(answer)
     {
     }
@@ -21,7 +21,7 @@ public:
         messages << text;
         icons << icon;
     }
-    Answer ask(Icon, const QString& text, const QString&, bool) override
+    Answer ask(Icon, const QString& text, const QString&, Buttons) override
     {
         questions << text;
         return m_answer;
