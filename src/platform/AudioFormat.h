@@ -42,7 +42,7 @@ struct AudioFormat
     // The flag stored in the settings; empty or unreadable gives 0 (44.1 kHz stereo 16 bit).
     static int storedFlag();
     static AudioFormat fromSettings() { return fromFlag(storedFlag()); }
-    // The flag for a rate/channels/width triple, 0 when none of the twelve matches.
+    // The flag for a rate, channel count and width, 0 when none of the twelve matches.
     static int flagFor(quint32 rate, int channels, int bits);
 
     static constexpr int Flags[12] = {1, 2, 4, 8, 16, 32, 64, 128, 256, 512, 1024, 2048};
