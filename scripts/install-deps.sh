@@ -13,6 +13,7 @@ packages=(
     ffmpeg sox libsox-fmt-all pulseaudio pulseaudio-utils
     xvfb xauth desktop-file-utils
     lame clang libfuzzer-14-dev libclang-rt-14-dev
+    dpkg-dev lintian help2man librsvg2-bin appstream
 )
 
 missing=()

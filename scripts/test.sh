@@ -9,5 +9,7 @@ bash scripts/build.sh -DBUILD_TESTING=ON
 # The sources must keep the project's .clang-format.
 cmake --build build --target check-format
 export QT_QPA_PLATFORM=offscreen
+# The Debian package builds, passes lintian, and runs from an empty root.
+bash scripts/package.sh --check
 cd build
 ctest --output-on-failure --timeout 600 "$@"

@@ -6,15 +6,21 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QStandardPaths>
 #include <QUrl>
 
 QString HelpPage::path()
 {
     const QString name = CoreTexts::helpPageName();
-    const QStringList candidates = {
-        QCoreApplication::applicationDirPath() + QStringLiteral("/../share/kanalwerk/help/") + name,
-        QStringLiteral(KANALWERK_SOURCE_DIR "/share/help/") + name,
+    // Beside the installed program (bin/../share), in the build tree (two levels below it, where the build
+    // copies the page), else in the XDG data folders. No path of the build is compiled in.
+    const QString relative = QStringLiteral("kanalwerk/help/") + name;
+    const QString programs = QCoreApplication::applicationDirPath();
+    QStringList candidates = {
+        programs + QStringLiteral("/../share/") + relative,
+        programs + QStringLiteral("/../../share/") + relative,
     };
+    candidates += QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, relative);
     for (const QString& candidate : candidates) {
         if (QFileInfo::exists(candidate))
             return QFileInfo(candidate).canonicalFilePath();

@@ -8,7 +8,7 @@ class QWidget;
 class HelpPage
 {
 public:
-    // The installed page beside the program, else the one in the source tree.
+    // The installed page beside the program, the build tree's copy, else one in the XDG data folders.
     static QString path();
     static bool open();
     // Opens the page; where that fails, tells the user where the page lies.
