@@ -29,7 +29,7 @@ inline constexpr UserText
     aboutTitle{u"<b>Kanalwerk</b><br>Version %1"},
     // The help page that the help menu opens in the browser.
     helpPageMissing{u"Die Hilfeseite %1 wurde nicht gefunden."},
-    helpPageNotOpened{u"Die Hilfeseite konnte nicht im Browser geöffnet werden. Sie liegt hier:\n%1"},
+    helpWindowTitle{u"Kanalwerk – Hilfe"},
     dataFolderLine{u"Datenordner: %1"},
     fileMissing{u"Die Datei %1 gibt es nicht."},
     cannotReadBecause{u"Die Datei %1 kann nicht gelesen werden: %2"},

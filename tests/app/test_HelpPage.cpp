@@ -1,6 +1,8 @@
 #include "gui/ui/HelpPage.h"
+#include "gui/ui/HelpWindow.h"
 
 #include <QFileInfo>
+#include <QTextBrowser>
 #include <QtTest>
 
 // The help page is found relative to the program, as it is after installing, never through a path of the
@@ -17,6 +19,23 @@ private slots:
         QCOMPARE(QFileInfo(page).fileName(), QStringLiteral("kanalwerk.html"));
         const QString build = QFileInfo(QStringLiteral(KANALWERK_BINARY_DIR)).canonicalFilePath();
         QVERIFY2(page.startsWith(build + QStringLiteral("/share/kanalwerk/help/")), qPrintable(page));
+    }
+
+    // Without a browser (no xdg-open on the path) the page opens in the program's own window.
+    void withoutBrowserInItsOwnWindow()
+    {
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", QByteArrayLiteral("/nonexistent"));
+        QWidget* window = HelpPage::openOrExplain(nullptr);
+        qputenv("PATH", path);
+        QVERIFY(window);
+        auto* help = qobject_cast<HelpWindow*>(window);
+        QVERIFY(help);
+        QVERIFY(help->isVisible());
+        QVERIFY2(help->browser()->toPlainText().contains(QStringLiteral("Kanalwerk")),
+            qPrintable(help->browser()->toPlainText().left(200)));
+        QCOMPARE(help->browser()->source(), QUrl::fromLocalFile(HelpPage::path()));
+        delete window;
     }
 };
 

@@ -1,6 +1,7 @@
 #include "gui/ui/HelpPage.h"
 
 #include "core/CoreTexts.h"
+#include "gui/ui/HelpWindow.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -31,15 +32,23 @@ QString HelpPage::path()
 bool HelpPage::open()
 {
     const QString page = path();
-    return !page.isEmpty() && QDesktopServices::openUrl(QUrl::fromLocalFile(page));
+    // Without xdg-open there is no browser to hand the page to.
+    return !page.isEmpty() && !QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty()
+        && QDesktopServices::openUrl(QUrl::fromLocalFile(page));
 }
 
-void HelpPage::openOrExplain(QWidget* parent)
+QWidget* HelpPage::openOrExplain(QWidget* parent)
 {
     if (open())
-        return;
+        return nullptr;
     const QString page = path();
-    QMessageBox::information(parent, CoreTexts::programName(),
-        page.isEmpty() ? CoreTexts::helpPageMissing(CoreTexts::helpPageName())
-                       : CoreTexts::helpPageNotOpened(page));
+    if (page.isEmpty()) {
+        QMessageBox::information(
+            parent, CoreTexts::programName(), CoreTexts::helpPageMissing(CoreTexts::helpPageName()));
+        return nullptr;
+    }
+    // No browser: the page in the program's own window.
+    auto* window = new HelpWindow(page, parent);
+    window->show();
+    return window;
 }

@@ -11,6 +11,7 @@ public:
     // The installed page beside the program, the build tree's copy, else one in the XDG data folders.
     static QString path();
     static bool open();
-    // Opens the page; where that fails, tells the user where the page lies.
-    static void openOrExplain(QWidget* parent);
+    // Opens the page in the browser; without one, in the program's own help window (returned, else null).
+    // A missing page is reported in a message.
+    static QWidget* openOrExplain(QWidget* parent);
 };
