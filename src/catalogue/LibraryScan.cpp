@@ -49,7 +49,10 @@ FileTags readTags(const QString& path)
     out.titel = tags.Titel.trimmed();
     out.album = CutText(tags.Album.trimmed(), 50);
     out.jahr = CutText(tags.Jahr.trimmed(), 20);
+    // A genre the list knows is stored as its number; any other name as its text, cut to the column.
     out.genre = CatalogueGenre::normalised(tags.Genre);
+    if (out.genre.isEmpty())
+        out.genre = CutText(tags.Genre.trimmed(), 20);
 
     if (out.interpret.isEmpty() || out.titel.isEmpty() || out.album.isEmpty() || out.jahr.isEmpty()
         || out.genre.isEmpty()) {
@@ -121,21 +124,32 @@ bool LibraryScan::run(const QString& folder, bool withSubfolders, Result* result
 
     bool inBatch = false;
     int batchFiles = 0;
+    // Counted for the open batch; they reach the result only when the batch is committed.
+    int batchSeen = 0;
+    int batchAdded = 0;
     QString dbError;
+    QString lastArtist;
+    int lastArtistId = 0;
     auto commitBatch = [&]() {
         if (!inBatch)
             return true;
         inBatch = false;
         batchFiles = 0;
-        if (db.commit())
-            return true;
-        dbError = db.lastError().text();
-        db.rollback();
-        return false;
+        const bool committed = db.commit();
+        if (committed) {
+            result->filesSeen += batchSeen;
+            result->titlesAdded += batchAdded;
+        } else {
+            dbError = db.lastError().text();
+            db.rollback();
+            // The remembered artist may have been added in the batch that is gone.
+            lastArtist.clear();
+            lastArtistId = 0;
+        }
+        batchSeen = 0;
+        batchAdded = 0;
+        return committed;
     };
-
-    QString lastArtist;
-    int lastArtistId = 0;
     auto skip = [&](const QString& path, const QString& reason) {
         result->skipped.append({path, reason});
         if (m_reporter)
@@ -212,14 +226,14 @@ bool LibraryScan::run(const QString& folder, bool withSubfolders, Result* result
                                 insert.bindValue(i, values.at(i));
                             ok = insert.exec();
                             if (ok)
-                                ++result->titlesAdded;
+                                ++batchAdded;
                             else
                                 reason = insert.lastError().text();
                             insert.finish();
                         }
                     }
                     if (ok)
-                        ++result->filesSeen;
+                        ++batchSeen;
                     else
                         skip(path, CatalogueTexts::notEntered(reason));
                     if (++batchFiles >= BatchSize && !commitBatch()) {
@@ -230,7 +244,7 @@ bool LibraryScan::run(const QString& folder, bool withSubfolders, Result* result
                 }
             }
             if (m_reporter) {
-                m_reporter->progress(result->filesSeen, result->titlesAdded);
+                m_reporter->progress(result->filesSeen + batchSeen, result->titlesAdded + batchAdded);
                 if (m_reporter->cancelRequested()) {
                     result->cancelled = true;
                     break;
