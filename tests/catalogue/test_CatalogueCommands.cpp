@@ -167,13 +167,17 @@ private slots:
     // A favorites export on a full disk fails with the cause and leaves the old file as it was.
     void favoritesExportOnAFullDisk_data()
     {
+        QTest::addColumn<int>("artists");
         QTest::addColumn<qint64>("leave");
-        QTest::newRow("no room") << qint64(0);
-        QTest::newRow("room for a part") << qint64(4096);
+        // Two artists fit the write buffer: only the final flush can fail.
+        QTest::newRow("small file, no room") << 2 << qint64(0);
+        QTest::newRow("no room") << 400 << qint64(0);
+        QTest::newRow("room for a part") << 400 << qint64(4096);
     }
 
     void favoritesExportOnAFullDisk()
     {
+        QFETCH(int, artists);
         QFETCH(qint64, leave);
         FullDisk disk;
         QString why;
@@ -183,7 +187,7 @@ private slots:
         // Enough selected artists for a file of several blocks.
         QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Favorites>\n";
         // Search keys ignore digits and look at the start of a name: the names begin with distinct letters.
-        for (int i = 0; i < 400; ++i)
+        for (int i = 0; i < artists; ++i)
             xml += "  <Artist Name=\"" + QByteArray(1, char('A' + i % 26)) + QByteArray(1, char('a' + i / 26))
                 + " Interpret mit einem recht langen Namen\"/>\n";
         xml += "</Favorites>\n";
@@ -216,28 +220,53 @@ private slots:
             QStringList({QStringLiteral(".filler"), QStringLiteral("favorites.xml")}));
     }
 
-    // A scan into a database on a full disk reports only the rows that were committed.
+    // A scan into a database on a full disk reports only the rows that were committed. Several amounts of
+    // room left hit the different failures: the first insert, a statement in the middle, the commit.
     void libraryScanOnAFullDatabaseDisk()
     {
-        FullDisk disk;
-        QString why;
-        if (!disk.mount(4 * 1024 * 1024, &why))
-            QSKIP(qPrintable(why));
-        const ProcessOptions options(60000, KanalwerkProgram::environment(disk.path()));
-        QVERIFY(
-            KanalwerkProgram::run({QStringLiteral("catalogue"), QStringLiteral("artists")}, options).ok());
-        const int before = rows(disk.path(), QStringLiteral("mp3titel"));
-        QVERIFY(before >= 0);
-        QVERIFY(disk.fill(0));
+        const QString many = m_dir.filePath(QStringLiteral("many"));
+        QVERIFY(QDir().mkpath(many));
+        const ProcessResult made = runPython({QStringLiteral("-c"),
+            QStringLiteral("import shutil, sys\n"
+                           "from mutagen.id3 import ID3, TPE1, TIT2\n"
+                           "for i in range(300):\n"
+                           "    p = '%s/t%03d.mp3' % (sys.argv[2], i)\n"
+                           "    shutil.copy(sys.argv[1], p)\n"
+                           "    t = ID3()\n"
+                           "    t.add(TPE1(encoding=0, text=['Band ' + chr(65 + i % 26)]))\n"
+                           "    t.add(TIT2(encoding=0, text=['Titel ' + chr(65 + i % 26) + chr(65 + i // 26) "
+                           "+ 'x' * 40]))\n"
+                           "    t.save(p, v2_version=3)\n"),
+            m_dir.filePath(QStringLiteral("base.mp3")), many});
+        QVERIFY2(made.ok(), qPrintable(made.errText()));
 
-        const ProcessResult result = KanalwerkProgram::run(
-            {QStringLiteral("library"), QStringLiteral("scan"), m_tree, QStringLiteral("--subdirs")},
-            options);
-        QVERIFY(result.exitCode != 0);
-        disk.empty();
-        const int stored = rows(disk.path(), QStringLiteral("mp3titel")) - before;
-        const QStringList lines = result.outText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        QCOMPARE(lines.value(1), QStringLiteral("Neue Titel: %1").arg(stored));
+        bool commitFailed = false;
+        for (const int leaveKb : {16, 32, 48, 64, 96}) {
+            FullDisk disk;
+            QString why;
+            if (!disk.mount(4 * 1024 * 1024, &why))
+                QSKIP(qPrintable(why));
+            const ProcessOptions options(60000, KanalwerkProgram::environment(disk.path()));
+            QVERIFY(KanalwerkProgram::run({QStringLiteral("catalogue"), QStringLiteral("artists")}, options)
+                        .ok());
+            QVERIFY(disk.fill(qint64(leaveKb) * 1024));
+
+            const ProcessResult result
+                = KanalwerkProgram::run({QStringLiteral("library"), QStringLiteral("scan"), many}, options);
+            commitFailed = commitFailed
+                || (result.exitCode != 0 && result.errText().contains(QLatin1String("commit")));
+            disk.empty();
+            const int stored = rows(disk.path(), QStringLiteral("mp3titel"));
+            const QStringList lines = result.outText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            QVERIFY2(lines.value(1) == QStringLiteral("Neue Titel: %1").arg(stored),
+                qPrintable(QStringLiteral("%1 KB left: %2, %3 rows stored")
+                               .arg(leaveKb)
+                               .arg(lines.value(1))
+                               .arg(stored)));
+            QCOMPARE(lines.value(0), QStringLiteral("Gelesene Dateien: %1").arg(stored));
+        }
+        // At least one run got as far as the commit: the case where the rows seemed entered.
+        QVERIFY(commitFailed);
     }
 
     void failuresAndUsage()
