@@ -149,6 +149,9 @@ bool modPlayWave::LoadTrackAudio(
     std::memcpy(data, head.constData(), static_cast<std::size_t>(head.size()));
     // A read that ends early is a failure, never silence: a save would write the zeros over the recording.
     qint64 got = 0;
+    if (m_beforeDataRead) {
+        m_beforeDataRead(path);
+    }
     if (file.seek(layout.dataOffset)) {
         while (got < trackBytes) {
             const qint64 n = file.read(data + head.size() + got, trackBytes - got);
