@@ -23,7 +23,7 @@ inline constexpr UserText
     unsupportedFormat{u"Nur PCM mit 1 oder 2 Kanälen und 8 oder 16 Bit kann wiedergegeben werden."},
     noOutput{u"Es ist kein Audioausgang vorhanden."},
     outputFailed{u"Die Wiedergabe konnte nicht gestartet werden (Fehler %1)."},
-    writeFailed{u"Die Datei %1 konnte nicht geschrieben werden: %2"};
+    shortRead{u"%1 ließ sich nicht ganz lesen: nur %2 von %3 Bytes Audiodaten. Die Spur wird nicht geladen, damit nichts über die Aufnahme gespeichert wird; bitte die Datei prüfen."};
 // clang-format on
 
 // "The WAV file could not be loaded." with the reason on a line of its own.

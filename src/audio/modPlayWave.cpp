@@ -2,6 +2,7 @@
 
 #include "audio/AudioTexts.h"
 #include "audio/WaveOutput.h"
+#include "encoder/SafeSave.h"
 #include "platform/WavLayout.h"
 #include "recorder/MarginFile.h"
 #include "recorder/WriteWavHeader.h"
@@ -146,9 +147,26 @@ bool modPlayWave::LoadTrackAudio(
     }
     char* data = target.block.data();
     std::memcpy(data, head.constData(), static_cast<std::size_t>(head.size()));
-    // A short read leaves zeros, as the block is zero-filled.
+    // A read that ends early is a failure, never silence: a save would write the zeros over the recording.
+    qint64 got = 0;
+    if (m_beforeDataRead) {
+        m_beforeDataRead(path);
+    }
     if (file.seek(layout.dataOffset)) {
-        file.read(data + head.size(), trackBytes);
+        while (got < trackBytes) {
+            const qint64 n = file.read(data + head.size() + got, trackBytes - got);
+            if (n <= 0) {
+                break;
+            }
+            got += n;
+        }
+    }
+    if (got < trackBytes) {
+        target.block = QByteArray();
+        setError(error,
+            AudioTexts::trackNotLoaded(
+                AudioTexts::shortRead(QDir::toNativeSeparators(path), got, trackBytes)));
+        return false;
     }
     std::memcpy(data + head.size() + trackBytes, tail.constData(), static_cast<std::size_t>(tail.size()));
 
@@ -207,9 +225,8 @@ bool modPlayWave::SaveTrackAudio(const QString& path, QString* error)
     // Both files are written to temporary names first; the old ones are replaced only when both are complete.
     QSaveFile margin(marginFilePath(s.id));
     QSaveFile track(path);
-    const auto fail = [&](const QSaveFile& file) {
-        setError(
-            error, AudioTexts::writeFailed(QDir::toNativeSeparators(file.fileName()), file.errorString()));
+    const auto fail = [&](QSaveFile& file) {
+        SafeSave::fail(file, error);
         margin.cancelWriting();
         track.cancelWriting();
         return false;
@@ -231,18 +248,21 @@ bool modPlayWave::SaveTrackAudio(const QString& path, QString* error)
     if (!track.open(QIODevice::WriteOnly) || !writePart(track, headBytes, trackBytes)) {
         return fail(track);
     }
-    // Write errors show at the latest when the buffers are flushed: both before the first rename.
-    if (!margin.flush()) {
-        return fail(margin);
+    // Write errors show at the latest when the buffers are flushed and synced: both before the first rename.
+    if (!SafeSave::prepare(margin, error)) {
+        track.cancelWriting();
+        return false;
     }
-    if (!track.flush()) {
-        return fail(track);
+    if (!SafeSave::prepare(track, error)) {
+        margin.cancelWriting();
+        return false;
     }
-    if (!margin.commit()) {
-        return fail(margin);
+    if (!SafeSave::commit(margin, error)) {
+        track.cancelWriting();
+        return false;
     }
-    if (!track.commit()) {
-        return fail(track);
+    if (!SafeSave::commit(track, error)) {
+        return false;
     }
     Slot& slotRef = current();
     slotRef.totalFrames = m_totalFrames;

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <utility>
 
 class WaveOutput;
@@ -40,6 +41,12 @@ public:
     // Loads or finds a track; unless preloadOnly, makes it current. `error` gets the reason of a failure.
     bool LoadTrackAudio(
         const QString& path, qint32 id, bool preloadOnly, bool backward, QString* error = nullptr);
+    // Tests: runs between reading a track's layout and reading its data (to truncate the file under the
+    // reader, say).
+    void setBeforeDataRead(std::function<void(const QString& path)> hook)
+    {
+        m_beforeDataRead = std::move(hook);
+    }
     // Why the last load read no margins (no margin file, or one that is damaged or belongs elsewhere).
     QString marginNote() const { return m_marginNote; }
 
@@ -114,4 +121,5 @@ private:
     bool m_loaded = false;
     bool m_playing = false;
     WaveOutput* m_output = nullptr;
+    std::function<void(const QString&)> m_beforeDataRead;
 };

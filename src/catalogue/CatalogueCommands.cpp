@@ -11,6 +11,7 @@
 #include "catalogue/TrackQuery.h"
 #include "core/CommandTexts.h"
 #include "core/Console.h"
+#include "encoder/TrackTags.h"
 
 namespace {
 bool usage(const QString& synopsis, QString* error)
@@ -41,9 +42,15 @@ private:
     int m_lastShown = 0;
 };
 
+// A text as one tab-separated field of a line: tag texts may hold line breaks and tabs.
+QString field(const QString& text)
+{
+    return TrackTags::escapedForLine(text);
+}
+
 QString shown(const QString& stored)
 {
-    return UnescapeCatalogueText(stored);
+    return field(UnescapeCatalogueText(stored));
 }
 } // namespace
 
@@ -97,7 +104,7 @@ int CatalogueCommands::runLibrary(const QStringList& args, QTextStream& out, QTe
         << label(CatalogueTexts::newTracks()) << result.titlesAdded << Qt::endl
         << CatalogueTexts::skippedLabel() << result.skipped.size() << Qt::endl;
     for (const LibraryScan::Skip& skip : result.skipped)
-        out << skip.path << '\t' << skip.reason << Qt::endl;
+        out << field(skip.path) << '\t' << field(skip.reason) << Qt::endl;
     return ok ? Console::Success : Console::Failure;
 }
 
@@ -125,8 +132,9 @@ int CatalogueCommands::runCatalogue(const QStringList& args, QTextStream& out, Q
             return Console::fail(err, CatalogueTexts::artistWithoutTitles(args.at(1)));
         }
         for (const TrackRow& row : rows)
-            out << row.id << '\t' << shown(row.titel) << '\t' << row.album << '\t' << row.jahr << '\t'
-                << CatalogueGenre::displayName(row.genre) << '\t' << row.filename << Qt::endl;
+            out << row.id << '\t' << shown(row.titel) << '\t' << field(row.album) << '\t' << field(row.jahr)
+                << '\t' << field(CatalogueGenre::displayName(row.genre)) << '\t' << field(row.filename)
+                << Qt::endl;
         return Console::Success;
     }
     QVector<TrackRow> rows;
@@ -135,8 +143,8 @@ int CatalogueCommands::runCatalogue(const QStringList& args, QTextStream& out, Q
     }
     for (const DuplicateLookup::Pair& pair : DuplicateLookup::nearPairs(rows))
         out << shown(pair.first.interpret) << '\t' << pair.first.id << '\t' << shown(pair.first.titel) << '\t'
-            << pair.first.album << '\t' << pair.second.id << '\t' << shown(pair.second.titel) << '\t'
-            << pair.second.album << '\t' << pair.distance << Qt::endl;
+            << field(pair.first.album) << '\t' << pair.second.id << '\t' << shown(pair.second.titel) << '\t'
+            << field(pair.second.album) << '\t' << pair.distance << Qt::endl;
     return Console::Success;
 }
 

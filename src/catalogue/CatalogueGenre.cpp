@@ -60,8 +60,12 @@ QString CatalogueGenre::normalised(const QString& text)
 QString CatalogueGenre::displayName(const QString& text)
 {
     const int genre = number(text);
-    if (genre == None)
-        return QString();
+    if (genre == None) {
+        // A name the list lacks is stored as its text and shown as it is.
+        const QString value = text.trimmed();
+        return value.startsWith(QLatin1Char('(')) || (!value.isEmpty() && value.at(0).isDigit()) ? QString()
+                                                                                                 : value;
+    }
     const QString name = CatalogueTexts::genreNames().value(genre);
     return name.isEmpty() ? QString::number(genre) : name;
 }

@@ -15,6 +15,7 @@ public:
     static QString stored(int number);
     // A text in the stored form: stored(number(text)).
     static QString normalised(const QString& text);
-    // The name shown for a stored text: the genre list's name of its number, "" when it has none.
+    // The name shown for a stored text: the genre list's name of its number, a name the list lacks as it
+    // stands, "" when there is none.
     static QString displayName(const QString& text);
 };

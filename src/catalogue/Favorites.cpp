@@ -7,6 +7,7 @@
 #include "catalogue/CatalogueTexts.h"
 #include "core/AppState.h"
 #include "core/CoreTexts.h"
+#include "encoder/SafeSave.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -59,11 +60,8 @@ bool Favorites::exportTo(const QString& path, int* written, QString* error)
         return false;
 
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = CatalogueTexts::cannotWrite(path, file.errorString());
-        return false;
-    }
+    if (!file.open(QIODevice::WriteOnly))
+        return SafeSave::fail(file, error);
     QXmlStreamWriter xml(&file);
     xml.setAutoFormatting(true);
     xml.writeStartDocument(QStringLiteral("1.0"));
@@ -74,11 +72,10 @@ bool Favorites::exportTo(const QString& path, int* written, QString* error)
     }
     xml.writeEndElement();
     xml.writeEndDocument();
-    if (xml.hasError() || !file.commit()) {
-        if (error)
-            *error = CatalogueTexts::cannotWrite(path, file.errorString());
+    if (xml.hasError())
+        return SafeSave::fail(file, error);
+    if (!SafeSave::commit(file, error))
         return false;
-    }
     if (written)
         *written = int(artists.size());
     return true;

@@ -49,7 +49,10 @@ FileTags readTags(const QString& path)
     out.titel = tags.Titel.trimmed();
     out.album = CutText(tags.Album.trimmed(), 50);
     out.jahr = CutText(tags.Jahr.trimmed(), 20);
+    // A genre the list knows is stored as its number; any other name as its text, cut to the column.
     out.genre = CatalogueGenre::normalised(tags.Genre);
+    if (out.genre.isEmpty())
+        out.genre = CutText(tags.Genre.trimmed(), 20);
 
     if (out.interpret.isEmpty() || out.titel.isEmpty() || out.album.isEmpty() || out.jahr.isEmpty()
         || out.genre.isEmpty()) {
@@ -70,6 +73,13 @@ FileTags readTags(const QString& path)
         }
     }
     return out;
+}
+
+// SQLite may roll back the whole transaction after these errors (busy, out of memory, I/O, disk full).
+bool endsTransaction(const QSqlError& error)
+{
+    const int primary = error.nativeErrorCode().toInt() & 0xFF;
+    return primary == 5 || primary == 7 || primary == 10 || primary == 13;
 }
 
 QVariant optionalText(const QString& text)
@@ -121,25 +131,48 @@ bool LibraryScan::run(const QString& folder, bool withSubfolders, Result* result
 
     bool inBatch = false;
     int batchFiles = 0;
+    // Counted for the open batch; they reach the result only when the batch is committed.
+    int batchSeen = 0;
+    int batchAdded = 0;
+    QStringList batchPaths;
     QString dbError;
-    auto commitBatch = [&]() {
-        if (!inBatch)
-            return true;
-        inBatch = false;
-        batchFiles = 0;
-        if (db.commit())
-            return true;
-        dbError = db.lastError().text();
-        db.rollback();
-        return false;
-    };
-
     QString lastArtist;
     int lastArtistId = 0;
     auto skip = [&](const QString& path, const QString& reason) {
         result->skipped.append({path, reason});
         if (m_reporter)
             m_reporter->skipped(path, reason);
+    };
+    // A batch that cannot be committed is gone as a whole: its files count as skipped, not as entered.
+    auto loseBatch = [&](const QString& reason) {
+        db.rollback();
+        inBatch = false;
+        batchFiles = 0;
+        for (const QString& path : std::as_const(batchPaths))
+            skip(path, CatalogueTexts::notEntered(reason));
+        batchPaths.clear();
+        batchSeen = 0;
+        batchAdded = 0;
+        // The remembered artist may have been added in the batch that is gone.
+        lastArtist.clear();
+        lastArtistId = 0;
+    };
+    auto commitBatch = [&]() {
+        if (!inBatch)
+            return true;
+        if (!db.commit()) {
+            dbError = db.lastError().text();
+            loseBatch(dbError);
+            return false;
+        }
+        inBatch = false;
+        batchFiles = 0;
+        result->filesSeen += batchSeen;
+        result->titlesAdded += batchAdded;
+        batchPaths.clear();
+        batchSeen = 0;
+        batchAdded = 0;
+        return true;
     };
 
     // Folders still to scan, the next one last; a folder's subfolders are listed before any is scanned.
@@ -188,11 +221,14 @@ bool LibraryScan::run(const QString& folder, bool withSubfolders, Result* result
                     }
                     QString reason;
                     bool ok = true;
+                    bool transactionAtRisk = false;
                     if (interpret != lastArtist || lastArtistId == 0) {
                         ok = m_catalogue.findOrAddArtist(interpret, &lastArtistId, nullptr, &reason);
                         lastArtist = ok ? interpret : QString();
-                        if (!ok)
+                        if (!ok) {
                             lastArtistId = 0;
+                            transactionAtRisk = true; // its error is not known here
+                        }
                     }
                     if (ok) {
                         exists.bindValue(0, lastArtistId);
@@ -204,6 +240,7 @@ bool LibraryScan::run(const QString& folder, bool withSubfolders, Result* result
                         exists.finish();
                         if (!ok) {
                             reason = exists.lastError().text();
+                            transactionAtRisk = endsTransaction(exists.lastError());
                         } else if (!known) {
                             const QVariantList values{lastArtistId, titel, optionalText(tags.album),
                                 optionalText(tags.jahr), optionalText(tags.genre),
@@ -212,16 +249,24 @@ bool LibraryScan::run(const QString& folder, bool withSubfolders, Result* result
                                 insert.bindValue(i, values.at(i));
                             ok = insert.exec();
                             if (ok)
-                                ++result->titlesAdded;
-                            else
+                                ++batchAdded;
+                            else {
                                 reason = insert.lastError().text();
+                                transactionAtRisk = endsTransaction(insert.lastError());
+                            }
                             insert.finish();
                         }
                     }
-                    if (ok)
-                        ++result->filesSeen;
-                    else
+                    if (ok) {
+                        ++batchSeen;
+                        batchPaths << path;
+                    } else {
+                        // A full disk and the like may have ended the whole transaction unseen: what the
+                        // batch holds is given up rather than counted.
                         skip(path, CatalogueTexts::notEntered(reason));
+                        if (transactionAtRisk)
+                            loseBatch(reason);
+                    }
                     if (++batchFiles >= BatchSize && !commitBatch()) {
                         if (error)
                             *error = dbError;
@@ -230,7 +275,7 @@ bool LibraryScan::run(const QString& folder, bool withSubfolders, Result* result
                 }
             }
             if (m_reporter) {
-                m_reporter->progress(result->filesSeen, result->titlesAdded);
+                m_reporter->progress(result->filesSeen + batchSeen, result->titlesAdded + batchAdded);
                 if (m_reporter->cancelRequested()) {
                     result->cancelled = true;
                     break;

@@ -111,10 +111,14 @@ QString tagsSynopsis()
 }
 
 // The file's tags: each field from the version 2 tag, else from the version 1 record. False when the
-// file has neither.
-bool readTags(const QString& path, TrackTags* tags)
+// file has neither. `damage` says why a version 2 tag that is there could not be read.
+bool readTags(const QString& path, TrackTags* tags, QString* damage = nullptr)
 {
-    ReadId3v2(path, tags);
+    QString reason;
+    ReadId3v2(path, tags, &reason);
+    if (damage && !reason.isEmpty() && reason != EncoderTexts::noId3v2()
+        && reason != EncoderTexts::id3NoArtistTitle())
+        *damage = reason;
     const bool haveV2 = !tags->isEmpty();
     Id3v1Record record;
     const bool haveV1 = ReadId3v1(path, &record);
@@ -196,13 +200,20 @@ int EncoderCommands::runTags(const QStringList& arguments)
         if (QFile file(args[1]); !file.open(QIODevice::ReadOnly))
             return Console::fail(EncoderTexts::cannotOpen(args[1]));
         TrackTags tags;
-        if (!readTags(args[1], &tags))
+        QString damage;
+        const bool found = readTags(args[1], &tags, &damage);
+        if (!damage.isEmpty()) {
+            if (!found)
+                return Console::fail(EncoderTexts::tagDamaged(args[1], damage));
+            Console::warn(EncoderTexts::tagDamaged(args[1], damage));
+        }
+        if (!found)
             return Console::fail(EncoderTexts::noTags(args[1]));
-        Console::out() << "Interpret: " << tags.Interpret << Qt::endl
-                       << "Titel: " << tags.Titel << Qt::endl
-                       << "Album: " << tags.Album << Qt::endl
-                       << "Jahr: " << tags.Jahr << Qt::endl
-                       << "Genre: " << tags.Genre << Qt::endl;
+        Console::out() << "Interpret: " << TrackTags::escapedForLine(tags.Interpret) << Qt::endl
+                       << "Titel: " << TrackTags::escapedForLine(tags.Titel) << Qt::endl
+                       << "Album: " << TrackTags::escapedForLine(tags.Album) << Qt::endl
+                       << "Jahr: " << TrackTags::escapedForLine(tags.Jahr) << Qt::endl
+                       << "Genre: " << TrackTags::escapedForLine(tags.Genre) << Qt::endl;
         return Console::Success;
     }
     if (verb == QLatin1String("write")) {

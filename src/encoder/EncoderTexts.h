@@ -29,7 +29,10 @@ inline constexpr UserText
     wavMissing{u"%1 gibt es nicht."},
     mp3Exists{u"%1 gibt es schon oder der Name ist leer; vorhandene Dateien werden nicht überschrieben."},
     encodeCancelled{u"Abgebrochen; es wurde keine MP3-Datei geschrieben."},
-    noTags{u"%1 hat kein ID3-Tag."};
+    noTags{u"%1 hat kein ID3-Tag."},
+    noSpaceLeft{u"Kein Platz mehr auf dem Datenträger von %1: %2 wurde nicht geschrieben, die Datei bleibt unverändert. Bitte Platz schaffen und es noch einmal versuchen."},
+    writeFailedKept{u"%1 ließ sich nicht schreiben (%2); die Datei bleibt unverändert."},
+    tagDamaged{u"%1: ID3-Tag beschädigt (%2)"};
 // clang-format on
 
 inline QString progress(double percent)

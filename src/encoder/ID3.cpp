@@ -1,7 +1,9 @@
 #include "encoder/ID3.h"
 
+#include "core/TextTable.h"
 #include "encoder/EncoderTexts.h"
 #include "encoder/Id3v2Parser.h"
+#include "encoder/SafeSave.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -27,7 +29,15 @@ bool isLatin1(const QString& text)
     return true;
 }
 
-QByteArray textFrame(const char* id, const QString& text)
+QByteArray synchsafeBytes(quint32 value)
+{
+    QByteArray out(4, '\0');
+    for (int i = 0; i < 4; ++i)
+        out[3 - i] = char((value >> (7 * i)) & 0x7F);
+    return out;
+}
+
+QByteArray textFrame(const char* id, const QString& text, int major)
 {
     QByteArray payload;
     if (isLatin1(text)) {
@@ -42,32 +52,81 @@ QByteArray textFrame(const char* id, const QString& text)
     }
     QByteArray frame(id, 4);
     QByteArray size(4, '\0');
-    qToBigEndian(quint32(payload.size()), size.data());
+    if (major == 4)
+        size = synchsafeBytes(quint32(payload.size()));
+    else
+        qToBigEndian(quint32(payload.size()), size.data());
     return frame + size + QByteArray(2, '\0') + payload;
 }
 
-QByteArray id3v23Tag(const TrackTags& tags)
+// The frames this writer owns, in the order a new tag gets them.
+struct OwnFrame
 {
+    const char* id;
+    QString text;
+};
+
+bool ownsFrame(const OwnFrame& own, const QByteArray& id, int major)
+{
+    // Version 2.4 keeps the year in TDRC; a TYER there is the same field.
+    if (major == 4 && qstrcmp(own.id, "TDRC") == 0)
+        return id == "TDRC" || id == "TYER";
+    return id == own.id;
+}
+
+bool sameText(const OwnFrame& own, const Id3v2Parser::Frame& frame)
+{
+    if (frame.text.isNull())
+        return false;
+    if (frame.text == own.text)
+        return true;
+    // A recording time "2001-05-03" holds the year 2001: it is kept as it is.
+    return frame.id == "TDRC" && frame.text.section(QLatin1Char('-'), 0, 0) == own.text;
+}
+
+// The new tag: every frame of the old one that this writer does not own stays, byte for byte and in its
+// place; an owned frame is kept while its text is unchanged, rewritten in its place otherwise, dropped when
+// its field became empty; owned frames the old tag lacked follow at the end.
+QByteArray id3Tag(const TrackTags& tags, int major, const QVector<Id3v2Parser::Frame>& old)
+{
+    const OwnFrame own[] = {
+        {"TIT2", tags.Titel},
+        {"TALB", tags.Album},
+        {"TPE1", tags.Interpret},
+        {major == 4 ? "TDRC" : "TYER", tags.Jahr},
+        {"TCON", tags.Genre},
+        {"TMED", QStringLiteral("(DIG/A)")},
+    };
+    constexpr int OwnCount = int(std::size(own));
+    bool done[OwnCount] = {};
     QByteArray frames;
-    if (!tags.Titel.isEmpty())
-        frames += textFrame("TIT2", tags.Titel);
-    if (!tags.Album.isEmpty())
-        frames += textFrame("TALB", tags.Album);
-    if (!tags.Interpret.isEmpty())
-        frames += textFrame("TPE1", tags.Interpret);
-    if (!tags.Jahr.isEmpty())
-        frames += textFrame("TYER", tags.Jahr);
-    if (!tags.Genre.isEmpty())
-        frames += textFrame("TCON", tags.Genre);
-    frames += textFrame("TMED", QStringLiteral("(DIG/A)"));
+    for (const Id3v2Parser::Frame& frame : old) {
+        int which = -1;
+        for (int i = 0; i < OwnCount && which < 0; ++i) {
+            if (ownsFrame(own[i], frame.id, major))
+                which = i;
+        }
+        if (which < 0) {
+            frames += frame.bytes;
+            continue;
+        }
+        if (done[which] || own[which].text.isEmpty())
+            continue; // a second copy, or a field that became empty
+        done[which] = true;
+        frames
+            += sameText(own[which], frame) ? frame.bytes : textFrame(own[which].id, own[which].text, major);
+    }
+    for (int i = 0; i < OwnCount; ++i) {
+        if (!done[i] && !own[i].text.isEmpty())
+            frames += textFrame(own[i].id, own[i].text, major);
+    }
 
     const int size = qMax<int>(DeclaredTagSize, int(frames.size()));
     frames.append(size - frames.size(), '\0');
-    QByteArray header("ID3\x03\x00\x00", 6);
-    header += char((size >> 21) & 0x7F);
-    header += char((size >> 14) & 0x7F);
-    header += char((size >> 7) & 0x7F);
-    header += char(size & 0x7F);
+    QByteArray header("ID3", 3);
+    header += char(major);
+    header += QByteArray(2, '\0');
+    header += synchsafeBytes(quint32(size));
     return header + frames;
 }
 
@@ -137,7 +196,15 @@ int Id3v1GenreNumber(const QString& genre)
     }
     bool ok = false;
     const int number = digits.toInt(&ok);
-    return ok && number >= 0 && number < 255 ? number : 255;
+    if (ok)
+        return number >= 0 && number < 255 ? number : 255;
+    // A genre name counts by its place in the genre list, as the catalogue reads it.
+    const QStringList names = TextTable::items(TextTable::dbAufnahme, 4);
+    for (int i = 0; i < names.size() && i < 255; ++i) {
+        if (!names.at(i).isEmpty() && names.at(i).compare(text, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return 255;
 }
 
 bool WriteId3Tags(const QString& path, const TrackTags& tags, QString* error)
@@ -147,8 +214,10 @@ bool WriteId3Tags(const QString& path, const TrackTags& tags, QString* error)
         return fail(error, EncoderTexts::cannotOpen(path));
     const qint64 fileSize = in.size();
 
-    // Skip every version 2 tag at the start, so that an old one is replaced instead of stacked.
+    // The frames of the first version 2 tag stay; further tags stacked behind it are replaced with it.
     qint64 audioStart = 0;
+    int major = 3;
+    QVector<Id3v2Parser::Frame> oldFrames;
     for (;;) {
         QByteArray header;
         if (!readAt(in, audioStart, Id3v2Parser::HeaderSize, &header))
@@ -162,6 +231,16 @@ bool WriteId3Tags(const QString& path, const TrackTags& tags, QString* error)
         }
         if (audioStart + size > fileSize)
             return fail(error, EncoderTexts::id3PastEnd());
+        if (audioStart == 0 && uchar(header[3]) >= 3) {
+            QByteArray tag;
+            if (!readAt(in, 0, size, &tag))
+                return fail(error, EncoderTexts::cannotRead(path));
+            // A tag whose frames cannot be walked is replaced whole, as nothing in it can be read.
+            if (Id3v2Parser::frames(tag, &oldFrames))
+                major = uchar(header[3]);
+            else
+                oldFrames.clear();
+        }
         audioStart += size;
     }
     qint64 audioEnd = fileSize;
@@ -172,20 +251,27 @@ bool WriteId3Tags(const QString& path, const TrackTags& tags, QString* error)
 
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly))
-        return fail(error, EncoderTexts::cannotWrite(path));
-    if (out.write(id3v23Tag(tags)) < 0 || !in.seek(audioStart))
-        return fail(error, EncoderTexts::cannotWrite(path));
+        return SafeSave::fail(out, error);
+    const QByteArray tag = id3Tag(tags, major, oldFrames);
+    if (out.write(tag) != tag.size())
+        return SafeSave::fail(out, error);
+    if (!in.seek(audioStart)) {
+        out.cancelWriting();
+        return fail(error, EncoderTexts::cannotRead(path));
+    }
     for (qint64 left = audioEnd - audioStart; left > 0;) {
         const QByteArray block = in.read(qMin(left, CopyBlock));
-        if (block.isEmpty())
+        if (block.isEmpty()) {
+            out.cancelWriting();
             return fail(error, EncoderTexts::cannotRead(path));
+        }
         if (out.write(block) != block.size())
-            return fail(error, EncoderTexts::cannotWrite(path));
+            return SafeSave::fail(out, error);
         left -= block.size();
     }
-    if (out.write(id3v1Record(tags)) != Id3v1Record::Size || !out.commit())
-        return fail(error, EncoderTexts::cannotWrite(path));
-    return true;
+    if (out.write(id3v1Record(tags)) != Id3v1Record::Size)
+        return SafeSave::fail(out, error);
+    return SafeSave::commit(out, error);
 }
 
 bool ReadId3v2(const QString& path, TrackTags* tags, QString* reason)

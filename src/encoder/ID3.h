@@ -7,10 +7,11 @@
 
 // The ID3 module: writes the tags of an encoded MP3 file and reads the tags of existing ones.
 
-// Replaces the ID3 version 2 tag at the start of the MP3 file and its version 1 record at the end by a
-// version 2.3 tag and a version 1 record made from `tags`. The tag is inserted (the file grows), never
-// written over audio. The file is rewritten under a temporary name and renamed when complete, so a
-// failure leaves it unchanged.
+// Writes `tags` into the ID3 version 2 tag at the start of the MP3 file and a new version 1 record at its
+// end. Frames of an existing version 2.3 or 2.4 tag that do not hold these fields stay byte for byte and
+// in their order, and the tag keeps its version; a file without such a tag gets a version 2.3 tag. The
+// tag is inserted (the file grows), never written over audio. The file is rewritten under a temporary
+// name and renamed when complete, so a failure leaves it unchanged; `error` then says why (German).
 bool WriteId3Tags(const QString& path, const TrackTags& tags, QString* error = nullptr);
 
 // Clears the five fields and fills those the file's ID3 version 2 tag holds. True when both the artist

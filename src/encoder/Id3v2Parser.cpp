@@ -109,9 +109,9 @@ bool Id3v2Parser::tagSize(const QByteArray& header, qint64* size, QString* reaso
     return true;
 }
 
-bool Id3v2Parser::parse(const QByteArray& tag, TrackTags* tags, QString* reason)
+bool Id3v2Parser::frames(const QByteArray& tag, QVector<Frame>* out, QString* reason)
 {
-    tags->clear();
+    out->clear();
     qint64 size = 0;
     if (!tagSize(tag, &size, reason)) {
         if (reason && reason->isEmpty())
@@ -148,24 +148,9 @@ bool Id3v2Parser::parse(const QByteArray& tag, TrackTags* tags, QString* reason)
             return fail(reason, EncoderTexts::id3BadExtendedHeader());
     }
 
-    struct Field
-    {
-        const char* v22;
-        const char* v23;
-        QString TrackTags::*member;
-    };
-    static const Field fields[] = {
-        {"TP1", "TPE1", &TrackTags::Interpret},
-        {"TT2", "TIT2", &TrackTags::Titel},
-        {"TAL", "TALB", &TrackTags::Album},
-        {"TYE", "TYER", &TrackTags::Jahr},
-        {"TCO", "TCON", &TrackTags::Genre},
-    };
-
     const int idLength = major == 2 ? 3 : 4;
     const int frameHeader = major == 2 ? 6 : 10;
-    TrackTags found;
-    QString recordingTime; // version 2.4 keeps the year in TDRC
+    QVector<Frame> found;
     while (pos + frameHeader <= body.size()) {
         if (body[pos] == '\0')
             break; // padding
@@ -186,26 +171,21 @@ bool Id3v2Parser::parse(const QByteArray& tag, TrackTags* tags, QString* reason)
         if (qint64(frameSize) > qint64(body.size() - pos - frameHeader))
             return fail(reason, EncoderTexts::id3FramePastTag(name));
         const int formatFlags = major == 2 ? 0 : uchar(body[pos + 9]);
+        Frame frame;
+        frame.id = id;
+        frame.bytes = body.mid(pos, frameHeader + qsizetype(frameSize));
         QByteArray data = body.mid(pos + frameHeader, frameSize);
         pos += frameHeader + qsizetype(frameSize);
 
-        QString TrackTags::*member = nullptr;
-        for (const Field& field : fields) {
-            if (id == (major == 2 ? field.v22 : field.v23))
-                member = field.member;
-        }
-        const bool isRecordingTime = major == 4 && id == "TDRC";
-        if ((!member || !(found.*member).isEmpty()) && !(isRecordingTime && recordingTime.isEmpty()))
-            continue;
-
+        bool readable = id.startsWith('T');
         if (major == 3) {
             if (formatFlags & 0xC0)
-                continue; // compressed or encrypted
+                readable = false; // compressed or encrypted
             if (formatFlags & 0x20)
                 data.remove(0, 1); // group id
         } else if (major == 4) {
             if (formatFlags & 0x0C)
-                continue; // compressed or encrypted
+                readable = false; // compressed or encrypted
             if (formatFlags & 0x40)
                 data.remove(0, 1); // group id
             if (formatFlags & 0x01)
@@ -213,16 +193,55 @@ bool Id3v2Parser::parse(const QByteArray& tag, TrackTags* tags, QString* reason)
             if ((formatFlags & 0x02) || (flags & 0x80))
                 data = undoUnsynchronisation(data);
         }
-        const QString text = decodeText(data);
-        if (isRecordingTime)
-            recordingTime = text;
-        else
-            found.*member = text;
+        if (readable)
+            frame.text = decodeText(data);
+        found.append(frame);
+    }
+    *out = found;
+    if (reason)
+        reason->clear();
+    return true;
+}
+
+bool Id3v2Parser::parse(const QByteArray& tag, TrackTags* tags, QString* reason)
+{
+    tags->clear();
+    QVector<Frame> all;
+    if (!frames(tag, &all, reason))
+        return false;
+    const int major = uchar(tag[3]);
+
+    struct Field
+    {
+        const char* v22;
+        const char* v23;
+        QString TrackTags::*member;
+    };
+    static const Field fields[] = {
+        {"TP1", "TPE1", &TrackTags::Interpret},
+        {"TT2", "TIT2", &TrackTags::Titel},
+        {"TAL", "TALB", &TrackTags::Album},
+        {"TYE", "TYER", &TrackTags::Jahr},
+        {"TCO", "TCON", &TrackTags::Genre},
+    };
+
+    TrackTags found;
+    QString recordingTime; // version 2.4 keeps the year in TDRC
+    for (const Frame& frame : all) {
+        if (frame.text.isNull())
+            continue; // not a text frame, or one that cannot be read
+        if (major == 4 && frame.id == "TDRC") {
+            if (recordingTime.isEmpty())
+                recordingTime = frame.text;
+            continue;
+        }
+        for (const Field& field : fields) {
+            if (frame.id == (major == 2 ? field.v22 : field.v23) && (found.*field.member).isEmpty())
+                found.*field.member = frame.text;
+        }
     }
     if (found.Jahr.isEmpty() && !recordingTime.isEmpty())
         found.Jahr = recordingTime.section(QLatin1Char('-'), 0, 0);
     *tags = found;
-    if (reason)
-        reason->clear();
     return true;
 }

@@ -1,3 +1,4 @@
+#include "db/Database.h"
 #include "encoding/EncodingState.h"
 #include "gui/audio/WaveEditTexts.h"
 #include "gui/audio/WavePicture.h"
@@ -12,8 +13,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSqlQuery>
 #include <QTableView>
+#include <QToolButton>
 #include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
 
 // The wave editor offscreen on real track and margin files, opened from the encoding window.
 class test_frmWaveEdit : public QObject
@@ -398,6 +404,100 @@ private slots:
         QTest::mouseMove(picture, QPoint(1, picture->height() / 2));
         QCOMPARE(
             child<QLabel>(editor, "PointerTime")->text(), WaveEditTexts::pointer(QStringLiteral("-0:00")));
+    }
+
+    // Stepping to a row whose track cannot be loaded leaves nothing of the previous track behind: no path,
+    // no audio, empty fields and no button that could act on a track.
+    void aFailedLoadLeavesNothingLoaded_data()
+    {
+        QTest::addColumn<bool>("recordGone"); // else the WAV file was moved away
+        QTest::newRow("catalogue record gone") << true;
+        QTest::newRow("file moved") << false;
+    }
+    void aFailedLoadLeavesNothingLoaded()
+    {
+        QFETCH(bool, recordGone);
+        MessageBoxResponder boxes(QMessageBox::Ok);
+        frmWaveEdit* editor = openEditor();
+        QVERIFY(editor);
+        const WaveEditFixture::Made first = m_f->atRow(0);
+        const WaveEditFixture::Made second = m_f->atRow(1);
+        const WaveEditFixture::Made third = m_f->atRow(2);
+        if (recordGone) {
+            QSqlQuery remove(Database::shared());
+            QVERIFY(remove.prepare(QStringLiteral("DELETE FROM mp3titel WHERE id = ?")));
+            remove.addBindValue(second.id);
+            QVERIFY(remove.exec());
+            click(editor, "Cmdforward");
+        } else {
+            // Moved before the step to its neighbour, so that no preload holds it.
+            QVERIFY(QFile::rename(third.wav, third.wav + QStringLiteral(".away")));
+            click(editor, "Cmdforward");
+            QCOMPARE(editor->currentId(), second.id);
+            click(editor, "Cmdforward");
+        }
+        QCOMPARE(boxes.texts().size(), 1);
+        QVERIFY(editor->TrackPath().isEmpty());
+        QVERIFY(!editor->audio().Loaded());
+        for (int i = 0; i < modPlayWave::SlotCount; ++i)
+            QCOMPARE(editor->audio().slot(i).id, 0);
+        QCOMPARE(editor->buttonMask(), int(WaveEditState::Nothing));
+        for (QPushButton* b : editor->findChildren<QPushButton*>()) {
+            if (b->objectName() != QLatin1String("CmdExit") && b->objectName() != QLatin1String("CmdFiles")
+                && b->objectName() != QLatin1String("Cmdinfo"))
+                QVERIFY2(!b->isEnabled(), qPrintable(b->objectName()));
+        }
+        for (QToolButton* b : editor->findChildren<QToolButton*>())
+            QVERIFY2(!b->isEnabled(), qPrintable(b->objectName()));
+        QVERIFY(child<QLineEdit>(editor, "txTitel")->text().isEmpty());
+        QVERIFY(child<QLineEdit>(editor, "txAlbum")->text().isEmpty());
+        QVERIFY(child<QComboBox>(editor, "txInterpret")->currentText().isEmpty());
+        // The previous track's file is untouched.
+        QVERIFY(QFile::exists(recordGone ? first.wav : second.wav));
+    }
+
+    // Yes to "save?" with a save that then fails: the edit stays unsaved and shown, the editor stays on the
+    // track, and a later save writes the edit as it is, not a mixture.
+    void aFailedSaveOnLeavingKeepsTheEditUnsaved()
+    {
+        MessageBoxResponder boxes(QMessageBox::Yes);
+        frmWaveEdit* editor = openEditor();
+        QVERIFY(editor);
+        const WaveEditFixture::Made made = m_f->atRow(0);
+        QFile original(made.wav);
+        QVERIFY(original.open(QIODevice::ReadOnly));
+        const QByteArray before = original.readAll();
+        original.close();
+        editor->state().SelStart = WaveEditFixture::Head;
+        editor->state().SelEnd = WaveEditFixture::Head + 1000;
+        editor->DrawWaves();
+        click(editor, "CmdDel");
+        const QByteArray edited = editor->audio().CopyFrames(0, editor->audio().TotalFrames());
+
+        // Files may not grow past 30,000 bytes: the save fails.
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit saved{};
+        getrlimit(RLIMIT_FSIZE, &saved);
+        rlimit limited = saved;
+        limited.rlim_cur = 30000;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
+        click(editor, "Cmdforward");
+        setrlimit(RLIMIT_FSIZE, &saved);
+        QCOMPARE(boxes.texts().size(), 2);
+        QCOMPARE(boxes.texts().first(), WaveEditTexts::saveChangesQuestion());
+        QCOMPARE(editor->currentId(), made.id);
+        QVERIFY(editor->state().Modified);
+        QCOMPARE(editor->audio().CopyFrames(0, editor->audio().TotalFrames()), edited);
+        QVERIFY(original.open(QIODevice::ReadOnly));
+        QCOMPARE(original.readAll(), before);
+        original.close();
+
+        // With room again, leaving saves the edit as it is.
+        click(editor, "Cmdforward");
+        QCOMPARE(editor->currentId(), m_f->atRow(1).id);
+        QCOMPARE(SoundFiles::soxRaw(made.wav),
+            made.all.mid(
+                qsizetype(WaveEditFixture::Head + 1000) * 4, qsizetype(WaveEditFixture::Track - 1000) * 4));
     }
 
     void deletingTheTrackGoesOnWithTheNext()

@@ -1,5 +1,6 @@
 #include "audio/modPlayWave.h"
 #include "tests/audio/AudioFixture.h"
+#include "tests/catalogue/FullDisk.h"
 #include "tests/support/SoundFiles.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -381,6 +382,77 @@ private slots:
         QCOMPARE(QDir(folder()).entryList(QDir::Files).size(), 2);
         // The slot keeps its last saved length and marks.
         QCOMPARE(player.slot(player.CurrentSlot()).totalFrames, 22000);
+    }
+
+    // A track file that ends before its data does, under the reader: the load fails and nothing is
+    // saved, so no silence can take the recording's place.
+    void shortReadFailsTheLoad_data()
+    {
+        QTest::addColumn<qint64>("keep"); // bytes of audio data left in the file
+        QTest::newRow("no data") << qint64(0);
+        QTest::newRow("a third") << qint64(20000);
+        QTest::newRow("one byte short") << qint64(59999);
+    }
+    void shortReadFailsTheLoad()
+    {
+        QFETCH(qint64, keep);
+        const Track t = makeTrack(folder(), 81, format(22050, 2, 16), 500, 15000, 500);
+        QCOMPARE(t.track.size(), 60000);
+        modPlayWave player;
+        player.setRecordingFolder(folder());
+        player.setBeforeDataRead([keep](const QString& path) { QFile::resize(path, 44 + keep); });
+        QString error;
+        QVERIFY(!player.LoadTrackAudio(t.path, 81, false, false, &error));
+        QVERIFY2(error.contains(QStringLiteral("ließ sich nicht ganz lesen")), qPrintable(error));
+        QVERIFY2(error.contains(QStringLiteral("%1 von 60000 Bytes").arg(keep)), qPrintable(error));
+        QVERIFY(!player.Loaded());
+        for (int i = 0; i < modPlayWave::SlotCount; ++i)
+            QCOMPARE(player.slot(i).id, 0);
+        QFile file(t.path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray truncated = file.readAll();
+        file.close();
+        QVERIFY(!player.SaveTrackAudio(t.path, &error));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), truncated);
+    }
+
+    // On a full disk the editor's save fails with the cause and leaves both files as they were.
+    void saveOnAFullDisk_data()
+    {
+        QTest::addColumn<qint64>("leave");
+        QTest::newRow("no room") << qint64(0);
+        QTest::newRow("room for the margin file") << qint64(16384);
+    }
+    void saveOnAFullDisk()
+    {
+        QFETCH(qint64, leave);
+        FullDisk disk;
+        QString why;
+        if (!disk.mount(1024 * 1024, &why))
+            QSKIP(qPrintable(why));
+        const Track t = makeTrack(disk.path(), 91, format(22050, 2, 16), 2000, 20000, 2000);
+        modPlayWave player;
+        player.setRecordingFolder(disk.path());
+        const auto read = [](const QString& path) {
+            QFile f(path);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        const QByteArray oldTrack = read(t.path);
+        const QByteArray oldMargin = read(player.marginFilePath(91));
+        QVERIFY(!oldTrack.isEmpty() && !oldMargin.isEmpty());
+        QVERIFY(player.LoadTrackAudio(t.path, 91, false, false));
+        QVERIFY(player.SilenceRange(3000, 9000));
+        QVERIFY(disk.fill(leave));
+        QString error;
+        QVERIFY(!player.SaveTrackAudio(t.path, &error));
+        QVERIFY2(
+            error.contains(QStringLiteral("Kein Platz mehr auf dem Datenträger von ")), qPrintable(error));
+        QCOMPARE(read(t.path), oldTrack);
+        QCOMPARE(read(player.marginFilePath(91)), oldMargin);
+        QCOMPARE(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden).size(), 3); // with the filler
+        disk.empty();
+        QVERIFY2(player.SaveTrackAudio(t.path, &error), qPrintable(error));
     }
 
     void playbackRefusesAnEmptyRange()

@@ -1,3 +1,4 @@
+#include "tests/catalogue/FullDisk.h"
 #include "tests/support/Processes.h"
 
 #include <QDir>
@@ -28,6 +29,30 @@ private:
     static bool tool(const QString& program, const QStringList& args)
     {
         return runProcess(program, args).ok();
+    }
+
+    // A copy of the base MP3 in `folder`, tagged by mutagen.
+    bool taggedMp3(const QString& file, const QString& artist, const QString& title, const QString& genre)
+    {
+        QFile::remove(file);
+        return QFile::copy(m_dir.filePath(QStringLiteral("base.mp3")), file)
+            && tool(QStringLiteral("/usr/bin/python3"),
+                {QStringLiteral(KANALWERK_SOURCE_DIR "/tests/encoder/id3_tool.py"), QStringLiteral("write"),
+                    file, QStringLiteral("3"), QStringLiteral("0"), artist, title, QStringLiteral("Album"),
+                    QStringLiteral("2020"), genre});
+    }
+
+    // The number of rows of a table of a data folder's dbox.mdb, read by Python's sqlite3.
+    static int rows(const QString& dataFolder, const QString& table)
+    {
+        const ProcessResult r = runPython({QStringLiteral("-c"),
+            QStringLiteral("import sqlite3, sys\n"
+                           "print(sqlite3.connect(sys.argv[1]).execute('SELECT COUNT(*) FROM ' + sys.argv[2])"
+                           ".fetchone()[0])"),
+            dataFolder + QStringLiteral("/data/dbox.mdb"), table});
+        bool ok = false;
+        const int n = r.outText().trimmed().toInt(&ok);
+        return ok ? n : -1;
     }
 
 private slots:
@@ -115,6 +140,133 @@ private slots:
             run({QStringLiteral("catalogue"), QStringLiteral("artists"), QStringLiteral("--selected")}, &out),
             0);
         QCOMPARE(out.count(QLatin1Char('\n')), 2);
+    }
+
+    // Line breaks and tabs inside tag texts stay inside their field; a genre name the list lacks is kept.
+    void tagTextsKeepToTheirLine()
+    {
+        QTemporaryDir data;
+        const QString folder = m_dir.filePath(QStringLiteral("odd"));
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(taggedMp3(folder + QStringLiteral("/odd.mp3"), QStringLiteral("Zeilen"),
+            QStringLiteral("Eins\nZwei\tDrei"), QStringLiteral("Synthwave")));
+        const ProcessResult scan
+            = KanalwerkProgram::run({QStringLiteral("library"), QStringLiteral("scan"), folder},
+                {60000, KanalwerkProgram::environment(data.path())});
+        QVERIFY2(scan.ok(), qPrintable(scan.errText()));
+        const ProcessResult titles = KanalwerkProgram::run(
+            {QStringLiteral("catalogue"), QStringLiteral("titles"), QStringLiteral("Zeilen")},
+            {60000, KanalwerkProgram::environment(data.path())});
+        QVERIFY2(titles.ok(), qPrintable(titles.errText()));
+        const QString out = titles.outText();
+        QCOMPARE(out.count(QLatin1Char('\n')), 1);
+        QCOMPARE(out.section(QLatin1Char('\t'), 1),
+            QStringLiteral("Eins\\nZwei\\tDrei\tAlbum\t2020\tSynthwave\t\n"));
+    }
+
+    // A favorites export on a full disk fails with the cause and leaves the old file as it was.
+    void favoritesExportOnAFullDisk_data()
+    {
+        QTest::addColumn<int>("artists");
+        QTest::addColumn<qint64>("leave");
+        // Two artists fit the write buffer: only the final flush can fail.
+        QTest::newRow("small file, no room") << 2 << qint64(0);
+        QTest::newRow("no room") << 400 << qint64(0);
+        QTest::newRow("room for a part") << 400 << qint64(4096);
+    }
+
+    void favoritesExportOnAFullDisk()
+    {
+        QFETCH(int, artists);
+        QFETCH(qint64, leave);
+        FullDisk disk;
+        QString why;
+        if (!disk.mount(512 * 1024, &why))
+            QSKIP(qPrintable(why));
+        QTemporaryDir data;
+        // Enough selected artists for a file of several blocks.
+        QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Favorites>\n";
+        // Search keys ignore digits and look at the start of a name: the names begin with distinct letters.
+        for (int i = 0; i < artists; ++i)
+            xml += "  <Artist Name=\"" + QByteArray(1, char('A' + i % 26)) + QByteArray(1, char('a' + i / 26))
+                + " Interpret mit einem recht langen Namen\"/>\n";
+        xml += "</Favorites>\n";
+        const QString source = data.filePath(QStringLiteral("source.xml"));
+        QFile in(source);
+        QVERIFY(in.open(QIODevice::WriteOnly) && in.write(xml) == xml.size());
+        in.close();
+        const ProcessOptions options(60000, KanalwerkProgram::environment(data.path()));
+        QVERIFY(
+            KanalwerkProgram::run({QStringLiteral("favorites"), QStringLiteral("import"), source}, options)
+                .ok());
+
+        const QString target = disk.filePath(QStringLiteral("favorites.xml"));
+        const QByteArray old = "<?xml version=\"1.0\"?><Favorites><Artist Name=\"Alt\"/></Favorites>\n";
+        QFile original(target);
+        QVERIFY(original.open(QIODevice::WriteOnly) && original.write(old) == old.size());
+        original.close();
+        QVERIFY(disk.fill(leave));
+
+        const ProcessResult result
+            = KanalwerkProgram::run({QStringLiteral("favorites"), QStringLiteral("export"), target}, options);
+        QCOMPARE(result.exitCode, 1);
+        QVERIFY2(result.errText().contains(QStringLiteral("Kein Platz mehr auf dem Datenträger von ")),
+            qPrintable(result.errText()));
+        QVERIFY2(!result.outText().contains(QStringLiteral("gesichert")), qPrintable(result.outText()));
+        QVERIFY(original.open(QIODevice::ReadOnly));
+        QCOMPARE(original.readAll(), old);
+        original.close();
+        QCOMPARE(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden),
+            QStringList({QStringLiteral(".filler"), QStringLiteral("favorites.xml")}));
+    }
+
+    // A scan into a database on a full disk reports only the rows that were committed. Several amounts of
+    // room left hit the different failures: the first insert, a statement in the middle, the commit.
+    void libraryScanOnAFullDatabaseDisk()
+    {
+        const QString many = m_dir.filePath(QStringLiteral("many"));
+        QVERIFY(QDir().mkpath(many));
+        const ProcessResult made = runPython({QStringLiteral("-c"),
+            QStringLiteral("import shutil, sys\n"
+                           "from mutagen.id3 import ID3, TPE1, TIT2\n"
+                           "for i in range(300):\n"
+                           "    p = '%s/t%03d.mp3' % (sys.argv[2], i)\n"
+                           "    shutil.copy(sys.argv[1], p)\n"
+                           "    t = ID3()\n"
+                           "    t.add(TPE1(encoding=0, text=['Band ' + chr(65 + i % 26)]))\n"
+                           "    t.add(TIT2(encoding=0, text=['Titel ' + chr(65 + i % 26) + chr(65 + i // 26) "
+                           "+ 'x' * 40]))\n"
+                           "    t.save(p, v2_version=3)\n"),
+            m_dir.filePath(QStringLiteral("base.mp3")), many});
+        QVERIFY2(made.ok(), qPrintable(made.errText()));
+
+        bool commitFailed = false;
+        for (const int leaveKb : {16, 32, 48, 64, 96}) {
+            FullDisk disk;
+            QString why;
+            if (!disk.mount(4 * 1024 * 1024, &why))
+                QSKIP(qPrintable(why));
+            const ProcessOptions options(60000, KanalwerkProgram::environment(disk.path()));
+            QVERIFY(KanalwerkProgram::run({QStringLiteral("catalogue"), QStringLiteral("artists")}, options)
+                        .ok());
+            QVERIFY(disk.fill(qint64(leaveKb) * 1024));
+
+            const ProcessResult result
+                = KanalwerkProgram::run({QStringLiteral("library"), QStringLiteral("scan"), many}, options);
+            commitFailed = commitFailed
+                || (result.exitCode != 0 && result.errText().contains(QLatin1String("commit")));
+            disk.empty();
+            const int stored = rows(disk.path(), QStringLiteral("mp3titel"));
+            const QStringList lines = result.outText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            QVERIFY2(lines.value(1) == QStringLiteral("Neue Titel: %1").arg(stored),
+                qPrintable(QStringLiteral("%1 KB left: %2, %3 rows stored")
+                               .arg(leaveKb)
+                               .arg(lines.value(1))
+                               .arg(stored)));
+            QCOMPARE(lines.value(0), QStringLiteral("Gelesene Dateien: %1").arg(stored));
+        }
+        // At least one run got as far as the commit: the case where the rows seemed entered.
+        QVERIFY(commitFailed);
     }
 
     void failuresAndUsage()

@@ -1,7 +1,10 @@
+#include "encoder/EncoderTexts.h"
 #include "encoder/ID3.h"
 #include "encoder/Id3v2Parser.h"
+#include "tests/catalogue/FullDisk.h"
 #include "tests/encoder/EncoderTestSupport.h"
 #include "tests/support/ByteOrder.h"
+#include "tests/support/Processes.h"
 
 #include <QJsonArray>
 #include <QRandomGenerator>
@@ -87,6 +90,32 @@ QStringList frameOrder(const QByteArray& file)
     }
     return ids;
 }
+
+// The frames of a file's version 2 tag as our walker sees them.
+QVector<Id3v2Parser::Frame> framesOf(const QByteArray& file)
+{
+    qint64 size = 0;
+    QVector<Id3v2Parser::Frame> frames;
+    if (Id3v2Parser::tagSize(file, &size))
+        Id3v2Parser::frames(file.left(size), &frames);
+    return frames;
+}
+
+// The frames of a mutagen dump by ID, each as its JSON object.
+QMap<QString, QJsonObject> mutagenFrames(const QJsonObject& dump)
+{
+    QMap<QString, QJsonObject> byId;
+    for (const QJsonValue& f :
+        dump.value(QStringLiteral("v2")).toObject().value(QStringLiteral("frames")).toArray())
+        byId.insert(f.toObject().value(QStringLiteral("id")).toString(), f.toObject());
+    return byId;
+}
+
+// Runs the program's command line with a data folder below `folder`.
+CommandRun kanalwerk(const QString& folder, const QStringList& args)
+{
+    return KanalwerkProgram::command(args, {120000, KanalwerkProgram::environment(folder)});
+}
 } // namespace
 
 class TestID3 : public QObject
@@ -145,7 +174,7 @@ private slots:
             << QString(150, QLatin1Char('b')) << QStringLiteral("1999") << QStringLiteral("Rock")
             << QStringList{QStringLiteral("TIT2"), QStringLiteral("TALB"), QStringLiteral("TPE1"),
                    QStringLiteral("TYER"), QStringLiteral("TCON"), tmed}
-            << 255;
+            << 17;
     }
 
     void writeTags()
@@ -231,7 +260,8 @@ private slots:
         QCOMPARE(record.genre, v1genre);
     }
 
-    // An older tag at either end is replaced, not stacked: a second write gives the same length.
+    // An older tag at either end is rewritten, not stacked: a second write gives the same bytes. Fields that
+    // became empty lose their frames; the picture, which this writer does not own, stays.
     void replacesExistingTags()
     {
         const QString file = path(QStringLiteral("replace.mp3"));
@@ -252,8 +282,10 @@ private slots:
         tags.Interpret = QStringLiteral("Neuer Interpret");
         QVERIFY(WriteId3Tags(file, tags));
         QByteArray written = readFile(file);
-        QCOMPARE(written.size(), 218 + audio.size() + 128);
-        QCOMPARE(written.mid(218, audio.size()), audio);
+        qint64 tagSize = 0;
+        QVERIFY(Id3v2Parser::tagSize(written, &tagSize));
+        QCOMPARE(written.size(), tagSize + audio.size() + 128);
+        QCOMPARE(written.mid(tagSize, audio.size()), audio);
         QVERIFY(WriteId3Tags(file, tags));
         QCOMPARE(readFile(file), written);
 
@@ -263,7 +295,9 @@ private slots:
             dump.value(QStringLiteral("v2")).toObject().value(QStringLiteral("frames")).toArray())
             ids << f.toObject().value(QStringLiteral("id")).toString();
         ids.sort();
-        QCOMPARE(ids, QStringList({QStringLiteral("TIT2"), QStringLiteral("TMED"), QStringLiteral("TPE1")}));
+        QCOMPARE(ids,
+            QStringList({QStringLiteral("APIC"), QStringLiteral("TIT2"), QStringLiteral("TMED"),
+                QStringLiteral("TPE1")}));
         QCOMPARE(dump.value(QStringLiteral("v1")).toObject().value(QStringLiteral("title")).toString(),
             QStringLiteral("Neu") + QString(27, QLatin1Char(' ')));
     }
@@ -284,6 +318,162 @@ private slots:
         QCOMPARE(readFile(file), broken);
         QVERIFY(!WriteId3Tags(path(QStringLiteral("missing.mp3")), tags, &error));
         QVERIFY(!QFile::exists(path(QStringLiteral("missing.mp3"))));
+    }
+
+    // Frames another tagger wrote and this writer does not own survive "tags write" byte for byte, in
+    // their order, and mutagen reads them back unchanged; the tag keeps its version.
+    void tagsWriteKeepsOtherFrames_data()
+    {
+        QTest::addColumn<int>("version");
+        QTest::addColumn<int>("encoding");
+        QTest::newRow("2.3 Latin-1") << 3 << 0;
+        QTest::newRow("2.3 UTF-16") << 3 << 1;
+        QTest::newRow("2.4 UTF-8") << 4 << 3;
+        QTest::newRow("2.4 UTF-16") << 4 << 1;
+    }
+
+    void tagsWriteKeepsOtherFrames()
+    {
+        QFETCH(int, version);
+        QFETCH(int, encoding);
+        const QString file = path(QStringLiteral("others.mp3"));
+        const QByteArray audio = fakeAudio(4000);
+        QVERIFY(writeFile(file, audio));
+        int exitCode = -1;
+        run(QStringLiteral("/usr/bin/python3"),
+            {id3Tool(), QStringLiteral("write"), file, QString::number(version), QString::number(encoding),
+                QStringLiteral("Alter Interpret"), QStringLiteral("Alter Titel"), QStringLiteral("Album"),
+                QStringLiteral("1999"), QStringLiteral("Rock"), QStringLiteral("others"),
+                QStringLiteral("v1")},
+            &exitCode);
+        QCOMPARE(exitCode, 0);
+        const QByteArray before = readFile(file);
+        const QJsonObject dumpBefore = mutagenDump(file);
+        const QStringList owned = {QStringLiteral("TIT2"), QStringLiteral("TALB"), QStringLiteral("TPE1"),
+            QStringLiteral("TYER"), QStringLiteral("TDRC"), QStringLiteral("TCON"), QStringLiteral("TMED")};
+        QVector<Id3v2Parser::Frame> othersBefore;
+        for (const Id3v2Parser::Frame& f : framesOf(before)) {
+            if (!owned.contains(QString::fromLatin1(f.id)))
+                othersBefore << f;
+        }
+        QCOMPARE(othersBefore.size(), 5);
+
+        const CommandRun result = kanalwerk(m_dir.path(),
+            {QStringLiteral("tags"), QStringLiteral("write"), file, QStringLiteral("--title"),
+                QStringLiteral("Neuer Titel")});
+        QVERIFY2(result.code == 0, qPrintable(result.err));
+        const QByteArray after = readFile(file);
+        QCOMPARE(int(uchar(after[3])), version);
+        QVector<Id3v2Parser::Frame> othersAfter;
+        for (const Id3v2Parser::Frame& f : framesOf(after)) {
+            if (!owned.contains(QString::fromLatin1(f.id)))
+                othersAfter << f;
+        }
+        QCOMPARE(othersAfter.size(), othersBefore.size());
+        for (int i = 0; i < othersBefore.size(); ++i) {
+            QCOMPARE(othersAfter.at(i).id, othersBefore.at(i).id);
+            QCOMPARE(othersAfter.at(i).bytes, othersBefore.at(i).bytes);
+        }
+        // The audio stays, between the new tag and the new record.
+        qint64 tagSize = 0;
+        QVERIFY(Id3v2Parser::tagSize(after, &tagSize));
+        QCOMPARE(after.mid(tagSize, audio.size()), audio);
+        QCOMPARE(after.size(), tagSize + audio.size() + 128);
+
+        const QMap<QString, QJsonObject> was = mutagenFrames(dumpBefore);
+        const QMap<QString, QJsonObject> now = mutagenFrames(mutagenDump(file));
+        for (const QString& id : {QStringLiteral("APIC"), QStringLiteral("TRCK"), QStringLiteral("COMM"),
+                 QStringLiteral("TPE2"), QStringLiteral("TXXX")}) {
+            QVERIFY2(now.contains(id), qPrintable(id));
+            QCOMPARE(now.value(id), was.value(id));
+        }
+        QCOMPARE(now.value(QStringLiteral("TIT2")).value(QStringLiteral("text")).toArray(),
+            QJsonArray({QStringLiteral("Neuer Titel")}));
+        // Fields not named keep their frames as they were.
+        for (const QString& id : {QStringLiteral("TPE1"), QStringLiteral("TALB"), QStringLiteral("TCON"),
+                 version == 4 ? QStringLiteral("TDRC") : QStringLiteral("TYER")})
+            QCOMPARE(now.value(id), was.value(id));
+        // Writing the same again changes nothing.
+        QVERIFY(kanalwerk(m_dir.path(),
+                    {QStringLiteral("tags"), QStringLiteral("write"), file, QStringLiteral("--title"),
+                        QStringLiteral("Neuer Titel")})
+                    .code
+            == 0);
+        QCOMPARE(readFile(file), after);
+    }
+
+    // On a full disk "tags write" fails with the cause, removes its temporary file and leaves the MP3
+    // byte for byte as it was: with no room at all, and with room for only a part of the new file.
+    void tagsWriteOnAFullDisk_data()
+    {
+        QTest::addColumn<qint64>("leave");
+        QTest::newRow("no room") << qint64(0);
+        QTest::newRow("room for a part") << qint64(4096);
+    }
+
+    void tagsWriteOnAFullDisk()
+    {
+        QFETCH(qint64, leave);
+        FullDisk disk;
+        QString why;
+        if (!disk.mount(256 * 1024, &why))
+            QSKIP(qPrintable(why));
+        const QString file = disk.filePath(QStringLiteral("voll.mp3"));
+        QVERIFY(writeFile(file, fakeAudio(6000)));
+        TrackTags tags;
+        tags.Titel = QStringLiteral("Titel");
+        tags.Interpret = QStringLiteral("Interpret");
+        QVERIFY(WriteId3Tags(file, tags));
+        const QByteArray before = readFile(file);
+        QVERIFY(disk.fill(leave));
+
+        const CommandRun result = kanalwerk(m_dir.path(),
+            {QStringLiteral("tags"), QStringLiteral("write"), file, QStringLiteral("--album"),
+                QString(300, QLatin1Char('a'))});
+        QVERIFY(result.code != 0);
+        QVERIFY2(result.err.contains(QStringLiteral("Kein Platz mehr auf dem Datenträger von ")),
+            qPrintable(result.err));
+        QVERIFY2(result.err.contains(QDir::toNativeSeparators(disk.path())), qPrintable(result.err));
+        QCOMPARE(readFile(file), before);
+        QCOMPARE(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden),
+            QStringList({QStringLiteral(".filler"), QStringLiteral("voll.mp3")}));
+
+        // With room again the same write succeeds.
+        disk.empty();
+        QCOMPARE(kanalwerk(m_dir.path(),
+                     {QStringLiteral("tags"), QStringLiteral("write"), file, QStringLiteral("--album"),
+                         QStringLiteral("Album")})
+                     .code,
+            0);
+        TrackTags back;
+        QVERIFY(ReadId3v2(file, &back));
+        QCOMPARE(back.Album, QStringLiteral("Album"));
+    }
+
+    // "tags show" tells a damaged tag from a missing one, and keeps each field on its line.
+    void tagsShowNamesDamageAndEscapes()
+    {
+        const QString damaged = path(QStringLiteral("damaged-show.mp3"));
+        QByteArray bytes
+            = tag(3, frame23("TIT2", latin1("Titel")) + frame23("TPE1", latin1("A"))) + fakeAudio(500);
+        bytes[10 + 7] = char(0x7F); // the first frame claims more than the tag holds
+        QVERIFY(writeFile(damaged, bytes));
+        CommandRun result
+            = kanalwerk(m_dir.path(), {QStringLiteral("tags"), QStringLiteral("show"), damaged});
+        QVERIFY(result.code != 0);
+        QVERIFY2(result.err.contains(QStringLiteral("ID3-Tag beschädigt (")), qPrintable(result.err));
+        QVERIFY2(!result.err.contains(QStringLiteral("hat kein ID3-Tag")), qPrintable(result.err));
+
+        const QString lines = path(QStringLiteral("lines.mp3"));
+        QVERIFY(writeFile(lines,
+            tag(3, frame23("TIT2", latin1("Zwei\nZeilen\tund Tab")) + frame23("TPE1", latin1("Back\\slash")))
+                + fakeAudio(500)));
+        result = kanalwerk(m_dir.path(), {QStringLiteral("tags"), QStringLiteral("show"), lines});
+        QVERIFY2(result.code == 0, qPrintable(result.err));
+        QVERIFY2(
+            result.out.contains(QStringLiteral("Titel: Zwei\\nZeilen\\tund Tab\n")), qPrintable(result.out));
+        QVERIFY2(result.out.contains(QStringLiteral("Interpret: Back\\\\slash\n")), qPrintable(result.out));
+        QCOMPARE(result.out.count(QLatin1Char('\n')), 5);
     }
 
     void readMutagenTags_data()
@@ -504,7 +694,10 @@ private slots:
         QTest::newRow("(17)") << QStringLiteral("(17)") << 17;
         QTest::newRow("(0)") << QStringLiteral("(0)") << 0;
         QTest::newRow("empty") << QString() << 255;
-        QTest::newRow("name") << QStringLiteral("Rock") << 255;
+        // A name counts by its place in the genre list.
+        QTest::newRow("name") << QStringLiteral("Rock") << 17;
+        QTest::newRow("name in another case") << QStringLiteral("rock") << 17;
+        QTest::newRow("name not in the list") << QStringLiteral("Synthwave") << 255;
         QTest::newRow("plain number") << QStringLiteral("24") << 24;
         QTest::newRow("too large") << QStringLiteral("(300)") << 255;
         QTest::newRow("number and name") << QStringLiteral("(9)Metal") << 9;

@@ -420,6 +420,14 @@ void frmWaveEdit::applyMask()
     m_cmdDel->setEnabled(mask & WaveEditState::CmdDel);
     m_cmdSave->setEnabled(mask & WaveEditState::CmdSave);
     m_cmdUndo->setEnabled(m_state.canUndo() && !m_audio.Playing());
+    // Without a loaded track nothing may act on one: the views, the selection and the track's own buttons.
+    const bool loaded = m_audio.Loaded() && m_trackOpen;
+    m_cmdSel->setEnabled(loaded);
+    for (QAbstractButton* b : m_display->buttons()) {
+        b->setEnabled(loaded);
+    }
+    m_cmdFiles->setEnabled(m_id != 0);
+    m_cmdinfo->setEnabled(m_id != 0);
 }
 
 EncodingRow* frmWaveEdit::currentRow()
@@ -451,8 +459,10 @@ void frmWaveEdit::activateEditor()
         m_activating = false;
         return;
     }
-    if (m_trackOpen) {
-        ConfirmLeaveTrack();
+    if (m_trackOpen && !ConfirmLeaveTrack()) {
+        // The list is built anew: an edit whose save failed must not come back from the cache as if saved.
+        m_audio.DropTrack(m_id);
+        m_state.Modified = false;
     }
     QTableView* grid = m_vb->grid();
     const QModelIndexList selected = grid->selectionModel()->selectedRows();
@@ -483,13 +493,17 @@ void frmWaveEdit::activateEditor()
         id = m_editList.idAt(0);
     }
     m_id = id;
+    bool loaded = false;
     {
         const BusyCursor busy;
-        LoadEditorTrack(false);
+        loaded = LoadEditorTrack(false);
+    }
+    m_activating = false;
+    if (!loaded) {
+        return;
     }
     const int at = m_editList.indexOfId(m_id);
     SetButtonStates(WaveEditState::openMask(at == 0, at == m_editList.count() - 1));
-    m_activating = false;
     PreloadNeighbour(true);
 }
 
@@ -497,6 +511,7 @@ bool frmWaveEdit::LoadEditorTrack(bool backward)
 {
     EncodingRow* row = currentRow();
     if (!row) {
+        unloadTrack();
         return false;
     }
     m_nextId = m_editList.nextId(m_id);
@@ -510,6 +525,7 @@ bool frmWaveEdit::LoadEditorTrack(bool backward)
             QMessageBox::warning(this, WaveEditTexts::caption(WaveEditTexts::WindowTitle),
                 WaveEditTexts::catalogueEntryMissing());
         }
+        unloadTrack();
         return false;
     }
     m_state.EndsViewed = 0;
@@ -534,7 +550,7 @@ bool frmWaveEdit::LoadEditorTrack(bool backward)
     m_trackPath = QDir(m_audio.recordingFolder()).filePath(row->Filename + QStringLiteral(".wav"));
     if (!m_audio.LoadTrackAudio(m_trackPath, m_id, false, backward, &message)) {
         QMessageBox::information(this, WaveEditTexts::caption(WaveEditTexts::WindowTitle), message);
-        m_trackOpen = false;
+        unloadTrack();
         return false;
     }
     m_trackOpen = true;
@@ -556,6 +572,7 @@ bool frmWaveEdit::LoadEditorTrack(bool backward)
     m_panels[7]->setText(row->Bearbeitet ? QStringLiteral("CHK") : QString());
     m_state.Modified = false;
     m_cmdKill->setEnabled(true);
+    applyMask();
     return true;
 }
 
@@ -792,11 +809,11 @@ WaveTrackFields::Boxes frmWaveEdit::boxes() const
     return b;
 }
 
-void frmWaveEdit::CmdSave()
+bool frmWaveEdit::CmdSave()
 {
     EncodingRow* row = currentRow();
     if (!row) {
-        return;
+        return false;
     }
     bool found = false;
     QString message;
@@ -808,12 +825,12 @@ void frmWaveEdit::CmdSave()
             QMessageBox::warning(this, WaveEditTexts::caption(WaveEditTexts::WindowTitle),
                 WaveEditTexts::catalogueEntryMissing());
         }
-        return;
+        return false;
     }
     const WaveTrackFields::Boxes b = boxes();
     if (!WaveTrackFields::save(m_id, b, &message)) {
         error(message);
-        return;
+        return false;
     }
     EncodingRow updated = *row;
     updated.ArtistID = b.artistId;
@@ -834,11 +851,12 @@ void frmWaveEdit::CmdSave()
         const BusyCursor busy;
         if (!m_audio.SaveTrackAudio(m_trackPath, &message)) {
             error(message);
-            return;
+            return false;
         }
         m_state.saved();
         DrawWaves();
     }
+    return true;
 }
 
 bool frmWaveEdit::ConfirmLeaveTrack()
@@ -856,7 +874,7 @@ bool frmWaveEdit::ConfirmLeaveTrack()
             QMessageBox::warning(this, WaveEditTexts::caption(WaveEditTexts::WindowTitle),
                 WaveEditTexts::catalogueEntryMissing());
         }
-        return false;
+        return true;
     }
     if (m_state.EndsViewed == 3) {
         if (!m_list->setBearbeitet(listIndex(), true, &message)) {
@@ -867,7 +885,10 @@ bool frmWaveEdit::ConfirmLeaveTrack()
         const auto answer = QMessageBox::question(this, WaveEditTexts::caption(WaveEditTexts::WindowTitle),
             WaveEditTexts::saveChangesQuestion(), QMessageBox::Yes | QMessageBox::No);
         if (answer == QMessageBox::Yes) {
-            CmdSave();
+            if (!CmdSave()) {
+                // The edit stays unsaved and shown; the caller stays on the track or drops it.
+                return false;
+            }
         } else if (m_state.Modified) {
             // Unsaved edits are not shown again when the editor comes back to this track.
             m_audio.DropTrack(m_id);
@@ -883,10 +904,14 @@ void frmWaveEdit::stepTo(int id, bool backward)
         return;
     }
     CmdStop();
-    ConfirmLeaveTrack();
+    if (!ConfirmLeaveTrack()) {
+        return;
+    }
     const BusyCursor busy;
     m_id = id;
-    LoadEditorTrack(backward);
+    if (!LoadEditorTrack(backward)) {
+        return;
+    }
     const int at = m_editList.indexOfId(m_id);
     SetButtonStates(WaveEditState::stepMask(at == 0, at == m_editList.count() - 1));
     PreloadNeighbour(!backward);
@@ -937,10 +962,21 @@ void frmWaveEdit::CmdKill()
         return;
     }
     m_id = next;
-    LoadEditorTrack(false);
+    if (!LoadEditorTrack(false)) {
+        return;
+    }
     const int at = m_editList.indexOfId(m_id);
     SetButtonStates(WaveEditState::openMask(m_editList.count() == 1, at == m_editList.count() - 1));
     PreloadNeighbour(true);
+}
+
+void frmWaveEdit::unloadTrack()
+{
+    // Nothing of the previous track may stay: Kill would delete its file, Save write its fields elsewhere.
+    clearTrack();
+    m_state.trackLoaded();
+    SetButtonStates(WaveEditState::Nothing);
+    DrawWaves();
 }
 
 void frmWaveEdit::clearTrack()
@@ -996,6 +1032,7 @@ void frmWaveEdit::closeEvent(QCloseEvent* event)
 {
     hide();
     CmdStop();
+    // A failed save was shown; the audio is released below, so no unsaved edit can come back.
     ConfirmLeaveTrack();
     m_audio.ReleaseAudio();
     event->accept();

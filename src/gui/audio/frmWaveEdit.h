@@ -63,14 +63,16 @@ public:
     void CmdStop();
     void CmdDel();
     void Cmdzero();
-    void CmdSave();
+    // Saves fields and changed audio; false (after showing why) when anything failed.
+    bool CmdSave();
     void Cmdback();
     void Cmdforward();
     void CmdKill();
     void CmdSel();
     void CmdUndo();
     void Display(int button);
-    // Asks to save a changed track before it is left; false when its catalogue record is gone.
+    // Asks to save a changed track before it is left; false only when the user chose to save and the
+    // save failed: the edit then stays marked unsaved.
     bool ConfirmLeaveTrack();
 
 protected:
@@ -99,6 +101,8 @@ private:
     int listIndex() const;
     WaveTrackFields::Boxes boxes() const;
     void clearTrack();
+    // After a failed load: no path, no audio, empty fields, every track button off.
+    void unloadTrack();
     void error(const QString& text);
     // Runs an edit of the selection (when there is a valid one) and shows the result.
     void editSelection(bool (WaveEditState::*edit)(QString*));

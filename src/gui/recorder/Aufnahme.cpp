@@ -1038,11 +1038,8 @@ void Aufnahme::showLibrary()
 {
     Library library(this);
     connect(&library, &Library::selectionAvailable, this, [this](bool available) {
+        // Only the option's availability follows the selection; the user's choice stays stored.
         m_optSel[2]->setEnabled(available);
-        if (!available && m_optSel[2]->isChecked()) {
-            m_optSel[0]->setChecked(true);
-            optionChosen(0);
-        }
     });
     connect(&library, &Library::catalogueChanged, this, &Aufnahme::CntTracks);
     library.exec();
