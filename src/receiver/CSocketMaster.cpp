@@ -21,7 +21,6 @@ constexpr int ErrWrongState = 40006;
 constexpr int ErrArgument = 40014;
 constexpr int ErrVariantType = 40018;
 constexpr int ErrInvalidOperation = 40020;
-constexpr int ErrOutOfMemory = 7;
 constexpr int ErrWouldBlock = 10035;
 constexpr int ErrMessageTooLong = 10040;
 constexpr int ErrAddressFamily = 10047;
