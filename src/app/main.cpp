@@ -75,6 +75,8 @@ int main(int argc, char* argv[])
     // The windows own the data folder for the whole run; a second program there would replace dbox.mdb
     // under them.
     if (!Database::lockDataFolder(&error)) {
+        // On the terminal as well, for a start from a shell.
+        Console::report(Console::Level::Error, error);
         QMessageBox::critical(nullptr, CoreTexts::programName(), error);
         return Console::Failure;
     }

@@ -145,6 +145,35 @@ private slots:
         QCOMPARE(version, 0);
     }
 
+    // The windows on a held folder: the message, and no database made or changed.
+    void heldFolderStopsTheWindows()
+    {
+        QFile::remove(dataFolder() + QStringLiteral("/dbox.mdb"));
+        QVERIFY(QDir().mkpath(dataFolder()));
+        QDir().mkpath(m_dir.path() + QStringLiteral("/config/kanalwerk"));
+        QFile conf(m_dir.path() + QStringLiteral("/config/kanalwerk/kanalwerk.conf"));
+        QVERIFY(conf.open(QIODevice::WriteOnly));
+        conf.write("[local]\nVersion=2.2.0\n");
+        conf.close();
+        QString error;
+        QVERIFY2(DataFolderLock::acquire(dataFolder(), &error), qPrintable(error));
+        QProcess p;
+        p.setProcessEnvironment(environment());
+        p.start(program(), {});
+        QVERIFY(p.waitForStarted());
+        QByteArray err;
+        // The message box then waits for the user; its text is on stderr too.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (err += p.readAllStandardError()).contains("Fehler: Der Datenordner"), 30000);
+        const bool made = QFile::exists(dataFolder() + QStringLiteral("/dbox.mdb"));
+        p.kill();
+        p.waitForFinished(15000);
+        DataFolderLock::release();
+        QVERIFY2(err.contains(QByteArray(QByteArray("Prozess ") + QByteArray::number(::getpid()))),
+            err.constData());
+        QVERIFY(!made);
+    }
+
     // A kill while the first database is built leaves nothing half made; the next run builds it whole.
     void killDuringCreationLeavesNoHalfDatabase()
     {
