@@ -4,6 +4,7 @@
 #include "core/Console.h"
 #include "core/CoreTexts.h"
 #include "core/TextTable.h"
+#include "db/Database.h"
 #include "gui/Workbench.h"
 #include "gui/channels/Bouquets.h"
 #include "gui/channels/Channels.h"
@@ -15,6 +16,7 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QMessageBox>
 #include <QTimer>
 #include <QTranslator>
 
@@ -70,6 +72,14 @@ int main(int argc, char* argv[])
         return Console::fail(error);
     }
     TextTable::Schrift();
+    // The windows own the data folder for the whole run; a second program there would replace dbox.mdb
+    // under them.
+    if (!Database::lockDataFolder(&error)) {
+        // On the terminal as well, for a start from a shell.
+        Console::report(Console::Level::Error, error);
+        QMessageBox::critical(nullptr, CoreTexts::programName(), error);
+        return Console::Failure;
+    }
     Workbench workbench;
     // SIGINT and SIGTERM end the program as closing the main window does.
     TerminationSignals::notify(&app, [&workbench] {

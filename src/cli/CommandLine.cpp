@@ -32,7 +32,8 @@ int runDb(const QStringList& args)
         return Database::finishForCommand();
     }
     if (verb == QLatin1String("clear")) {
-        if (!Database::openForCommand())
+        // Without opening: an incomplete or damaged file is deleted as well.
+        if (!Database::lockForCommand())
             return Console::Failure;
         return Database::finishForCommand(true);
     }

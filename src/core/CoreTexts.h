@@ -36,7 +36,9 @@ inline constexpr UserText
     // The answers the command line prints after a question it answered by its options.
     answerYes{u"Ja"},
     answerNo{u"Nein"},
-    answerCancel{u"Abbrechen"};
+    answerCancel{u"Abbrechen"},
+    // The folder, then the file that could not be written completely.
+    diskFull{u"Kein Platz mehr auf dem Datenträger von %1: %2 ließ sich nicht vollständig schreiben und wurde verworfen. Schaffen Sie dort Platz und versuchen Sie es noch einmal."};
 // clang-format on
 
 // The notice of the start window: heading, the line below it, the text and the captions of its buttons.

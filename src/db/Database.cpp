@@ -3,18 +3,24 @@
 #include "core/AppState.h"
 #include "core/Console.h"
 #include "db/ChangeJournal.h"
+#include "db/DataFolderLock.h"
+#include "db/DbError.h"
 #include "db/DbSql.h"
 #include "db/DbTexts.h"
 #include "db/Schema.h"
 #include "db/SchemaUpgrade.h"
+#include "db/TestHalt.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <unistd.h>
 
 namespace {
@@ -32,7 +38,7 @@ QSqlDatabase Database::openConnection(const QString& path, const QString& name, 
     db.setDatabaseName(path);
     if (!db.open()) {
         if (error)
-            *error = db.lastError().text();
+            *error = DbError::describe(db.lastError(), path);
         return db;
     }
     QSqlQuery pragma(db);
@@ -50,7 +56,7 @@ bool Database::exec(QSqlQuery& query, const QString& sql, const QVariantList& va
         ok = query.exec();
     }
     if (!ok && error)
-        *error = query.lastError().text();
+        *error = DbError::describe(query.lastError(), AppState::DbPath());
     return ok;
 }
 
@@ -60,7 +66,7 @@ bool Database::run(QSqlDatabase db, const QString& sql, QString* error)
     if (query.exec(sql))
         return true;
     if (error)
-        *error = query.lastError().text();
+        *error = DbError::describe(query.lastError(), db.databaseName());
     return false;
 }
 
@@ -88,17 +94,23 @@ void Database::closeConnection(const QString& name)
 
 bool Database::CreateDatabase(const QString& path, QString* error)
 {
+    // The file is built under a name of its own and takes its place only when complete: a run that ends in
+    // the middle leaves no half database behind.
+    const QString buildPath = path + QStringLiteral(".new");
+    QFile::remove(buildPath);
+    QFile::remove(buildPath + QStringLiteral("-journal"));
     QString reason;
     bool ok = true;
     {
-        QSqlDatabase db = openConnection(path, CreateConnection, &reason);
+        QSqlDatabase db = openConnection(buildPath, CreateConnection, &reason);
         ok = db.isOpen();
         if (ok) {
-            // Each step commits on its own, so that whatever was created before an error stays.
             const QStringList statements = Schema::creationStatements();
-            for (const QString& sql : statements) {
-                if (!(ok = run(db, sql, &reason)))
+            for (int i = 0; i < statements.size(); ++i) {
+                if (!(ok = run(db, statements.at(i), &reason)))
                     break;
+                if (i == statements.size() / 2)
+                    TestHalt::at("create-schema");
             }
             // The tables are current: no upgrade step applies to them.
             if (ok)
@@ -121,7 +133,7 @@ bool Database::CreateDatabase(const QString& path, QString* error)
                     for (int i = 0; i < row.size(); ++i)
                         insert.bindValue(i, row.at(i));
                     if (!insert.exec()) {
-                        reason = insert.lastError().text();
+                        reason = DbError::describe(insert.lastError(), path);
                         ok = false;
                         break;
                     }
@@ -135,9 +147,53 @@ bool Database::CreateDatabase(const QString& path, QString* error)
         }
     }
     closeConnection(CreateConnection);
-    if (!ok && error)
-        *error = DbTexts::createFailed() + QLatin1Char('\n') + reason;
+    if (ok) {
+        QFile built(buildPath);
+        ok = built.open(QIODevice::ReadWrite) && ::fsync(built.handle()) == 0;
+        if (!ok)
+            reason = DbTexts::cannotComplete(buildPath, built.errorString());
+    }
+    if (ok
+        && std::rename(QFile::encodeName(buildPath).constData(), QFile::encodeName(path).constData()) != 0) {
+        ok = false;
+        reason = DbTexts::cannotComplete(buildPath, QString::fromLocal8Bit(std::strerror(errno)));
+    }
+    if (!ok) {
+        QFile::remove(buildPath);
+        QFile::remove(buildPath + QStringLiteral("-journal"));
+        if (error)
+            *error = DbTexts::createFailed() + QLatin1Char('\n') + reason;
+    }
     return ok;
+}
+
+QStringList Database::missingTables(QSqlDatabase db)
+{
+    static const QRegularExpression created(QStringLiteral("^CREATE TABLE \"([^\"]+)\""));
+    QStringList present;
+    QSqlQuery tables(db);
+    tables.setForwardOnly(true);
+    if (tables.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"))) {
+        while (tables.next())
+            present << tables.value(0).toString();
+    }
+    QStringList missing;
+    for (const QString& sql : Schema::creationStatements()) {
+        const QRegularExpressionMatch match = created.match(sql);
+        if (match.hasMatch() && !present.contains(match.captured(1), Qt::CaseInsensitive))
+            missing << match.captured(1);
+    }
+    return missing;
+}
+
+bool Database::checkComplete(QSqlDatabase db, const QString& path, QString* error)
+{
+    const QStringList missing = missingTables(db);
+    if (missing.isEmpty())
+        return true;
+    if (error)
+        *error = DbTexts::incompleteSchema(path, missing.join(QStringLiteral(", ")));
+    return false;
 }
 
 bool Database::UpgradeDatabase(const QString& path, QString* error)
@@ -146,16 +202,30 @@ bool Database::UpgradeDatabase(const QString& path, QString* error)
     {
         QSqlDatabase db = openConnection(path, UpgradeConnection, error);
         if (db.isOpen())
-            ok = SchemaUpgrade::upgrade(db, error);
+            ok = checkComplete(db, path, error) && SchemaUpgrade::upgrade(db, error);
     }
     closeConnection(UpgradeConnection);
     return ok;
 }
 
+bool Database::lockDataFolder(QString* error)
+{
+    return AppState::initialise(error) && DataFolderLock::acquire(AppState::AppFolder(), error);
+}
+
+bool Database::lockForCommand()
+{
+    QString error;
+    if (lockDataFolder(&error))
+        return true;
+    Console::fail(error);
+    return false;
+}
+
 bool Database::openForJob(QString* error)
 {
     const QString path = AppState::DbPath();
-    if (!AppState::initialise(error))
+    if (!lockDataFolder(error))
         return false;
     if (!QFile::exists(path) && !CreateDatabase(path, error))
         return false;
@@ -177,15 +247,25 @@ int Database::finishForCommand(bool deleteDb)
 {
     closeShared();
     QString error;
-    if (!FinishDatabase(AppState::AppFolder(), AppState::DbPath(), deleteDb, &error))
-        return Console::fail(error);
-    return Console::Success;
+    const bool ok = FinishDatabase(AppState::AppFolder(), AppState::DbPath(), deleteDb, &error);
+    // The file is final: another process may have the folder now.
+    DataFolderLock::release();
+    return ok ? Console::Success : Console::fail(error);
 }
 
 bool Database::openShared(const QString& path, QString* error)
 {
-    if (!isSharedOpen() && !openConnection(path, SharedConnectionName, error).isOpen())
-        return false;
+    if (!isSharedOpen()) {
+        bool ok = false;
+        {
+            QSqlDatabase db = openConnection(path, SharedConnectionName, error);
+            ok = db.isOpen() && checkComplete(db, path, error);
+        }
+        if (!ok) {
+            closeConnection(SharedConnectionName);
+            return false;
+        }
+    }
     // Without the journal the program still works; undo then has nothing to offer.
     if (sharedJournal)
         ChangeJournal(shared()).install();
@@ -247,7 +327,7 @@ bool Database::FinishDatabase(
             vacuum.addBindValue(tempPath);
             ok = vacuum.exec();
             if (!ok)
-                reason = vacuum.lastError().text();
+                reason = DbError::describe(vacuum.lastError(), dbPath);
         }
     }
     closeConnection(CompactConnection);

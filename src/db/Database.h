@@ -2,6 +2,7 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 #include <functional>
@@ -14,17 +15,28 @@ class Database
 public:
     static inline const QString SharedConnectionName = QStringLiteral("kanalwerk");
 
-    // Creates the file with every table and the seed rows. Stops at the first error; what was made stays.
+    // Creates the file with every table and the seed rows, under a temporary name that is renamed to path
+    // when complete; on an error (or a kill) no file is left at path.
     static bool CreateDatabase(const QString& path, QString* error = nullptr);
+    // The tables of the schema that the file lacks (a creation that was cut short).
+    static QStringList missingTables(QSqlDatabase db);
+    // False with a German error that names the missing tables and what to do.
+    static bool checkComplete(QSqlDatabase db, const QString& path, QString* error);
     // Brings an older file to the current schema through the numbered steps of SchemaUpgrade.
     static bool UpgradeDatabase(const QString& path, QString* error = nullptr);
 
-    // For a job without windows: creates the data folder and dbox.mdb when they are missing, brings the file
-    // to the current schema and opens the shared connection (when it is not open yet).
+    // Makes this process the owner of the data folder (DataFolderLock) before it touches anything there.
+    static bool lockDataFolder(QString* error);
+    // lockDataFolder for a command: a failure is printed as the console's error line.
+    static bool lockForCommand();
+    // For a job without windows: takes the data folder's lock, creates the data folder and dbox.mdb when they
+    // are missing, brings the file to the current schema and opens the shared connection (when it is not open
+    // yet).
     static bool openForJob(QString* error);
     // openForJob for a command of the command line: a failure is printed as the console's error line.
     static bool openForCommand();
-    // The end of a command's run: closes the shared connection and finishes the file (FinishDatabase).
+    // The end of a command's run: closes the shared connection, finishes the file (FinishDatabase) and
+    // gives up the data folder's lock.
     // Returns the console's exit code; a failure is printed.
     static int finishForCommand(bool deleteDb = false);
 

@@ -311,6 +311,8 @@ int ReceiverCommands::runCommandLine(ReceiverState& receiver, const QStringList&
         Console::out() << text << Qt::flush;
         return Console::Success;
     }
+    if ((verb == QLatin1String("get") || verb == QLatin1String("put")) && !Database::lockForCommand())
+        return Console::Failure;
     if (verb == QLatin1String("get")) {
         const bool keep = args.contains(QStringLiteral("--keep-bouquets"));
         ConsolePrompt prompt(keep ? UserPrompt::Answer::No : UserPrompt::Answer::Yes);

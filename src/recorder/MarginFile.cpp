@@ -60,7 +60,7 @@ bool MarginFile::write(const QString& filePath, QString* error) const
     }
     if (file.write(data) != data.size() || !file.commit()) {
         if (error) {
-            *error = RecorderTexts::cannotWrite(filePath, file.errorString());
+            *error = writeFailure(filePath, file, data.size());
         }
         file.cancelWriting();
         return false;

@@ -111,9 +111,10 @@ int RecorderCommands::runSplit(const QStringList& args)
     if (folder.isEmpty())
         return Console::fail(RecorderTexts::noRecordFolder());
     options.folder = folder;
+    options.notice = [](const QString& text) { Console::warn(text); };
     if (!QFile::exists(input))
         return Console::fail(CoreTexts::fileMissing(input));
-    if (!Database::openForCommand())
+    if (!Database::lockForCommand() || !Database::openForCommand())
         return Console::Failure;
     int result = 0;
     {
@@ -209,6 +210,10 @@ int RecorderCommands::runRecord(const QStringList& args)
         return Console::fail(RecorderTexts::folderMissing(folder));
     }
 
+    // The data folder first: a second recorder must not even switch the receiver.
+    if (!Database::lockForCommand()) {
+        return Console::Failure;
+    }
     // The receiver: switch to the service when one is given, then read which one plays.
     ReceiverState receiver;
     const ReceiverLink link = EpgNaming::httpLink(receiver);

@@ -17,4 +17,7 @@ inline const QString SetMusicChannelGenre
     = QStringLiteral("UPDATE \"Music Channels\" SET Genre = ? WHERE Channel = ?");
 inline const QString DeleteOtherMusicChannels
     = QStringLiteral("DELETE FROM \"Music Channels\" WHERE ChannelID <> ?");
+// The catalogue rows that name a track file.
+inline const QString RowsWithFilename
+    = QStringLiteral("SELECT id FROM mp3titel WHERE Filename = ? ORDER BY id");
 } // namespace RecorderSql

@@ -52,7 +52,9 @@ inline constexpr UserText
     tipEncoding{u"Kanalwerk\n%1%2)"},
     captionOneTrack{u"%1 - 1 Track"},
     captionTracks{u"%1 - %2 Tracks"},
-    freeMegabytes{u"%1 MByte"};
+    freeMegabytes{u"%1 MByte"},
+    // The file, the data size its header states, the bytes that follow the header.
+    dataSizeDisagrees{u"Der Kopf von %1 nennt %2 Byte Audiodaten, dahinter stehen aber %3 Byte (so hinterlässt es eine abgebrochene Aufnahme). Geteilt wird alles, was in der Datei steht."};
 // clang-format on
 
 namespace detail {

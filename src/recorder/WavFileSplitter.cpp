@@ -5,12 +5,36 @@
 #include "platform/WavLayout.h"
 #include "recorder/RecorderTexts.h"
 #include "recorder/SplitterHost.h"
+#include "recorder/WriteWavHeader.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QtEndian>
 
 #include <vector>
+
+namespace {
+// Whether a RIFF chunk (four printable characters and a size that fits the file) starts right after the
+// stated data, padded to an even size.
+bool chunkFollows(QFile* file, const WavLayout& layout)
+{
+    const qint64 at = layout.dataOffset + layout.dataSize + (layout.dataSize & 1);
+    if (at + 8 > file->size() || !file->seek(at)) {
+        return false;
+    }
+    const QByteArray head = file->read(8);
+    if (head.size() != 8) {
+        return false;
+    }
+    for (int i = 0; i < 4; ++i) {
+        if (head[i] < 0x20 || head[i] > 0x7e) {
+            return false;
+        }
+    }
+    return qint64(qFromLittleEndian<quint32>(head.constData() + 4)) <= file->size() - at - 8;
+}
+} // namespace
 
 bool WavFileSplitter::run(const QString& wavPath, const Options& options, SplitterHost* host,
     FinishedTrackStore* store, QString* error)
@@ -42,6 +66,15 @@ bool WavFileSplitter::run(const QString& wavPath, const Options& options, Splitt
     }
     if (layout.truncated()) {
         return fail(RecorderTexts::truncated(wavPath, layout.dataSize, layout.declaredDataSize));
+    }
+    // A writer that died before it fixed its header leaves a data size of 0 (or an old one) in front of
+    // the audio: unless a further chunk follows the stated data, the audio runs to the end of the file.
+    const qint64 present = file.size() - layout.dataOffset;
+    if (!layout.truncated() && present > layout.dataSize && !chunkFollows(&file, layout)) {
+        if (options.notice) {
+            options.notice(RecorderTexts::dataSizeDisagrees(wavPath, layout.dataSize, present));
+        }
+        layout.dataSize = std::min(present, MaxWavDataBytes);
     }
     const QFileInfo folder(options.folder);
     if (options.folder.isEmpty() || !folder.isDir() || !folder.isWritable()) {

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class FinishedTrackStore;
 class SplitterHost;
 
@@ -18,6 +20,8 @@ public:
         double noiseLevel = 800;
         qint32 levelRef = -1; // -1: the stored "Lev1"/"Lev2" for the file's width
         int trailSeconds = 6;
+        // Told what the file's header gets wrong when the run goes on regardless (optional).
+        std::function<void(const QString&)> notice;
     };
 
     // False with a German error for a missing, non-PCM or truncated file, an unusable folder, or a track

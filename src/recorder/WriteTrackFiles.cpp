@@ -31,38 +31,40 @@ bool WriteTrackFiles(const QString& folder, qint64 trackId, const QString& baseN
     QSaveFile marginFile(marginPath);
     QSaveFile trackFile(trackPath);
     trackFile.setObjectName(trackPath);
-    const auto fail = [&](QSaveFile& file, const QString& text) {
+    // Room for both files: a disk that cannot take the rest is a full disk, whatever the device said.
+    const qint64 bothBytes = margin.size() + WavHeaderSize + trackBytes;
+    const auto fail = [&](const QString& text) {
         if (error) {
-            *error = text.arg(file.fileName(), file.errorString());
+            *error = text;
         }
         marginFile.cancelWriting();
         trackFile.cancelWriting();
         return false;
     };
     if (!marginFile.open(QIODevice::WriteOnly)) {
-        return fail(marginFile, CatalogueTexts::cannotWrite());
+        return fail(CatalogueTexts::cannotWrite(marginPath, marginFile.errorString()));
     }
     if (marginFile.write(margin) != margin.size()) {
-        return fail(marginFile, RecorderTexts::cannotWrite());
+        return fail(writeFailure(marginPath, marginFile, bothBytes));
     }
     if (!trackFile.open(QIODevice::WriteOnly)) {
-        return fail(trackFile, CatalogueTexts::cannotWrite());
+        return fail(CatalogueTexts::cannotWrite(trackPath, trackFile.errorString()));
     }
-    if (!WriteWavHeader(&trackFile, format, trackBytes, error)) {
-        marginFile.cancelWriting();
-        trackFile.cancelWriting();
-        return false;
+    QString headerError;
+    if (!WriteWavHeader(&trackFile, format, trackBytes, &headerError)) {
+        return fail(writeFailure(trackPath, trackFile, WavHeaderSize + trackBytes));
     }
     if (trackFile.write(reinterpret_cast<const char*>(track.data()), trackBytes) != trackBytes) {
-        return fail(trackFile, RecorderTexts::cannotWrite());
+        return fail(writeFailure(trackPath, trackFile, WavHeaderSize + trackBytes));
     }
-    // Both complete: rename the margin first; if the track's rename fails, take the margin back.
+    // Both complete: rename the margin first (its flush and sync are checked by the commit); if the track's
+    // commit fails, take the margin back.
     if (!marginFile.commit()) {
-        return fail(marginFile, RecorderTexts::cannotWrite());
+        return fail(writeFailure(marginPath, marginFile, bothBytes));
     }
     if (!trackFile.commit()) {
         if (error) {
-            *error = RecorderTexts::cannotWrite(trackPath, trackFile.errorString());
+            *error = writeFailure(trackPath, trackFile, WavHeaderSize + trackBytes);
         }
         QFile::remove(marginPath);
         return false;

@@ -1,11 +1,13 @@
 #include "recorder/WriteWavHeader.h"
 
 #include "catalogue/CatalogueTexts.h"
+#include "core/CoreTexts.h"
 #include "recorder/RecorderTexts.h"
 
 #include <QFileInfo>
 #include <QIODevice>
 #include <QSaveFile>
+#include <QStorageInfo>
 #include <QtEndian>
 
 #include <cstring>
@@ -74,6 +76,18 @@ bool WriteWavHeader(QIODevice* file, const AudioFormat& format, qint64 dataLengt
     return true;
 }
 
+QString writeFailure(const QString& path, const QFileDevice& file, qint64 bytesNeeded)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    QStorageInfo storage(folder);
+    storage.refresh();
+    // Whatever the device reports ("Unknown error" after a failed flush), too little room is the cause.
+    if (storage.isValid() && storage.bytesAvailable() >= 0 && storage.bytesAvailable() < bytesNeeded) {
+        return CoreTexts::diskFull(folder, path);
+    }
+    return RecorderTexts::cannotWrite(path, file.errorString());
+}
+
 bool writeWavFile(const QString& path, const AudioFormat& format, QByteArrayView data, QString* error)
 {
     if (path.isEmpty()) {
@@ -102,7 +116,7 @@ bool writeWavFile(const QString& path, const AudioFormat& format, QByteArrayView
     }
     if (file.write(data.data(), data.size()) != data.size() || !file.commit()) {
         if (error) {
-            *error = RecorderTexts::cannotWrite(path, file.errorString());
+            *error = writeFailure(path, file, WavHeaderSize + data.size());
         }
         file.cancelWriting();
         return false;

@@ -6,6 +6,7 @@
 #include <QByteArrayView>
 #include <QString>
 
+class QFileDevice;
 class QIODevice;
 
 // The canonical 44-byte WAV header every WAV file of the program starts with.
@@ -23,6 +24,10 @@ bool WriteWavHeader(QIODevice* file, const AudioFormat& format, qint64 dataLengt
 // Writes a complete WAV file (header and data) under a temporary name in the target folder and renames it
 // to path when complete; a failure leaves any old file and no half file.
 bool writeWavFile(const QString& path, const AudioFormat& format, QByteArrayView data, QString* error);
+
+// The German message for a failed write of `path` through `file`: a full disk when the folder has less room
+// left than `bytesNeeded` (the file's whole size), otherwise the device's own reason.
+QString writeFailure(const QString& path, const QFileDevice& file, qint64 bytesNeeded);
 
 // Reads one 44-byte header; false when the bytes are not a canonical PCM header.
 bool parseWavHeader(QByteArrayView bytes, AudioFormat* format, quint32* dataLength);

@@ -1,3 +1,4 @@
+#include "db/DataFolderLock.h"
 #include "tests/support/Processes.h"
 
 #include <QDir>
@@ -7,6 +8,8 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <unistd.h>
 
 #include <csignal>
 
@@ -35,6 +38,12 @@ private:
         if (err)
             *err = result.err;
         return result.exitCode;
+    }
+
+    QByteArray dbBytes() const
+    {
+        QFile f(dataFolder() + QStringLiteral("/dbox.mdb"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
     int countRows(const QString& table)
@@ -88,6 +97,131 @@ private slots:
         QVERIFY(!QFile::exists(dataFolder() + QStringLiteral("/Temp.mdb")));
         QCOMPARE(run({QStringLiteral("db"), QStringLiteral("clear")}), 0);
         QVERIFY(!QFile::exists(dataFolder() + QStringLiteral("/dbox.mdb")));
+    }
+
+    // While another process owns the data folder, a command that opens the database touches nothing.
+    void heldFolderRefusesCommands_data()
+    {
+        QTest::addColumn<QStringList>("call");
+        QTest::newRow("db create") << QStringList{QStringLiteral("db"), QStringLiteral("create")};
+        QTest::newRow("db compact") << QStringList{QStringLiteral("db"), QStringLiteral("compact")};
+        QTest::newRow("db clear") << QStringList{QStringLiteral("db"), QStringLiteral("clear")};
+        QTest::newRow("bouquets list") << QStringList{QStringLiteral("bouquets"), QStringLiteral("list")};
+        QTest::newRow("catalogue") << QStringList{QStringLiteral("catalogue"), QStringLiteral("artists")};
+    }
+    void heldFolderRefusesCommands()
+    {
+        QFETCH(QStringList, call);
+        QCOMPARE(run({QStringLiteral("db"), QStringLiteral("create")}), 0);
+        const QByteArray before = dbBytes();
+        QVERIFY(!before.isEmpty());
+        QString error;
+        QVERIFY2(DataFolderLock::acquire(dataFolder(), &error), qPrintable(error));
+        QByteArray err;
+        const int code = run(call, nullptr, &err);
+        DataFolderLock::release();
+        QCOMPARE(code, 1);
+        const QString text = QString::fromUtf8(err);
+        QVERIFY2(text.startsWith(QStringLiteral("Fehler: Der Datenordner")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Prozess %1").arg(::getpid())), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("test_Program")), qPrintable(text));
+        QCOMPARE(dbBytes(), before);
+        QVERIFY(!QFile::exists(dataFolder() + QStringLiteral("/Temp.mdb")));
+        // Once the folder is free, the same call works.
+        QCOMPARE(run(call), 0);
+    }
+
+    // What does not open the database runs beside the owner.
+    void heldFolderLeavesOtherCommands()
+    {
+        QString error;
+        QVERIFY2(DataFolderLock::acquire(dataFolder(), &error), qPrintable(error));
+        QByteArray out;
+        const int path = run({QStringLiteral("db"), QStringLiteral("path")}, &out);
+        const int version = run({QStringLiteral("--version")});
+        DataFolderLock::release();
+        QCOMPARE(path, 0);
+        QVERIFY(out.endsWith("/dbox.mdb\n"));
+        QCOMPARE(version, 0);
+    }
+
+    // The windows on a held folder: the message, and no database made or changed.
+    void heldFolderStopsTheWindows()
+    {
+        QFile::remove(dataFolder() + QStringLiteral("/dbox.mdb"));
+        QVERIFY(QDir().mkpath(dataFolder()));
+        QDir().mkpath(m_dir.path() + QStringLiteral("/config/kanalwerk"));
+        QFile conf(m_dir.path() + QStringLiteral("/config/kanalwerk/kanalwerk.conf"));
+        QVERIFY(conf.open(QIODevice::WriteOnly));
+        conf.write("[local]\nVersion=2.2.0\n");
+        conf.close();
+        QString error;
+        QVERIFY2(DataFolderLock::acquire(dataFolder(), &error), qPrintable(error));
+        QProcess p;
+        p.setProcessEnvironment(environment());
+        p.start(program(), {});
+        QVERIFY(p.waitForStarted());
+        QByteArray err;
+        // The message box then waits for the user; its text is on stderr too.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (err += p.readAllStandardError()).contains("Fehler: Der Datenordner"), 30000);
+        const bool made = QFile::exists(dataFolder() + QStringLiteral("/dbox.mdb"));
+        p.kill();
+        p.waitForFinished(15000);
+        DataFolderLock::release();
+        QVERIFY2(err.contains(QByteArray(QByteArray("Prozess ") + QByteArray::number(::getpid()))),
+            err.constData());
+        QVERIFY(!made);
+    }
+
+    // A kill while the first database is built leaves nothing half made; the next run builds it whole.
+    void killDuringCreationLeavesNoHalfDatabase()
+    {
+        QFile::remove(dataFolder() + QStringLiteral("/dbox.mdb"));
+        QProcessEnvironment env = environment();
+        env.insert(QStringLiteral("KANALWERK_HALT_AT"), QStringLiteral("create-schema"));
+        const ProcessResult killed
+            = KanalwerkProgram::run({QStringLiteral("bouquets"), QStringLiteral("list")}, {30000, env});
+        QCOMPARE(killed.exitCode, -2);
+        QVERIFY2(killed.err.contains("halt: create-schema"), killed.err.constData());
+        QVERIFY(!QFile::exists(dataFolder() + QStringLiteral("/dbox.mdb")));
+        // The dead process's lock is taken over.
+        QVERIFY(QFile::exists(DataFolderLock::lockPath(dataFolder())));
+        QByteArray err;
+        QCOMPARE(run({QStringLiteral("bouquets"), QStringLiteral("list")}, nullptr, &err), 0);
+        QCOMPARE(countRows(QStringLiteral("Crypt")), 42);
+        QCOMPARE(countRows(QStringLiteral("mp3titel")), 0);
+        QVERIFY(!QFile::exists(dataFolder() + QStringLiteral("/dbox.mdb.new")));
+    }
+
+    // A file whose creation was cut short by an older build: every start says so, `db clear` removes it.
+    void incompleteDatabaseIsReported()
+    {
+        QFile::remove(dataFolder() + QStringLiteral("/dbox.mdb"));
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("half"));
+            db.setDatabaseName(dataFolder() + QStringLiteral("/dbox.mdb"));
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QVERIFY(q.exec(QStringLiteral("CREATE TABLE Satellites (SatcodxCode TEXT)")));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("half"));
+        const QByteArray before = dbBytes();
+        for (const QStringList& call : {QStringList{QStringLiteral("db"), QStringLiteral("create")},
+                 QStringList{QStringLiteral("bouquets"), QStringLiteral("list")}}) {
+            QByteArray err;
+            QCOMPARE(run(call, nullptr, &err), 1);
+            const QString text = QString::fromUtf8(err);
+            QVERIFY2(text.contains(QStringLiteral("ist unvollständig"))
+                    && text.contains(QStringLiteral("mp3titel")) && text.contains(QStringLiteral("db clear")),
+                qPrintable(text));
+            QCOMPARE(dbBytes(), before);
+        }
+        QCOMPARE(run({QStringLiteral("db"), QStringLiteral("clear")}), 0);
+        QVERIFY(!QFile::exists(dataFolder() + QStringLiteral("/dbox.mdb")));
+        QCOMPARE(run({QStringLiteral("db"), QStringLiteral("create")}), 0);
+        QCOMPARE(countRows(QStringLiteral("Crypt")), 42);
     }
 
     void signalEndsProgramLikeClosingTheWindow_data()

@@ -1,4 +1,5 @@
 #include "db/Database.h"
+#include "db/DbError.h"
 #include "db/DbTexts.h"
 #include "db/Schema.h"
 #include "db/SchemaUpgrade.h"
@@ -484,6 +485,75 @@ private slots:
         Database::closeShared();
         QVERIFY(Database::FinishDatabase(AppState::AppFolder(), AppState::DbPath(), true));
         QVERIFY(!QFile::exists(AppState::DbPath()));
+    }
+
+    // SQLite's own failures reach the user as German messages with the cause; SQLite's text stays behind.
+    void sqliteFailuresAreGerman_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("german");
+        QTest::addColumn<QString>("original");
+        QTest::newRow("full") << QStringLiteral("full")
+                              << QStringLiteral("Kein Platz mehr auf dem Datenträger")
+                              << QStringLiteral("database or disk is full");
+        QTest::newRow("read-only") << QStringLiteral("readonly")
+                                   << QStringLiteral("lässt sich nicht beschreiben")
+                                   << QStringLiteral("attempt to write a readonly database");
+    }
+    void sqliteFailuresAreGerman()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, german);
+        QFETCH(QString, original);
+        Database::closeShared();
+        const QString name = QStringLiteral("probe");
+        QString error;
+        bool failed = false;
+        {
+            QSqlDatabase probe = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            probe.setDatabaseName(AppState::DbPath());
+            if (kind == QLatin1String("readonly"))
+                probe.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+            QVERIFY(probe.open());
+            QSqlQuery q(probe);
+            QString insert = QStringLiteral("INSERT INTO Satellites (SatcodxCode, Satellit) VALUES (?, 'x')");
+            if (kind == QLatin1String("full")) {
+                // The file may not grow by more than a few pages: what a full disk does to SQLite.
+                QVERIFY(q.exec(QStringLiteral("CREATE TABLE fill (b BLOB)")));
+                QVERIFY(q.exec(QStringLiteral("PRAGMA page_count")) && q.next());
+                const int pages = q.value(0).toInt();
+                QVERIFY(q.exec(QStringLiteral("PRAGMA max_page_count = %1").arg(pages + 2)));
+                insert = QStringLiteral("INSERT INTO fill (b) VALUES (?)");
+            }
+            for (int i = 0; i < 100 && !failed; ++i) {
+                const QVariant value = kind == QLatin1String("full") ? QVariant(QByteArray(4000, 'x'))
+                                                                     : QVariant(QStringLiteral("X%1").arg(i));
+                failed = !Database::exec(q, insert, {value}, &error);
+            }
+            probe.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+        QVERIFY(failed);
+        QVERIFY2(error.contains(german) && error.contains(AppState::DbPath()), qPrintable(error));
+        QVERIFY2(error.endsWith(QStringLiteral("(SQLite: ") + original + QLatin1Char(')'))
+                || error.contains(QStringLiteral("(SQLite: ") + original),
+            qPrintable(error));
+    }
+
+    void sqliteTextsAreMapped()
+    {
+        const QString path = QStringLiteral("/daten/dbox.mdb");
+        const QString noTransaction
+            = DbError::describe(QStringLiteral("cannot commit - no transaction is active"), path);
+        QVERIFY2(noTransaction.startsWith(
+                     QStringLiteral("Die Änderung an der Datenbank /daten/dbox.mdb wurde nicht gespeichert")),
+            qPrintable(noTransaction));
+        const QString full
+            = DbError::describe(QStringLiteral("database or disk is full Unable to fetch row"), path);
+        QVERIFY2(full.startsWith(QStringLiteral("Kein Platz mehr")), qPrintable(full));
+        // Described once only; a text that is not SQLite's passes unchanged.
+        QCOMPARE(DbError::describe(full, path), full);
+        QCOMPARE(DbError::describe(QStringLiteral("Irgendetwas"), path), QStringLiteral("Irgendetwas"));
     }
 
     void createReportsErrorWithText()

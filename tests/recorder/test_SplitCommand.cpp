@@ -1,3 +1,4 @@
+#include "db/DataFolderLock.h"
 #include "platform/WavLayout.h"
 #include "recorder/MarginFile.h"
 #include "recorder/WriteWavHeader.h"
@@ -14,6 +15,10 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
+
+#include <csignal>
+#include <unistd.h>
 
 namespace {
 QByteArray pcmOf(const QString& path)
@@ -25,6 +30,25 @@ QByteArray pcmOf(const QString& path)
         return {};
     }
     return file.read(layout.dataSize);
+}
+
+// The catalogue rows that name a track file, as (id, Filename).
+QList<QPair<qint64, QString>> namedRows(const QString& dbPath)
+{
+    QList<QPair<qint64, QString>> rows;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("rows"));
+        db.setDatabaseName(dbPath);
+        if (db.open()) {
+            QSqlQuery q(db);
+            q.exec(QStringLiteral("SELECT id, Filename FROM mp3titel WHERE Filename <> '' ORDER BY id"));
+            while (q.next())
+                rows.append({q.value(0).toLongLong(), q.value(1).toString()});
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("rows"));
+    return rows;
 }
 } // namespace
 
@@ -152,6 +176,148 @@ private slots:
         QVERIFY2(r.err.contains(message), qPrintable(r.err));
         QCOMPARE(r.out, QString());
         QCOMPARE(QDir(m_out).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    // What a writer that died before fixing its header leaves: a data size of 0 in front of the audio.
+    void headerWithoutDataSizeUsesTheFile()
+    {
+        const QString source = m_dir.filePath(QStringLiteral("programme.wav"));
+        const QString wav = m_env->path() + QStringLiteral("/crashed.wav");
+        QVERIFY(QFile::copy(source, wav));
+        QFile::setPermissions(wav, QFile::ReadOwner | QFile::WriteOwner);
+        WavLayout layout;
+        QVERIFY(WavLayout::readFile(wav, &layout));
+        {
+            QFile f(wav);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            char zero[4] = {0, 0, 0, 0};
+            QVERIFY(f.seek(layout.dataOffset - 4) && f.write(zero, 4) == 4);
+        }
+        const auto pauses = findPauses(pcmOf(source));
+        const CommandRun r
+            = KanalwerkProgram::command({QStringLiteral("split"), wav, QStringLiteral("--into"), m_out});
+        QVERIFY2(r.code == 0, qPrintable(r.err));
+        QCOMPARE(r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size(), pauses.size());
+        QVERIFY2(
+            r.err.contains(
+                QStringLiteral("nennt 0 Byte Audiodaten, dahinter stehen aber %1 Byte").arg(layout.dataSize)),
+            qPrintable(r.err));
+    }
+
+    // A kill between a track's catalogue row and its files: the next run gives no name to a second row and
+    // keeps no row without its file. The dead run's lock of the data folder is taken over.
+    void killBetweenRowAndFiles_data()
+    {
+        QTest::addColumn<QString>("point");
+        QTest::newRow("row, no files") << QStringLiteral("track-entered");
+        QTest::newRow("files, not settled") << QStringLiteral("track-written");
+    }
+    void killBetweenRowAndFiles()
+    {
+        QFETCH(QString, point);
+        const QString wav = m_dir.filePath(QStringLiteral("programme.wav"));
+        ProcessOptions options(120000, KanalwerkProgram::environment(m_env->path()));
+        options.environment.insert(QStringLiteral("KANALWERK_HALT_AT"), point);
+        const ProcessResult killed
+            = KanalwerkProgram::run({QStringLiteral("split"), wav, QStringLiteral("--into"), m_out}, options);
+        QCOMPARE(killed.exitCode, -2);
+        QVERIFY2(
+            killed.err.contains(QByteArray(QByteArray("halt: ") + point.toUtf8())), killed.err.constData());
+        QVERIFY(QFile::exists(DataFolderLock::lockPath(m_env->dataFolder())));
+        const QString dbPath = m_env->dataFolder() + QStringLiteral("/dbox.mdb");
+        QCOMPARE(namedRows(dbPath).size(), 1);
+
+        const CommandRun again
+            = KanalwerkProgram::command({QStringLiteral("split"), wav, QStringLiteral("--into"), m_out});
+        QVERIFY2(again.code == 0, qPrintable(again.err));
+        const auto rows = namedRows(dbPath);
+        QStringList names;
+        for (const auto& [id, name] : rows) {
+            QVERIFY2(!names.contains(name), qPrintable(name + QStringLiteral(" has two rows")));
+            names << name;
+            QVERIFY2(
+                QFile::exists(m_out + QLatin1Char('/') + name + QStringLiteral(".wav")), qPrintable(name));
+            QVERIFY(QFile::exists(MarginFile::path(m_out, id)));
+        }
+        const int tracks = again.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size();
+        // The killed run's first track stays when its files were complete.
+        QCOMPARE(rows.size(), tracks + (point == QLatin1String("track-written") ? 1 : 0));
+        QCOMPARE(
+            QDir(m_out).entryList({QStringLiteral(".*.pending")}, QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    // A second program on the data folder while a split runs is refused and changes nothing; the split ends
+    // as if alone.
+    void secondProgramWhileSplitRuns()
+    {
+        const QString wav = m_dir.filePath(QStringLiteral("programme.wav"));
+        QProcess first;
+        QProcessEnvironment env = KanalwerkProgram::environment(m_env->path());
+        env.insert(QStringLiteral("KANALWERK_HALT_AT"), QStringLiteral("track-entered"));
+        env.insert(QStringLiteral("KANALWERK_HALT_SIGNAL"), QStringLiteral("STOP"));
+        first.setProcessEnvironment(env);
+        first.start(
+            KanalwerkProgram::path(), {QStringLiteral("split"), wav, QStringLiteral("--into"), m_out});
+        QVERIFY(first.waitForStarted());
+        const qint64 firstPid = first.processId();
+        QByteArray firstErr;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (firstErr += first.readAllStandardError()).contains("halt: track-entered"), 120000);
+        const QString dbPath = m_env->dataFolder() + QStringLiteral("/dbox.mdb");
+        const QByteArray before = [&] {
+            QFile f(dbPath);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
+
+        const CommandRun second
+            = KanalwerkProgram::command({QStringLiteral("db"), QStringLiteral("compact")});
+        const CommandRun third
+            = KanalwerkProgram::command({QStringLiteral("split"), wav, QStringLiteral("--into"), m_out});
+        const QByteArray untouched = [&] {
+            QFile f(dbPath);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
+        ::kill(pid_t(firstPid), SIGCONT);
+        const CommandRun firstRun = KanalwerkProgram::finish(first, 120000);
+
+        QCOMPARE(second.code, 1);
+        QVERIFY2(second.err.contains(QStringLiteral("Prozess %1, Programm kanalwerk").arg(firstPid)),
+            qPrintable(second.err));
+        QCOMPARE(third.code, 1);
+        QCOMPARE(third.out, QString());
+        QCOMPARE(untouched, before);
+        QVERIFY2(firstRun.code == 0, qPrintable(firstRun.err));
+        QCOMPARE(namedRows(dbPath).size(), firstRun.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size());
+    }
+
+    // A recording folder on a disk that fills up: a German message that names the folder, and nothing half
+    // written in it, no row without its file.
+    void fullDiskIsReported()
+    {
+        if (::geteuid() != 0)
+            QSKIP("mounting a small tmpfs for a full disk needs root");
+        const QString small = m_env->path() + QStringLiteral("/small");
+        QVERIFY(QDir().mkpath(small));
+        const ProcessResult mount = runProcess(QStringLiteral("mount"),
+            {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"), QStringLiteral("size=1m"),
+                QStringLiteral("tmpfs"), small});
+        if (mount.exitCode != 0)
+            QSKIP(qPrintable(QStringLiteral("tmpfs cannot be mounted here: ") + mount.errText()));
+        struct Unmount
+        {
+            QString path;
+            ~Unmount() { runProcess(QStringLiteral("umount"), {path}); }
+        } unmount{small};
+
+        const QString wav = m_dir.filePath(QStringLiteral("programme.wav"));
+        const CommandRun r
+            = KanalwerkProgram::command({QStringLiteral("split"), wav, QStringLiteral("--into"), small});
+        QCOMPARE(r.code, 1);
+        QVERIFY2(r.err.contains(QStringLiteral("Kein Platz mehr auf dem Datenträger von %1").arg(small)),
+            qPrintable(r.err));
+        QVERIFY2(!r.err.contains(QStringLiteral("Unknown error")), qPrintable(r.err));
+        QCOMPARE(QDir(small).entryList(QDir::Files | QDir::Hidden), QStringList());
+        QCOMPARE(namedRows(m_env->dataFolder() + QStringLiteral("/dbox.mdb")).size(), 0);
     }
 
 private:
