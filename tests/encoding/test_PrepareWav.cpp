@@ -140,6 +140,7 @@ private slots:
             // The copy has a plain header and every sample of the recording (1000 stereo frames).
             QCOMPARE(prepared, PrepareWav::preparedPathFor(path));
             QCOMPARE(readWords(prepared).size(), std::size_t(2000));
+            QVERIFY(QFile::remove(prepared)); // the rows share one folder
             return;
         }
         QVERIFY(prepared.isEmpty());
