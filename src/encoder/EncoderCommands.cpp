@@ -235,9 +235,8 @@ int EncoderCommands::runEncode(const QStringList& arguments)
         const QFileInfo written(temporary);
         const bool full = QStorageInfo(written.absolutePath()).bytesAvailable() < written.size();
         QFile::remove(temporary);
-        return Console::fail(full
-                ? EncoderTexts::diskFull(written.absolutePath(), QFileInfo(target).fileName())
-                : error.replace(temporary, target));
+        return Console::fail(
+            full ? EncoderTexts::diskFull(written.absolutePath()) : error.replace(temporary, target));
     }
     if (!renameNoReplace(temporary, target, &error)) {
         QFile::remove(temporary);

@@ -51,7 +51,7 @@ inline constexpr UserText
     mp3CannotCreate{u"%1 lässt sich nicht anlegen (%2); bitte prüfen, ob der Ordner %3 da ist und beschrieben werden darf."},
     mp3WriteFailed{u"%1 lässt sich nicht schreiben (%2); es wurde keine MP3-Datei angelegt. Bitte den Ordner %3 prüfen und erneut kodieren."},
     mp3Internal{u"Interner Fehler beim Schreiben von %1; es wurde keine MP3-Datei angelegt."},
-    diskFull{u"Kein Platz mehr auf dem Datenträger von %1; %2 wurde nicht geschrieben. Bitte Platz schaffen und erneut kodieren."},
+    diskFull{u"Kein Platz mehr auf dem Datenträger von %1; die MP3-Datei wurde nicht geschrieben. Bitte Platz schaffen und erneut kodieren."},
     cannotRename{u"%1 lässt sich nicht in %2 umbenennen: %3"};
 // clang-format on
 

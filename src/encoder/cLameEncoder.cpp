@@ -236,7 +236,7 @@ QString explain(
 {
     const QString folder = QFileInfo(mp3).absolutePath();
     if (e.systemError == ENOSPC || e.systemError == EDQUOT)
-        return EncoderTexts::diskFull(folder, QFileInfo(mp3).fileName());
+        return EncoderTexts::diskFull(folder);
     const int base = e.number >= EncoderError::Mp3WriterBase ? EncoderError::Mp3WriterBase
         : e.number >= EncoderError::LameBase                 ? EncoderError::LameBase
                                                              : EncoderError::WavReaderBase;

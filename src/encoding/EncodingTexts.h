@@ -18,7 +18,7 @@ inline constexpr UserText
     cannotReadWav{u"Die WAV-Datei %1 lässt sich nicht lesen: %2"},
     cannotWriteWav{u"Die vorbereitete WAV-Datei %1 lässt sich nicht schreiben: %2. Die Aufnahme bleibt unverändert; bitte den Ordner prüfen oder ohne Normalisieren und Aussetzer-Entfernen kodieren."},
     wavEndsEarly{u"nur %1 von %2 Bytes Audiodaten gelesen"},
-    diskFull{u"Kein Platz mehr auf dem Datenträger von %1; %2 wurde nicht geschrieben. Bitte Platz schaffen und erneut kodieren."},
+    diskFull{u"Kein Platz mehr auf dem Datenträger von %1; die vorbereitete WAV-Datei wurde nicht geschrieben, die Aufnahme bleibt. Bitte Platz schaffen und erneut kodieren."},
     patternLeavesFolder{u"Das Namensmuster „%1“ führt aus dem Zielordner %2 hinaus („..“ oder „.“ als Ordnername); bitte ein Muster ohne solche Teile wählen."},
     targetOutsideFolder{u"Der Zielname %1 liegt nicht im Zielordner %2; der Titel wird nicht kodiert. Bitte Muster oder Tags ändern."},
     wavIncomplete{u"Von %1 wurde nur ein Teil kodiert; die MP3-Datei wurde verworfen, die Aufnahme bleibt."},

@@ -353,7 +353,7 @@ PrepareWav::Result PrepareWav::run(const QString& wavPath, const Options& option
             const QString folder = QFileInfo(target).absolutePath();
             const QStorageInfo disk(folder);
             *error = disk.isValid() && disk.bytesAvailable() < outHeader.size() + outBytes
-                ? EncodingTexts::diskFull(folder, QFileInfo(target).fileName())
+                ? EncodingTexts::diskFull(folder)
                 : EncodingTexts::cannotWriteWav(target, out.errorString());
         }
         return Result::Failed;
