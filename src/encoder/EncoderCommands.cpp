@@ -10,9 +10,17 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStorageInfo>
+
+#include <QCoreApplication>
 
 #include <atomic>
+#include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 // Global because a signal handler can reach nothing else; the running command polls it.
@@ -136,6 +144,38 @@ bool readTags(const QString& path, TrackTags* tags, QString* damage = nullptr)
     }
     return haveV2 || haveV1;
 }
+
+// A free hidden name in the target's folder.
+QString temporaryBeside(const QString& target)
+{
+    const QFileInfo info(target);
+    const QString stem = info.absolutePath() + QStringLiteral("/.") + info.fileName()
+        + QStringLiteral(".kanalwerk-") + QString::number(QCoreApplication::applicationPid());
+    QString name = stem + QStringLiteral(".mp3");
+    for (int n = 1; QFileInfo::exists(name); ++n)
+        name = stem + QLatin1Char('-') + QString::number(n) + QStringLiteral(".mp3");
+    return name;
+}
+
+// Gives the finished file its name without replacing a file that appeared there meanwhile.
+bool renameNoReplace(const QString& from, const QString& to, QString* error)
+{
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+    int result = ::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE);
+    if (result != 0 && (errno == EINVAL || errno == ENOSYS)) {
+        // A file system without the flag: a hard link fails as well when the name is taken.
+        result = ::link(source.constData(), target.constData());
+        if (result == 0)
+            ::unlink(source.constData());
+    }
+    if (result == 0)
+        return true;
+    *error = errno == EEXIST
+        ? EncoderTexts::mp3Exists(to)
+        : EncoderTexts::cannotRename(from, to, QString::fromLocal8Bit(std::strerror(errno)));
+    return false;
+}
 } // namespace
 
 int EncoderCommands::runEncode(const QStringList& arguments)
@@ -163,8 +203,14 @@ int EncoderCommands::runEncode(const QStringList& arguments)
     EncoderError encoderError;
     if (!encoder.setWavFile(args[0], &encoderError))
         return Console::fail(EncoderTexts::wavMissing(args[0]));
-    if (!encoder.setMp3File(args[1], &encoderError))
-        return Console::fail(EncoderTexts::mp3Exists(args[1]));
+    const QString target = args[1];
+    if (target.isEmpty() || QFileInfo::exists(target))
+        return Console::fail(EncoderTexts::mp3Exists(target));
+    // Encoded and tagged under a hidden name beside the target: the final name appears only when the
+    // file is complete, tags included.
+    const QString temporary = temporaryBeside(target);
+    if (!encoder.setMp3File(temporary, &encoderError))
+        return Console::fail(EncoderTexts::mp3Exists(target));
 
     InterruptGuard guard;
     int shownPermille = -1;
@@ -180,10 +226,26 @@ int EncoderCommands::runEncode(const QStringList& arguments)
     Console::err() << Qt::endl;
     if (!encoder.warning().isEmpty())
         Console::warn(encoder.warning());
-    if (!encoded)
-        return Console::fail(encoder.wasCancelled() ? EncoderTexts::encodeCancelled() : encoderError.text());
-    if (tagOptions.any && !WriteId3Tags(args[1], tagOptions.tags, &error))
+    if (!encoded) {
+        QFile::remove(temporary);
+        if (encoder.wasCancelled())
+            return Console::fail(EncoderTexts::encodeCancelled());
+        // The user named the target, not the hidden file it was written as.
+        return Console::fail(
+            encoderError.text().replace(QFileInfo(temporary).fileName(), QFileInfo(target).fileName()));
+    }
+    if (tagOptions.any && !WriteId3Tags(temporary, tagOptions.tags, &error)) {
+        // The tag writer copies the file: without room for a second copy the cause is the full disk.
+        const QFileInfo written(temporary);
+        const bool full = QStorageInfo(written.absolutePath()).bytesAvailable() < written.size();
+        QFile::remove(temporary);
+        return Console::fail(
+            full ? EncoderTexts::diskFull(written.absolutePath()) : error.replace(temporary, target));
+    }
+    if (!renameNoReplace(temporary, target, &error)) {
+        QFile::remove(temporary);
         return Console::fail(error);
+    }
     return Console::Success;
 }
 

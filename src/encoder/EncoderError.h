@@ -18,9 +18,18 @@ struct EncoderError
     int number = 0;
     QString source;
     QString description;
+    // The German text a user reads: what is wrong with which file and what to do (empty: the description).
+    QString message;
+    // errno of a failed system call, e.g. ENOSPC for a full disk.
+    int systemError = 0;
 
     bool isSet() const { return number != 0; }
-    QString text() const { return QStringLiteral("%1 (%2, %3)").arg(description, source).arg(number); }
+    QString text() const
+    {
+        return QStringLiteral("%1 (%2, %3)")
+            .arg(message.isEmpty() ? description : message, source)
+            .arg(number);
+    }
 
     static EncoderError make(int base, int code, const QString& label, const QString& description)
     {
@@ -28,7 +37,7 @@ struct EncoderError
         static const QString program = QCoreApplication::instance()
             ? QFileInfo(QCoreApplication::applicationFilePath()).fileName()
             : QStringLiteral("kanalwerk");
-        return {base + code, program + QLatin1Char('.') + label, description};
+        return {base + code, program + QLatin1Char('.') + label, description, QString(), 0};
     }
 };
 

@@ -32,7 +32,30 @@ inline constexpr UserText
     noTags{u"%1 hat kein ID3-Tag."},
     noSpaceLeft{u"Kein Platz mehr auf dem Datenträger von %1: %2 wurde nicht geschrieben, die Datei bleibt unverändert. Bitte Platz schaffen und es noch einmal versuchen."},
     writeFailedKept{u"%1 ließ sich nicht schreiben (%2); die Datei bleibt unverändert."},
-    tagDamaged{u"%1: ID3-Tag beschädigt (%2)"};
+    tagDamaged{u"%1: ID3-Tag beschädigt (%2)"},
+    // Errors of the encode, each with its number after it.
+    wavNotSupported{u"%1 ist keine 16-Bit-PCM-WAV-Datei mit einem oder zwei Kanälen; bitte in dieses Format umwandeln (z. B. mit sox) und erneut kodieren."},
+    wavCannotOpen{u"%1 lässt sich nicht öffnen; bitte prüfen, ob die Datei da ist und gelesen werden darf."},
+    wavNotWave{u"%1 ist keine WAV-Datei (kein RIFF-WAVE-Kopf); nur WAV-Dateien lassen sich kodieren."},
+    wavNoFormat{u"%1 hat keinen Formatblock (fmt); die Datei ist beschädigt und lässt sich nicht kodieren."},
+    wavBadFormat{u"Der Formatblock von %1 ist beschädigt; die Datei lässt sich nicht kodieren."},
+    wavNoData{u"%1 hat keinen Datenblock (data); die Datei ist beschädigt und lässt sich nicht kodieren."},
+    wavNoAudio{u"%1 enthält keine Audiodaten; es gibt nichts zu kodieren."},
+    wavReadFailed{u"Lesefehler in %1 nach %2 von %3 Bytes Audiodaten; es wurde keine MP3-Datei geschrieben. Bitte den Datenträger prüfen und erneut kodieren."},
+    wavShortRead{u"%1 endet nach %2 von %3 Bytes Audiodaten, die Datei wurde beim Lesen gekürzt; es wurde keine MP3-Datei geschrieben."},
+    outOfMemory{u"Zu wenig Arbeitsspeicher, um %1 zu kodieren; bitte andere Programme schließen und erneut versuchen."},
+    lameFailed{u"Der LAME-Kodierer konnte %1 nicht kodieren: %2. Bitte eine andere Voreinstellung wählen und erneut kodieren."},
+    lameInvalidFormat{u"ungültiges Format"},
+    lameInvalidParameters{u"ungültige Einstellungen (Voreinstellung, Bitrate oder Abtastrate)"},
+    lameOutOfMemory{u"zu wenig Speicher"},
+    lameNotReady{u"der Kodierer ist nicht eingerichtet"},
+    lameBufferTooSmall{u"der Ausgabepuffer ist zu klein"},
+    lameCode{u"Fehler %1"},
+    mp3CannotCreate{u"%1 lässt sich nicht anlegen (%2); bitte prüfen, ob der Ordner %3 da ist und beschrieben werden darf."},
+    mp3WriteFailed{u"%1 lässt sich nicht schreiben (%2); es wurde keine MP3-Datei angelegt. Bitte den Ordner %3 prüfen und erneut kodieren."},
+    mp3Internal{u"Interner Fehler beim Schreiben von %1; es wurde keine MP3-Datei angelegt."},
+    diskFull{u"Kein Platz mehr auf dem Datenträger von %1; die MP3-Datei wurde nicht geschrieben. Bitte Platz schaffen und erneut kodieren."},
+    cannotRename{u"%1 lässt sich nicht in %2 umbenennen: %3"};
 // clang-format on
 
 inline QString progress(double percent)

@@ -8,6 +8,8 @@
 
 #include <lame/lame.h>
 
+#include <cerrno>
+#include <cstring>
 #include <mutex>
 #include <vector>
 
@@ -175,10 +177,12 @@ cLameEncoder::~cLameEncoder() = default;
 bool cLameEncoder::setWavFile(const QString& path, EncoderError* error)
 {
     m_wavFile.clear();
-    if (path.isEmpty() || !QFileInfo(path).isFile())
-        return setEncoderError(error,
-            EncoderError::make(EncoderError::WavReaderBase, cWavReader::CannotOpen, QStringLiteral("WavFile"),
-                QStringLiteral("Unable to open file.")));
+    if (path.isEmpty() || !QFileInfo(path).isFile()) {
+        EncoderError e = EncoderError::make(EncoderError::WavReaderBase, cWavReader::CannotOpen,
+            QStringLiteral("WavFile"), QStringLiteral("Unable to open file."));
+        e.message = EncoderTexts::wavMissing(path);
+        return setEncoderError(error, e);
+    }
     m_wavFile = path;
     return true;
 }
@@ -186,10 +190,12 @@ bool cLameEncoder::setWavFile(const QString& path, EncoderError* error)
 bool cLameEncoder::setMp3File(const QString& path, EncoderError* error)
 {
     m_mp3File.clear();
-    if (path.isEmpty() || QFileInfo::exists(path))
-        return setEncoderError(error,
-            EncoderError::make(EncoderError::Mp3WriterBase, cMp3Writer::CannotOpen, QStringLiteral("Mp3File"),
-                QStringLiteral("Unable to open file for writing")));
+    if (path.isEmpty() || QFileInfo::exists(path)) {
+        EncoderError e = EncoderError::make(EncoderError::Mp3WriterBase, cMp3Writer::CannotOpen,
+            QStringLiteral("Mp3File"), QStringLiteral("Unable to open file for writing"));
+        e.message = EncoderTexts::mp3Exists(path);
+        return setEncoderError(error, e);
+    }
     m_mp3File = path;
     return true;
 }
@@ -201,7 +207,95 @@ const cLameEncoderVersion& cLameEncoder::Version()
     return *m_version;
 }
 
+namespace {
+QString lameReason(int code)
+{
+    switch (code) {
+    case cLameEncoder::InvalidFormat:
+        return EncoderTexts::lameInvalidFormat();
+    case cLameEncoder::InvalidFormatParameters:
+        return EncoderTexts::lameInvalidParameters();
+    case cLameEncoder::OutOfHandles:
+        return EncoderTexts::lameOutOfMemory();
+    case cLameEncoder::InvalidHandle:
+        return EncoderTexts::lameNotReady();
+    case cLameEncoder::BufferTooSmall:
+        return EncoderTexts::lameBufferTooSmall();
+    }
+    return EncoderTexts::lameCode(code);
+}
+
+QString systemText(int systemError)
+{
+    return QString::fromLocal8Bit(std::strerror(systemError));
+}
+
+// The German text for an error of the encode, naming the file concerned and what to do.
+QString explain(
+    const EncoderError& e, const QString& wav, const QString& mp3, qint64 doneBytes, qint64 dataBytes)
+{
+    const QString folder = QFileInfo(mp3).absolutePath();
+    if (e.systemError == ENOSPC || e.systemError == EDQUOT)
+        return EncoderTexts::diskFull(folder);
+    const int base = e.number >= EncoderError::Mp3WriterBase ? EncoderError::Mp3WriterBase
+        : e.number >= EncoderError::LameBase                 ? EncoderError::LameBase
+                                                             : EncoderError::WavReaderBase;
+    const int code = e.number - base;
+    switch (base) {
+    case EncoderError::WavReaderBase:
+        switch (code) {
+        case cWavReader::FormatNotSupported:
+            return EncoderTexts::wavNotSupported(wav);
+        case cWavReader::CannotOpen:
+            return EncoderTexts::wavCannotOpen(wav);
+        case cWavReader::NotWave:
+            return EncoderTexts::wavNotWave(wav);
+        case cWavReader::NoFormatChunk:
+            return EncoderTexts::wavNoFormat(wav);
+        case cWavReader::FormatReadError:
+            return EncoderTexts::wavBadFormat(wav);
+        case cWavReader::NoFileOpen:
+            return EncoderTexts::wavNoData(wav);
+        case cWavReader::OutOfMemory:
+            return EncoderTexts::outOfMemory(wav);
+        case cWavReader::NoAudioData:
+            return EncoderTexts::wavNoAudio(wav);
+        case cWavReader::ReadFailed:
+            return EncoderTexts::wavReadFailed(wav, doneBytes, dataBytes);
+        default:
+            return EncoderTexts::mp3Internal(mp3);
+        }
+    case EncoderError::Mp3WriterBase:
+        switch (code) {
+        case cMp3Writer::CannotAllocate:
+            return EncoderTexts::outOfMemory(wav);
+        case cMp3Writer::CannotOpen:
+            return EncoderTexts::mp3CannotCreate(
+                mp3, systemText(e.systemError ? e.systemError : EEXIST), folder);
+        case cMp3Writer::WriteFailed:
+            return EncoderTexts::mp3WriteFailed(mp3, systemText(e.systemError ? e.systemError : EIO), folder);
+        default:
+            return EncoderTexts::mp3Internal(mp3);
+        }
+    default:
+        return EncoderTexts::lameFailed(wav, lameReason(code));
+    }
+}
+} // namespace
+
 bool cLameEncoder::Encode(EncoderError* error)
+{
+    EncoderError failure;
+    m_doneBytes = m_dataBytes = 0;
+    if (encodeFile(&failure))
+        return true;
+    if (failure.isSet() && failure.message.isEmpty())
+        failure.message = explain(failure, m_wavFile, m_mp3File, m_doneBytes, m_dataBytes);
+    setEncoderError(error, failure);
+    return false;
+}
+
+bool cLameEncoder::encodeFile(EncoderError* error)
 {
     m_cancelled = false;
     m_warning.clear();
@@ -247,6 +341,12 @@ bool cLameEncoder::Encode(EncoderError* error)
     if (reader.truncated())
         m_warning = EncoderTexts::wavTruncated(
             m_wavFile, reader.AudioLength() * channels * 2, reader.declaredDataBytes());
+    m_dataBytes = reader.AudioLength() * channels * 2;
+    // A WAV file without a single frame would give an MP3 of nothing but a header.
+    if (reader.AudioLength() == 0)
+        return setEncoderError(error,
+            asConvertError(EncoderError::make(EncoderError::WavReaderBase, cWavReader::NoAudioData,
+                QStringLiteral("cWavePlayer"), QStringLiteral("No audio data"))));
 
     cMp3Writer writer;
     EncoderError writerError;
@@ -259,8 +359,10 @@ bool cLameEncoder::Encode(EncoderError* error)
     // Every chunk is encoded, the last partial one included.
     while (!cancel) {
         const qint64 frames = reader.Read(&readerError);
-        if (frames < 0)
+        if (frames < 0) {
+            m_doneBytes = done * 2;
             return setEncoderError(error, asConvertError(readerError));
+        }
         if (frames == 0)
             break;
         const short* pcm = reader.ReadBufferPtr();
@@ -283,6 +385,13 @@ bool cLameEncoder::Encode(EncoderError* error)
         return false;
     }
 
+    // Success only for the whole recording: a read that ended early is no end of the data.
+    if (done != total) {
+        m_doneBytes = done * 2;
+        return setEncoderError(error,
+            asConvertError(EncoderError::make(EncoderError::WavReaderBase, cWavReader::ReadFailed,
+                QStringLiteral("cWavePlayer"), QStringLiteral("Error reading wave data"))));
+    }
     const int flushed = lame_encode_flush(lame.flags, writer.BufferPointer(), writer.BufferSize());
     if (flushed < 0)
         return setEncoderError(error, lameError(codeOfEncodeResult(flushed), "lameConvert"));

@@ -91,6 +91,8 @@ public:
     QString warning() const { return m_warning; }
 
 private:
+    bool encodeFile(EncoderError* error);
+
     QString m_wavFile;
     QString m_mp3File;
     int m_preset = R3mix;
@@ -101,4 +103,6 @@ private:
     ProgressHandler m_progress;
     bool m_cancelled = false;
     QString m_warning;
+    qint64 m_doneBytes = 0; // audio bytes read before a read error
+    qint64 m_dataBytes = 0;
 };

@@ -1,32 +1,73 @@
 #include "encoder/cMp3Writer.h"
 
-#include <new>
+#include <QFile>
+#include <QFileInfo>
 
-bool cMp3Writer::fail(Code code, EncoderError* error)
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <new>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+bool writeAll(int fd, const unsigned char* data, qint64 n, qint64 offset, int* systemError)
 {
+    qint64 done = 0;
+    while (done < n) {
+        const ssize_t w = offset < 0 ? ::write(fd, data + done, size_t(n - done))
+                                     : ::pwrite(fd, data + done, size_t(n - done), off_t(offset + done));
+        if (w < 0 && errno == EINTR)
+            continue;
+        if (w <= 0) {
+            *systemError = w < 0 ? errno : ENOSPC;
+            return false;
+        }
+        done += w;
+    }
+    return true;
+}
+
+// The rename is only durable once the folder's entry is on the disk as well.
+void syncFolder(const QString& path)
+{
+    const int dir
+        = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+}
+} // namespace
+
+bool cMp3Writer::fail(Code code, EncoderError* error, int systemError)
+{
+    EncoderError e;
     switch (code) {
     case CannotAllocate:
-        return setEncoderError(error,
-            EncoderError::make(EncoderError::Mp3WriterBase, code, QStringLiteral("AllocateBuffer"),
-                QStringLiteral("Unable to allocate output buffer for writing")));
+        e = EncoderError::make(EncoderError::Mp3WriterBase, code, QStringLiteral("AllocateBuffer"),
+            QStringLiteral("Unable to allocate output buffer for writing"));
+        break;
     case CannotOpen:
-        return setEncoderError(error,
-            EncoderError::make(EncoderError::Mp3WriterBase, code, QStringLiteral("OpenFile"),
-                QStringLiteral("Unable to open file for writing")));
+        e = EncoderError::make(EncoderError::Mp3WriterBase, code, QStringLiteral("OpenFile"),
+            QStringLiteral("Unable to open file for writing"));
+        break;
     case MoreThanBuffer:
-        return setEncoderError(error,
-            EncoderError::make(EncoderError::Mp3WriterBase, code, QStringLiteral("WriteBufferToFile"),
-                QStringLiteral("Cannot write more data than is available in the buffer")));
+        e = EncoderError::make(EncoderError::Mp3WriterBase, code, QStringLiteral("WriteBufferToFile"),
+            QStringLiteral("Cannot write more data than is available in the buffer"));
+        break;
     case NotOpen:
-        return setEncoderError(error,
-            EncoderError::make(EncoderError::Mp3WriterBase, code, QStringLiteral("WriteBufferToFile"),
-                QStringLiteral("File not open for writing")));
+        e = EncoderError::make(EncoderError::Mp3WriterBase, code, QStringLiteral("WriteBufferToFile"),
+            QStringLiteral("File not open for writing"));
+        break;
     case WriteFailed:
-        return setEncoderError(error,
-            EncoderError::make(EncoderError::Mp3WriterBase, code, QStringLiteral("WriteBufferToFile"),
-                QStringLiteral("Failed to write buffer to file")));
+        e = EncoderError::make(EncoderError::Mp3WriterBase, code, QStringLiteral("WriteBufferToFile"),
+            QStringLiteral("Failed to write buffer to file"));
+        break;
     }
-    return false;
+    e.systemError = systemError;
+    return setEncoderError(error, e);
 }
 
 bool cMp3Writer::setBufferSize(int bytes, EncoderError* error)
@@ -51,11 +92,15 @@ bool cMp3Writer::setFilename(const QString& path, EncoderError* error)
         return false;
     if (path.isEmpty())
         return fail(CannotOpen, error);
-    m_file = std::make_unique<QSaveFile>(path);
-    if (!m_file->open(QIODevice::WriteOnly)) {
-        m_file.reset();
-        return fail(CannotOpen, error);
-    }
+    // A hidden name beside the target, so the rename stays within one file system.
+    const QFileInfo info(path);
+    QByteArray name = QFile::encodeName(
+        info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
+    m_fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (m_fd < 0)
+        return fail(CannotOpen, error, errno);
+    ::fchmod(m_fd, 0644);
+    m_temporary = name;
     return true;
 }
 
@@ -71,8 +116,9 @@ qint64 cMp3Writer::WriteBufferToFile(qint64 n, EncoderError* error)
     }
     if (n == 0)
         return 0;
-    if (m_file->write(reinterpret_cast<const char*>(m_buffer.data()), n) != n) {
-        fail(WriteFailed, error);
+    int systemError = 0;
+    if (!writeAll(m_fd, m_buffer.data(), n, -1, &systemError)) {
+        fail(WriteFailed, error, systemError);
         return -1;
     }
     return n;
@@ -82,10 +128,9 @@ bool cMp3Writer::writeAt(qint64 offset, const unsigned char* data, qint64 n, Enc
 {
     if (!isOpen())
         return fail(NotOpen, error);
-    const qint64 end = m_file->pos();
-    if (!m_file->seek(offset) || m_file->write(reinterpret_cast<const char*>(data), n) != n
-        || !m_file->seek(end))
-        return fail(WriteFailed, error);
+    int systemError = 0;
+    if (!writeAll(m_fd, data, n, offset, &systemError))
+        return fail(WriteFailed, error, systemError);
     return true;
 }
 
@@ -93,15 +138,34 @@ bool cMp3Writer::CloseFile(EncoderError* error)
 {
     if (!isOpen())
         return fail(NotOpen, error);
-    const bool ok = m_file->commit();
-    m_file.reset();
-    return ok || fail(WriteFailed, error);
+    // fsync and close report what the writes could not: a full disk found only when the data lands.
+    int systemError = 0;
+    if (::fsync(m_fd) != 0)
+        systemError = errno;
+    if (::close(m_fd) != 0 && systemError == 0)
+        systemError = errno;
+    m_fd = -1;
+    if (systemError == 0
+        && std::rename(m_temporary.constData(), QFile::encodeName(m_filename).constData()) != 0)
+        systemError = errno;
+    if (systemError != 0) {
+        ::unlink(m_temporary.constData());
+        m_temporary.clear();
+        return fail(WriteFailed, error, systemError);
+    }
+    m_temporary.clear();
+    syncFolder(m_filename);
+    return true;
 }
 
 void cMp3Writer::Discard()
 {
-    if (m_file) {
-        m_file->cancelWriting();
-        m_file.reset(); // without a commit the temporary file is removed
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
+    if (!m_temporary.isEmpty()) {
+        ::unlink(m_temporary.constData());
+        m_temporary.clear();
     }
 }

@@ -2,14 +2,13 @@
 
 #include "encoder/EncoderError.h"
 
-#include <QSaveFile>
 #include <QString>
 
-#include <memory>
 #include <vector>
 
 // Writes the encoder's output buffers to an MP3 file. The file is written under a temporary name in
-// the target folder and gets its own name only when CloseFile completes it; otherwise nothing is left.
+// the target folder and gets its own name only when CloseFile completes it (every write checked, synced
+// before the rename); otherwise nothing is left.
 class cMp3Writer
 {
 public:
@@ -24,7 +23,10 @@ public:
 
     static constexpr int DefaultBufferSize = 8192;
 
+    cMp3Writer() = default;
     ~cMp3Writer() { Discard(); }
+    cMp3Writer(const cMp3Writer&) = delete;
+    cMp3Writer& operator=(const cMp3Writer&) = delete;
 
     bool setBufferSize(int bytes, EncoderError* error = nullptr);
     int BufferSize() const { return int(m_buffer.size()); }
@@ -33,11 +35,11 @@ public:
     // Starts writing `path` (a file of that name is replaced when CloseFile completes).
     bool setFilename(const QString& path, EncoderError* error = nullptr);
     QString Filename() const { return m_filename; }
-    bool isOpen() const { return m_file && m_file->isOpen(); }
+    bool isOpen() const { return m_fd >= 0; }
 
     // Writes the first n bytes of the buffer; the bytes written, or -1 on an error.
     qint64 WriteBufferToFile(qint64 n, EncoderError* error = nullptr);
-    // Writes `data` at `offset` of the file and returns to its end (the LAME tag frame at the start).
+    // Writes `data` at `offset` of the file (the LAME tag frame at the start).
     bool writeAt(qint64 offset, const unsigned char* data, qint64 n, EncoderError* error = nullptr);
 
     // Completes the file under its own name.
@@ -46,9 +48,10 @@ public:
     void Discard();
 
 private:
-    bool fail(Code code, EncoderError* error);
+    bool fail(Code code, EncoderError* error, int systemError = 0);
 
     std::vector<unsigned char> m_buffer;
-    std::unique_ptr<QSaveFile> m_file;
+    int m_fd = -1;
     QString m_filename;
+    QByteArray m_temporary;
 };

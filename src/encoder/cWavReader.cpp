@@ -26,6 +26,10 @@ QString description(cWavReader::Code code)
         return QStringLiteral("Insufficient memory");
     case cWavReader::BufferSizeWhileOpen:
         return QStringLiteral("Cannot change buffer size whilst a file is open.");
+    case cWavReader::ReadFailed:
+        return QStringLiteral("Error reading wave data");
+    case cWavReader::NoAudioData:
+        return QStringLiteral("No audio data");
     }
     return {};
 }
@@ -128,15 +132,17 @@ qint64 cWavReader::Read(EncoderError* error)
     qint64 got = 0;
     while (got < wanted) {
         const qint64 n = m_file.read(target + got, wanted - got);
-        if (n <= 0)
-            break;
+        // A failed read, or a file cut short under the reader, is no end of the data: the caller must not
+        // take what was read so far for the whole recording.
+        if (n <= 0) {
+            m_file.close();
+            fail(ReadFailed, error);
+            return -1;
+        }
         got += n;
     }
-    // Only what was really read counts: a file cut short while reading ends the data here.
     m_readFrames = int(got / frameBytes());
     m_position += got;
-    if (got < wanted)
-        m_position = m_layout.dataSize;
 #if Q_BYTE_ORDER == Q_BIG_ENDIAN
     for (qint64 i = 0; i < qint64(m_readFrames) * channels(); ++i)
         m_buffer[size_t(i)] = qFromLittleEndian(m_buffer[size_t(i)]);

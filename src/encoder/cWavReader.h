@@ -22,6 +22,8 @@ public:
         NoFileOpen = 6,
         OutOfMemory = 7,
         BufferSizeWhileOpen = 9,
+        ReadFailed = 10, // the file could not be read to the end of its data
+        NoAudioData = 11, // the data chunk holds no whole frame
     };
 
     static constexpr int DefaultBufferBytes = 0x20000;

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QThread>
 
 #include <cerrno>
@@ -73,6 +74,7 @@ bool EncodingBatch::start(const QVector<int>& ids, const Options& options)
     }
     m_options = options;
     m_jobs.clear();
+    m_madeHere.clear();
     m_nextCommit = m_latestStarted = 0;
     m_encoded = m_failed = m_skipped = 0;
     m_cancel = std::make_shared<std::atomic<bool>>(false);
@@ -115,6 +117,20 @@ bool EncodingBatch::start(const QVector<int>& ids, const Options& options)
         if (!QFileInfo::exists(job.wavPath)) {
             jobDone(k, Outcome::Skipped, EncodingTexts::message(EncodingTexts::WavMissing), job.wavPath,
                 QString());
+            continue;
+        }
+        const QString folder = TargetName::targetFolder(options.targetText);
+        if (!TargetName::insideFolder(job.target, folder)) {
+            jobDone(k, Outcome::Failed, EncodingTexts::failed(),
+                EncodingTexts::targetOutsideFolder(job.target, folder), QString());
+            continue;
+        }
+        // An earlier run was stopped after it gave the MP3 file its name but before the catalogue knew:
+        // that file is this track's, so it is adopted instead of encoded again.
+        const QString adopted = journalledFile(job.id);
+        if (!adopted.isEmpty()) {
+            job.adopted = true;
+            jobDone(k, Outcome::Encoded, QString(), QString(), adopted);
             continue;
         }
         m_pool.start([this, k, wav = job.wavPath, target = job.target, tags = job.tags, id = job.id] {
@@ -174,6 +190,9 @@ void EncodingBatch::runJob(
         },
         &prepared, nullptr, &error);
     switch (result) {
+    case PrepareWav::Result::Failed:
+        done(Outcome::Failed, -1, error);
+        return;
     case PrepareWav::Result::BadHeader:
         done(Outcome::Skipped, EncodingTexts::BadHeader, error);
         return;
@@ -199,8 +218,9 @@ void EncodingBatch::runJob(
         done(Outcome::Failed, -1, EncodingTexts::cannotCreateFolder(folder));
         return;
     }
-    const QString encoded
-        = folder + QStringLiteral("/.kanalwerk-") + QString::number(id) + QStringLiteral(".mp3");
+    const QString encoded = temporaryFile(folder, id);
+    // What a run killed meanwhile left behind belongs to no one now.
+    removeLeftovers(folder, id);
     post([this, index] { jobStarted(index, EncodingTexts::message(EncodingTexts::ProgressEncoding)); });
     const qint64 offset = preparing ? 1 : 0;
     const bool ok = m_encoder(
@@ -303,36 +323,56 @@ void EncodingBatch::commitReady()
 void EncodingBatch::commit(Job& job, int position)
 {
     const int count = static_cast<int>(m_jobs.size());
-    if (job.outcome == Outcome::Encoded) {
+    if (job.outcome == Outcome::Encoded && job.adopted) {
+        QString error;
+        if (!Catalogue(m_connection).markEncoded(job.id, QDate::currentDate(), &error)) {
+            job.outcome = Outcome::Failed;
+            job.status = EncodingTexts::failed();
+            job.message = error;
+        } else {
+            finishTrack(job);
+            job.message = job.encodedFile;
+        }
+    } else if (job.outcome == Outcome::Encoded) {
         QString chosen;
         bool firstExisted = false;
         QString error;
-        if (!TargetName::MakeTargetName(
-                job.target, m_options.replaceExisting, &chosen, &firstExisted, &error)) {
+        // Only files that were there before the batch are replaced; names this batch made get numbers.
+        const bool replace = m_options.replaceExisting && !m_madeHere.contains(job.target);
+        if (!TargetName::MakeTargetName(job.target, replace, &chosen, &firstExisted, &error)) {
             QFile::remove(job.encodedFile);
             job.outcome = Outcome::Skipped;
             job.status = EncodingTexts::message(EncodingTexts::NoFreeName);
             job.message = error;
         } else {
-            const QString finalName = m_options.replaceExisting && firstExisted ? job.target : chosen;
+            const QString finalName = replace && firstExisted ? job.target : chosen;
             Catalogue catalogue(m_connection);
-            if (!replaceFile(job.encodedFile, finalName, &error)) {
+            const auto fail = [&job](const QString& message) {
+                job.outcome = Outcome::Failed;
+                job.status = EncodingTexts::failed();
+                job.message = message;
+            };
+            if (!writeJournal(job.id, finalName, &error)) {
                 QFile::remove(job.encodedFile);
-                job.outcome = Outcome::Failed;
-                job.status = EncodingTexts::failed();
-                job.message = error;
-            } else if (!catalogue.markEncoded(job.id, QDate::currentDate(), &error)) {
-                // The MP3 is complete, but the recording stays listed and its files stay.
-                job.outcome = Outcome::Failed;
-                job.status = EncodingTexts::failed();
-                job.message = error;
+                fail(error);
+            } else if (!replaceFile(job.encodedFile, finalName, &error)) {
+                QFile::remove(job.encodedFile);
+                QFile::remove(journalPath(job.id));
+                fail(error);
             } else {
-                if (m_options.deleteWav) {
-                    QFile::remove(job.wavPath);
+                m_madeHere.insert(finalName);
+                if (m_afterRename) {
+                    m_afterRename(job.id);
                 }
-                QFile::remove(MarginFile::path(m_list->recordFolder(), job.id));
-                job.status = EncodingTexts::ok();
-                job.message = finalName;
+                if (!catalogue.markEncoded(job.id, QDate::currentDate(), &error)) {
+                    // The MP3 is complete, but the recording stays listed and its files stay; the journal
+                    // lets the next run adopt the file.
+                    fail(error);
+                } else {
+                    job.encodedFile = finalName;
+                    finishTrack(job);
+                    job.message = finalName;
+                }
             }
         }
     }
@@ -350,6 +390,68 @@ void EncodingBatch::commit(Job& job, int position)
     }
     setRowStatus(job.id, job.status);
     emit trackFinished(job.id, position, count, job.outcome, job.message);
+}
+
+// After the catalogue took the track: the recording's files go as asked, then the journal entry.
+void EncodingBatch::finishTrack(Job& job)
+{
+    if (m_options.deleteWav) {
+        QFile::remove(job.wavPath);
+    }
+    QFile::remove(MarginFile::path(m_list->recordFolder(), job.id));
+    QFile::remove(journalPath(job.id));
+    job.status = EncodingTexts::ok();
+}
+
+QString EncodingBatch::temporaryFile(const QString& folder, int id)
+{
+    return folder + QStringLiteral("/.kanalwerk-") + QString::number(id) + QStringLiteral(".mp3");
+}
+
+void EncodingBatch::removeLeftovers(const QString& folder, int id)
+{
+    const QString name = QFileInfo(temporaryFile(folder, id)).fileName();
+    QFile::remove(temporaryFile(folder, id));
+    // The MP3 writer's own unfinished file: "." before the name, six letters after it.
+    const QStringList unfinished = QDir(folder).entryList(
+        {QStringLiteral(".") + name + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& file : unfinished) {
+        QFile::remove(QDir(folder).filePath(file));
+    }
+}
+
+QString EncodingBatch::journalPath(int id) const
+{
+    return QDir(m_list->recordFolder())
+        .filePath(QStringLiteral(".kanalwerk-") + QString::number(id) + QStringLiteral(".encoded"));
+}
+
+bool EncodingBatch::writeJournal(int id, const QString& mp3, QString* error) const
+{
+    const QString path = journalPath(id);
+    QSaveFile file(path);
+    const QByteArray bytes = mp3.toUtf8();
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        *error = EncodingTexts::cannotWriteJournal(path, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+QString EncodingBatch::journalledFile(int id) const
+{
+    QFile file(journalPath(id));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return QString();
+    }
+    const QString mp3 = QString::fromUtf8(file.readAll());
+    file.close();
+    if (mp3.isEmpty() || !QFileInfo(mp3).isFile()) {
+        // Stopped before the rename: there is nothing to adopt.
+        file.remove();
+        return QString();
+    }
+    return mp3;
 }
 
 void EncodingBatch::finishIfDone()

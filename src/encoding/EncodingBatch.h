@@ -4,6 +4,7 @@
 #include "encoding/PrepareWav.h"
 
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QThreadPool>
 #include <QVector>
@@ -61,6 +62,10 @@ public:
 
     static int defaultJobs();
 
+    // Called right after a track's MP3 got its final name, before the catalogue is told (lets a test stop
+    // the process exactly there).
+    void setAfterRenameHook(std::function<void(int id)> hook) { m_afterRename = std::move(hook); }
+
 signals:
     void progress(const QString& text, qint64 value, qint64 maximum);
     // A track ended: its outcome, and the MP3 path or the reason.
@@ -82,6 +87,7 @@ private:
         QString status;
         QString message;
         QString encodedFile;
+        bool adopted = false; // the MP3 file of an earlier, interrupted run
         qint64 samplesDone = 0;
         qint64 samplesTotal = 0;
     };
@@ -94,6 +100,12 @@ private:
     void commitReady();
     void commit(Job& job, int position);
     void finishIfDone();
+    void finishTrack(Job& job);
+    static QString temporaryFile(const QString& folder, int id);
+    static void removeLeftovers(const QString& folder, int id);
+    QString journalPath(int id) const;
+    bool writeJournal(int id, const QString& mp3, QString* error) const;
+    QString journalledFile(int id) const;
     void setRowStatus(int id, const QString& status);
     void showProgress();
 
@@ -112,4 +124,6 @@ private:
     QString m_statusText;
     bool m_running = false;
     std::shared_ptr<std::atomic<bool>> m_cancel;
+    QSet<QString> m_madeHere; // final names this batch wrote
+    std::function<void(int)> m_afterRename;
 };

@@ -10,11 +10,14 @@
 #include "encoding/EncodingState.h"
 #include "encoding/EncodingTexts.h"
 #include "encoding/LameTrackEncoder.h"
+#include "encoding/TargetName.h"
 #include "platform/TerminationSignals.h"
 
 #include <QEventLoop>
 #include <QFile>
 #include <QTextStream>
+
+#include <csignal>
 
 namespace {
 struct Arguments
@@ -113,6 +116,10 @@ bool parse(const QStringList& args, Arguments* out, QString* error)
     while (into.size() > 1 && into.endsWith(u'/')) {
         into.chop(1);
     }
+    if (!pattern.isEmpty() && !TargetName::patternStaysInside(into, pattern)) {
+        *error = EncodingTexts::patternLeavesFolder(pattern, into);
+        return false;
+    }
     out->options.targetText = pattern.isEmpty() ? into : into + u'/' + pattern;
     return true;
 }
@@ -182,6 +189,10 @@ int EncodingCommands::runEncodeRecorded(const QStringList& args)
     });
     // SIGINT and SIGTERM stop the batch as the window's stop button does: the workers remove their files.
     TerminationSignals::notify(&batch, [&batch] { batch.stop(); });
+    // For tests of an interrupted run: a real kill right after the final rename, before the catalogue.
+    if (qEnvironmentVariableIsSet("KANALWERK_TEST_KILL_AFTER_RENAME")) {
+        batch.setAfterRenameHook([](int) { ::raise(SIGKILL); });
+    }
     batch.start(ids, arguments.options);
     if (batch.isRunning()) {
         loop.exec();

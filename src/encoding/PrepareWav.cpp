@@ -5,9 +5,12 @@
 #include "recorder/WriteWavHeader.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+#include <QStorageInfo>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -116,9 +119,11 @@ private:
             m_status.clear();
             const int in = word(m_i);
             const long value = std::lround(in * m_gain);
-            if (value >= std::numeric_limits<qint16>::min() && value <= std::numeric_limits<qint16>::max()) {
-                m_out[static_cast<std::size_t>(m_c)] = static_cast<qint16>(value);
-            } else {
+            // Limited, not dropped: an overflow too close to the end for a restart stays a full-scale
+            // sample instead of a click to zero.
+            m_out[static_cast<std::size_t>(m_c)] = static_cast<qint16>(std::clamp<long>(
+                value, std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max()));
+            if (value < std::numeric_limits<qint16>::min() || value > std::numeric_limits<qint16>::max()) {
                 ++overflow;
             }
             if (overflow == 0) {
@@ -299,12 +304,22 @@ PrepareWav::Result PrepareWav::run(const QString& wavPath, const Options& option
     // Only the sample bytes really present count (a data size beyond the file's end is capped).
     const qint64 dataBytes = layout.dataSize & ~qint64(1);
     std::vector<qint16> words(static_cast<std::size_t>(dataBytes / 2));
-    if (!file.seek(layout.dataOffset)
-        || file.read(reinterpret_cast<char*>(words.data()), dataBytes) != dataBytes) {
-        if (error) {
-            *error = EncodingTexts::cannotReadWav(wavPath, file.errorString());
+    qint64 got = file.seek(layout.dataOffset) ? 0 : -1;
+    while (got >= 0 && got < dataBytes) {
+        const qint64 n = file.read(reinterpret_cast<char*>(words.data()) + got, dataBytes - got);
+        if (n <= 0) {
+            break;
         }
-        return Result::Unchanged;
+        got += n;
+    }
+    if (got != dataBytes) {
+        if (error) {
+            *error = EncodingTexts::cannotReadWav(wavPath,
+                got < 0 || file.error() != QFileDevice::NoError
+                    ? file.errorString()
+                    : EncodingTexts::wavEndsEarly(got, dataBytes));
+        }
+        return Result::Failed;
     }
     file.close();
     for (qint16& w : words) {
@@ -335,9 +350,13 @@ PrepareWav::Result PrepareWav::run(const QString& wavPath, const Options& option
     if (!out.open(QIODevice::WriteOnly) || out.write(outHeader) != outHeader.size()
         || out.write(reinterpret_cast<const char*>(little.data()), outBytes) != outBytes || !out.commit()) {
         if (error) {
-            *error = EncodingTexts::cannotWriteWav(target, out.errorString());
+            const QString folder = QFileInfo(target).absolutePath();
+            const QStorageInfo disk(folder);
+            *error = disk.isValid() && disk.bytesAvailable() < outHeader.size() + outBytes
+                ? EncodingTexts::diskFull(folder)
+                : EncodingTexts::cannotWriteWav(target, out.errorString());
         }
-        return Result::Unchanged;
+        return Result::Failed;
     }
     *preparedPath = target;
     return Result::Prepared;

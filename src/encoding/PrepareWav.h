@@ -15,7 +15,8 @@ public:
     {
         BadHeader, // not a readable 16-bit PCM WAV file ("F")
         EightBit, // 8-bit samples, not encoded ("8")
-        Unchanged, // encode the recording itself ("E"); `error` says why when preparing failed
+        Unchanged, // nothing to prepare: encode the recording itself ("E")
+        Failed, // preparing was asked for but failed (unreadable data, copy not writable); `error` says why
         Cancelled, // stopped by the progress callback ("C")
         DropoutTooLong, // a silent gap longer than 100 ms ("L")
         Prepared, // the prepared file is in `preparedPath`

@@ -23,6 +23,12 @@ QString placeholderValue(const EncodingRow& row, QChar letter, bool* known)
         QString value;
         if (column == QLatin1String("Genre")) {
             value = CatalogueGenre::displayName(row.Genre);
+            // A genre number without a name is an unknown genre, not a folder named after the number.
+            bool number = false;
+            value.toInt(&number);
+            if (number) {
+                value.clear();
+            }
         } else if (column == QLatin1String("Interpret")) {
             value = row.Interpret;
         } else if (column == QLatin1String("Titel")) {
@@ -68,6 +74,27 @@ QString TargetName::cutToBytes(const QString& text, int bytes)
         out.chop(out.size() >= 2 && out.at(out.size() - 1).isLowSurrogate() ? 2 : 1);
     }
     return out;
+}
+
+bool TargetName::insideFolder(const QString& path, const QString& folder)
+{
+    const QString base = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    const QString resolved = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    return resolved.startsWith(base == QLatin1String("/") ? base : base + u'/') && resolved != base;
+}
+
+bool TargetName::patternStaysInside(const QString& folder, const QString& pattern)
+{
+    for (const QString& part : pattern.split(u'/')) {
+        const QString name = part.trimmed();
+        if (name == QLatin1String("..") || name == QLatin1String(".")) {
+            return false;
+        }
+    }
+    const QString text = folder + u'/' + pattern;
+    const QString base = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    const QString patternFolder = QDir::cleanPath(QFileInfo(targetFolder(text)).absoluteFilePath());
+    return patternFolder == base || insideFolder(patternFolder, base);
 }
 
 QString TargetName::targetFolder(const QString& targetText)

@@ -19,6 +19,11 @@ public:
     // value stays part of one name.
     static QString TrackTarget(const EncodingRow& row, const QString& targetText);
 
+    // True when `path`, resolved, lies inside `folder` (not the folder itself).
+    static bool insideFolder(const QString& path, const QString& folder);
+    // False when a naming pattern below `folder` would lead out of it ("." or ".." as a folder name).
+    static bool patternStaysInside(const QString& folder, const QString& pattern);
+
     // The folder part of the target text (up to the "/" before the first placeholder).
     static QString targetFolder(const QString& targetText);
 

@@ -1,7 +1,10 @@
 #include "tests/encoder/EncoderTestSupport.h"
 #include "tests/support/Processes.h"
+#include "tests/support/ReadFailure.h"
+#include "tests/support/SmallDisk.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
@@ -25,10 +28,11 @@ private:
         return QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
     }
 
-    int kanalwerk(const QStringList& args)
+    int kanalwerk(const QStringList& args, const QProcessEnvironment& extra = {})
     {
-        const ProcessResult result
-            = KanalwerkProgram::run(args, {120000, KanalwerkProgram::environment(m_dir->path())});
+        QProcessEnvironment environment = KanalwerkProgram::environment(m_dir->path());
+        environment.insert(extra);
+        const ProcessResult result = KanalwerkProgram::run(args, {120000, environment});
         m_stdout = result.out;
         m_stderr = result.err;
         return result.exitCode;
@@ -108,6 +112,12 @@ private slots:
         QTest::newRow("8-bit WAV") << QStringList{QStringLiteral("encode"), QStringLiteral("8bit.wav"),
             QStringLiteral("out.mp3")}
                                    << 1;
+        QTest::newRow("empty WAV") << QStringList{QStringLiteral("encode"), QStringLiteral("empty.wav"),
+            QStringLiteral("out.mp3")}
+                                   << 1;
+        QTest::newRow("not a WAV") << QStringList{QStringLiteral("encode"), QStringLiteral("text.wav"),
+            QStringLiteral("out.mp3")}
+                                   << 1;
         QTest::newRow("bad preset") << QStringList{QStringLiteral("encode"), QStringLiteral("in.wav"),
             QStringLiteral("out.mp3"), QStringLiteral("--preset"), QStringLiteral("15")}
                                     << 2;
@@ -131,6 +141,8 @@ private slots:
         QVERIFY(
             writeFile(path(QStringLiteral("8bit.wav")), makeWav(44100, 2, 1000, Signal::Sine, false, 0, 8)));
         QVERIFY(writeFile(path(QStringLiteral("taken.mp3")), QByteArray(300, 'x')));
+        QVERIFY(writeFile(path(QStringLiteral("empty.wav")), makeWav(44100, 2, 0, Signal::Sine)));
+        QVERIFY(writeFile(path(QStringLiteral("text.wav")), QByteArray(100, 't')));
         for (QString& a : args) {
             if (a.endsWith(QLatin1String(".wav")) || a.endsWith(QLatin1String(".mp3")))
                 a = path(a);
@@ -141,9 +153,81 @@ private slots:
         if (args.last().endsWith(QLatin1String("none.mp3")))
             QVERIFY2(
                 QString::fromUtf8(m_stderr).contains(QStringLiteral("gibt es nicht")), m_stderr.constData());
+        // The user reads German: what is wrong, with which file; no library text in English.
+        const QString err = QString::fromUtf8(m_stderr);
+        for (const char* english : {"Not a Wave", "Only 16 bit", "Only stereo", "Buffer is too small",
+                 "Failed to write", "Unable to", "No audio data"})
+            QVERIFY2(!err.contains(QLatin1String(english)), qPrintable(err));
+        if (code == 1 && args.at(0) == QLatin1String("encode"))
+            QVERIFY2(err.contains(QFileInfo(args.at(1)).fileName())
+                    || err.contains(QFileInfo(args.at(2)).fileName()),
+                qPrintable(err));
         QCOMPARE(folder(),
-            QStringList({QStringLiteral("8bit.wav"), QStringLiteral("in.wav"), QStringLiteral("taken.mp3")}));
+            QStringList({QStringLiteral("8bit.wav"), QStringLiteral("empty.wav"), QStringLiteral("in.wav"),
+                QStringLiteral("taken.mp3"), QStringLiteral("text.wav")}));
         QCOMPARE(readFile(path(QStringLiteral("taken.mp3"))), QByteArray(300, 'x'));
+    }
+
+    // A disk read error in the middle of the WAV file fails the encode: no MP3 file, exit 1, a German
+    // message naming the file.
+    void readErrorFails_data()
+    {
+        QTest::addColumn<bool>("tags");
+        QTest::newRow("plain") << false;
+        QTest::newRow("with tags") << true;
+    }
+    void readErrorFails()
+    {
+        QFETCH(bool, tags);
+        const QString wav = path(QStringLiteral("in.wav"));
+        QVERIFY(writeFile(wav, makeWav(44100, 2, 20 * 44100, Signal::Sine)));
+        QStringList args = {QStringLiteral("encode"), wav, path(QStringLiteral("out.mp3"))};
+        if (tags)
+            args << QStringLiteral("--artist") << QStringLiteral("Nena");
+        QCOMPARE(kanalwerk(args, ReadFailure::environment({}, wav, 1024 * 1024)), 1);
+        const QString err = QString::fromUtf8(m_stderr).section(u'\r', -1);
+        QVERIFY2(err.contains(QStringLiteral("Lesefehler in ") + wav), qPrintable(err));
+        QCOMPARE(folder(), QStringList({QStringLiteral("in.wav")}));
+        // The same file without the fault encodes, so the fault was what failed it.
+        QCOMPARE(kanalwerk(args), 0);
+    }
+
+    // A full disk while encoding or while tagging: exit 1, "Kein Platz mehr …" with the folder, the folder
+    // holds what it held before, byte for byte, and no file under the target name.
+    void fullDisk_data()
+    {
+        QTest::addColumn<bool>("tags");
+        QTest::addColumn<double>("room"); // free space in MP3 sizes
+        QTest::newRow("while encoding") << false << 0.5;
+        QTest::newRow("while encoding, with tags") << true << 0.5;
+        QTest::newRow("while tagging") << true << 1.5;
+    }
+    void fullDisk()
+    {
+        QFETCH(bool, tags);
+        QFETCH(double, room);
+        const QString wav = path(QStringLiteral("in.wav"));
+        QVERIFY(writeFile(wav, makeWav(44100, 2, 10 * 44100, Signal::Sine)));
+        QCOMPARE(kanalwerk({QStringLiteral("encode"), wav, path(QStringLiteral("size.mp3"))}), 0);
+        const qint64 mp3Bytes = QFileInfo(path(QStringLiteral("size.mp3"))).size();
+
+        SmallDisk disk(1024);
+        if (!disk.ok())
+            QSKIP(qPrintable(disk.skipReason()));
+        QVERIFY(writeFile(disk.filePath(QStringLiteral("original.mp3")), QByteArray(5000, 'o')));
+        QVERIFY(disk.leaveFree(qint64(room * double(mp3Bytes))));
+        const QStringList before = QDir(disk.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+        QStringList args = {QStringLiteral("encode"), wav, disk.filePath(QStringLiteral("out.mp3"))};
+        if (tags)
+            args << QStringLiteral("--artist") << QStringLiteral("Nena") << QStringLiteral("--title")
+                 << QStringLiteral("99 Luftballons");
+        QCOMPARE(kanalwerk(args), 1);
+        const QString err = QString::fromUtf8(m_stderr).section(u'\r', -1);
+        QVERIFY2(err.contains(QStringLiteral("Kein Platz mehr auf dem Datenträger von ") + disk.path())
+                || (room > 1 && err.contains(QStringLiteral("Kein Platz mehr"))),
+            qPrintable(err));
+        QCOMPARE(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), before);
+        QCOMPARE(readFile(disk.filePath(QStringLiteral("original.mp3"))), QByteArray(5000, 'o'));
     }
 
     // SIGTERM in the middle of an encode ends it without a half MP3 file.

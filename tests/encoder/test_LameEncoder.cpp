@@ -287,16 +287,18 @@ private slots:
         QCOMPARE(folder(), QStringList({QStringLiteral("in.wav")}));
     }
 
-    // A WAV file without samples still gives a complete MP3 file: LAME's header frame and nothing else.
+    // A WAV file without samples is refused: an MP3 of nothing but LAME's header frame is no recording.
     void emptyWav()
     {
         QVERIFY(writeFile(path(QStringLiteral("in.wav")), makeWav(44100, 2, 0, Signal::Sine)));
         cLameEncoder encoder;
         QVERIFY(encoder.setWavFile(path(QStringLiteral("in.wav"))));
         QVERIFY(encoder.setMp3File(path(QStringLiteral("out.mp3"))));
-        QVERIFY(encoder.Encode());
-        QVERIFY(readFile(path(QStringLiteral("out.mp3"))).left(400).contains("LAME"));
-        QCOMPARE(decodeMp3(path(QStringLiteral("out.mp3")), 2).size(), 0);
+        EncoderError error;
+        QVERIFY(!encoder.Encode(&error));
+        QCOMPARE(error.number, 29681);
+        QVERIFY2(error.text().contains(QStringLiteral("keine Audiodaten")), qPrintable(error.text()));
+        QCOMPARE(folder(), QStringList({QStringLiteral("in.wav")}));
     }
 
     // A data chunk that claims more than the file holds: what is there is encoded, and the encoder says so.
@@ -350,7 +352,7 @@ private slots:
         QVERIFY(!QFile::exists(path(QStringLiteral("third.mp3"))));
     }
 
-    // Read hands over only the bytes really read: a file cut short while it is read ends there.
+    // A file cut short while it is read is a read error, not the end of the data.
     void readerCountsRealBytes()
     {
         const QString wav = path(QStringLiteral("in.wav"));
@@ -362,10 +364,10 @@ private slots:
         QCOMPARE(reader.Read(), qint64(1000));
         QVERIFY(!reader.setReadBufferSize(10));
         QVERIFY(QFile::resize(wav, 44 + 1500 * 4 + 2)); // half a frame after 1500 frames
-        QCOMPARE(reader.Read(), qint64(500));
-        QCOMPARE(reader.ReadSize(), 500);
-        QCOMPARE(reader.Read(), qint64(0));
-        QVERIFY(reader.atEnd());
+        EncoderError error;
+        QCOMPARE(reader.Read(&error), qint64(-1));
+        QCOMPARE(error.number, 29680);
+        QCOMPARE(reader.ReadSize(), 0);
     }
 
     // Encoders share nothing: two threads give the same bytes as one after the other.

@@ -5,6 +5,8 @@
 #include "recorder/WriteTrackFiles.h"
 #include "tests/catalogue/RecordedTracks.h"
 #include "tests/support/Processes.h"
+#include "tests/support/ReadFailure.h"
+#include "tests/support/SmallDisk.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -22,6 +24,7 @@ class test_EncodeRecordedCommand : public QObject
     std::unique_ptr<RecordedTracks> m_db;
     QString m_rec;
     QString m_target;
+    QVector<int> m_ids;
 
     void record()
     {
@@ -29,6 +32,7 @@ class test_EncodeRecordedCommand : public QObject
         m_db = std::make_unique<RecordedTracks>();
         m_rec = m_db->rec();
         m_target = m_db->target();
+        m_ids.clear();
         const AudioFormat format = AudioFormat::fromFlag(AudioFormat::flagFor(44100, 2, 16));
         const QStringList artists = {QStringLiteral("Rosé"), QStringLiteral("AC/DC"), QStringLiteral("Nena"),
             QStringLiteral("Kraftwerk")};
@@ -41,6 +45,7 @@ class test_EncodeRecordedCommand : public QObject
             r.baseName = QStringLiteral("Rec%1").arg(k + 1);
             const int id = RecordedTracks::enter(r);
             QVERIFY(id > 0);
+            m_ids.append(id);
             std::vector<qint16> words(44100 * 2 * 3 / 2);
             for (std::size_t i = 0; i < words.size(); ++i) {
                 words[i] = static_cast<qint16>(
@@ -62,11 +67,12 @@ class test_EncodeRecordedCommand : public QObject
         QString catalogue;
     };
 
-    Result run(const QStringList& args)
+    Result run(const QStringList& args, const QProcessEnvironment& extra = {})
     {
         Result result;
         Database::closeShared();
         ProcessOptions options;
+        options.environment.insert(extra);
         options.timeoutMs = 120000;
         options.channels = QProcess::MergedChannels;
         const ProcessResult ran
@@ -135,6 +141,135 @@ private slots:
             QStringLiteral("Rec3"));
     }
 
+    static QByteArray readAll(const QString& path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    static bool writeAll(const QString& path, const QByteArray& bytes)
+    {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile f(path);
+        return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+    }
+    QString wav(int k) const { return m_rec + QStringLiteral("/Rec%1.wav").arg(k); }
+    QString encodedFilename(int k) const
+    {
+        return CatalogueFixture::column(
+            QStringLiteral("SELECT Filename FROM mp3titel WHERE ID = %1").arg(m_ids.at(k - 1)));
+    }
+    QStringList idArgs(int k) const
+    {
+        return {QStringLiteral("--id"), QString::number(m_ids.at(k - 1)), QStringLiteral("--into"), m_target,
+            QStringLiteral("--jobs"), QStringLiteral("1")};
+    }
+
+    // A disk read error in the middle of a recording fails its track: the WAV file and its row stay, no
+    // MP3 file, exit 1; with or without the normalising, which reads the whole file first.
+    void readErrorKeepsTheRecording_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::newRow("encode") << QStringList{QStringLiteral("--delete-wav")};
+        QTest::newRow("normalise") << QStringList{
+            QStringLiteral("--delete-wav"), QStringLiteral("--normalise")};
+    }
+    void readErrorKeepsTheRecording()
+    {
+        QFETCH(QStringList, options);
+        record();
+        const QByteArray before = readAll(wav(1));
+        const Result r = run(idArgs(1) + options, ReadFailure::environment({}, wav(1), 100000));
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(r.output.contains(QStringLiteral("Lesefehler"))
+                || r.output.contains(QStringLiteral("lässt sich nicht lesen")),
+            qPrintable(r.output));
+        QVERIFY2(!r.output.contains(QStringLiteral(" ok")), qPrintable(r.output));
+        QCOMPARE(readAll(wav(1)), before);
+        QCOMPARE(encodedFilename(1), QStringLiteral("Rec1"));
+        QVERIFY2(r.files.isEmpty(), qPrintable(r.files.keys().join(u' ')));
+    }
+
+    // A full target disk fails the track with the folder named, never the hidden temporary file; the
+    // target holds what it held, the recording and its row stay.
+    void fullDiskKeepsTheRecording()
+    {
+        record();
+        SmallDisk disk(512);
+        if (!disk.ok())
+            QSKIP(qPrintable(disk.skipReason()));
+        QVERIFY(writeAll(disk.filePath(QStringLiteral("original.mp3")), QByteArray(3000, 'o')));
+        QVERIFY(disk.leaveFree(8 * 1024));
+        const QStringList before = QDir(disk.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+        QStringList args = idArgs(1) + QStringList{QStringLiteral("--delete-wav")};
+        args[3] = disk.path();
+        const Result r = run(args);
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(r.output.contains(QStringLiteral("Kein Platz mehr auf dem Datenträger von ") + disk.path()),
+            qPrintable(r.output));
+        QVERIFY2(!r.output.contains(QStringLiteral(".kanalwerk-")), qPrintable(r.output));
+        QCOMPARE(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), before);
+        QCOMPARE(readAll(disk.filePath(QStringLiteral("original.mp3"))), QByteArray(3000, 'o'));
+        QVERIFY(QFile::exists(wav(1)));
+        QCOMPARE(encodedFilename(1), QStringLiteral("Rec1"));
+    }
+
+    // --replace replaces a file from before the batch, never one the batch has just made: two tracks
+    // with the same target name both keep their MP3 file.
+    void replaceWithinOneBatch()
+    {
+        record();
+        const QString old = m_target + QStringLiteral("/Unbekannt.mp3");
+        QVERIFY(writeAll(old, QByteArray(100, 'x')));
+        const Result r
+            = run({QStringLiteral("--all"), QStringLiteral("--into"), m_target, QStringLiteral("--pattern"),
+                QStringLiteral("%a"), QStringLiteral("--replace"), QStringLiteral("--delete-wav")});
+        QCOMPARE(r.exitCode, 1); // the broken Rec3
+        QCOMPARE(r.files.keys(),
+            QStringList({QStringLiteral("/Unbekannt.mp3"), QStringLiteral("/Unbekannt1.mp3"),
+                QStringLiteral("/Vol_ 1.mp3")}));
+        QVERIFY(r.files.value(QStringLiteral("/Unbekannt.mp3")) != QByteArray(100, 'x'));
+        QVERIFY(r.files.value(QStringLiteral("/Unbekannt.mp3"))
+            != r.files.value(QStringLiteral("/Unbekannt1.mp3")));
+    }
+
+    // Killed after the MP3 file got its name but before the catalogue knew: the next run adopts that
+    // file instead of encoding the track again under a numbered name.
+    void killAfterRenameIsAdopted()
+    {
+        record();
+        QProcessEnvironment kill;
+        kill.insert(QStringLiteral("KANALWERK_TEST_KILL_AFTER_RENAME"), QStringLiteral("1"));
+        const QStringList args = idArgs(1) + QStringList{QStringLiteral("--delete-wav")};
+        const Result killed = run(args, kill);
+        QVERIFY(killed.exitCode != 0);
+        QCOMPARE(killed.files.keys(), QStringList({QStringLiteral("/Rec1.mp3")}));
+        QCOMPARE(encodedFilename(1), QStringLiteral("Rec1"));
+
+        const Result again = run(args);
+        QVERIFY2(again.exitCode == 0, qPrintable(again.output));
+        QCOMPARE(again.files.keys(), QStringList({QStringLiteral("/Rec1.mp3")}));
+        QCOMPARE(again.files, killed.files);
+        QCOMPARE(encodedFilename(1), QString());
+        QVERIFY(!QFile::exists(wav(1)));
+        QCOMPARE(QDir(m_rec).entryList({QStringLiteral(".kanalwerk-*")}, QDir::Files | QDir::Hidden),
+            QStringList());
+    }
+
+    // What a killed run left in the target folder is removed and the track is encoded.
+    void leftoversAreRemoved()
+    {
+        record();
+        const QString id = QString::number(m_ids.at(0));
+        const QStringList leftovers
+            = {m_target + QStringLiteral("/.kanalwerk-") + id + QStringLiteral(".mp3"),
+                m_target + QStringLiteral("/..kanalwerk-") + id + QStringLiteral(".mp3.a1B2c3")};
+        for (const QString& file : leftovers)
+            QVERIFY(writeAll(file, QByteArray(50, 'l')));
+        const Result r = run(idArgs(1));
+        QVERIFY2(r.exitCode == 0, qPrintable(r.output));
+        QCOMPARE(r.files.keys(), QStringList({QStringLiteral("/Rec1.mp3")}));
+    }
+
     void badArguments_data()
     {
         QTest::addColumn<QStringList>("args");
@@ -144,6 +279,11 @@ private slots:
             << QStringList{QStringLiteral("--all"), QStringLiteral("--jobs")};
         QTest::newRow("jobs not a number")
             << QStringList{QStringLiteral("--all"), QStringLiteral("--jobs"), QStringLiteral("x")};
+        // A pattern never leads out of the target folder.
+        QTest::newRow("pattern up") << QStringList{QStringLiteral("--all"), QStringLiteral("--into"),
+            QStringLiteral("/tmp/kw-into"), QStringLiteral("--pattern"), QStringLiteral("../%t")};
+        QTest::newRow("pattern three up") << QStringList{QStringLiteral("--all"), QStringLiteral("--into"),
+            QStringLiteral("/tmp/kw-into"), QStringLiteral("--pattern"), QStringLiteral("%G/../../../z")};
     }
     void badArguments()
     {
@@ -152,6 +292,8 @@ private slots:
         const Result r = run(args);
         QCOMPARE(r.exitCode, 2);
         QVERIFY(r.output.contains(QStringLiteral("encode-recorded")));
+        if (args.contains(QStringLiteral("--pattern")))
+            QVERIFY2(r.output.contains(QStringLiteral("aus dem Zielordner")), qPrintable(r.output));
     }
 };
 

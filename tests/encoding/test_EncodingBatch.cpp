@@ -16,7 +16,9 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <atomic>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 // The batch on a real catalogue: files, tags and rows, in parallel and one after the other.
@@ -220,42 +222,95 @@ private slots:
         const QVector<int> ids = record(m_tracks);
         EncodingList list;
         list.build(m_recordFolder);
-        const auto slow = [](const QString& wavPath, const QString& mp3, int preset,
+        // The real encoder, held after its first chunk: an unfinished MP3 file is on the disk at the stop.
+        auto started = std::make_shared<std::atomic<int>>(0);
+        const auto held = [started](const QString& wavPath, const QString& mp3, int preset,
                               const std::function<bool(qint64, qint64)>& progress, QString* error) {
-            for (int k = 0; k < 200; ++k) {
-                if (!progress(k, 200)) {
-                    QFile::remove(mp3);
+            return LameTrackEncoder::encoder()(
+                wavPath, mp3, preset,
+                [&progress, started](qint64 done, qint64 total) {
+                    ++*started;
+                    while (progress(done, total)) {
+                        QThread::msleep(5);
+                    }
                     return false;
-                }
-                QThread::msleep(10);
-            }
-            return LameTrackEncoder::encoder()(wavPath, mp3, preset, progress, error);
+                },
+                error);
         };
-        EncodingBatch batch(&list, slow, *m_encoding);
+        EncodingBatch batch(&list, held, *m_encoding);
         QSignalSpy finished(&batch, &EncodingBatch::finished);
         EncodingBatch::Options options;
         options.targetText = m_target;
         options.jobs = 2;
         options.normalise = true;
         QVERIFY(batch.start(ids, options));
-        QTest::qWait(300);
+        QTRY_VERIFY_WITH_TIMEOUT(started->load() >= 1, 60000);
+        const auto unfinished = [this] {
+            QStringList found;
+            QDirIterator it(m_db->path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                const QString path = it.next();
+                if (path.contains(QLatin1String(".mp3")) || path.contains(QLatin1String("_temp0001"))) {
+                    found << path;
+                }
+            }
+            return found;
+        };
+        QVERIFY2(!unfinished().isEmpty(), "no unfinished file to remove");
         batch.stop();
-        QVERIFY(finished.wait(10000));
+        QVERIFY(finished.wait(30000));
         QVERIFY(!m_encoding->EncodingRunning);
         for (const EncodingRow& r : list.rows()) {
             QVERIFY2(r.file == EncodingTexts::message(EncodingTexts::Ready)
                     || r.file == EncodingTexts::message(EncodingTexts::Stopped),
                 qPrintable(r.file));
         }
-        QDirIterator it(m_db->path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString path = it.next();
-            QVERIFY2(!path.endsWith(QLatin1String(".mp3")) && !path.contains(QLatin1String("_temp0001")),
-                qPrintable(path));
-        }
+        QVERIFY2(unfinished().isEmpty(), qPrintable(unfinished().join(u' ')));
         QCOMPARE(
             CatalogueFixture::column(QStringLiteral("SELECT COUNT(*) FROM mp3titel WHERE Filename <> ''")),
             QStringLiteral("5"));
+    }
+
+    // A preparation that fails (the prepared copy cannot be written) fails the track with the reason:
+    // the recording is not encoded unprepared and reported "ok".
+    void preparationFailureFailsTheTrack()
+    {
+        const QVector<int> ids = record(m_tracks.mid(0, 2));
+        QVERIFY(
+            QDir().mkpath(m_recordFolder + QStringLiteral("/Rec1_temp0001.wav"))); // not writable as a file
+        EncodingBatch::Options options;
+        options.targetText = m_target;
+        options.normalise = true;
+        options.deleteWav = true;
+        const Run run = encode(ids, options, LameTrackEncoder::encoder());
+        QCOMPARE(run.statuses,
+            QStringList({QStringLiteral("Rec1=") + EncodingTexts::failed(), QStringLiteral("Rec2=ok")}));
+        QCOMPARE(run.files.keys(), QStringList({QStringLiteral("/Rec2.mp3")}));
+        QVERIFY(QFile::exists(wav(1)));
+        const QString message = run.finished.at(0).at(4).toString();
+        QVERIFY2(message.contains(QStringLiteral("Rec1_temp0001.wav")), qPrintable(message));
+    }
+
+    // --replace within one batch: the older file is replaced once, the second track of the same name is
+    // numbered instead of replacing the first.
+    void replaceOnlyOlderFiles()
+    {
+        const QVector<int> ids = record(m_tracks.mid(0, 2)); // both by Abba
+        QDir().mkpath(m_target);
+        QFile old(m_target + QStringLiteral("/Abba.mp3"));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old");
+        old.close();
+        EncodingBatch::Options options;
+        options.targetText = m_target + QStringLiteral("/%i");
+        options.replaceExisting = true;
+        options.deleteWav = true;
+        const Run run = encode(ids, options, LameTrackEncoder::encoder());
+        QCOMPARE(run.statuses, QStringList({QStringLiteral("Rec1=ok"), QStringLiteral("Rec2=ok")}));
+        QCOMPARE(run.files.keys(), QStringList({QStringLiteral("/Abba.mp3"), QStringLiteral("/Abba1.mp3")}));
+        QVERIFY(run.files.value(QStringLiteral("/Abba.mp3")).size() > 1000);
+        QVERIFY(
+            run.files.value(QStringLiteral("/Abba.mp3")) != run.files.value(QStringLiteral("/Abba1.mp3")));
     }
 
     void replaceExisting()

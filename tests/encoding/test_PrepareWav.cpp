@@ -147,6 +147,22 @@ private slots:
         QVERIFY(!QFile::exists(PrepareWav::preparedPathFor(path)));
     }
 
+    // An overflow too close to the end for a restart is limited to full scale, not zeroed.
+    void lateOverflowIsLimited()
+    {
+        // The peak search steps over the loud word near the end, so the gain overflows it.
+        std::vector<qint16> words(1000, 0);
+        words[0] = 1000;
+        words[998] = 2000;
+        words[999] = -2000;
+        QCOMPARE(PrepareWav::peak(words), 1000);
+        const PrepareWav::Conversion c = PrepareWav::convert(words, 44100, 2, {true, false}, {});
+        QCOMPARE(int(c.result), int(PrepareWav::Result::Prepared));
+        QCOMPARE(c.out.size(), std::size_t(1000));
+        QCOMPARE(int(c.out[998]), 32767);
+        QCOMPARE(int(c.out[999]), -32768);
+    }
+
     // A header whose data size passes the file's end reads only what is there.
     void dataSizeCappedAtTheFile()
     {

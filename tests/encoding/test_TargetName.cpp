@@ -53,6 +53,9 @@ private slots:
         QTest::newRow("no genre") << row(
             QStringLiteral("X"), QStringLiteral("Y"), {}, {}, QStringLiteral("(255)"))
                                   << QStringLiteral("/m/%G/%t") << QStringLiteral("/m/Unbekannt/Y.mp3");
+        QTest::newRow("genre number without a name")
+            << row(QStringLiteral("X"), QStringLiteral("Y"), {}, {}, QStringLiteral("(254)"))
+            << QStringLiteral("/m/%G/%t") << QStringLiteral("/m/Unbekannt/Y.mp3");
         QTest::newRow("empty genre") << row(QStringLiteral("X"), QStringLiteral("Y"), {}, {}, QString())
                                      << QStringLiteral("/m/%G/%t") << QStringLiteral("/m/Unbekannt/Y.mp3");
         QTest::newRow("empty album") << plain << QStringLiteral("/m/%I/%J/%a")
@@ -87,6 +90,28 @@ private slots:
     }
 
     // Long values: every path component stays within a Linux file name, never splitting a character.
+    // A pattern never leads out of the folder it is given for.
+    void patternStaysInside_data()
+    {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<bool>("inside");
+        QTest::newRow("placeholders") << QStringLiteral("%G/%I/%i - %t") << true;
+        QTest::newRow("a folder of its own") << QStringLiteral("neu/%t") << true;
+        QTest::newRow("one up") << QStringLiteral("../%t") << false;
+        QTest::newRow("three up") << QStringLiteral("%G/../../../z") << false;
+        QTest::newRow("dot") << QStringLiteral("./%t") << false;
+        QTest::newRow("up with blanks") << QStringLiteral(" .. /%t") << false;
+    }
+    void patternStaysInside()
+    {
+        QFETCH(QString, pattern);
+        QFETCH(bool, inside);
+        QCOMPARE(TargetName::patternStaysInside(QStringLiteral("/m/into"), pattern), inside);
+        QVERIFY(TargetName::insideFolder(QStringLiteral("/m/into/a/b.mp3"), QStringLiteral("/m/into")));
+        QVERIFY(!TargetName::insideFolder(QStringLiteral("/m/into/../b.mp3"), QStringLiteral("/m/into")));
+        QVERIFY(!TargetName::insideFolder(QStringLiteral("/m/intox/b.mp3"), QStringLiteral("/m/into")));
+    }
+
     void componentsFitTheFileSystem()
     {
         const QString longName = QString(300, QChar(0x00e4)) + QStringLiteral("\U0001F600");

@@ -14,11 +14,15 @@
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QtTest>
+
+#include <atomic>
+#include <memory>
 
 // The encoding window offscreen: list, pattern buttons, select all, a batch, closing during a batch.
 class test_frmVBLame : public QObject
@@ -113,16 +117,21 @@ private slots:
     {
         setUpTracks();
         EncodingList list;
-        const auto slow = [](const QString&, const QString& mp3, int,
-                              const std::function<bool(qint64, qint64)>& progress, QString*) {
-            for (int k = 0; k < 1000; ++k) {
-                if (!progress(k, 1000)) {
-                    QFile::remove(mp3);
+        // The real encoder, held after its first chunk: the unfinished MP3 file is there when the window
+        // is closed.
+        auto started = std::make_shared<std::atomic<int>>(0);
+        const auto slow = [started](const QString& wav, const QString& mp3, int preset,
+                              const std::function<bool(qint64, qint64)>& progress, QString* error) {
+            return LameTrackEncoder::encoder()(
+                wav, mp3, preset,
+                [&progress, started](qint64 done, qint64 total) {
+                    ++*started;
+                    while (progress(done, total)) {
+                        QThread::msleep(5);
+                    }
                     return false;
-                }
-                QThread::msleep(10);
-            }
-            return false;
+                },
+                error);
         };
         EncodingState state;
         frmVBLame window(&list, slow, state);
@@ -131,18 +140,79 @@ private slots:
         child<QPushButton>(window, "CmdSelAll")->click();
         child<QPushButton>(window, "cmdEncode")->click();
         QVERIFY(state.EncodingRunning);
-        QTest::qWait(200);
+        QTRY_VERIFY_WITH_TIMEOUT(started->load() >= 1, 60000);
+        const auto mp3Files = [this] {
+            QStringList found;
+            QDirIterator it(m_db->path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                const QString path = it.next();
+                if (path.contains(QLatin1String(".mp3"))) {
+                    found << path;
+                }
+            }
+            return found;
+        };
+        QVERIFY2(!mp3Files().isEmpty(), "no unfinished MP3 file at the close");
         QVERIFY(!window.close());
         QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), 10000);
         QVERIFY(!state.EncodingRunning);
         QVERIFY(!window.batch().isRunning());
-        QDirIterator it(m_db->path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            QVERIFY(!it.next().endsWith(QLatin1String(".mp3")));
-        }
+        QVERIFY2(mp3Files().isEmpty(), qPrintable(mp3Files().join(u' ')));
         for (const EncodingRow& r : list.rows()) {
             QVERIFY(r.file != EncodingTexts::ok());
         }
+    }
+
+    // The LAME version line is shown; the wave-editor button follows the encode button, so an empty
+    // target disables it.
+    void versionLineAndWaveEditButton()
+    {
+        setUpTracks();
+        EncodingList list;
+        EncodingState state;
+        frmVBLame window(&list, LameTrackEncoder::encoder(), state);
+        QVERIFY(window.load());
+        window.show();
+        QVERIFY(child<QLabel>(window, "lblVersionDetails")
+                    ->text()
+                    .startsWith(QStringLiteral("LAME Encorder Version: ")));
+        auto* waveEdit = child<QPushButton>(window, "cmdWaveEdit");
+        QVERIFY(waveEdit->isEnabled());
+        child<QLineEdit>(window, "txtOutputMp3File")->clear();
+        QVERIFY(!child<QPushButton>(window, "cmdEncode")->isEnabled());
+        QVERIFY(!waveEdit->isEnabled());
+        QVERIFY(window.close());
+    }
+
+    // With the recording window hidden, starting a batch or minimising hides the encoding window too.
+    void hidesWithTheRecordingWindow()
+    {
+        setUpTracks();
+        EncodingList list;
+        EncodingState state;
+        QWidget recording;
+        frmVBLame window(&list, LameTrackEncoder::encoder(), state);
+        window.setRecordingWindow(&recording);
+        QVERIFY(window.load());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.showMinimized();
+        QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), 10000);
+
+        window.showNormal();
+        QVERIFY(window.isVisible());
+        child<QPushButton>(window, "CmdSelAll")->click();
+        QSignalSpy running(&window, &frmVBLame::batchRunningChanged);
+        child<QPushButton>(window, "cmdEncode")->click();
+        QVERIFY(!window.isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(running.size(), 2, 30000);
+
+        // A shown recording window keeps it.
+        recording.show();
+        window.show();
+        window.showMinimized();
+        QTest::qWait(100);
+        QVERIFY(window.isVisible());
     }
 
     void missingWavDialogDeletesTheTrack()

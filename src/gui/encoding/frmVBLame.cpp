@@ -6,6 +6,7 @@
 #include "encoding/EncodingList.h"
 #include "encoding/EncodingState.h"
 #include "encoding/EncodingTexts.h"
+#include "encoding/LameTrackEncoder.h"
 #include "encoding/TargetName.h"
 
 #include <QCheckBox>
@@ -159,6 +160,7 @@ frmVBLame::frmVBLame(
     m_lblVersionDetails = new QLabel;
     m_lblVersionDetails->setObjectName(QStringLiteral("lblVersionDetails"));
     layout->addWidget(m_lblVersionDetails);
+    setVersionText(LameTrackEncoder::versionLine());
     m_progress = new QProgressBar;
     m_progress->setObjectName(QStringLiteral("progress"));
     m_progress->setTextVisible(true);
@@ -250,7 +252,8 @@ void frmVBLame::updateButtons()
     const bool any = !m_grid->selectionModel()->selectedRows().isEmpty();
     m_picOrganize->setVisible(!m_txtOutputMp3File->text().isEmpty());
     m_cmdEncode->setEnabled(running || (!m_txtOutputMp3File->text().isEmpty() && any));
-    m_cmdWaveEdit->setEnabled(!running && m_list->rowCount() > 0);
+    // The wave-editor button follows the encode button: no target, no editing.
+    m_cmdWaveEdit->setEnabled(!running && !m_txtOutputMp3File->text().isEmpty() && any);
     m_cmdSelAll->setEnabled(!running && m_list->rowCount() > 0);
 }
 
@@ -362,6 +365,9 @@ void frmVBLame::onEncodeClicked()
     const int jobs = Settings::read(SettingsKeys::Local, SettingsKeys::EncodeJobs).toInt();
     o.jobs = jobs > 0 ? std::min(jobs, EncodingBatch::defaultJobs()) : 0;
     m_cmdEncode->setText(EncodingTexts::message(EncodingTexts::StopCaption));
+    if (recordingWindowHidden()) {
+        hide();
+    }
     emit batchRunningChanged(true);
     m_batch->start(ids, o);
     updateButtons();
@@ -381,6 +387,15 @@ void frmVBLame::onBatchFinished()
     updateButtons();
     if (m_closeAfterBatch) {
         close();
+    }
+}
+
+void frmVBLame::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // Minimised with the recording window hidden (in the tray), the window goes to the tray as well.
+    if (event->type() == QEvent::WindowStateChange && isMinimized() && recordingWindowHidden()) {
+        QMetaObject::invokeMethod(this, &QWidget::hide, Qt::QueuedConnection);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "encoding/EncodingBatch.h"
 
+#include <QPointer>
 #include <QWidget>
 
 class EncodingList;
@@ -30,6 +31,8 @@ public:
     bool load(QString* error = nullptr);
     EncodingBatch& batch() { return *m_batch; }
     void setVersionText(const QString& text);
+    // The recording window: while it is hidden, this window hides when a batch starts or it is minimised.
+    void setRecordingWindow(QWidget* window) { m_recordingWindow = window; }
     QTableView* grid() const { return m_grid; }
     EncodingList* list() const { return m_list; }
     EncodingState& encodingState() const { return m_state; }
@@ -42,6 +45,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void updateButtons();
@@ -75,4 +79,7 @@ private:
     bool m_closeAfterBatch = false;
     bool m_loading = false;
     bool m_inSelectionChange = false;
+    QPointer<QWidget> m_recordingWindow;
+
+    bool recordingWindowHidden() const { return m_recordingWindow && !m_recordingWindow->isVisible(); }
 };

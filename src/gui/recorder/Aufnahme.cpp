@@ -1052,6 +1052,7 @@ frmVBLame* Aufnahme::ensureEncoder()
     auto* encoder = new frmVBLame(&m_encodingList, LameTrackEncoder::encoder(), m_encodingState);
     encoder->setAttribute(Qt::WA_DeleteOnClose);
     m_encoder = encoder;
+    encoder->setRecordingWindow(this);
     m_workbench.setWindow(Workbench::Window::Encoder, encoder);
     frmWaveEdit::attachTo(encoder);
     connect(encoder, &frmVBLame::batchRunningChanged, this, [this](bool running) {
