@@ -1,6 +1,6 @@
 #include "audio/modPlayWave.h"
 #include "tests/audio/AudioFixture.h"
-#include "tests/catalogue/FullDisk.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/SoundFiles.h"
 #include "tests/support/TestEnvironment.h"
 

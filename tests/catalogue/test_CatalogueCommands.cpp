@@ -1,4 +1,4 @@
-#include "tests/catalogue/FullDisk.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/Processes.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "tests/encoder/EncoderTestSupport.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/Processes.h"
 #include "tests/support/ReadFailure.h"
-#include "tests/support/SmallDisk.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -211,11 +211,12 @@ private slots:
         QCOMPARE(kanalwerk({QStringLiteral("encode"), wav, path(QStringLiteral("size.mp3"))}), 0);
         const qint64 mp3Bytes = QFileInfo(path(QStringLiteral("size.mp3"))).size();
 
-        SmallDisk disk(1024);
-        if (!disk.ok())
-            QSKIP(qPrintable(disk.skipReason()));
+        FullDisk disk;
+        QString why;
+        if (!disk.mount(1024 * 1024, &why))
+            QSKIP(qPrintable(why));
         QVERIFY(writeFile(disk.filePath(QStringLiteral("original.mp3")), QByteArray(5000, 'o')));
-        QVERIFY(disk.leaveFree(qint64(room * double(mp3Bytes))));
+        QVERIFY(disk.fill(qint64(room * double(mp3Bytes))));
         const QStringList before = QDir(disk.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
         QStringList args = {QStringLiteral("encode"), wav, disk.filePath(QStringLiteral("out.mp3"))};
         if (tags)

@@ -4,9 +4,9 @@
 #include "platform/AudioFormat.h"
 #include "recorder/WriteTrackFiles.h"
 #include "tests/catalogue/RecordedTracks.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/Processes.h"
 #include "tests/support/ReadFailure.h"
-#include "tests/support/SmallDisk.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -194,11 +194,12 @@ private slots:
     void fullDiskKeepsTheRecording()
     {
         record();
-        SmallDisk disk(512);
-        if (!disk.ok())
-            QSKIP(qPrintable(disk.skipReason()));
+        FullDisk disk;
+        QString why;
+        if (!disk.mount(512 * 1024, &why))
+            QSKIP(qPrintable(why));
         QVERIFY(writeAll(disk.filePath(QStringLiteral("original.mp3")), QByteArray(3000, 'o')));
-        QVERIFY(disk.leaveFree(8 * 1024));
+        QVERIFY(disk.fill(8 * 1024));
         const QStringList before = QDir(disk.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
         QStringList args = idArgs(1) + QStringList{QStringLiteral("--delete-wav")};
         args[3] = disk.path();

@@ -3,6 +3,7 @@
 #include "recorder/MarginFile.h"
 #include "recorder/WriteWavHeader.h"
 #include "tests/recorder/PauseScan.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/Processes.h"
 #include "tests/support/Simulator.h"
 #include "tests/support/SoundFiles.h"
@@ -294,20 +295,11 @@ private slots:
     // written in it, no row without its file.
     void fullDiskIsReported()
     {
-        if (::geteuid() != 0)
-            QSKIP("mounting a small tmpfs for a full disk needs root");
-        const QString small = m_env->path() + QStringLiteral("/small");
-        QVERIFY(QDir().mkpath(small));
-        const ProcessResult mount = runProcess(QStringLiteral("mount"),
-            {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"), QStringLiteral("size=1m"),
-                QStringLiteral("tmpfs"), small});
-        if (mount.exitCode != 0)
-            QSKIP(qPrintable(QStringLiteral("tmpfs cannot be mounted here: ") + mount.errText()));
-        struct Unmount
-        {
-            QString path;
-            ~Unmount() { runProcess(QStringLiteral("umount"), {path}); }
-        } unmount{small};
+        FullDisk disk;
+        QString why;
+        if (!disk.mount(1024 * 1024, &why))
+            QSKIP(qPrintable(why));
+        const QString small = disk.path();
 
         const QString wav = m_dir.filePath(QStringLiteral("programme.wav"));
         const CommandRun r
