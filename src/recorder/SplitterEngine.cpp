@@ -67,6 +67,7 @@ void SplitterEngine::resetRunState()
     m_retryAtWords = -1;
     clearHeadMargin();
     m_meter.clear();
+    m_markStarted = false;
 }
 
 void SplitterEngine::startRun(const RunSettings& settings)
@@ -436,7 +437,6 @@ void SplitterEngine::drawMeterColumn(qint32 peak, bool cutMark, qint64 word)
 void SplitterEngine::scrollMeter()
 {
     LevelMeterModel& m = m_meter;
-    m.lastCutX = 0;
     const int marker = m.markerX;
     m.markerX = 0;
     m.meterX = LevelMeterModel::ColumnWidth;
@@ -455,8 +455,11 @@ void SplitterEngine::scrollMeter()
             m.setColumn(i, 0, 0);
         }
         m.meterColumn = kept;
+        // The kept columns may still show a finished track: no mark may reach into it.
+        m.lastCutX = m.lastDroppedX();
         return;
     }
+    m.lastCutX = 0;
     // Outside a track the audio is dropped; a pending track's audio is written first, never dropped.
     if (m_pending.pending) {
         finishPendingTrack();
@@ -521,6 +524,7 @@ void SplitterEngine::meterMouseDown(int x)
     if (x >= m.meterX - 40 || (m.lastCutX > 0 && x <= m.lastCutX)) {
         return;
     }
+    m_markStarted = true;
     nearEventEnd = false;
     pollCount = 6;
     x = std::max(x, LevelMeterModel::ColumnWidth);
@@ -533,7 +537,7 @@ void SplitterEngine::meterMouseDown(int x)
 void SplitterEngine::meterMouseMove(int x, int y)
 {
     LevelMeterModel& m = m_meter;
-    if (m.lastCutX > 0 && x <= m.lastCutX) {
+    if (!m_markStarted || (m.lastCutX > 0 && x <= m.lastCutX)) {
         return;
     }
     m.cursorX = 0;
@@ -545,6 +549,8 @@ void SplitterEngine::meterMouseMove(int x, int y)
     const int last = m.meterColumn - 1;
     int c = int(roundHalfEven(x / 20.0 - 3));
     c = std::max(0, std::min(c, last - 6));
+    // The quietest column is looked for right of the last finished track only.
+    c = std::max(c, m.lastCutX / LevelMeterModel::ColumnWidth);
     int taken = c;
     for (int i = 1; i <= 4 && c + i <= last; ++i) {
         const float v = m.value(c + i);
@@ -560,6 +566,11 @@ void SplitterEngine::meterMouseMove(int x, int y)
 void SplitterEngine::meterMouseUp(int /*x*/, int y)
 {
     LevelMeterModel& m = m_meter;
+    // A press the meter refused starts no mark, so its release neither cuts nor cancels anything.
+    if (!m_markStarted) {
+        return;
+    }
+    m_markStarted = false;
     m.cursorX = 0;
     if (m.markerX >= m.meterX - 40 || m.markerX < LevelMeterModel::ColumnWidth || y < 0 || y > m.height()) {
         m.markerX = 0;
@@ -580,8 +591,14 @@ void SplitterEngine::meterMouseUp(int /*x*/, int y)
         }
         return;
     }
-    pollCount = 0;
     const int column = m.markerX / LevelMeterModel::ColumnWidth - 1;
+    if ((m.lastCutX > 0 && m.markerX <= m.lastCutX) || m.word(column) == LevelMeterModel::Dropped) {
+        // The audio there belongs to a track that is already written: no cut can go there.
+        m.markerX = 0;
+        m_host->meterChanged();
+        return;
+    }
+    pollCount = 0;
     m.setValue(column, 0);
     // The cut lands at the audio the marked column measured.
     const qint64 target = m.word(column);
@@ -694,6 +711,8 @@ void SplitterEngine::finishPendingTrack()
     m_pending.startTime = trackStart;
     m_pending.endTime = eventEnd;
     dropStore(end);
+    // Whatever cut ended the track (a pause, the programme information, a mark), its column is the limit.
+    m.lastCutX = std::max(m.lastCutX, m.lastDroppedX());
 }
 
 void SplitterEngine::finishInput()

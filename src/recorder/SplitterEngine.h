@@ -199,6 +199,7 @@ private:
     double m_quietestPause = 1000;
     bool m_quietSeen = false;
     bool m_manualCutRequest = false;
+    bool m_markStarted = false; // the meter accepted the press of the mark being made
     int m_cutRound = 1;
     int m_cutPollBlocks = 1400;
     bool m_noEpg = false;

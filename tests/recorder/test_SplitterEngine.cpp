@@ -143,6 +143,37 @@ private slots:
         QVERIFY(half - expected > 5 * 30000 && half - expected < 8 * 30000);
     }
 
+    // A mark left of the current track's start (on a track already written) is refused: it must not cut
+    // a sliver off the next track and move its audio on.
+    void markOnAFinishedTrackIsRefused()
+    {
+        const AudioFormat format = AudioFormat::fromFlag(0);
+        const Programme p = Programme::make(format, 1, 40.0, 0, true);
+        Run run(format);
+        const qint64 cut = 30 * 30000;
+        run.feedWords(p.words, 0, cut);
+        // A cut from the programme information leaves no marker on the meter.
+        run.engine.setEventCut(0);
+        run.feedWords(p.words, cut, cut + 25 * 30000);
+        QCOMPARE(int(run.host.tracks.size()), 1);
+        QCOMPARE(run.host.tracks[0].endWord, cut);
+        LevelMeterModel& meter = run.engine.meter();
+        QVERIFY2(meter.lastCutX > 0, "the finished track's cut column limits the marks");
+        const int x = 20 * 30; // about 10 s into the written track
+        QVERIFY(x < meter.lastCutX);
+        run.engine.meterMouseDown(x);
+        run.engine.meterMouseMove(x, 600);
+        run.engine.meterMouseUp(x, 600);
+        QCOMPARE(meter.markerX, 0);
+        QVERIFY(run.engine.inTrack());
+        run.feedWords(p.words, cut + 25 * 30000, qint64(p.words.size()));
+        run.finish();
+        QCOMPARE(run.host.errors, QStringList());
+        QCOMPARE(int(run.host.tracks.size()), 2);
+        QCOMPARE(run.host.tracks[1].firstWord, cut);
+        QCOMPARE(run.host.tracks[1].endWord, qint64(p.words.size()));
+    }
+
     // A running track has no limit but a WAV file has: the splitter cuts before 32-bit sizes wrap.
     void forcedCutBeforeTheRiffLimit()
     {
