@@ -78,7 +78,7 @@ void SplitterEngine::startRun(const RunSettings& settings)
     // A run starts from the values stale programme information returns to, then takes its settings.
     resetTrackState();
     m_inTrack = settings.startInTrack;
-    m_noEpg = settings.noEpg;
+    setNoEpg(settings.noEpg);
     trackStart = settings.startInTrack ? m_clock->now() : QDateTime();
     m_quarterIndex = 0;
     m_analysisScheduled = false;
@@ -230,15 +230,20 @@ void SplitterEngine::carryOutCut()
     }
     if (!m_pending.pending) {
         m_pending.pending = true;
-        m_pending.save = keep && (tracksComplete || m_noEpg);
+        m_pending.save = keep && (tracksComplete || m_noEpg || m_cutEndsNoEpgTrack);
         m_pending.texts = m_host->trackDetails();
     }
+    m_cutEndsNoEpgTrack = false;
     m_pending.endWord = position;
     m_host->clearTrackDetails();
     m_lookBackWords = 0;
     m_eventCut = false;
     m_inTrack = true;
     m_growthCounter = 0;
+    if (m_noEpg && m_keepAll) {
+        // "Keep all" holds for tracks without programme information too (also after an overflow).
+        m_host->setKeepTrack(true);
+    }
 }
 
 bool SplitterEngine::analyseStep()
@@ -298,7 +303,7 @@ bool SplitterEngine::analyseStep()
 
 void SplitterEngine::treatBlock(qint32 p, int wordIndex)
 {
-    if (m_stopState == StopState::Running && !m_noEpg) {
+    if (m_stopState == StopState::Running && (!m_noEpg || (m_pollWithoutEpg && !m_cutPending))) {
         m_host->pollEpg();
     }
     if (m_noEpg && m_inTrack) {
@@ -508,6 +513,13 @@ void SplitterEngine::setEventCut(qint64 lookBackWords)
     m_lookBackWords = lookBackWords;
     m_eventCut = true;
     m_cutPending = true;
+}
+
+void SplitterEngine::leaveNoEpgAt(qint64 lookBackWords)
+{
+    setEventCut(lookBackWords);
+    m_cutEndsNoEpgTrack = m_noEpg;
+    setNoEpg(false);
 }
 
 void SplitterEngine::requestManualCut()
@@ -744,6 +756,8 @@ void SplitterEngine::resetTrackState()
     m_manualCutRequest = false;
     m_quietSeen = false;
     m_noEpg = false;
+    m_pollWithoutEpg = false;
+    m_cutEndsNoEpgTrack = false;
     trackStart = QDateTime();
     eventEnd = QDateTime();
     nearEventEnd = false;

@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <algorithm>
 #include <cstdlib>
 #include <span>
 #include <vector>
@@ -82,8 +83,27 @@ public:
     // Writes (or drops) the pending track; called when its trail is complete and at stop.
     void finishPendingTrack();
     void adaptNoiseLevel();
-    // The programme information is unusable (or usable again): split by pauses and by hand.
-    void setNoEpg(bool on) { m_noEpg = on; }
+    // The programme information is unusable (or usable again): split by pauses and by hand. With
+    // keepPolling the programme information is still asked (it came from the information itself, e.g. a
+    // news item), so naming can resume when a titled event runs again.
+    void setNoEpg(bool on, bool keepPolling = false)
+    {
+        m_noEpg = on;
+        m_pollWithoutEpg = on && keepPolling;
+    }
+    bool pollsWithoutEpg() const { return m_noEpg && m_pollWithoutEpg; }
+    // A titled event runs again: the track cut lookBackWords before the newest audio (the event's start)
+    // ends the track without programme information, which is judged by that rule; naming resumes.
+    void leaveNoEpgAt(qint64 lookBackWords);
+    // "Keep all": tracks cut while there is no programme information are kept too.
+    void setKeepAll(bool on) { m_keepAll = on; }
+    bool keepAll() const { return m_keepAll; }
+    // Words since the last cut (the current track's audio).
+    qint64 currentTrackWords() const
+    {
+        return m_trackWordCount - (m_pending.pending ? std::min(m_pending.endWord, m_trackWordCount) : 0);
+    }
+    bool cutPending() const { return m_cutPending; }
     // Another service plays: the audio from here on is outside a track until the next cut.
     void leaveTrack() { m_inTrack = false; }
     void resetCutRound() { m_cutRound = 1; }
@@ -203,6 +223,9 @@ private:
     int m_cutRound = 1;
     int m_cutPollBlocks = 1400;
     bool m_noEpg = false;
+    bool m_pollWithoutEpg = false;
+    bool m_cutEndsNoEpgTrack = false;
+    bool m_keepAll = false;
     bool m_overflow = false;
 
     // analysis history: kept from one run to the next

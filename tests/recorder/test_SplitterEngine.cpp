@@ -143,6 +143,48 @@ private slots:
         QVERIFY(half - expected > 5 * 30000 && half - expected < 8 * 30000);
     }
 
+    void keepAllKeepsPauseTracks_data()
+    {
+        QTest::addColumn<bool>("keepAll");
+        QTest::addColumn<int>("kept");
+        QTest::newRow("keep all") << true << 3;
+        QTest::newRow("keep by hand, nobody ticks") << false << 0;
+    }
+    // Without programme information the pieces are cut by pauses; "keep all" keeps them, even after an
+    // overflow unticked the box for one track.
+    void keepAllKeepsPauseTracks()
+    {
+        QFETCH(bool, keepAll);
+        struct KeepBoxHost : RecordingHost
+        {
+            bool keepTrack() const override { return keep; }
+            void setKeepTrack(bool ticked) override { keep = ticked; }
+            bool keep = false;
+        };
+        const AudioFormat format = AudioFormat::fromFlag(0);
+        const Programme p = Programme::make(format, 4, 14.0, 4.0);
+        KeepBoxHost host;
+        MemoryTrackStore store;
+        QTemporaryDir dir;
+        ManualClock clock{QDateTime(QDate(2026, 5, 4), QTime(10, 0))};
+        SplitterEngine engine{&host, &store, &clock};
+        SplitterEngine::RunSettings s;
+        s.format = format;
+        s.recordFolder = dir.path();
+        s.noEpg = true;
+        s.startInTrack = true;
+        engine.startRun(s);
+        engine.setKeepAll(keepAll);
+        const qint64 bufferMs = 340;
+        feed(engine, clock, std::span<const qint16>(p.words).first(20 * 30000), bufferMs);
+        engine.ringOverflow(); // the first piece is not kept
+        feed(engine, clock, std::span<const qint16>(p.words).subspan(20 * 30000), bufferMs);
+        engine.finishInput();
+        stop(engine);
+        QCOMPARE(host.errors, QStringList());
+        QTEST(int(host.tracks.size()), "kept");
+    }
+
     // A mark left of the current track's start (on a track already written) is refused: it must not cut
     // a sliver off the next track and move its audio on.
     void markOnAFinishedTrackIsRefused()
