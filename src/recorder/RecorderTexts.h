@@ -52,7 +52,13 @@ inline constexpr UserText
     tipEncoding{u"Kanalwerk\n%1%2)"},
     captionOneTrack{u"%1 - 1 Track"},
     captionTracks{u"%1 - %2 Tracks"},
-    freeMegabytes{u"%1 MByte"};
+    freeMegabytes{u"%1 MByte"},
+    // A track whose catalogue row or files could not be written: its audio under a name of its own.
+    asideName{u"%1 (nicht eingetragen)"},
+    trackSetAside{u"Der Titel „%1“ ließ sich nicht speichern: %2\nSeine Aufnahme liegt ohne Katalogeintrag in %3. Teilen Sie diese Datei mit „kanalwerk split“ oder tragen Sie den Titel von Hand nach."},
+    trackLost{u"Der Titel „%1“ ließ sich nicht speichern: %2\nAuch als eigene Datei ließ er sich weder im Aufnahmeordner %3 noch in %4 ablegen; seine Aufnahme ist verloren. Prüfen Sie freien Platz und Schreibrechte des Aufnahmeordners."},
+    // The name of a track in those messages when it has none.
+    unnamedTrack{u"ohne Namen"};
 // clang-format on
 
 namespace detail {

@@ -11,6 +11,7 @@
 #include "recorder/WriteTrackFiles.h"
 #include "recorder/WriteWavHeader.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <cmath>
@@ -64,7 +65,8 @@ void SplitterEngine::resetRunState()
     m_analysisStart = -1;
     m_growthCounter = 0;
     m_pending = PendingTrack();
-    m_retryAtWords = -1;
+    m_aside.clear();
+    m_asideRetryAt = -1;
     clearHeadMargin();
     m_meter.clear();
     m_markStarted = false;
@@ -121,9 +123,6 @@ void SplitterEngine::dropStore(qint64 words)
     if (m_pending.pending) {
         m_pending.endWord = std::max<qint64>(0, m_pending.endWord - words);
     }
-    if (m_retryAtWords >= 0) {
-        m_retryAtWords = std::max<qint64>(0, m_retryAtWords - words);
-    }
     m_meter.shiftWords(words);
 }
 
@@ -171,6 +170,11 @@ void SplitterEngine::bufferArrived(std::span<const qint16> words, bool catchUp)
     m_analysisStart = m_trackWordCount;
     m_trackWordCount += n;
 
+    if (!m_aside.empty() && m_stopState == StopState::Running
+        && m_storeOrigin + m_trackWordCount >= m_asideRetryAt) {
+        retryAside(false);
+    }
+
     if (m_stopState != StopState::Running) {
         finishStop();
     }
@@ -178,16 +182,42 @@ void SplitterEngine::bufferArrived(std::span<const qint16> words, bool catchUp)
 
 void SplitterEngine::finishStop()
 {
+    retryAside(true);
     finishPendingTrack();
+    writeRunningTrackAtStop();
     m_host->clearTrackDetails();
     // The audio after the last track's end is not kept.
     dropStore(m_trackWordCount);
     clearHeadMargin();
 }
 
+void SplitterEngine::writeRunningTrackAtStop()
+{
+    using AtStop = RunSettings::AtStop;
+    if (m_settings.runningTrackAtStop == AtStop::Drop || !m_inTrack || m_pending.pending || m_overflow) {
+        return;
+    }
+    // Less than a second after a cut is what the last track's tail margin already holds.
+    if (m_trackWordCount < std::max<qint64>(2, m_settings.format.wordsPerSecond())) {
+        return;
+    }
+    if (m_settings.runningTrackAtStop == AtStop::KeepWhenTicked && !m_stopKeep) {
+        return;
+    }
+    // Stop ends the running track like a cut at the newest audio.
+    m_pending.pending = true;
+    m_pending.save = true;
+    m_pending.texts = m_stopTexts;
+    m_pending.endWord = m_trackWordCount;
+    finishPendingTrack();
+}
+
 void SplitterEngine::captureLost(const QString& reason)
 {
     // No more buffers will come: the stop completes now instead of waiting for one.
+    if (m_stopState == StopState::Running) {
+        noteRunningTrackAtStop();
+    }
     reportError(reason);
     finishStop();
     m_stopState = StopState::Done;
@@ -498,7 +528,16 @@ void SplitterEngine::requestStop()
 {
     if (m_stopState == StopState::Running) {
         m_stopState = StopState::Requested;
+        noteRunningTrackAtStop();
     }
+}
+
+void SplitterEngine::noteRunningTrackAtStop()
+{
+    // The window clears its boxes as soon as the user stops; the running track is written with the next
+    // buffer under what they showed at the stop.
+    m_stopKeep = m_host->keepTrack();
+    m_stopTexts = m_host->trackDetails();
 }
 
 void SplitterEngine::stopFinished()
@@ -634,17 +673,27 @@ void SplitterEngine::meterMouseUp(int /*x*/, int y)
 
 bool SplitterEngine::writePendingTrack(qint64 end, QString* error, bool* written)
 {
-    *written = false;
+    const std::span<const qint16> store(m_trackWords.data, size_t(m_trackWordCount));
+    const qint64 tailWords = std::min(m_trackWordCount - end, m_trail);
+    *written
+        = writeTrack(m_pending.texts, store.first(size_t(end)), store.subspan(size_t(end), size_t(tailWords)),
+            std::span<const qint16>(m_headMargin), m_storeOrigin, error);
+    return *written;
+}
+
+bool SplitterEngine::writeTrack(const TrackDetails& texts, std::span<const qint16> track,
+    std::span<const qint16> tail, std::span<const qint16> head, qint64 firstWord, QString* error)
+{
     QString baseName;
-    if (!TrackFileName(m_settings.recordFolder, m_pending.texts.interpret, m_pending.texts.titel,
-            m_clock->now(), &baseName, nullptr, error)) {
+    if (!TrackFileName(m_settings.recordFolder, texts.interpret, texts.titel, m_clock->now(), &baseName,
+            nullptr, error)) {
         return false;
     }
     if (!m_store || !m_store->begin(error)) {
         return false;
     }
     qint64 id = 0;
-    switch (m_store->enter(m_pending.texts, baseName, &id, error)) {
+    switch (m_store->enter(texts, baseName, &id, error)) {
     case FinishedTrackStore::Result::AlreadyRecorded:
         return m_store->commit(error);
     case FinishedTrackStore::Result::Failed:
@@ -653,11 +702,8 @@ bool SplitterEngine::writePendingTrack(qint64 end, QString* error, bool* written
     case FinishedTrackStore::Result::Entered:
         break;
     }
-    const std::span<const qint16> store(m_trackWords.data, size_t(m_trackWordCount));
-    const qint64 tailWords = std::min(m_trackWordCount - end, m_trail);
-    const std::span<const qint16> head(m_headMargin);
-    if (!WriteTrackFiles(m_settings.recordFolder, id, baseName, m_settings.format, store.first(size_t(end)),
-            store.subspan(size_t(end), size_t(tailWords)), head, error)) {
+    if (!WriteTrackFiles(
+            m_settings.recordFolder, id, baseName, m_settings.format, track, tail, head, error)) {
         m_store->rollback();
         return false;
     }
@@ -667,19 +713,114 @@ bool SplitterEngine::writePendingTrack(qint64 end, QString* error, bool* written
         m_store->rollback();
         return false;
     }
-    *written = true;
     ++m_tracksWritten;
     const double wordsPerSecond = double(m_settings.format.wordsPerSecond());
-    SplitterHost::WrittenTrack track;
-    track.number = m_tracksWritten;
-    track.firstWord = m_storeOrigin;
-    track.endWord = m_storeOrigin + end;
-    track.startSeconds = double(track.firstWord) / wordsPerSecond;
-    track.endSeconds = double(track.endWord) / wordsPerSecond;
-    track.baseName = baseName;
-    track.catalogueId = id;
-    m_host->trackWritten(track);
+    SplitterHost::WrittenTrack written;
+    written.number = m_tracksWritten;
+    written.firstWord = firstWord;
+    written.endWord = firstWord + qint64(track.size());
+    written.startSeconds = double(written.firstWord) / wordsPerSecond;
+    written.endSeconds = double(written.endWord) / wordsPerSecond;
+    written.baseName = baseName;
+    written.catalogueId = id;
+    m_host->trackWritten(written);
     return true;
+}
+
+namespace {
+QString trackLabel(const TrackDetails& texts)
+{
+    if (texts.interpret.isEmpty() && texts.titel.isEmpty()) {
+        return RecorderTexts::unnamedTrack();
+    }
+    if (texts.interpret.isEmpty() || texts.titel.isEmpty()) {
+        return texts.interpret + texts.titel;
+    }
+    return texts.interpret + QStringLiteral(" - ") + texts.titel;
+}
+} // namespace
+
+void SplitterEngine::setAside(qint64 end, const QString& error)
+{
+    AsideTrack piece;
+    piece.texts = m_pending.texts;
+    piece.track.assign(m_trackWords.data, m_trackWords.data + end);
+    piece.tail.assign(
+        m_trackWords.data + end, m_trackWords.data + end + std::min(m_trackWordCount - end, m_trail));
+    piece.head = m_headMargin;
+    piece.firstWord = m_storeOrigin;
+    if (m_stopState != StopState::Running) {
+        // No later attempt: straight into a file of its own.
+        m_aside.push_back(std::move(piece));
+        m_asideMessages << error;
+        retryAside(true);
+        return;
+    }
+    m_aside.push_back(std::move(piece));
+    m_asideMessages << error;
+    m_asideRetryAt = m_storeOrigin + m_trackWordCount + std::max<qint64>(m_trail, WordsPerBuffer);
+}
+
+bool SplitterEngine::writeAsideFile(
+    const AsideTrack& piece, const QString& folder, QString* path, QString* error) const
+{
+    const QString artist = TrackNames::cleanFileName(piece.texts.interpret);
+    const QString title = TrackNames::cleanFileName(piece.texts.titel);
+    const QString base = !artist.isEmpty() && !title.isEmpty() ? artist + QStringLiteral(" - ") + title
+                                                               : TrackNames::dateBase(m_clock->now());
+    const QString named = RecorderTexts::asideName(TrackNames::limitBase(base));
+    for (int number = 0; number <= TrackNames::MaxNumber; ++number) {
+        const QString candidate = folder + QLatin1Char('/') + named
+            + (number > 0 ? QLatin1Char(' ') + QString::number(number) : QString()) + QStringLiteral(".wav");
+        if (QFile::exists(candidate)) {
+            continue;
+        }
+        *path = candidate;
+        return writeWavFile(candidate, m_settings.format,
+            QByteArrayView(
+                reinterpret_cast<const char*>(piece.track.data()), qsizetype(piece.track.size() * 2)),
+            error);
+    }
+    *error = RecorderTexts::noFreeName(named, TrackNames::MaxNumber);
+    return false;
+}
+
+void SplitterEngine::retryAside(bool finally)
+{
+    QStringList messages;
+    for (size_t i = 0; i < m_aside.size();) {
+        const AsideTrack& piece = m_aside[i];
+        QString error = i < size_t(m_asideMessages.size()) ? m_asideMessages[qsizetype(i)] : QString();
+        if (writeTrack(piece.texts, piece.track, piece.tail, piece.head, piece.firstWord, &error)) {
+            m_aside.erase(m_aside.begin() + qsizetype(i));
+            m_asideMessages.removeAt(qsizetype(i));
+            continue;
+        }
+        // The second attempt failed too: the audio goes into a file of its own, never lost unsaid.
+        QString path;
+        QString fileError;
+        bool kept = writeAsideFile(piece, m_settings.recordFolder, &path, &fileError);
+        const QString home = QDir::homePath();
+        if (!kept && finally) {
+            kept = writeAsideFile(piece, home, &path, &fileError);
+        }
+        if (kept) {
+            messages << RecorderTexts::trackSetAside(trackLabel(piece.texts), error, path);
+        } else if (finally) {
+            messages << RecorderTexts::trackLost(
+                trackLabel(piece.texts), error + QLatin1Char(' ') + fileError, m_settings.recordFolder, home);
+        } else {
+            ++i;
+            continue;
+        }
+        m_aside.erase(m_aside.begin() + qsizetype(i));
+        m_asideMessages.removeAt(qsizetype(i));
+    }
+    m_asideRetryAt
+        = m_aside.empty() ? -1 : m_storeOrigin + m_trackWordCount + std::max<qint64>(m_trail, WordsPerBuffer);
+    if (!messages.isEmpty()) {
+        reportError(messages.join(QLatin1Char('\n')));
+    }
 }
 
 void SplitterEngine::finishPendingTrack()
@@ -696,23 +837,18 @@ void SplitterEngine::finishPendingTrack()
         return;
     }
     const qint64 end = std::min(m_pending.endWord, m_trackWordCount);
+    QString failure;
     // A track of no audio is never written.
     if (m_pending.save && end > 0) {
-        if (m_retryAtWords >= 0 && m_trackWordCount < m_retryAtWords && m_stopState == StopState::Running) {
-            return;
-        }
-        QString error;
         bool written = false;
-        if (!writePendingTrack(end, &error, &written)) {
-            reportError(error);
-            if (m_stopState == StopState::Running) {
-                // Row and files are one unit: nothing was kept, so the audio stays for a later attempt.
-                m_retryAtWords = m_trackWordCount + std::max<qint64>(m_trail, WordsPerBuffer);
-                return;
-            }
+        if (!writePendingTrack(end, &failure, &written)) {
+            // Row and files are one unit and nothing was kept: the audio is set aside for another attempt,
+            // and the next cut starts a track of its own instead of growing this one.
+            setAside(end, failure);
+        } else {
+            failure.clear();
         }
     }
-    m_retryAtWords = -1;
     const qint64 headWords = std::min(end, m_trail);
     if (headWords > 0) {
         m_headMargin.assign(m_trackWords.data + (end - headWords), m_trackWords.data + end);
@@ -725,6 +861,10 @@ void SplitterEngine::finishPendingTrack()
     dropStore(end);
     // Whatever cut ended the track (a pause, the programme information, a mark), its column is the limit.
     m.lastCutX = std::max(m.lastCutX, m.lastDroppedX());
+    // Told last, when the state is whole again: the message box lets the timers run meanwhile.
+    if (!failure.isEmpty() && m_stopState == StopState::Running) {
+        reportError(failure);
+    }
 }
 
 void SplitterEngine::finishInput()

@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <algorithm>
 #include <cstdlib>
@@ -35,6 +36,15 @@ public:
         bool noEpg = false;
         // The run begins inside a track (a file split from its start); a capture begins outside one.
         bool startInTrack = false;
+        // What a stop does with the audio since the last cut: the window keeps it when the keep box is
+        // ticked, the command line always; a file's end is handled by finishInput().
+        enum class AtStop
+        {
+            Drop,
+            KeepWhenTicked,
+            KeepAlways
+        };
+        AtStop runningTrackAtStop = AtStop::Drop;
     };
 
     // `clock` (not owned, never null) gives the time of cuts and programme changes.
@@ -144,6 +154,8 @@ public:
     qint32 levelRef() const { return m_levelRef; }
     int cutRound() const { return m_cutRound; }
     int tracksWritten() const { return m_tracksWritten; }
+    // Pieces whose write failed and that wait for another attempt.
+    int tracksSetAside() const { return int(m_aside.size()); }
     bool failed() const { return m_failed; }
     // A track may hold at most this many words (a 32-bit RIFF size); tests lower it.
     void setMaxTrackWords(qint64 words) { m_maxTrackWords = words; }
@@ -168,6 +180,26 @@ private:
     void scrollMeter();
     void dropStore(qint64 words);
     bool writePendingTrack(qint64 end, QString* error, bool* written);
+    // Catalogue row and files of one track; false with *error when neither is kept.
+    bool writeTrack(const TrackDetails& texts, std::span<const qint16> track, std::span<const qint16> tail,
+        std::span<const qint16> head, qint64 firstWord, QString* error);
+    // A track whose write failed: its audio, kept apart from the store so that later cuts make tracks of
+    // their own. Written again once, then under a name of its own without catalogue row.
+    struct AsideTrack
+    {
+        TrackDetails texts;
+        std::vector<qint16> track;
+        std::vector<qint16> tail;
+        std::vector<qint16> head;
+        qint64 firstWord = 0;
+    };
+    void setAside(qint64 end, const QString& error);
+    // Writes the pieces set aside; finally (at stop) every piece ends up in a file or is reported lost.
+    void retryAside(bool finally);
+    // The plain WAV file of a piece set aside, in folder; its path in *path.
+    bool writeAsideFile(const AsideTrack& piece, const QString& folder, QString* path, QString* error) const;
+    void writeRunningTrackAtStop();
+    void noteRunningTrackAtStop();
     void reportError(const QString& text);
     void finishStop();
     QString warnTextAfterCut() const;
@@ -201,7 +233,11 @@ private:
     std::vector<qint16> m_headMargin;
     int m_growthCounter = 0;
     PendingTrack m_pending;
-    qint64 m_retryAtWords = -1; // after a failed write: retry once this much is stored
+    std::vector<AsideTrack> m_aside;
+    qint64 m_asideRetryAt = -1; // run word position at which the pieces set aside are written again
+    QStringList m_asideMessages;
+    bool m_stopKeep = false; // the keep box when the stop was asked
+    TrackDetails m_stopTexts;
 
     // splitter state
     bool m_inTrack = false;

@@ -329,18 +329,25 @@ private slots:
         QCOMPARE(nested, 1);
         QVERIFY(run.store.rollbacks >= 1);
         QCOMPARE(QDir(run.dir.path()).entryList(QDir::Files), QStringList());
-        QVERIFY(run.engine.pendingTrack().pending);
+        // The failed track waits apart from the store: the next cut starts a track of its own.
+        QCOMPARE(run.engine.tracksSetAside(), 1);
+        QVERIFY(!run.engine.pendingTrack().pending);
         run.store.failEnter = false;
         run.feedWords(p.words, firstPart, qint64(p.words.size()));
         run.finish();
-        QVERIFY(!run.host.tracks.empty());
+        QCOMPARE(run.engine.tracksSetAside(), 0);
+        // Every piece is a track of its own, ending in its pause: none is merged into the failed one.
+        QCOMPARE(int(run.host.tracks.size()), 3);
         qint64 start = 0;
-        for (const auto& t : run.host.tracks) {
+        for (size_t i = 0; i < run.host.tracks.size(); ++i) {
+            const auto& t = run.host.tracks[i];
             QCOMPARE(t.firstWord, start);
+            QVERIFY2(t.endSeconds >= p.pauses[i].first - 0.5 && t.endSeconds <= p.pauses[i].second + 0.5,
+                qPrintable(QStringLiteral("track %1 ends at %2").arg(i + 1).arg(t.endSeconds)));
             QCOMPARE(trackAudio(run.dir.path(), t.baseName), wordsAsBytes(p.words, t.firstWord, t.endWord));
             start = t.endWord;
         }
-        QVERIFY(start >= qint64(p.pauses[2].first * p.wordsPerSecond()) - 30000);
+        QCOMPARE(run.store.rows.size(), 3);
 
         // Files that cannot be written roll the catalogue entry back.
         Run gone(format);
@@ -349,6 +356,94 @@ private slots:
         QVERIFY(gone.store.rollbacks >= 1);
         QCOMPARE(gone.store.rows, QStringList());
         QCOMPARE(gone.host.errors.size(), 1);
+    }
+
+    // A catalogue that keeps failing: every piece still lands in a file of its own in the recording folder,
+    // and the user is told where.
+    void failingCatalogueSetsTracksAside()
+    {
+        const AudioFormat format = AudioFormat::fromFlag(0);
+        const Programme p = Programme::make(format, 3, 9.0, 2.0);
+        Run run(format);
+        run.store.failEnter = true;
+        run.feedWords(p.words, 0, qint64(p.words.size()));
+        run.finish();
+        QCOMPARE(run.engine.tracksSetAside(), 0);
+        QCOMPARE(run.store.rows, QStringList());
+        const QStringList files = QDir(run.dir.path()).entryList({QStringLiteral("*.wav")}, QDir::Files);
+        QCOMPARE(files.size(), 3);
+        const QByteArray all = wordsAsBytes(p.words, 0, qint64(p.words.size()));
+        qint64 bytes = 0;
+        for (const QString& name : files) {
+            QVERIFY2(name.contains(QStringLiteral("(nicht eingetragen)")), qPrintable(name));
+            const QByteArray audio = trackAudio(run.dir.path(), name.chopped(4));
+            QVERIFY(!audio.isEmpty());
+            QVERIFY2(all.indexOf(audio) >= 0, qPrintable(name));
+            bytes += audio.size();
+            QVERIFY2(
+                run.host.errors.join(QLatin1Char('\n')).contains(run.dir.filePath(name)), qPrintable(name));
+        }
+        // Only what follows the last cut and is shorter than the trail is not a track (the file's end rule).
+        QVERIFY(bytes <= all.size() && bytes >= all.size() - 2 * run.engine.trailWords());
+    }
+
+    void stopWritesTheRunningTrack_data()
+    {
+        QTest::addColumn<int>("atStop");
+        QTest::addColumn<bool>("ticked");
+        QTest::addColumn<bool>("written");
+        using AtStop = SplitterEngine::RunSettings::AtStop;
+        QTest::newRow("window, keep box ticked") << int(AtStop::KeepWhenTicked) << true << true;
+        QTest::newRow("window, keep box not ticked") << int(AtStop::KeepWhenTicked) << false << false;
+        QTest::newRow("command line") << int(AtStop::KeepAlways) << false << true;
+    }
+    // Stop ends the running track like a cut: its audio since the last cut is a track with row and margins.
+    void stopWritesTheRunningTrack()
+    {
+        QFETCH(int, atStop);
+        QFETCH(bool, ticked);
+        QFETCH(bool, written);
+        struct KeepBoxHost : RecordingHost
+        {
+            bool keepTrack() const override { return keep; }
+            bool keep = true;
+        };
+        const AudioFormat format = AudioFormat::fromFlag(0);
+        const Programme p = Programme::make(format, 1, 20.0, 0, true);
+        KeepBoxHost host;
+        MemoryTrackStore store;
+        QTemporaryDir dir;
+        ManualClock clock{QDateTime(QDate(2026, 5, 4), QTime(10, 0))};
+        SplitterEngine engine{&host, &store, &clock};
+        SplitterEngine::RunSettings s;
+        s.format = format;
+        s.recordFolder = dir.path();
+        s.noEpg = true;
+        s.startInTrack = true;
+        s.runningTrackAtStop = SplitterEngine::RunSettings::AtStop(atStop);
+        engine.startRun(s);
+        const qint64 cut = 20 * 30000;
+        const qint64 end = 50 * 30000;
+        feed(engine, clock, std::span<const qint16>(p.words).first(size_t(cut)), 340);
+        engine.setEventCut(0);
+        feed(engine, clock, std::span<const qint16>(p.words).subspan(size_t(cut), 30000), 340);
+        host.keep = ticked; // the box of the running track
+        feed(engine, clock,
+            std::span<const qint16>(p.words).subspan(size_t(cut) + 30000, size_t(end - cut) - 30000), 340);
+        stop(engine);
+        QCOMPARE(host.errors, QStringList());
+        QCOMPARE(int(host.tracks.size()), written ? 2 : 1);
+        QCOMPARE(host.tracks[0].endWord, cut);
+        if (written) {
+            const auto& t = host.tracks[1];
+            QCOMPARE(t.firstWord, cut);
+            QCOMPARE(t.endWord, end);
+            QCOMPARE(trackAudio(dir.path(), t.baseName), wordsAsBytes(p.words, cut, end));
+            MarginFile margin;
+            QVERIFY(MarginFile::read(MarginFile::path(dir.path(), t.catalogueId), &margin, nullptr));
+            QCOMPARE(margin.head, wordsAsBytes(p.words, cut - engine.trailWords(), cut));
+            QCOMPARE(store.rows.size(), 2);
+        }
     }
 
     // The sound input going away mid-run ends it like a stop: the track waiting for its trail is written.

@@ -681,6 +681,8 @@ void Aufnahme::startRecording()
         Settings::read(SettingsKeys::Local, eightBit ? SettingsKeys::Lev1 : SettingsKeys::Lev2,
             eightBit ? SettingsKeys::DefaultLev1 : SettingsKeys::DefaultLev2),
         eightBit ? 27 : 7000));
+    // Stop writes the running track when its keep box is ticked.
+    settings.runningTrackAtStop = SplitterEngine::RunSettings::AtStop::KeepWhenTicked;
     static_cast<RecordFolderStore*>(m_store.get())->setFolder(settings.recordFolder);
     m_engine.startRun(settings);
     m_check1->setText(RecorderTexts::stopToggle());
