@@ -114,6 +114,13 @@ void EpgNaming::refresh()
     m_decision = ProgrammeInfo::TitleDecision();
 }
 
+void EpgNaming::resetEventMarkers()
+{
+    m_eventStart = 0;
+    m_prevPollEventStart = 0;
+    m_shownEventStart = 1;
+}
+
 bool EpgNaming::receiverTime(qint64* seconds)
 {
     QString reply;

@@ -63,6 +63,8 @@ public:
     bool startRecording(QString* error);
     // Take the programme information again at the next block.
     void refresh();
+    // A cut by hand: the event shown before is forgotten, so the next poll names the new piece.
+    void resetEventMarkers();
 
     // Called once per analysis block by the splitter (through its host).
     void PollEpg();

@@ -58,7 +58,13 @@ inline constexpr UserText
     trackSetAside{u"Der Titel „%1“ ließ sich nicht speichern: %2\nSeine Aufnahme liegt ohne Katalogeintrag in %3. Teilen Sie diese Datei mit „kanalwerk split“ oder tragen Sie den Titel von Hand nach."},
     trackLost{u"Der Titel „%1“ ließ sich nicht speichern: %2\nAuch als eigene Datei ließ er sich weder im Aufnahmeordner %3 noch in %4 ablegen; seine Aufnahme ist verloren. Prüfen Sie freien Platz und Schreibrechte des Aufnahmeordners."},
     // The name of a track in those messages when it has none.
-    unnamedTrack{u"ohne Namen"};
+    unnamedTrack{u"ohne Namen"},
+    // After a cut made by hand (the mark on the meter, the track button).
+    manualCut{u"Von Hand getrennt, ein neuer Titel beginnt."},
+    // The status after Stop: what was kept and where.
+    stopNoTrack{u"Aufnahme beendet. Es wurde kein Titel gespeichert."},
+    stopTracks{u"Aufnahme beendet: %1 Titel in %2 gespeichert: %3"},
+    moreTracks{u"%1 und %2 weitere"};
 // clang-format on
 
 namespace detail {
@@ -204,6 +210,10 @@ inline QString waitingForNextTrack()
 inline QString pauseFound()
 {
     return detail::message(10) + QLatin1Char('\n') + detail::message(6);
+}
+inline QString manualCutMade(bool noEpg)
+{
+    return manualCut() + QLatin1Char('\n') + detail::message(noEpg ? 6 : 12);
 }
 inline QString titleChanged()
 {

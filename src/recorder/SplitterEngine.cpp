@@ -415,11 +415,12 @@ void SplitterEngine::decideCut(qint32 p, int wordIndex)
     m_firstLoud = 0;
     m_quietCount = 0;
     m_searching = false;
+    const bool byHand = m_manualCutRequest;
     if (m_manualCutRequest) {
         m_manualCutRequest = false;
         m_host->setKeepEnabled(true);
     }
-    m_host->setWarnText(warnTextAfterCut());
+    m_host->setWarnText(byHand ? RecorderTexts::manualCutMade(m_noEpg) : warnTextAfterCut());
     if (!m_noEpg) {
         m_host->setKeepEnabled(false);
     }
@@ -565,6 +566,7 @@ void SplitterEngine::requestManualCut()
 {
     m_manualCutRequest = true;
     tracksComplete = false;
+    m_host->resetEventMarkers();
     m_cutRound = 1;
     m_meter.markerShown = pollCount == 0 && !m_noEpg;
 }
@@ -664,7 +666,8 @@ void SplitterEngine::meterMouseUp(int /*x*/, int y)
     eventEnd = QDateTime();
     m_cutRound = 1;
     epgCountdown = m_cutPollBlocks;
-    m_host->setWarnText(warnTextAfterCut());
+    m_host->resetEventMarkers();
+    m_host->setWarnText(RecorderTexts::manualCutMade(m_noEpg));
     if (!m_noEpg) {
         m_host->setKeepEnabled(false);
     }

@@ -1,6 +1,7 @@
 #include "core/Settings.h"
 #include "core/SettingsKeys.h"
 #include "recorder/MarginFile.h"
+#include "recorder/RecorderTexts.h"
 #include "recorder/WavFileSplitter.h"
 #include "recorder/WriteWavHeader.h"
 #include "tests/recorder/Programme.h"
@@ -214,6 +215,46 @@ private slots:
         QCOMPARE(int(run.host.tracks.size()), 2);
         QCOMPARE(run.host.tracks[1].firstWord, cut);
         QCOMPARE(run.host.tracks[1].endWord, qint64(p.words.size()));
+    }
+
+    // A cut by hand says so (not "pause found") and makes the naming forget the event it showed.
+    void manualCutsSayWhatHappened()
+    {
+        struct StatusHost : RecordingHost
+        {
+            void setWarnText(const QString& text) override { warn = text; }
+            void resetEventMarkers() override { ++resets; }
+            QString warn;
+            int resets = 0;
+        };
+        const AudioFormat format = AudioFormat::fromFlag(0);
+        const Programme p = Programme::make(format, 2, 14.0, 4.0);
+        StatusHost host;
+        MemoryTrackStore store;
+        QTemporaryDir dir;
+        ManualClock clock;
+        SplitterEngine engine(&host, &store, &clock);
+        SplitterEngine::RunSettings s;
+        s.format = format;
+        s.recordFolder = dir.path();
+        s.noEpg = true;
+        s.startInTrack = true;
+        engine.startRun(s);
+        const std::span<const qint16> words(p.words);
+        feed(engine, clock, words.first(10 * 30000), 340);
+        engine.requestManualCut();
+        QCOMPARE(host.resets, 1);
+        feed(engine, clock, words.subspan(10 * 30000, 10 * 30000), 340);
+        QCOMPARE(host.warn, RecorderTexts::manualCutMade(true));
+        QVERIFY(engine.pendingTrack().pending);
+
+        // The mark on the meter.
+        const int x = engine.meter().meterX - 200;
+        engine.meterMouseDown(x);
+        engine.meterMouseMove(x, 600);
+        engine.meterMouseUp(x, 600);
+        QCOMPARE(host.resets, 2);
+        QCOMPARE(host.warn, RecorderTexts::manualCutMade(true));
     }
 
     // A running track has no limit but a WAV file has: the splitter cuts before 32-bit sizes wrap.
