@@ -258,13 +258,15 @@ void SplitterEngine::carryOutCut()
         finishPendingTrack();
         position -= m_storeOrigin - before;
     }
-    if (!m_pending.pending) {
+    const bool newTrack = !m_pending.pending;
+    if (newTrack) {
         m_pending.pending = true;
         m_pending.save = keep && (tracksComplete || m_noEpg || m_cutEndsNoEpgTrack);
         m_pending.texts = m_host->trackDetails();
     }
     m_cutEndsNoEpgTrack = false;
     m_pending.endWord = position;
+    writePendingAtCut();
     m_host->clearTrackDetails();
     m_lookBackWords = 0;
     m_eventCut = false;
@@ -711,23 +713,130 @@ bool SplitterEngine::writeTrack(const TrackDetails& texts, std::span<const qint1
         return false;
     }
     if (!m_store->commit(error)) {
-        QFile::remove(m_settings.recordFolder + QLatin1Char('/') + baseName + QStringLiteral(".wav"));
+        QFile::remove(trackPath(baseName));
         QFile::remove(MarginFile::path(m_settings.recordFolder, id));
         m_store->rollback();
         return false;
     }
+    reportWritten(baseName, id, firstWord, qint64(track.size()));
+    return true;
+}
+
+QString SplitterEngine::trackPath(const QString& baseName) const
+{
+    return m_settings.recordFolder + QLatin1Char('/') + baseName + QStringLiteral(".wav");
+}
+
+void SplitterEngine::reportWritten(const QString& baseName, qint64 id, qint64 firstWord, qint64 words)
+{
     ++m_tracksWritten;
     const double wordsPerSecond = double(m_settings.format.wordsPerSecond());
     SplitterHost::WrittenTrack written;
     written.number = m_tracksWritten;
     written.firstWord = firstWord;
-    written.endWord = firstWord + qint64(track.size());
+    written.endWord = firstWord + words;
     written.startSeconds = double(written.firstWord) / wordsPerSecond;
     written.endSeconds = double(written.endWord) / wordsPerSecond;
     written.baseName = baseName;
     written.catalogueId = id;
     m_host->trackWritten(written);
+}
+
+namespace {
+QByteArrayView wordBytes(std::span<const qint16> words)
+{
+    return QByteArrayView(reinterpret_cast<const char*>(words.data()), qsizetype(words.size() * 2));
+}
+} // namespace
+
+bool SplitterEngine::writeTrackFile(const TrackDetails& texts, std::span<const qint16> track, qint64* id,
+    QString* baseName, bool* alreadyRecorded, QString* error)
+{
+    *alreadyRecorded = false;
+    if (!TrackFileName(m_settings.recordFolder, texts.interpret, texts.titel, m_clock->now(), baseName,
+            nullptr, error)) {
+        return false;
+    }
+    if (!m_store || !m_store->begin(error)) {
+        return false;
+    }
+    switch (m_store->enter(texts, *baseName, id, error)) {
+    case FinishedTrackStore::Result::AlreadyRecorded:
+        *alreadyRecorded = true;
+        return m_store->commit(error);
+    case FinishedTrackStore::Result::Failed:
+        m_store->rollback();
+        return false;
+    case FinishedTrackStore::Result::Entered:
+        break;
+    }
+    // The file first, then the row: a row never names a file that is not there.
+    const QString path = trackPath(*baseName);
+    if (!writeWavFile(path, m_settings.format, wordBytes(track), error)) {
+        m_store->rollback();
+        return false;
+    }
+    if (!m_store->commit(error)) {
+        QFile::remove(path);
+        m_store->rollback();
+        return false;
+    }
     return true;
+}
+
+void SplitterEngine::writePendingAtCut()
+{
+    const qint64 end = std::min(m_pending.endWord, m_trackWordCount);
+    if (!m_pending.save || end <= 0) {
+        return;
+    }
+    const std::span<const qint16> track(m_trackWords.data, size_t(end));
+    QString error;
+    if (m_pending.written) {
+        // A later cut moved the end: the file follows (a failure is tried again with the trail).
+        if (writeWavFile(trackPath(m_pending.baseName), m_settings.format, wordBytes(track), &error)) {
+            m_pending.writtenWords = end;
+        }
+        return;
+    }
+    qint64 id = 0;
+    QString baseName;
+    bool alreadyRecorded = false;
+    // A failure here is tried again, and reported, when the trail is complete.
+    if (!writeTrackFile(m_pending.texts, track, &id, &baseName, &alreadyRecorded, &error)) {
+        return;
+    }
+    if (alreadyRecorded) {
+        m_pending.save = false;
+        return;
+    }
+    m_pending.written = true;
+    m_pending.catalogueId = id;
+    m_pending.baseName = baseName;
+    m_pending.writtenWords = end;
+}
+
+bool SplitterEngine::completePendingTrack(qint64 end, QString* error)
+{
+    const std::span<const qint16> store(m_trackWords.data, size_t(m_trackWordCount));
+    if (m_pending.writtenWords != end) {
+        if (!writeWavFile(trackPath(m_pending.baseName), m_settings.format,
+                wordBytes(store.first(size_t(end))), error)) {
+            // The file keeps what it held; the audio after it is set aside, never lost.
+            setAside(std::min(m_pending.writtenWords, end), end, *error);
+            end = std::min(m_pending.writtenWords, end);
+        }
+    }
+    MarginFile margin;
+    margin.format = m_settings.format;
+    margin.tail = wordBytes(store.subspan(size_t(end), size_t(std::min(m_trackWordCount - end, m_trail))))
+                      .toByteArray();
+    margin.head = wordBytes(std::span<const qint16>(m_headMargin)).toByteArray();
+    margin.trackDataLength = quint32(end * 2);
+    const bool marginWritten
+        = margin.write(MarginFile::path(m_settings.recordFolder, m_pending.catalogueId), error);
+    reportWritten(m_pending.baseName, m_pending.catalogueId, m_storeOrigin, end);
+    return marginWritten;
 }
 
 namespace {
@@ -743,15 +852,17 @@ QString trackLabel(const TrackDetails& texts)
 }
 } // namespace
 
-void SplitterEngine::setAside(qint64 end, const QString& error)
+void SplitterEngine::setAside(qint64 from, qint64 end, const QString& error)
 {
     AsideTrack piece;
     piece.texts = m_pending.texts;
-    piece.track.assign(m_trackWords.data, m_trackWords.data + end);
+    piece.track.assign(m_trackWords.data + from, m_trackWords.data + end);
     piece.tail.assign(
         m_trackWords.data + end, m_trackWords.data + end + std::min(m_trackWordCount - end, m_trail));
-    piece.head = m_headMargin;
-    piece.firstWord = m_storeOrigin;
+    if (from == 0) {
+        piece.head = m_headMargin;
+    }
+    piece.firstWord = m_storeOrigin + from;
     if (m_stopState != StopState::Running) {
         // No later attempt: straight into a file of its own.
         m_aside.push_back(std::move(piece));
@@ -842,12 +953,17 @@ void SplitterEngine::finishPendingTrack()
     const qint64 end = std::min(m_pending.endWord, m_trackWordCount);
     QString failure;
     // A track of no audio is never written.
-    if (m_pending.save && end > 0) {
+    if (m_pending.save && end > 0 && m_pending.written) {
+        // Written at the cut: only the margin file is missing (a failure there loses no audio).
+        if (completePendingTrack(end, &failure)) {
+            failure.clear();
+        }
+    } else if (m_pending.save && end > 0) {
         bool written = false;
         if (!writePendingTrack(end, &failure, &written)) {
             // Row and files are one unit and nothing was kept: the audio is set aside for another attempt,
             // and the next cut starts a track of its own instead of growing this one.
-            setAside(end, failure);
+            setAside(0, end, failure);
         } else {
             failure.clear();
         }

@@ -193,7 +193,17 @@ private:
         std::vector<qint16> head;
         qint64 firstWord = 0;
     };
-    void setAside(qint64 end, const QString& error);
+    void setAside(qint64 from, qint64 end, const QString& error);
+    // The catalogue row and the track file without margin file; *alreadyRecorded when nothing is to be
+    // written.
+    bool writeTrackFile(const TrackDetails& texts, std::span<const qint16> track, qint64* id,
+        QString* baseName, bool* alreadyRecorded, QString* error);
+    // At the cut: the pending track's file is written at once, so a crash during the trail keeps it.
+    void writePendingAtCut();
+    // The trail is complete: the file is brought to the track's end and the margin file written.
+    bool completePendingTrack(qint64 end, QString* error);
+    void reportWritten(const QString& baseName, qint64 id, qint64 firstWord, qint64 words);
+    QString trackPath(const QString& baseName) const;
     // Writes the pieces set aside; finally (at stop) every piece ends up in a file or is reported lost.
     void retryAside(bool finally);
     // The plain WAV file of a piece set aside, in folder; its path in *path.

@@ -257,6 +257,42 @@ private slots:
         QCOMPARE(host.warn, RecorderTexts::manualCutMade(true));
     }
 
+    // The track file and its row exist from the cut on (a crash during the trail keeps the piece); a second
+    // cut within the trail moves the file's end; the margin file follows with the trail.
+    void trackFileIsWrittenAtTheCut()
+    {
+        const AudioFormat format = AudioFormat::fromFlag(0);
+        const Programme p = Programme::make(format, 1, 30.0, 0, true);
+        Run run(format);
+        const qint64 cut = 20 * 30000;
+        run.feedWords(p.words, 0, cut);
+        run.engine.setEventCut(0);
+        run.feedWords(p.words, cut, cut + 30000);
+        QVERIFY(run.engine.pendingTrack().pending);
+        QCOMPARE(run.store.rows.size(), 1);
+        const QString base = run.store.rows.first();
+        QCOMPARE(trackAudio(run.dir.path(), base), wordsAsBytes(p.words, 0, cut));
+        QVERIFY(run.host.tracks.empty());
+        QCOMPARE(QDir(run.dir.path()).entryList({QStringLiteral("_*")}, QDir::Files), QStringList());
+
+        const qint64 second = cut + 3 * 30000;
+        run.feedWords(p.words, cut + 30000, second);
+        run.engine.setEventCut(0);
+        run.feedWords(p.words, second, second + 30000);
+        QCOMPARE(run.store.rows.size(), 1);
+        QCOMPARE(trackAudio(run.dir.path(), base), wordsAsBytes(p.words, 0, second));
+
+        run.feedWords(p.words, second + 30000, second + 25 * 30000);
+        QCOMPARE(int(run.host.tracks.size()), 1);
+        const auto& t = run.host.tracks[0];
+        QCOMPARE(t.baseName, base);
+        QCOMPARE(t.endWord, second);
+        MarginFile margin;
+        QVERIFY(MarginFile::read(MarginFile::path(run.dir.path(), t.catalogueId), &margin, nullptr));
+        QCOMPARE(margin.trackDataLength, quint32(second * 2));
+        QCOMPARE(margin.tail, wordsAsBytes(p.words, second, second + run.engine.trailWords()));
+    }
+
     // A running track has no limit but a WAV file has: the splitter cuts before 32-bit sizes wrap.
     void forcedCutBeforeTheRiffLimit()
     {
