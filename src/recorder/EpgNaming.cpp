@@ -29,6 +29,12 @@ EpgNaming::EpgNaming(
         setPollBlocks(blocks.at(0).toInt(), blocks.at(1).toInt());
 }
 
+void EpgNaming::setKeepOption(int option)
+{
+    m_keepOption = option;
+    m_engine->setKeepAll(option == 1);
+}
+
 void EpgNaming::setPollBlocks(int poll, int check)
 {
     if (poll > 0 && check > 0) {
@@ -83,6 +89,7 @@ bool EpgNaming::startRecording(QString* error)
     m_eventDuration = 0;
     m_shownEventStart = 0;
     m_prevPollEventStart = 0;
+    m_untitledEventStart = 0;
     m_clockOffset = 0;
     m_eventId.clear();
     m_lastTitle.clear();
@@ -105,6 +112,13 @@ void EpgNaming::refresh()
     m_shownEventStart = 1;
     m_lastTitle.clear();
     m_decision = ProgrammeInfo::TitleDecision();
+}
+
+void EpgNaming::resetEventMarkers()
+{
+    m_eventStart = 0;
+    m_prevPollEventStart = 0;
+    m_shownEventStart = 1;
 }
 
 bool EpgNaming::receiverTime(qint64* seconds)
@@ -153,6 +167,9 @@ void EpgNaming::pollFailed()
     e.eventEnd = QDateTime();
     e.nearEventEnd = false;
     m_host->setKeepEnabled(true);
+    if (e.keepAll() && e.inTrack()) {
+        m_host->setKeepTrack(true);
+    }
     m_naming->setTrackEnabled(true);
     m_host->setEndText(QString());
     m_host->setWarnText(
@@ -176,6 +193,12 @@ void EpgNaming::PollEpg()
     m_pollStartedMs = m_pollTimer.elapsed();
     const QDateTime now = m_clock->now();
 
+    if (e.noEpg()) {
+        if (e.pollsWithoutEpg()) {
+            pollWithoutEpg(now);
+        }
+        return;
+    }
     if (e.eventEnd.isValid() && e.pollCount > 6) {
         e.nearEventEnd = now.secsTo(e.eventEnd) < 8;
         if (e.nearEventEnd) {
@@ -186,9 +209,9 @@ void EpgNaming::PollEpg()
             if (m_eventDuration > 0 && m_shownEventStart != m_eventStart) {
                 // Another event is running: cut where it began.
                 e.trackStart = ReceiverTimeToDate(m_eventStart);
-                const AudioFormat& f = e.format();
+                // Words, not samples: an 8-bit word holds two samples.
                 const qint64 lookBack
-                    = std::max<qint64>(0, qint64(f.sampleRate) * f.channels * e.trackStart.secsTo(now));
+                    = std::max<qint64>(0, e.format().wordsPerSecond() * e.trackStart.secsTo(now));
                 if (lookBack < e.trackWordCount()) {
                     e.setEventCut(lookBack);
                     m_host->setEndText(QString());
@@ -235,7 +258,7 @@ void EpgNaming::PollEpg()
             }
             m_host->setKeepEnabled(true);
             m_naming->setTrackEnabled(true);
-            e.setNoEpg(true);
+            enterNoEpg();
             return;
         }
         QString text;
@@ -259,7 +282,8 @@ void EpgNaming::PollEpg()
             m_host->setWarnText(RecorderTexts::noTitleInfoSplitting());
             e.eventEnd = QDateTime();
             m_host->setEndText(QString());
-            e.setNoEpg(true);
+            enterNoEpg();
+            m_untitledEventStart = m_eventStart;
         } else if (parsed.title != m_lastTitle) {
             m_lastTitle = parsed.title;
             if (!e.trackStart.isValid()) {
@@ -289,6 +313,78 @@ void EpgNaming::PollEpg()
     const PendingTrack& pending = e.pendingTrack();
     if (pending.pending && e.trackWordCount() - pending.endWord > e.trailWords()) {
         e.finishPendingTrack();
+    }
+}
+
+void EpgNaming::enterNoEpg()
+{
+    SplitterEngine& e = *m_engine;
+    e.setNoEpg(true, true);
+    e.epgCountdown = m_pollBlocks;
+    m_untitledEventStart = 0;
+    if (e.keepAll() && e.inTrack()) {
+        m_host->setKeepTrack(true);
+    }
+}
+
+void EpgNaming::pollWithoutEpg(const QDateTime& now)
+{
+    SplitterEngine& e = *m_engine;
+    e.epgCountdown = m_pollBlocks;
+    QString eventId;
+    qint64 start = 0;
+    qint64 duration = 0;
+    if (!CurrentEvent(&eventId, &start, &duration, QDateTime())) {
+        pollFailed();
+        return;
+    }
+    if (duration < 1 || start == m_untitledEventStart) {
+        return;
+    }
+    QString text;
+    if (!request(QStringLiteral("/control/epg?eventid=") + eventId, HttpKind::WholeText, &text)) {
+        pollFailed();
+        return;
+    }
+    if (ProgrammeInfo::ParseEventText(text).title.isEmpty()) {
+        m_untitledEventStart = start;
+        return;
+    }
+    // A titled event runs again. Its start is known: cut there, so the piece is recorded whole and named
+    // by the next poll like any piece after an event change.
+    m_untitledEventStart = 0;
+    const QDateTime began = ReceiverTimeToDate(start);
+    const qint64 wordsPerSecond = e.format().wordsPerSecond();
+    const qint64 lookBack = std::max<qint64>(0, wordsPerSecond * began.secsTo(now));
+    // A cut by pause close to the event's start already began the piece: no second cut a moment later.
+    constexpr qint64 SlackSeconds = 2;
+    const qint64 current = e.currentTrackWords();
+    m_prevPollEventStart = 0;
+    m_eventStart = 0;
+    m_lastTitle.clear();
+    e.eventEnd = QDateTime();
+    e.nearEventEnd = false;
+    m_host->setEndText(QString());
+    if (lookBack + SlackSeconds * wordsPerSecond < current) {
+        e.leaveNoEpgAt(lookBack);
+        e.trackStart = began;
+        m_host->setKeepEnabled(false);
+        m_host->setRefreshEnabled(false);
+        m_shownEventStart = 1;
+        e.pollCount = 0;
+        e.epgCountdown = m_checkBlocks;
+        return;
+    }
+    e.setNoEpg(false);
+    e.epgCountdown = 0;
+    if (e.inTrack()) {
+        // The current track began with this event: the next poll names it.
+        m_shownEventStart = 1;
+        e.pollCount = 0;
+    } else {
+        // Its start was not recorded: like the event running at a recording's start, it is not named.
+        m_shownEventStart = 0;
+        e.pollCount = 6;
     }
 }
 

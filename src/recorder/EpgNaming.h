@@ -49,7 +49,7 @@ public:
     void setChannel(const QString& channelId) { m_channelId = channelId; }
     QString channel() const { return m_channelId; }
     void setChannelGenre(const QString& genre) { m_channelGenre = genre; }
-    void setKeepOption(int option) { m_keepOption = option; }
+    void setKeepOption(int option);
     int keepOption() const { return m_keepOption; }
     // Blocks between two polls and between two event-end checks (1,000 and 200). Tests shorten them
     // (also through KANALWERK_EPG_POLL_BLOCKS="poll,check") so that a few seconds of audio make a track.
@@ -63,6 +63,8 @@ public:
     bool startRecording(QString* error);
     // Take the programme information again at the next block.
     void refresh();
+    // A cut by hand: the event shown before is forgotten, so the next poll names the new piece.
+    void resetEventMarkers();
 
     // Called once per analysis block by the splitter (through its host).
     void PollEpg();
@@ -88,6 +90,10 @@ private:
     void pollFailed();
     void takeTitle(const ProgrammeInfo::EventText& text);
     void staleReset();
+    // No programme information for music came from the receiver (no running event, no title): split by
+    // pauses, and keep asking so that naming resumes with the next titled event.
+    void enterNoEpg();
+    void pollWithoutEpg(const QDateTime& now);
 
     SplitterEngine* m_engine;
     SplitterHost* m_host;
@@ -108,6 +114,7 @@ private:
     qint64 m_eventDuration = 0;
     qint64 m_shownEventStart = 0;
     qint64 m_prevPollEventStart = 0;
+    qint64 m_untitledEventStart = 0; // the running event without a title, not asked for its text again
     qint64 m_clockOffset = 0;
     QString m_eventId;
     QString m_lastTitle;

@@ -1,5 +1,7 @@
 #include "recorder/LevelMeterModel.h"
 
+#include <algorithm>
+
 LevelMeterModel::LevelMeterModel(int width, int height)
     : m_width(width)
     , m_height(height)
@@ -29,6 +31,16 @@ void LevelMeterModel::setColumn(int column, float value, qint64 word)
 void LevelMeterModel::shiftWords(qint64 words)
 {
     for (qint64& w : m_words) {
-        w = std::max<qint64>(0, w - words);
+        w = w < words ? Dropped : w - words;
     }
+}
+
+int LevelMeterModel::lastDroppedX() const
+{
+    for (int column = std::min(meterColumn, columnCount()) - 1; column >= 0; --column) {
+        if (m_words[size_t(column)] == Dropped) {
+            return (column + 1) * ColumnWidth;
+        }
+    }
+    return 0;
 }

@@ -27,8 +27,13 @@ public:
     qint64 word(int column) const { return m_words[size_t(column)]; }
     void setValue(int column, float value) { m_values[size_t(column)] = value; }
     void setColumn(int column, float value, qint64 word);
-    // Moves every remembered word position back by `words` (the track store was split or dropped).
+    // Moves every remembered word position back by `words` (the track store was split or dropped); a
+    // column whose audio left the store becomes Dropped.
     void shiftWords(qint64 words);
+    // Word position of a column whose audio belongs to a finished track and is no longer in the store.
+    static constexpr qint64 Dropped = -1;
+    // The right edge of the last drawn column whose audio was dropped, 0 when none: no mark at or before it.
+    int lastDroppedX() const;
 
     int meterX = ColumnWidth; // right edge of the next column to draw
     int meterColumn = 0; // index of the next column

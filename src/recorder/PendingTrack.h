@@ -22,4 +22,10 @@ struct PendingTrack
     bool pending = false;
     QDateTime startTime;
     QDateTime endTime;
+    // The track file and its catalogue row were written at the cut (the margin file follows with the
+    // trail): the row's id, the file's base name and how many words the file holds.
+    bool written = false;
+    qint64 catalogueId = 0;
+    QString baseName;
+    qint64 writtenWords = 0;
 };

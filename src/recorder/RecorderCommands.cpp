@@ -287,6 +287,8 @@ int RecorderCommands::runRecord(const QStringList& args)
             Settings::read(SettingsKeys::Local, SettingsKeys::NoiseLevel, SettingsKeys::DefaultNoiseLevel),
             800);
         settings.noEpg = noEpg;
+        // The end of the run (time up, Ctrl+C) writes the running track too.
+        settings.runningTrackAtStop = SplitterEngine::RunSettings::AtStop::KeepAlways;
         engine.startRun(settings);
         if (!noEpg) {
             QString error;

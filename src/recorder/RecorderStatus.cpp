@@ -53,6 +53,17 @@ QString RecorderStatus::reportText(int tracks, qint64 freeBytes)
     return RecorderTexts::tracksRecordedAndSpace(shown, QLocale::system().toString(freeBytes / 1048576));
 }
 
+QString RecorderStatus::stopSummary(const QStringList& names, const QString& folder)
+{
+    if (names.isEmpty())
+        return RecorderTexts::stopNoTrack();
+    constexpr int Shown = 5;
+    QString list = names.mid(0, Shown).join(QStringLiteral(", "));
+    if (names.size() > Shown)
+        list = RecorderTexts::moreTracks(list, int(names.size()) - Shown);
+    return RecorderTexts::stopTracks(int(names.size()), folder, list);
+}
+
 qint64 RecorderStatus::freeBytes(const QString& folder)
 {
     QStorageInfo storage(folder);

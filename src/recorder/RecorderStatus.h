@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The texts that show how many tracks have been recorded: the tray tip, the caption of the minimised
 // window and the status line.
@@ -18,6 +19,8 @@ QString encodingTip(const QString& position);
 QString minimisedCaption(int tracks);
 // "Aufgenommene Titel: n – Freier Speicher: m MByte"; freeBytes < 0 leaves the space out.
 QString reportText(int tracks, qint64 freeBytes);
+// The status after Stop: how many tracks were kept, where, and their names (the first few).
+QString stopSummary(const QStringList& names, const QString& folder);
 // Free bytes on the drive that holds the folder, -1 when unknown.
 qint64 freeBytes(const QString& folder);
 

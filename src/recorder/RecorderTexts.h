@@ -54,7 +54,19 @@ inline constexpr UserText
     captionTracks{u"%1 - %2 Tracks"},
     freeMegabytes{u"%1 MByte"},
     // The file, the data size its header states, the bytes that follow the header.
-    dataSizeDisagrees{u"Der Kopf von %1 nennt %2 Byte Audiodaten, dahinter stehen aber %3 Byte (so hinterlässt es eine abgebrochene Aufnahme). Geteilt wird alles, was in der Datei steht."};
+    dataSizeDisagrees{u"Der Kopf von %1 nennt %2 Byte Audiodaten, dahinter stehen aber %3 Byte (so hinterlässt es eine abgebrochene Aufnahme). Geteilt wird alles, was in der Datei steht."},
+    // A track whose catalogue row or files could not be written: its audio under a name of its own.
+    asideName{u"%1 (nicht eingetragen)"},
+    trackSetAside{u"Der Titel „%1“ ließ sich nicht speichern: %2\nSeine Aufnahme liegt ohne Katalogeintrag in %3. Teilen Sie diese Datei mit „kanalwerk split“ oder tragen Sie den Titel von Hand nach."},
+    trackLost{u"Der Titel „%1“ ließ sich nicht speichern: %2\nAuch als eigene Datei ließ er sich weder im Aufnahmeordner %3 noch in %4 ablegen; seine Aufnahme ist verloren. Prüfen Sie freien Platz und Schreibrechte des Aufnahmeordners."},
+    // The name of a track in those messages when it has none.
+    unnamedTrack{u"ohne Namen"},
+    // After a cut made by hand (the mark on the meter, the track button).
+    manualCut{u"Von Hand getrennt, ein neuer Titel beginnt."},
+    // The status after Stop: what was kept and where.
+    stopNoTrack{u"Aufnahme beendet. Es wurde kein Titel gespeichert."},
+    stopTracks{u"Aufnahme beendet: %1 Titel in %2 gespeichert: %3"},
+    moreTracks{u"%1 und %2 weitere"};
 // clang-format on
 
 namespace detail {
@@ -200,6 +212,10 @@ inline QString waitingForNextTrack()
 inline QString pauseFound()
 {
     return detail::message(10) + QLatin1Char('\n') + detail::message(6);
+}
+inline QString manualCutMade(bool noEpg)
+{
+    return manualCut() + QLatin1Char('\n') + detail::message(noEpg ? 6 : 12);
 }
 inline QString titleChanged()
 {

@@ -11,6 +11,7 @@
 #include "recorder/WriteTrackFiles.h"
 #include "recorder/WriteWavHeader.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <cmath>
@@ -64,9 +65,11 @@ void SplitterEngine::resetRunState()
     m_analysisStart = -1;
     m_growthCounter = 0;
     m_pending = PendingTrack();
-    m_retryAtWords = -1;
+    m_aside.clear();
+    m_asideRetryAt = -1;
     clearHeadMargin();
     m_meter.clear();
+    m_markStarted = false;
 }
 
 void SplitterEngine::startRun(const RunSettings& settings)
@@ -77,7 +80,7 @@ void SplitterEngine::startRun(const RunSettings& settings)
     // A run starts from the values stale programme information returns to, then takes its settings.
     resetTrackState();
     m_inTrack = settings.startInTrack;
-    m_noEpg = settings.noEpg;
+    setNoEpg(settings.noEpg);
     trackStart = settings.startInTrack ? m_clock->now() : QDateTime();
     m_quarterIndex = 0;
     m_analysisScheduled = false;
@@ -119,9 +122,6 @@ void SplitterEngine::dropStore(qint64 words)
     m_analysisStart = m_analysisStart >= words ? m_analysisStart - words : -1;
     if (m_pending.pending) {
         m_pending.endWord = std::max<qint64>(0, m_pending.endWord - words);
-    }
-    if (m_retryAtWords >= 0) {
-        m_retryAtWords = std::max<qint64>(0, m_retryAtWords - words);
     }
     m_meter.shiftWords(words);
 }
@@ -170,6 +170,11 @@ void SplitterEngine::bufferArrived(std::span<const qint16> words, bool catchUp)
     m_analysisStart = m_trackWordCount;
     m_trackWordCount += n;
 
+    if (!m_aside.empty() && m_stopState == StopState::Running
+        && m_storeOrigin + m_trackWordCount >= m_asideRetryAt) {
+        retryAside(false);
+    }
+
     if (m_stopState != StopState::Running) {
         finishStop();
     }
@@ -177,16 +182,42 @@ void SplitterEngine::bufferArrived(std::span<const qint16> words, bool catchUp)
 
 void SplitterEngine::finishStop()
 {
+    retryAside(true);
     finishPendingTrack();
+    writeRunningTrackAtStop();
     m_host->clearTrackDetails();
     // The audio after the last track's end is not kept.
     dropStore(m_trackWordCount);
     clearHeadMargin();
 }
 
+void SplitterEngine::writeRunningTrackAtStop()
+{
+    using AtStop = RunSettings::AtStop;
+    if (m_settings.runningTrackAtStop == AtStop::Drop || !m_inTrack || m_pending.pending || m_overflow) {
+        return;
+    }
+    // Less than a second after a cut is what the last track's tail margin already holds.
+    if (m_trackWordCount < std::max<qint64>(2, m_settings.format.wordsPerSecond())) {
+        return;
+    }
+    if (m_settings.runningTrackAtStop == AtStop::KeepWhenTicked && !m_stopKeep) {
+        return;
+    }
+    // Stop ends the running track like a cut at the newest audio.
+    m_pending.pending = true;
+    m_pending.save = true;
+    m_pending.texts = m_stopTexts;
+    m_pending.endWord = m_trackWordCount;
+    finishPendingTrack();
+}
+
 void SplitterEngine::captureLost(const QString& reason)
 {
     // No more buffers will come: the stop completes now instead of waiting for one.
+    if (m_stopState == StopState::Running) {
+        noteRunningTrackAtStop();
+    }
     reportError(reason);
     finishStop();
     m_stopState = StopState::Done;
@@ -227,17 +258,24 @@ void SplitterEngine::carryOutCut()
         finishPendingTrack();
         position -= m_storeOrigin - before;
     }
-    if (!m_pending.pending) {
+    const bool newTrack = !m_pending.pending;
+    if (newTrack) {
         m_pending.pending = true;
-        m_pending.save = keep && (tracksComplete || m_noEpg);
+        m_pending.save = keep && (tracksComplete || m_noEpg || m_cutEndsNoEpgTrack);
         m_pending.texts = m_host->trackDetails();
     }
+    m_cutEndsNoEpgTrack = false;
     m_pending.endWord = position;
+    writePendingAtCut();
     m_host->clearTrackDetails();
     m_lookBackWords = 0;
     m_eventCut = false;
     m_inTrack = true;
     m_growthCounter = 0;
+    if (m_noEpg && m_keepAll) {
+        // "Keep all" holds for tracks without programme information too (also after an overflow).
+        m_host->setKeepTrack(true);
+    }
 }
 
 bool SplitterEngine::analyseStep()
@@ -297,7 +335,7 @@ bool SplitterEngine::analyseStep()
 
 void SplitterEngine::treatBlock(qint32 p, int wordIndex)
 {
-    if (m_stopState == StopState::Running && !m_noEpg) {
+    if (m_stopState == StopState::Running && (!m_noEpg || (m_pollWithoutEpg && !m_cutPending))) {
         m_host->pollEpg();
     }
     if (m_noEpg && m_inTrack) {
@@ -379,11 +417,12 @@ void SplitterEngine::decideCut(qint32 p, int wordIndex)
     m_firstLoud = 0;
     m_quietCount = 0;
     m_searching = false;
+    const bool byHand = m_manualCutRequest;
     if (m_manualCutRequest) {
         m_manualCutRequest = false;
         m_host->setKeepEnabled(true);
     }
-    m_host->setWarnText(warnTextAfterCut());
+    m_host->setWarnText(byHand ? RecorderTexts::manualCutMade(m_noEpg) : warnTextAfterCut());
     if (!m_noEpg) {
         m_host->setKeepEnabled(false);
     }
@@ -436,7 +475,6 @@ void SplitterEngine::drawMeterColumn(qint32 peak, bool cutMark, qint64 word)
 void SplitterEngine::scrollMeter()
 {
     LevelMeterModel& m = m_meter;
-    m.lastCutX = 0;
     const int marker = m.markerX;
     m.markerX = 0;
     m.meterX = LevelMeterModel::ColumnWidth;
@@ -455,8 +493,11 @@ void SplitterEngine::scrollMeter()
             m.setColumn(i, 0, 0);
         }
         m.meterColumn = kept;
+        // The kept columns may still show a finished track: no mark may reach into it.
+        m.lastCutX = m.lastDroppedX();
         return;
     }
+    m.lastCutX = 0;
     // Outside a track the audio is dropped; a pending track's audio is written first, never dropped.
     if (m_pending.pending) {
         finishPendingTrack();
@@ -490,7 +531,16 @@ void SplitterEngine::requestStop()
 {
     if (m_stopState == StopState::Running) {
         m_stopState = StopState::Requested;
+        noteRunningTrackAtStop();
     }
+}
+
+void SplitterEngine::noteRunningTrackAtStop()
+{
+    // The window clears its boxes as soon as the user stops; the running track is written with the next
+    // buffer under what they showed at the stop.
+    m_stopKeep = m_host->keepTrack();
+    m_stopTexts = m_host->trackDetails();
 }
 
 void SplitterEngine::stopFinished()
@@ -507,10 +557,18 @@ void SplitterEngine::setEventCut(qint64 lookBackWords)
     m_cutPending = true;
 }
 
+void SplitterEngine::leaveNoEpgAt(qint64 lookBackWords)
+{
+    setEventCut(lookBackWords);
+    m_cutEndsNoEpgTrack = m_noEpg;
+    setNoEpg(false);
+}
+
 void SplitterEngine::requestManualCut()
 {
     m_manualCutRequest = true;
     tracksComplete = false;
+    m_host->resetEventMarkers();
     m_cutRound = 1;
     m_meter.markerShown = pollCount == 0 && !m_noEpg;
 }
@@ -521,6 +579,7 @@ void SplitterEngine::meterMouseDown(int x)
     if (x >= m.meterX - 40 || (m.lastCutX > 0 && x <= m.lastCutX)) {
         return;
     }
+    m_markStarted = true;
     nearEventEnd = false;
     pollCount = 6;
     x = std::max(x, LevelMeterModel::ColumnWidth);
@@ -533,7 +592,7 @@ void SplitterEngine::meterMouseDown(int x)
 void SplitterEngine::meterMouseMove(int x, int y)
 {
     LevelMeterModel& m = m_meter;
-    if (m.lastCutX > 0 && x <= m.lastCutX) {
+    if (!m_markStarted || (m.lastCutX > 0 && x <= m.lastCutX)) {
         return;
     }
     m.cursorX = 0;
@@ -545,6 +604,8 @@ void SplitterEngine::meterMouseMove(int x, int y)
     const int last = m.meterColumn - 1;
     int c = int(roundHalfEven(x / 20.0 - 3));
     c = std::max(0, std::min(c, last - 6));
+    // The quietest column is looked for right of the last finished track only.
+    c = std::max(c, m.lastCutX / LevelMeterModel::ColumnWidth);
     int taken = c;
     for (int i = 1; i <= 4 && c + i <= last; ++i) {
         const float v = m.value(c + i);
@@ -560,6 +621,11 @@ void SplitterEngine::meterMouseMove(int x, int y)
 void SplitterEngine::meterMouseUp(int /*x*/, int y)
 {
     LevelMeterModel& m = m_meter;
+    // A press the meter refused starts no mark, so its release neither cuts nor cancels anything.
+    if (!m_markStarted) {
+        return;
+    }
+    m_markStarted = false;
     m.cursorX = 0;
     if (m.markerX >= m.meterX - 40 || m.markerX < LevelMeterModel::ColumnWidth || y < 0 || y > m.height()) {
         m.markerX = 0;
@@ -580,8 +646,14 @@ void SplitterEngine::meterMouseUp(int /*x*/, int y)
         }
         return;
     }
-    pollCount = 0;
     const int column = m.markerX / LevelMeterModel::ColumnWidth - 1;
+    if ((m.lastCutX > 0 && m.markerX <= m.lastCutX) || m.word(column) == LevelMeterModel::Dropped) {
+        // The audio there belongs to a track that is already written: no cut can go there.
+        m.markerX = 0;
+        m_host->meterChanged();
+        return;
+    }
+    pollCount = 0;
     m.setValue(column, 0);
     // The cut lands at the audio the marked column measured.
     const qint64 target = m.word(column);
@@ -596,7 +668,8 @@ void SplitterEngine::meterMouseUp(int /*x*/, int y)
     eventEnd = QDateTime();
     m_cutRound = 1;
     epgCountdown = m_cutPollBlocks;
-    m_host->setWarnText(warnTextAfterCut());
+    m_host->resetEventMarkers();
+    m_host->setWarnText(RecorderTexts::manualCutMade(m_noEpg));
     if (!m_noEpg) {
         m_host->setKeepEnabled(false);
     }
@@ -605,17 +678,27 @@ void SplitterEngine::meterMouseUp(int /*x*/, int y)
 
 bool SplitterEngine::writePendingTrack(qint64 end, QString* error, bool* written)
 {
-    *written = false;
+    const std::span<const qint16> store(m_trackWords.data, size_t(m_trackWordCount));
+    const qint64 tailWords = std::min(m_trackWordCount - end, m_trail);
+    *written
+        = writeTrack(m_pending.texts, store.first(size_t(end)), store.subspan(size_t(end), size_t(tailWords)),
+            std::span<const qint16>(m_headMargin), m_storeOrigin, error);
+    return *written;
+}
+
+bool SplitterEngine::writeTrack(const TrackDetails& texts, std::span<const qint16> track,
+    std::span<const qint16> tail, std::span<const qint16> head, qint64 firstWord, QString* error)
+{
     QString baseName;
-    if (!TrackFileName(m_settings.recordFolder, m_pending.texts.interpret, m_pending.texts.titel,
-            m_clock->now(), &baseName, nullptr, error)) {
+    if (!TrackFileName(m_settings.recordFolder, texts.interpret, texts.titel, m_clock->now(), &baseName,
+            nullptr, error)) {
         return false;
     }
     if (!m_store || !m_store->begin(error)) {
         return false;
     }
     qint64 id = 0;
-    switch (m_store->enter(m_pending.texts, baseName, &id, error)) {
+    switch (m_store->enter(texts, baseName, &id, error)) {
     case FinishedTrackStore::Result::AlreadyRecorded:
         return m_store->commit(error);
     case FinishedTrackStore::Result::Failed:
@@ -624,33 +707,234 @@ bool SplitterEngine::writePendingTrack(qint64 end, QString* error, bool* written
     case FinishedTrackStore::Result::Entered:
         break;
     }
-    const std::span<const qint16> store(m_trackWords.data, size_t(m_trackWordCount));
-    const qint64 tailWords = std::min(m_trackWordCount - end, m_trail);
-    const std::span<const qint16> head(m_headMargin);
-    if (!WriteTrackFiles(m_settings.recordFolder, id, baseName, m_settings.format, store.first(size_t(end)),
-            store.subspan(size_t(end), size_t(tailWords)), head, error)) {
+    if (!WriteTrackFiles(
+            m_settings.recordFolder, id, baseName, m_settings.format, track, tail, head, error)) {
         m_store->rollback();
         return false;
     }
     if (!m_store->commit(error)) {
-        QFile::remove(m_settings.recordFolder + QLatin1Char('/') + baseName + QStringLiteral(".wav"));
+        QFile::remove(trackPath(baseName));
         QFile::remove(MarginFile::path(m_settings.recordFolder, id));
         m_store->rollback();
         return false;
     }
-    *written = true;
+    reportWritten(baseName, id, firstWord, qint64(track.size()));
+    return true;
+}
+
+QString SplitterEngine::trackPath(const QString& baseName) const
+{
+    return m_settings.recordFolder + QLatin1Char('/') + baseName + QStringLiteral(".wav");
+}
+
+void SplitterEngine::reportWritten(const QString& baseName, qint64 id, qint64 firstWord, qint64 words)
+{
     ++m_tracksWritten;
     const double wordsPerSecond = double(m_settings.format.wordsPerSecond());
-    SplitterHost::WrittenTrack track;
-    track.number = m_tracksWritten;
-    track.firstWord = m_storeOrigin;
-    track.endWord = m_storeOrigin + end;
-    track.startSeconds = double(track.firstWord) / wordsPerSecond;
-    track.endSeconds = double(track.endWord) / wordsPerSecond;
-    track.baseName = baseName;
-    track.catalogueId = id;
-    m_host->trackWritten(track);
+    SplitterHost::WrittenTrack written;
+    written.number = m_tracksWritten;
+    written.firstWord = firstWord;
+    written.endWord = firstWord + words;
+    written.startSeconds = double(written.firstWord) / wordsPerSecond;
+    written.endSeconds = double(written.endWord) / wordsPerSecond;
+    written.baseName = baseName;
+    written.catalogueId = id;
+    m_host->trackWritten(written);
+}
+
+namespace {
+QByteArrayView wordBytes(std::span<const qint16> words)
+{
+    return QByteArrayView(reinterpret_cast<const char*>(words.data()), qsizetype(words.size() * 2));
+}
+} // namespace
+
+bool SplitterEngine::writeTrackFile(const TrackDetails& texts, std::span<const qint16> track, qint64* id,
+    QString* baseName, bool* alreadyRecorded, QString* error)
+{
+    *alreadyRecorded = false;
+    if (!TrackFileName(m_settings.recordFolder, texts.interpret, texts.titel, m_clock->now(), baseName,
+            nullptr, error)) {
+        return false;
+    }
+    if (!m_store || !m_store->begin(error)) {
+        return false;
+    }
+    switch (m_store->enter(texts, *baseName, id, error)) {
+    case FinishedTrackStore::Result::AlreadyRecorded:
+        *alreadyRecorded = true;
+        return m_store->commit(error);
+    case FinishedTrackStore::Result::Failed:
+        m_store->rollback();
+        return false;
+    case FinishedTrackStore::Result::Entered:
+        break;
+    }
+    // The file first, then the row: a row never names a file that is not there.
+    const QString path = trackPath(*baseName);
+    if (!writeWavFile(path, m_settings.format, wordBytes(track), error)) {
+        m_store->rollback();
+        return false;
+    }
+    if (!m_store->commit(error)) {
+        QFile::remove(path);
+        m_store->rollback();
+        return false;
+    }
     return true;
+}
+
+void SplitterEngine::writePendingAtCut()
+{
+    const qint64 end = std::min(m_pending.endWord, m_trackWordCount);
+    if (!m_pending.save || end <= 0) {
+        return;
+    }
+    const std::span<const qint16> track(m_trackWords.data, size_t(end));
+    QString error;
+    if (m_pending.written) {
+        // A later cut moved the end: the file follows (a failure is tried again with the trail).
+        if (writeWavFile(trackPath(m_pending.baseName), m_settings.format, wordBytes(track), &error)) {
+            m_pending.writtenWords = end;
+        }
+        return;
+    }
+    qint64 id = 0;
+    QString baseName;
+    bool alreadyRecorded = false;
+    // A failure here is tried again, and reported, when the trail is complete.
+    if (!writeTrackFile(m_pending.texts, track, &id, &baseName, &alreadyRecorded, &error)) {
+        return;
+    }
+    if (alreadyRecorded) {
+        m_pending.save = false;
+        return;
+    }
+    m_pending.written = true;
+    m_pending.catalogueId = id;
+    m_pending.baseName = baseName;
+    m_pending.writtenWords = end;
+}
+
+bool SplitterEngine::completePendingTrack(qint64 end, QString* error)
+{
+    const std::span<const qint16> store(m_trackWords.data, size_t(m_trackWordCount));
+    if (m_pending.writtenWords != end) {
+        if (!writeWavFile(trackPath(m_pending.baseName), m_settings.format,
+                wordBytes(store.first(size_t(end))), error)) {
+            // The file keeps what it held; the audio after it is set aside, never lost.
+            setAside(std::min(m_pending.writtenWords, end), end, *error);
+            end = std::min(m_pending.writtenWords, end);
+        }
+    }
+    MarginFile margin;
+    margin.format = m_settings.format;
+    margin.tail = wordBytes(store.subspan(size_t(end), size_t(std::min(m_trackWordCount - end, m_trail))))
+                      .toByteArray();
+    margin.head = wordBytes(std::span<const qint16>(m_headMargin)).toByteArray();
+    margin.trackDataLength = quint32(end * 2);
+    const bool marginWritten
+        = margin.write(MarginFile::path(m_settings.recordFolder, m_pending.catalogueId), error);
+    reportWritten(m_pending.baseName, m_pending.catalogueId, m_storeOrigin, end);
+    return marginWritten;
+}
+
+namespace {
+QString trackLabel(const TrackDetails& texts)
+{
+    if (texts.interpret.isEmpty() && texts.titel.isEmpty()) {
+        return RecorderTexts::unnamedTrack();
+    }
+    if (texts.interpret.isEmpty() || texts.titel.isEmpty()) {
+        return texts.interpret + texts.titel;
+    }
+    return texts.interpret + QStringLiteral(" - ") + texts.titel;
+}
+} // namespace
+
+void SplitterEngine::setAside(qint64 from, qint64 end, const QString& error)
+{
+    AsideTrack piece;
+    piece.texts = m_pending.texts;
+    piece.track.assign(m_trackWords.data + from, m_trackWords.data + end);
+    piece.tail.assign(
+        m_trackWords.data + end, m_trackWords.data + end + std::min(m_trackWordCount - end, m_trail));
+    if (from == 0) {
+        piece.head = m_headMargin;
+    }
+    piece.firstWord = m_storeOrigin + from;
+    if (m_stopState != StopState::Running) {
+        // No later attempt: straight into a file of its own.
+        m_aside.push_back(std::move(piece));
+        m_asideMessages << error;
+        retryAside(true);
+        return;
+    }
+    m_aside.push_back(std::move(piece));
+    m_asideMessages << error;
+    m_asideRetryAt = m_storeOrigin + m_trackWordCount + std::max<qint64>(m_trail, WordsPerBuffer);
+}
+
+bool SplitterEngine::writeAsideFile(
+    const AsideTrack& piece, const QString& folder, QString* path, QString* error) const
+{
+    const QString artist = TrackNames::cleanFileName(piece.texts.interpret);
+    const QString title = TrackNames::cleanFileName(piece.texts.titel);
+    const QString base = !artist.isEmpty() && !title.isEmpty() ? artist + QStringLiteral(" - ") + title
+                                                               : TrackNames::dateBase(m_clock->now());
+    const QString named = RecorderTexts::asideName(TrackNames::limitBase(base));
+    for (int number = 0; number <= TrackNames::MaxNumber; ++number) {
+        const QString candidate = folder + QLatin1Char('/') + named
+            + (number > 0 ? QLatin1Char(' ') + QString::number(number) : QString()) + QStringLiteral(".wav");
+        if (QFile::exists(candidate)) {
+            continue;
+        }
+        *path = candidate;
+        return writeWavFile(candidate, m_settings.format,
+            QByteArrayView(
+                reinterpret_cast<const char*>(piece.track.data()), qsizetype(piece.track.size() * 2)),
+            error);
+    }
+    *error = RecorderTexts::noFreeName(named, TrackNames::MaxNumber);
+    return false;
+}
+
+void SplitterEngine::retryAside(bool finally)
+{
+    QStringList messages;
+    for (size_t i = 0; i < m_aside.size();) {
+        const AsideTrack& piece = m_aside[i];
+        QString error = i < size_t(m_asideMessages.size()) ? m_asideMessages[qsizetype(i)] : QString();
+        if (writeTrack(piece.texts, piece.track, piece.tail, piece.head, piece.firstWord, &error)) {
+            m_aside.erase(m_aside.begin() + qsizetype(i));
+            m_asideMessages.removeAt(qsizetype(i));
+            continue;
+        }
+        // The second attempt failed too: the audio goes into a file of its own, never lost unsaid.
+        QString path;
+        QString fileError;
+        bool kept = writeAsideFile(piece, m_settings.recordFolder, &path, &fileError);
+        const QString home = QDir::homePath();
+        if (!kept && finally) {
+            kept = writeAsideFile(piece, home, &path, &fileError);
+        }
+        if (kept) {
+            messages << RecorderTexts::trackSetAside(trackLabel(piece.texts), error, path);
+        } else if (finally) {
+            messages << RecorderTexts::trackLost(
+                trackLabel(piece.texts), error + QLatin1Char(' ') + fileError, m_settings.recordFolder, home);
+        } else {
+            ++i;
+            continue;
+        }
+        m_aside.erase(m_aside.begin() + qsizetype(i));
+        m_asideMessages.removeAt(qsizetype(i));
+    }
+    m_asideRetryAt
+        = m_aside.empty() ? -1 : m_storeOrigin + m_trackWordCount + std::max<qint64>(m_trail, WordsPerBuffer);
+    if (!messages.isEmpty()) {
+        reportError(messages.join(QLatin1Char('\n')));
+    }
 }
 
 void SplitterEngine::finishPendingTrack()
@@ -667,23 +951,23 @@ void SplitterEngine::finishPendingTrack()
         return;
     }
     const qint64 end = std::min(m_pending.endWord, m_trackWordCount);
+    QString failure;
     // A track of no audio is never written.
-    if (m_pending.save && end > 0) {
-        if (m_retryAtWords >= 0 && m_trackWordCount < m_retryAtWords && m_stopState == StopState::Running) {
-            return;
+    if (m_pending.save && end > 0 && m_pending.written) {
+        // Written at the cut: only the margin file is missing (a failure there loses no audio).
+        if (completePendingTrack(end, &failure)) {
+            failure.clear();
         }
-        QString error;
+    } else if (m_pending.save && end > 0) {
         bool written = false;
-        if (!writePendingTrack(end, &error, &written)) {
-            reportError(error);
-            if (m_stopState == StopState::Running) {
-                // Row and files are one unit: nothing was kept, so the audio stays for a later attempt.
-                m_retryAtWords = m_trackWordCount + std::max<qint64>(m_trail, WordsPerBuffer);
-                return;
-            }
+        if (!writePendingTrack(end, &failure, &written)) {
+            // Row and files are one unit and nothing was kept: the audio is set aside for another attempt,
+            // and the next cut starts a track of its own instead of growing this one.
+            setAside(0, end, failure);
+        } else {
+            failure.clear();
         }
     }
-    m_retryAtWords = -1;
     const qint64 headWords = std::min(end, m_trail);
     if (headWords > 0) {
         m_headMargin.assign(m_trackWords.data + (end - headWords), m_trackWords.data + end);
@@ -694,6 +978,12 @@ void SplitterEngine::finishPendingTrack()
     m_pending.startTime = trackStart;
     m_pending.endTime = eventEnd;
     dropStore(end);
+    // Whatever cut ended the track (a pause, the programme information, a mark), its column is the limit.
+    m.lastCutX = std::max(m.lastCutX, m.lastDroppedX());
+    // Told last, when the state is whole again: the message box lets the timers run meanwhile.
+    if (!failure.isEmpty() && m_stopState == StopState::Running) {
+        reportError(failure);
+    }
 }
 
 void SplitterEngine::finishInput()
@@ -725,6 +1015,8 @@ void SplitterEngine::resetTrackState()
     m_manualCutRequest = false;
     m_quietSeen = false;
     m_noEpg = false;
+    m_pollWithoutEpg = false;
+    m_cutEndsNoEpgTrack = false;
     trackStart = QDateTime();
     eventEnd = QDateTime();
     nearEventEnd = false;

@@ -6,7 +6,9 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
+#include <algorithm>
 #include <cstdlib>
 #include <span>
 #include <vector>
@@ -34,6 +36,15 @@ public:
         bool noEpg = false;
         // The run begins inside a track (a file split from its start); a capture begins outside one.
         bool startInTrack = false;
+        // What a stop does with the audio since the last cut: the window keeps it when the keep box is
+        // ticked, the command line always; a file's end is handled by finishInput().
+        enum class AtStop
+        {
+            Drop,
+            KeepWhenTicked,
+            KeepAlways
+        };
+        AtStop runningTrackAtStop = AtStop::Drop;
     };
 
     // `clock` (not owned, never null) gives the time of cuts and programme changes.
@@ -82,8 +93,27 @@ public:
     // Writes (or drops) the pending track; called when its trail is complete and at stop.
     void finishPendingTrack();
     void adaptNoiseLevel();
-    // The programme information is unusable (or usable again): split by pauses and by hand.
-    void setNoEpg(bool on) { m_noEpg = on; }
+    // The programme information is unusable (or usable again): split by pauses and by hand. With
+    // keepPolling the programme information is still asked (it came from the information itself, e.g. a
+    // news item), so naming can resume when a titled event runs again.
+    void setNoEpg(bool on, bool keepPolling = false)
+    {
+        m_noEpg = on;
+        m_pollWithoutEpg = on && keepPolling;
+    }
+    bool pollsWithoutEpg() const { return m_noEpg && m_pollWithoutEpg; }
+    // A titled event runs again: the track cut lookBackWords before the newest audio (the event's start)
+    // ends the track without programme information, which is judged by that rule; naming resumes.
+    void leaveNoEpgAt(qint64 lookBackWords);
+    // "Keep all": tracks cut while there is no programme information are kept too.
+    void setKeepAll(bool on) { m_keepAll = on; }
+    bool keepAll() const { return m_keepAll; }
+    // Words since the last cut (the current track's audio).
+    qint64 currentTrackWords() const
+    {
+        return m_trackWordCount - (m_pending.pending ? std::min(m_pending.endWord, m_trackWordCount) : 0);
+    }
+    bool cutPending() const { return m_cutPending; }
     // Another service plays: the audio from here on is outside a track until the next cut.
     void leaveTrack() { m_inTrack = false; }
     void resetCutRound() { m_cutRound = 1; }
@@ -124,6 +154,8 @@ public:
     qint32 levelRef() const { return m_levelRef; }
     int cutRound() const { return m_cutRound; }
     int tracksWritten() const { return m_tracksWritten; }
+    // Pieces whose write failed and that wait for another attempt.
+    int tracksSetAside() const { return int(m_aside.size()); }
     bool failed() const { return m_failed; }
     // A track may hold at most this many words (a 32-bit RIFF size); tests lower it.
     void setMaxTrackWords(qint64 words) { m_maxTrackWords = words; }
@@ -148,6 +180,36 @@ private:
     void scrollMeter();
     void dropStore(qint64 words);
     bool writePendingTrack(qint64 end, QString* error, bool* written);
+    // Catalogue row and files of one track; false with *error when neither is kept.
+    bool writeTrack(const TrackDetails& texts, std::span<const qint16> track, std::span<const qint16> tail,
+        std::span<const qint16> head, qint64 firstWord, QString* error);
+    // A track whose write failed: its audio, kept apart from the store so that later cuts make tracks of
+    // their own. Written again once, then under a name of its own without catalogue row.
+    struct AsideTrack
+    {
+        TrackDetails texts;
+        std::vector<qint16> track;
+        std::vector<qint16> tail;
+        std::vector<qint16> head;
+        qint64 firstWord = 0;
+    };
+    void setAside(qint64 from, qint64 end, const QString& error);
+    // The catalogue row and the track file without margin file; *alreadyRecorded when nothing is to be
+    // written.
+    bool writeTrackFile(const TrackDetails& texts, std::span<const qint16> track, qint64* id,
+        QString* baseName, bool* alreadyRecorded, QString* error);
+    // At the cut: the pending track's file is written at once, so a crash during the trail keeps it.
+    void writePendingAtCut();
+    // The trail is complete: the file is brought to the track's end and the margin file written.
+    bool completePendingTrack(qint64 end, QString* error);
+    void reportWritten(const QString& baseName, qint64 id, qint64 firstWord, qint64 words);
+    QString trackPath(const QString& baseName) const;
+    // Writes the pieces set aside; finally (at stop) every piece ends up in a file or is reported lost.
+    void retryAside(bool finally);
+    // The plain WAV file of a piece set aside, in folder; its path in *path.
+    bool writeAsideFile(const AsideTrack& piece, const QString& folder, QString* path, QString* error) const;
+    void writeRunningTrackAtStop();
+    void noteRunningTrackAtStop();
     void reportError(const QString& text);
     void finishStop();
     QString warnTextAfterCut() const;
@@ -181,7 +243,11 @@ private:
     std::vector<qint16> m_headMargin;
     int m_growthCounter = 0;
     PendingTrack m_pending;
-    qint64 m_retryAtWords = -1; // after a failed write: retry once this much is stored
+    std::vector<AsideTrack> m_aside;
+    qint64 m_asideRetryAt = -1; // run word position at which the pieces set aside are written again
+    QStringList m_asideMessages;
+    bool m_stopKeep = false; // the keep box when the stop was asked
+    TrackDetails m_stopTexts;
 
     // splitter state
     bool m_inTrack = false;
@@ -199,9 +265,13 @@ private:
     double m_quietestPause = 1000;
     bool m_quietSeen = false;
     bool m_manualCutRequest = false;
+    bool m_markStarted = false; // the meter accepted the press of the mark being made
     int m_cutRound = 1;
     int m_cutPollBlocks = 1400;
     bool m_noEpg = false;
+    bool m_pollWithoutEpg = false;
+    bool m_cutEndsNoEpgTrack = false;
+    bool m_keepAll = false;
     bool m_overflow = false;
 
     // analysis history: kept from one run to the next

@@ -31,6 +31,9 @@ public:
 
     // The programme-information poll, once per block while running and programme information is used.
     virtual void pollEpg() { }
+    // A cut by hand (the track button, a mark on the meter): the naming forgets which event it showed, so
+    // the next poll names the piece after the cut.
+    virtual void resetEventMarkers() { }
 
     // A track was written: its number in the run (from 1), where it lies in the run, its names.
     struct WrittenTrack

@@ -21,6 +21,7 @@
 #include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
@@ -387,6 +388,14 @@ void TestAufnahme::recordsNamedTracks()
         = {QStringLiteral("Kalte Sonne - Regen.wav"), QStringLiteral("Laura Fox - Ocean Lights.wav"),
             QStringLiteral("Max Mayer - Sonate in D.wav"), QStringLiteral("Nova - Blue Day.wav")};
     QCOMPARE(trackFiles(), expected);
+    // After the stop the level bar is down and the status says what was kept and where.
+    QCOMPARE(m_window->findChild<QProgressBar*>(QStringLiteral("ProgressBar1"))->value(), 0);
+    const QString summary = m_window->findChild<QLabel*>(QStringLiteral("WarnLabel"))->text();
+    QVERIFY2(summary.contains(QDir::cleanPath(m_folder)) || summary.contains(m_folder), qPrintable(summary));
+    for (const QString& name : expected) {
+        QVERIFY2(summary.contains(name), qPrintable(summary));
+    }
+    QCOMPARE(m_window->keptTracks().size(), 4);
     for (const QString& name : expected) {
         const double length = seconds(m_folder + QLatin1Char('/') + name);
         QVERIFY2(length > 4 && length < 12, qPrintable(name + QStringLiteral(": %1 s").arg(length)));

@@ -12,6 +12,7 @@
 #include "catalogue/Catalogue.h"
 
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QtTest>
 
@@ -29,6 +30,7 @@ public:
     TrackDetails trackDetails() const override { return details; }
     void showTrackDetails(const TrackDetails& texts) override { details = texts; }
     void setKeepTrack(bool ticked) override { keep = ticked; }
+    bool keepTrack() const override { return keep; }
     void setKeepEnabled(bool enabled) override { keepEnabled = enabled; }
     void setWarnText(const QString& text) override { warn = text; }
     void EnsureEpg(bool force) override { ensureCalls << force; }
@@ -85,6 +87,97 @@ struct NamingRun
 
 const QString Crlf = QStringLiteral("\r\n");
 
+// A receiver whose clock follows the test's clock and whose programme is a list of events: answers the
+// three requests the naming makes without any network.
+struct ProgrammeReceiver
+{
+    struct Event
+    {
+        qint64 start; // seconds after the test's start
+        qint64 duration;
+        QString text; // the reply of "/control/epg?eventid="
+    };
+
+    explicit ProgrammeReceiver(const ManualClock& clock)
+        : m_clock(clock)
+        , m_begin(clock.now())
+    {
+    }
+
+    // Receiver time at the test's start: the seconds after midnight of the computer's clock in the
+    // receiver's zone (one hour ahead of UTC), so both clocks agree.
+    qint64 origin() const
+    {
+        return 86400 * qint64(20000) + m_begin.time().msecsSinceStartOfDay() / 1000 - 3600;
+    }
+    qint64 now() const { return origin() + m_begin.secsTo(m_clock.now()); }
+
+    ReceiverLink link()
+    {
+        return [this](const QString& path, HttpKind, int, QString* reply) {
+            ++requests;
+            QString out;
+            if (path == QLatin1String("/control/gettime?rawtime")) {
+                out = QString::number(now());
+            } else if (path.startsWith(QLatin1String("/control/epg?eventid="))) {
+                const int index = path.mid(21).toInt();
+                if (index < 0 || index >= events.size()) {
+                    return false;
+                }
+                out = events[index].text;
+            } else if (path.startsWith(QLatin1String("/control/epg?"))) {
+                for (int i = 0; i < events.size(); ++i) {
+                    out += QStringLiteral("%1 %2 %3 Sendung\n")
+                               .arg(i)
+                               .arg(origin() + events[i].start)
+                               .arg(events[i].duration);
+                }
+            } else {
+                return false;
+            }
+            if (reply) {
+                *reply = out;
+            }
+            return true;
+        };
+    }
+
+    QList<Event> events;
+    int requests = 0;
+
+private:
+    const ManualClock& m_clock;
+    QDateTime m_begin;
+};
+
+QString music(const QString& artist, const QString& title)
+{
+    return QStringLiteral("Interpret: ") + artist + QStringLiteral("\r\nTitel: ") + title
+        + QStringLiteral("\r\n");
+}
+
+const QString News = QStringLiteral("Nachrichten\r\nAus Bayern\r\nMit Wetter\r\n");
+
+// A steady tone: it has no pause, so only the programme information cuts.
+std::vector<qint16> steadyTone(const AudioFormat& format)
+{
+    std::vector<qint16> words(SplitterEngine::WordsPerBuffer);
+    if (format.eightBit()) {
+        auto* bytes = reinterpret_cast<quint8*>(words.data());
+        for (size_t i = 0; i < words.size() * 2; ++i) {
+            bytes[i] = quint8(128
+                + std::lround(
+                    60 * std::sin(double(i / format.channels) * 2 * M_PI * 440 / format.sampleRate)));
+        }
+    } else {
+        for (size_t i = 0; i < words.size(); ++i) {
+            words[i]
+                = qint16(8000 * std::sin(double(i / format.channels) * 2 * M_PI * 440 / format.sampleRate));
+        }
+    }
+    return words;
+}
+
 TrackRow row(int id, const QString& titel, const QString& genre, bool selected = false)
 {
     TrackRow r;
@@ -126,6 +219,10 @@ private slots:
     void staleInformationResets();
     void catalogueDecidesKeepAndGenre();
     void newEventCutsAndNamesNextTrack();
+    void eightBitLooksBackInWords_data();
+    void eightBitLooksBackInWords();
+    void namingResumesAfterTheNews_data();
+    void namingResumesAfterTheNews();
 
 private:
     // The receiver state of the test run; every test starts the simulator afresh.
@@ -711,6 +808,129 @@ void TestEpgNaming::newEventCutsAndNamesNextTrack()
     QCOMPARE(run.host.details.titel, QStringLiteral("Regen"));
     QVERIFY(run.engine.inTrack());
     QVERIFY(run.host.errors.isEmpty());
+}
+
+void TestEpgNaming::eightBitLooksBackInWords_data()
+{
+    QTest::addColumn<int>("flag");
+    QTest::newRow("44.1 kHz stereo 16 bit") << 0;
+    QTest::newRow("44.1 kHz stereo 8 bit") << 512;
+    QTest::newRow("11.025 kHz mono 8 bit") << 1;
+}
+
+// A new event that began 10 s ago is cut 10 s of audio back, whatever the sample width.
+void TestEpgNaming::eightBitLooksBackInWords()
+{
+    QFETCH(int, flag);
+    const AudioFormat format = AudioFormat::fromFlag(flag);
+    ManualClock clock(QDateTime(QDate(2026, 3, 10), QTime(12, 0)));
+    ProgrammeReceiver receiver(clock);
+    NamingTestHost host;
+    MemoryTrackStore store;
+    SplitterEngine engine(&host, &store, &clock);
+    SplitterEngine::RunSettings settings;
+    settings.format = format;
+    settings.startInTrack = true;
+    settings.levelRef = format.eightBit() ? 27 : 7000;
+    engine.startRun(settings);
+    EpgNaming naming(&engine, &host, &host, &clock, receiver.link());
+    naming.setChannel(QStringLiteral("1"));
+    QString error;
+    QVERIFY2(naming.startRecording(&error), qPrintable(error));
+
+    const std::vector<qint16> tone = steadyTone(format);
+    const qint64 bufferMs = 1000 * SplitterEngine::WordsPerBuffer / format.wordsPerSecond();
+    while (engine.trackWordCount() < 30 * format.wordsPerSecond()) {
+        feed(engine, clock, tone, bufferMs);
+    }
+    const qint64 since = 10;
+    const qint64 at = receiver.now() - receiver.origin();
+    receiver.events = {{at - 100, 100 + 5, music(QStringLiteral("Nova"), QStringLiteral("Blue Day"))},
+        {at - since, 200, music(QStringLiteral("Kalte Sonne"), QStringLiteral("Regen"))}};
+    // The current event ends within 8 s: the check finds the next one running.
+    engine.eventEnd = clock.now().addSecs(5);
+    engine.pollCount = 7;
+    engine.epgCountdown = 0;
+    naming.PollEpg();
+    QCOMPARE(engine.pollCount, 0);
+    const qint64 before = engine.trackWordCount();
+    feed(engine, clock, tone, bufferMs);
+    QVERIFY(engine.pendingTrack().pending);
+    const qint64 expected = before - since * format.wordsPerSecond();
+    QVERIFY2(qAbs(engine.pendingTrack().endWord - expected) <= 2,
+        qPrintable(QStringLiteral("cut at %1, the event began at %2")
+                       .arg(engine.pendingTrack().endWord)
+                       .arg(expected)));
+    QVERIFY(host.errors.isEmpty());
+}
+
+void TestEpgNaming::namingResumesAfterTheNews_data()
+{
+    QTest::addColumn<int>("keepOption");
+    QTest::addColumn<QStringList>("kept");
+    // Keep all: the news (a track without programme information) is kept too; keep none: only the pieces
+    // the user ticks, and nobody ticks here.
+    QTest::newRow("keep all") << 1
+                              << QStringList{QStringLiteral("Track"), QStringLiteral("Nova - Blue Day"),
+                                     QStringLiteral("Kalte Sonne - Regen")};
+    QTest::newRow("keep none") << 0 << QStringList{};
+}
+
+// Music, a news item without a title, music again: the pieces after the news are cut at their starts,
+// named and kept whole, as before the news.
+void TestEpgNaming::namingResumesAfterTheNews()
+{
+    QFETCH(int, keepOption);
+    QFETCH(QStringList, kept);
+    CatalogueFixture fixture;
+    QVERIFY(fixture.ok());
+    QTemporaryDir folder;
+    const AudioFormat format = AudioFormat::fromFlag(0);
+    ManualClock clock(QDateTime(QDate(2026, 3, 10), QTime(12, 0)));
+    ProgrammeReceiver receiver(clock);
+    receiver.events = {{-100, 130, music(QStringLiteral("Laura Fox"), QStringLiteral("Ocean Lights"))},
+        {30, 40, News}, {70, 40, music(QStringLiteral("Nova"), QStringLiteral("Blue Day"))},
+        {110, 40, music(QStringLiteral("Kalte Sonne"), QStringLiteral("Regen"))},
+        {150, 200, music(QStringLiteral("Max Mayer"), QStringLiteral("Sonate"))}};
+    NamingTestHost host;
+    MemoryTrackStore store;
+    SplitterEngine engine(&host, &store, &clock);
+    SplitterEngine::RunSettings settings;
+    settings.format = format;
+    settings.startInTrack = false; // a capture begins outside a track
+    settings.recordFolder = folder.path();
+    engine.startRun(settings);
+    EpgNaming naming(&engine, &host, &host, &clock, receiver.link());
+    naming.setChannel(QStringLiteral("1"));
+    naming.setPollBlocks(100, 64);
+    naming.setKeepOption(keepOption);
+    host.naming = &naming;
+    QString error;
+    QVERIFY2(naming.startRecording(&error), qPrintable(error));
+
+    const std::vector<qint16> tone = steadyTone(format);
+    const qint64 bufferMs = 1000 * SplitterEngine::WordsPerBuffer / format.wordsPerSecond();
+    bool noEpgSeen = false;
+    while (clock.now() < QDateTime(QDate(2026, 3, 10), QTime(12, 2, 45))) {
+        feed(engine, clock, tone, bufferMs);
+        noEpgSeen = noEpgSeen || engine.noEpg();
+    }
+    QVERIFY2(noEpgSeen, "the news item is a stretch without programme information");
+    QVERIFY(!engine.noEpg());
+    QCOMPARE(host.errors, QStringList());
+    QStringList names;
+    for (const auto& t : host.tracks) {
+        names << t.baseName.left(t.baseName.startsWith(QLatin1String("Track")) ? 5 : t.baseName.size());
+    }
+    QCOMPARE(names, kept);
+    // Each piece after the news begins and ends at its event (within a second of audio).
+    const double starts[] = {30, 70, 110};
+    for (size_t i = 0; i < host.tracks.size(); ++i) {
+        const auto& t = host.tracks[i];
+        QVERIFY2(qAbs(t.startSeconds - starts[i]) <= 1.0 && qAbs(t.endSeconds - (starts[i] + 40)) <= 1.0,
+            qPrintable(
+                QStringLiteral("%1 from %2 to %3").arg(t.baseName).arg(t.startSeconds).arg(t.endSeconds)));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestEpgNaming)

@@ -201,8 +201,13 @@ void TestRecordCommand::namesTracksFromProgrammeInformation()
     QStringList tracks = QDir(folder).entryList({QStringLiteral("*.wav")}, QDir::Files, QDir::Name);
     const qsizetype margins
         = tracks.removeIf([](const QString& n) { return n.startsWith(QLatin1Char('_')); });
+    // The stop ends the running piece (the news after the last cut) as a track of its own, unnamed; a
+    // busy machine may stop before a second of it was recorded.
+    const qsizetype running
+        = tracks.removeIf([](const QString& n) { return n.startsWith(QLatin1String("Track")); });
+    QVERIFY(running <= 1);
     QCOMPARE(tracks, expected);
-    QCOMPARE(int(margins), 4);
+    QCOMPARE(int(margins), 4 + int(running));
     // One line per track on stdout, in the order they were written.
     QStringList printed;
     for (const QString& line : r.out.split(QLatin1Char('\n'))) {

@@ -25,6 +25,8 @@ private slots:
     void tipText();
     void minimisedCaption();
     void reportText();
+    void stopSummary_data();
+    void stopSummary();
     void versions();
 };
 
@@ -194,6 +196,31 @@ void TestRecorderLogic::reportText()
         QStringLiteral("Aufgenommene Titel: 4   –   Freier Speicher: 3 MByte"));
     QCOMPARE(RecorderStatus::reportText(-1, -1), QStringLiteral("Aufgenommene Titel: 0"));
     QVERIFY(RecorderStatus::freeBytes(QDir::tempPath()) > 0);
+}
+
+void TestRecorderLogic::stopSummary_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("none") << QStringList()
+                          << QStringLiteral("Aufnahme beendet. Es wurde kein Titel gespeichert.");
+    QTest::newRow("two") << QStringList{QStringLiteral("A - B.wav"), QStringLiteral("C - D.wav")}
+                         << QStringLiteral(
+                                "Aufnahme beendet: 2 Titel in /musik gespeichert: A - B.wav, C - D.wav");
+    QStringList seven;
+    for (int i = 1; i <= 7; ++i)
+        seven << QStringLiteral("T%1.wav").arg(i);
+    QTest::newRow("seven") << seven
+                           << QStringLiteral(
+                                  "Aufnahme beendet: 7 Titel in /musik gespeichert: T1.wav, T2.wav, "
+                                  "T3.wav, T4.wav, T5.wav und 2 weitere");
+}
+
+void TestRecorderLogic::stopSummary()
+{
+    TestEnvironment env;
+    QFETCH(QStringList, names);
+    QTEST(RecorderStatus::stopSummary(names, QStringLiteral("/musik")), "expected");
 }
 
 void TestRecorderLogic::versions()

@@ -1,6 +1,7 @@
 #include "core/Settings.h"
 #include "core/SettingsKeys.h"
 #include "recorder/MarginFile.h"
+#include "recorder/RecorderTexts.h"
 #include "recorder/WavFileSplitter.h"
 #include "recorder/WriteWavHeader.h"
 #include "tests/recorder/Programme.h"
@@ -143,6 +144,155 @@ private slots:
         QVERIFY(half - expected > 5 * 30000 && half - expected < 8 * 30000);
     }
 
+    void keepAllKeepsPauseTracks_data()
+    {
+        QTest::addColumn<bool>("keepAll");
+        QTest::addColumn<int>("kept");
+        QTest::newRow("keep all") << true << 3;
+        QTest::newRow("keep by hand, nobody ticks") << false << 0;
+    }
+    // Without programme information the pieces are cut by pauses; "keep all" keeps them, even after an
+    // overflow unticked the box for one track.
+    void keepAllKeepsPauseTracks()
+    {
+        QFETCH(bool, keepAll);
+        struct KeepBoxHost : RecordingHost
+        {
+            bool keepTrack() const override { return keep; }
+            void setKeepTrack(bool ticked) override { keep = ticked; }
+            bool keep = false;
+        };
+        const AudioFormat format = AudioFormat::fromFlag(0);
+        const Programme p = Programme::make(format, 4, 14.0, 4.0);
+        KeepBoxHost host;
+        MemoryTrackStore store;
+        QTemporaryDir dir;
+        ManualClock clock{QDateTime(QDate(2026, 5, 4), QTime(10, 0))};
+        SplitterEngine engine{&host, &store, &clock};
+        SplitterEngine::RunSettings s;
+        s.format = format;
+        s.recordFolder = dir.path();
+        s.noEpg = true;
+        s.startInTrack = true;
+        engine.startRun(s);
+        engine.setKeepAll(keepAll);
+        const qint64 bufferMs = 340;
+        feed(engine, clock, std::span<const qint16>(p.words).first(20 * 30000), bufferMs);
+        engine.ringOverflow(); // the first piece is not kept
+        feed(engine, clock, std::span<const qint16>(p.words).subspan(20 * 30000), bufferMs);
+        engine.finishInput();
+        stop(engine);
+        QCOMPARE(host.errors, QStringList());
+        QTEST(int(host.tracks.size()), "kept");
+    }
+
+    // A mark left of the current track's start (on a track already written) is refused: it must not cut
+    // a sliver off the next track and move its audio on.
+    void markOnAFinishedTrackIsRefused()
+    {
+        const AudioFormat format = AudioFormat::fromFlag(0);
+        const Programme p = Programme::make(format, 1, 40.0, 0, true);
+        Run run(format);
+        const qint64 cut = 30 * 30000;
+        run.feedWords(p.words, 0, cut);
+        // A cut from the programme information leaves no marker on the meter.
+        run.engine.setEventCut(0);
+        run.feedWords(p.words, cut, cut + 25 * 30000);
+        QCOMPARE(int(run.host.tracks.size()), 1);
+        QCOMPARE(run.host.tracks[0].endWord, cut);
+        LevelMeterModel& meter = run.engine.meter();
+        QVERIFY2(meter.lastCutX > 0, "the finished track's cut column limits the marks");
+        const int x = 20 * 30; // about 10 s into the written track
+        QVERIFY(x < meter.lastCutX);
+        run.engine.meterMouseDown(x);
+        run.engine.meterMouseMove(x, 600);
+        run.engine.meterMouseUp(x, 600);
+        QCOMPARE(meter.markerX, 0);
+        QVERIFY(run.engine.inTrack());
+        run.feedWords(p.words, cut + 25 * 30000, qint64(p.words.size()));
+        run.finish();
+        QCOMPARE(run.host.errors, QStringList());
+        QCOMPARE(int(run.host.tracks.size()), 2);
+        QCOMPARE(run.host.tracks[1].firstWord, cut);
+        QCOMPARE(run.host.tracks[1].endWord, qint64(p.words.size()));
+    }
+
+    // A cut by hand says so (not "pause found") and makes the naming forget the event it showed.
+    void manualCutsSayWhatHappened()
+    {
+        struct StatusHost : RecordingHost
+        {
+            void setWarnText(const QString& text) override { warn = text; }
+            void resetEventMarkers() override { ++resets; }
+            QString warn;
+            int resets = 0;
+        };
+        const AudioFormat format = AudioFormat::fromFlag(0);
+        const Programme p = Programme::make(format, 2, 14.0, 4.0);
+        StatusHost host;
+        MemoryTrackStore store;
+        QTemporaryDir dir;
+        ManualClock clock;
+        SplitterEngine engine(&host, &store, &clock);
+        SplitterEngine::RunSettings s;
+        s.format = format;
+        s.recordFolder = dir.path();
+        s.noEpg = true;
+        s.startInTrack = true;
+        engine.startRun(s);
+        const std::span<const qint16> words(p.words);
+        feed(engine, clock, words.first(10 * 30000), 340);
+        engine.requestManualCut();
+        QCOMPARE(host.resets, 1);
+        feed(engine, clock, words.subspan(10 * 30000, 10 * 30000), 340);
+        QCOMPARE(host.warn, RecorderTexts::manualCutMade(true));
+        QVERIFY(engine.pendingTrack().pending);
+
+        // The mark on the meter.
+        const int x = engine.meter().meterX - 200;
+        engine.meterMouseDown(x);
+        engine.meterMouseMove(x, 600);
+        engine.meterMouseUp(x, 600);
+        QCOMPARE(host.resets, 2);
+        QCOMPARE(host.warn, RecorderTexts::manualCutMade(true));
+    }
+
+    // The track file and its row exist from the cut on (a crash during the trail keeps the piece); a second
+    // cut within the trail moves the file's end; the margin file follows with the trail.
+    void trackFileIsWrittenAtTheCut()
+    {
+        const AudioFormat format = AudioFormat::fromFlag(0);
+        const Programme p = Programme::make(format, 1, 30.0, 0, true);
+        Run run(format);
+        const qint64 cut = 20 * 30000;
+        run.feedWords(p.words, 0, cut);
+        run.engine.setEventCut(0);
+        run.feedWords(p.words, cut, cut + 30000);
+        QVERIFY(run.engine.pendingTrack().pending);
+        QCOMPARE(run.store.rows.size(), 1);
+        const QString base = run.store.rows.first();
+        QCOMPARE(trackAudio(run.dir.path(), base), wordsAsBytes(p.words, 0, cut));
+        QVERIFY(run.host.tracks.empty());
+        QCOMPARE(QDir(run.dir.path()).entryList({QStringLiteral("_*")}, QDir::Files), QStringList());
+
+        const qint64 second = cut + 3 * 30000;
+        run.feedWords(p.words, cut + 30000, second);
+        run.engine.setEventCut(0);
+        run.feedWords(p.words, second, second + 30000);
+        QCOMPARE(run.store.rows.size(), 1);
+        QCOMPARE(trackAudio(run.dir.path(), base), wordsAsBytes(p.words, 0, second));
+
+        run.feedWords(p.words, second + 30000, second + 25 * 30000);
+        QCOMPARE(int(run.host.tracks.size()), 1);
+        const auto& t = run.host.tracks[0];
+        QCOMPARE(t.baseName, base);
+        QCOMPARE(t.endWord, second);
+        MarginFile margin;
+        QVERIFY(MarginFile::read(MarginFile::path(run.dir.path(), t.catalogueId), &margin, nullptr));
+        QCOMPARE(margin.trackDataLength, quint32(second * 2));
+        QCOMPARE(margin.tail, wordsAsBytes(p.words, second, second + run.engine.trailWords()));
+    }
+
     // A running track has no limit but a WAV file has: the splitter cuts before 32-bit sizes wrap.
     void forcedCutBeforeTheRiffLimit()
     {
@@ -256,18 +406,25 @@ private slots:
         QCOMPARE(nested, 1);
         QVERIFY(run.store.rollbacks >= 1);
         QCOMPARE(QDir(run.dir.path()).entryList(QDir::Files), QStringList());
-        QVERIFY(run.engine.pendingTrack().pending);
+        // The failed track waits apart from the store: the next cut starts a track of its own.
+        QCOMPARE(run.engine.tracksSetAside(), 1);
+        QVERIFY(!run.engine.pendingTrack().pending);
         run.store.failEnter = false;
         run.feedWords(p.words, firstPart, qint64(p.words.size()));
         run.finish();
-        QVERIFY(!run.host.tracks.empty());
+        QCOMPARE(run.engine.tracksSetAside(), 0);
+        // Every piece is a track of its own, ending in its pause: none is merged into the failed one.
+        QCOMPARE(int(run.host.tracks.size()), 3);
         qint64 start = 0;
-        for (const auto& t : run.host.tracks) {
+        for (size_t i = 0; i < run.host.tracks.size(); ++i) {
+            const auto& t = run.host.tracks[i];
             QCOMPARE(t.firstWord, start);
+            QVERIFY2(t.endSeconds >= p.pauses[i].first - 0.5 && t.endSeconds <= p.pauses[i].second + 0.5,
+                qPrintable(QStringLiteral("track %1 ends at %2").arg(i + 1).arg(t.endSeconds)));
             QCOMPARE(trackAudio(run.dir.path(), t.baseName), wordsAsBytes(p.words, t.firstWord, t.endWord));
             start = t.endWord;
         }
-        QVERIFY(start >= qint64(p.pauses[2].first * p.wordsPerSecond()) - 30000);
+        QCOMPARE(run.store.rows.size(), 3);
 
         // Files that cannot be written roll the catalogue entry back.
         Run gone(format);
@@ -276,6 +433,94 @@ private slots:
         QVERIFY(gone.store.rollbacks >= 1);
         QCOMPARE(gone.store.rows, QStringList());
         QCOMPARE(gone.host.errors.size(), 1);
+    }
+
+    // A catalogue that keeps failing: every piece still lands in a file of its own in the recording folder,
+    // and the user is told where.
+    void failingCatalogueSetsTracksAside()
+    {
+        const AudioFormat format = AudioFormat::fromFlag(0);
+        const Programme p = Programme::make(format, 3, 9.0, 2.0);
+        Run run(format);
+        run.store.failEnter = true;
+        run.feedWords(p.words, 0, qint64(p.words.size()));
+        run.finish();
+        QCOMPARE(run.engine.tracksSetAside(), 0);
+        QCOMPARE(run.store.rows, QStringList());
+        const QStringList files = QDir(run.dir.path()).entryList({QStringLiteral("*.wav")}, QDir::Files);
+        QCOMPARE(files.size(), 3);
+        const QByteArray all = wordsAsBytes(p.words, 0, qint64(p.words.size()));
+        qint64 bytes = 0;
+        for (const QString& name : files) {
+            QVERIFY2(name.contains(QStringLiteral("(nicht eingetragen)")), qPrintable(name));
+            const QByteArray audio = trackAudio(run.dir.path(), name.chopped(4));
+            QVERIFY(!audio.isEmpty());
+            QVERIFY2(all.indexOf(audio) >= 0, qPrintable(name));
+            bytes += audio.size();
+            QVERIFY2(
+                run.host.errors.join(QLatin1Char('\n')).contains(run.dir.filePath(name)), qPrintable(name));
+        }
+        // Only what follows the last cut and is shorter than the trail is not a track (the file's end rule).
+        QVERIFY(bytes <= all.size() && bytes >= all.size() - 2 * run.engine.trailWords());
+    }
+
+    void stopWritesTheRunningTrack_data()
+    {
+        QTest::addColumn<int>("atStop");
+        QTest::addColumn<bool>("ticked");
+        QTest::addColumn<bool>("written");
+        using AtStop = SplitterEngine::RunSettings::AtStop;
+        QTest::newRow("window, keep box ticked") << int(AtStop::KeepWhenTicked) << true << true;
+        QTest::newRow("window, keep box not ticked") << int(AtStop::KeepWhenTicked) << false << false;
+        QTest::newRow("command line") << int(AtStop::KeepAlways) << false << true;
+    }
+    // Stop ends the running track like a cut: its audio since the last cut is a track with row and margins.
+    void stopWritesTheRunningTrack()
+    {
+        QFETCH(int, atStop);
+        QFETCH(bool, ticked);
+        QFETCH(bool, written);
+        struct KeepBoxHost : RecordingHost
+        {
+            bool keepTrack() const override { return keep; }
+            bool keep = true;
+        };
+        const AudioFormat format = AudioFormat::fromFlag(0);
+        const Programme p = Programme::make(format, 1, 20.0, 0, true);
+        KeepBoxHost host;
+        MemoryTrackStore store;
+        QTemporaryDir dir;
+        ManualClock clock{QDateTime(QDate(2026, 5, 4), QTime(10, 0))};
+        SplitterEngine engine{&host, &store, &clock};
+        SplitterEngine::RunSettings s;
+        s.format = format;
+        s.recordFolder = dir.path();
+        s.noEpg = true;
+        s.startInTrack = true;
+        s.runningTrackAtStop = SplitterEngine::RunSettings::AtStop(atStop);
+        engine.startRun(s);
+        const qint64 cut = 20 * 30000;
+        const qint64 end = 50 * 30000;
+        feed(engine, clock, std::span<const qint16>(p.words).first(size_t(cut)), 340);
+        engine.setEventCut(0);
+        feed(engine, clock, std::span<const qint16>(p.words).subspan(size_t(cut), 30000), 340);
+        host.keep = ticked; // the box of the running track
+        feed(engine, clock,
+            std::span<const qint16>(p.words).subspan(size_t(cut) + 30000, size_t(end - cut) - 30000), 340);
+        stop(engine);
+        QCOMPARE(host.errors, QStringList());
+        QCOMPARE(int(host.tracks.size()), written ? 2 : 1);
+        QCOMPARE(host.tracks[0].endWord, cut);
+        if (written) {
+            const auto& t = host.tracks[1];
+            QCOMPARE(t.firstWord, cut);
+            QCOMPARE(t.endWord, end);
+            QCOMPARE(trackAudio(dir.path(), t.baseName), wordsAsBytes(p.words, cut, end));
+            MarginFile margin;
+            QVERIFY(MarginFile::read(MarginFile::path(dir.path(), t.catalogueId), &margin, nullptr));
+            QCOMPARE(margin.head, wordsAsBytes(p.words, cut - engine.trailWords(), cut));
+            QCOMPARE(store.rows.size(), 2);
+        }
     }
 
     // The sound input going away mid-run ends it like a stop: the track waiting for its trail is written.

@@ -261,7 +261,12 @@ void Aufnahme::buildControls()
     named(m_check2, "Check2");
     m_cmdTrack = new QPushButton(central);
     named(m_cmdTrack, "CmdTrack");
-    connect(m_cmdTrack, &QPushButton::clicked, this, [this] { m_engine.requestManualCut(); });
+    connect(m_cmdTrack, &QPushButton::clicked, this, [this] {
+        m_engine.requestManualCut();
+        // One request at a time: the next poll of the programme information enables the button again.
+        if (!m_engine.noEpg())
+            m_cmdTrack->setEnabled(false);
+    });
     m_cmdRefresh = new QPushButton(central);
     named(m_cmdRefresh, "CmdRefresh");
     connect(m_cmdRefresh, &QPushButton::clicked, this, &Aufnahme::refreshClicked);
@@ -681,8 +686,11 @@ void Aufnahme::startRecording()
         Settings::read(SettingsKeys::Local, eightBit ? SettingsKeys::Lev1 : SettingsKeys::Lev2,
             eightBit ? SettingsKeys::DefaultLev1 : SettingsKeys::DefaultLev2),
         eightBit ? 27 : 7000));
+    // Stop writes the running track when its keep box is ticked.
+    settings.runningTrackAtStop = SplitterEngine::RunSettings::AtStop::KeepWhenTicked;
     static_cast<RecordFolderStore*>(m_store.get())->setFolder(settings.recordFolder);
     m_engine.startRun(settings);
+    m_keptTracks.clear();
     m_check1->setText(RecorderTexts::stopToggle());
     m_mnuDatei->setEnabled(false);
     m_mnuOrdner->setEnabled(false);
@@ -749,14 +757,18 @@ void Aufnahme::stopRecording()
 void Aufnahme::liveStopped()
 {
     m_check1->setEnabled(true);
+    // No more levels come: the bar must not stand at the last one.
+    m_progressBar1->setValue(0);
     if (m_check1->isChecked()) {
         // The capture ended by itself (sound input gone): the usual stop steps run now.
         m_check1->setChecked(false);
         CntTracks();
+        m_warnLabel->setText(RecorderStatus::stopSummary(m_keptTracks, m_recordFolder));
         return;
     }
     m_recording = false;
     CntTracks();
+    m_warnLabel->setText(RecorderStatus::stopSummary(m_keptTracks, m_recordFolder));
     emit recordingStopped();
 }
 
@@ -965,6 +977,11 @@ bool Aufnahme::meterVisible() const
     return isVisible() && !isMinimized();
 }
 
+void Aufnahme::resetEventMarkers()
+{
+    m_naming.resetEventMarkers();
+}
+
 void Aufnahme::meterChanged()
 {
     m_meter->update();
@@ -977,6 +994,7 @@ void Aufnahme::pollEpg()
 
 void Aufnahme::trackWritten(const WrittenTrack& track)
 {
+    m_keptTracks << track.baseName + QStringLiteral(".wav");
     CntTracks();
     emit trackSaved(track.baseName);
 }

@@ -68,6 +68,7 @@ public:
     QSystemTrayIcon* trayIcon() const { return m_tray; }
     // Errors shown during this window's life (also the one of a lost receiver), for the user and tests.
     const QStringList& shownErrors() const { return m_shownErrors; }
+    const QStringList& keptTracks() const { return m_keptTracks; }
 
     // SplitterHost
     TrackDetails trackDetails() const override;
@@ -84,6 +85,7 @@ public:
     bool meterVisible() const override;
     void meterChanged() override;
     void pollEpg() override;
+    void resetEventMarkers() override;
     void trackWritten(const WrittenTrack& track) override;
     void showError(const QString& text) override;
     void releaseRecordToggle() override;
@@ -166,6 +168,8 @@ private:
     bool m_switchingWindow = false;
     bool m_recording = false;
     QStringList m_shownErrors;
+    // The files of the tracks kept in this run, for the summary after Stop.
+    QStringList m_keptTracks;
     QVector<GenreList::Entry> m_genres;
     QPointer<QMessageBox> m_errorBox;
     QTimer m_clock;
