@@ -36,7 +36,9 @@ inline constexpr UserText
     // The answers the command line prints after a question it answered by its options.
     answerYes{u"Ja"},
     answerNo{u"Nein"},
-    answerCancel{u"Abbrechen"};
+    answerCancel{u"Abbrechen"},
+    // The button that confirms a write to the receiver.
+    writeButton{u"Schreiben"};
 // clang-format on
 
 // The notice of the start window: heading, the line below it, the text and the captions of its buttons.

@@ -473,6 +473,29 @@ void Bouquets::dragCleanup(Qt::MouseButtons buttons)
     RefreshBouquetLists();
 }
 
+bool Bouquets::cancelDrag()
+{
+    if (m_treeDrag) {
+        m_treeDrag = false;
+        m_treeDragCancelled = true;
+        setHighlight(nullptr);
+        // The preview moved the node; the tables did not change.
+        LoadBouquetTree();
+        selectNode(m_pressedKey);
+        return true;
+    }
+    if (!m_drag.active())
+        return false;
+    m_drag.end();
+    clearDropHighlight();
+    for (SubBouquet* w : listWindows()) {
+        w->removePlaceholder();
+        w->setHighlight(nullptr);
+    }
+    RefreshBouquetLists();
+    return true;
+}
+
 void Bouquets::afterEdit(int cnr)
 {
     RefreshBouquetLists();
@@ -580,6 +603,9 @@ bool Bouquets::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_tree) {
         if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
             m_ctrl = static_cast<QKeyEvent*>(event)->modifiers() & Qt::ControlModifier;
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape
+            && cancelDrag())
+            return true;
         if (event->type() == QEvent::KeyPress)
             return treeKeyPressed(static_cast<QKeyEvent*>(event));
         return false;
@@ -593,7 +619,8 @@ bool Bouquets::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseMove: {
         auto* mouse = static_cast<QMouseEvent*>(event);
         dragCleanup(mouse->buttons());
-        if ((mouse->buttons() & Qt::LeftButton) && !m_pressedKey.isEmpty() && !m_pendingNew && !m_editing) {
+        if ((mouse->buttons() & Qt::LeftButton) && !m_pressedKey.isEmpty() && !m_pendingNew && !m_editing
+            && !m_treeDragCancelled) {
             mouseMoved(mouse);
             return true;
         }
@@ -640,6 +667,7 @@ bool Bouquets::treeKeyPressed(QKeyEvent* event)
 void Bouquets::mousePressed(QMouseEvent* event)
 {
     m_keyboardMove = false;
+    m_treeDragCancelled = false;
     const QPoint pos = event->position().toPoint();
     QTreeWidgetItem* n = m_tree->itemAt(pos);
     m_ctrl = event->modifiers() & Qt::ControlModifier;
@@ -741,8 +769,13 @@ void Bouquets::treeDragOver(const QPoint& pos)
     setHighlight(dragged);
 }
 
-void Bouquets::mouseReleased(QMouseEvent*)
+void Bouquets::mouseReleased(QMouseEvent* event)
 {
+    // Released beside the tree: the bouquet stays where it was, as an entry released beside every list.
+    if (!m_tree->viewport()->rect().contains(event->position().toPoint())) {
+        cancelDrag();
+        return;
+    }
     bouquetDrop();
 }
 
@@ -819,7 +852,9 @@ bool Bouquets::listDrop(const QPoint& globalPos, bool copy)
     const bool ok = m_drag.dropOnNode(keyOf(n), n->text(0), copy, &newId, &error);
     afterEdit(0);
     if (!ok)
-        QMessageBox::warning(this, windowTitle(), ChannelsTexts::entryNotMoved(error));
+        QMessageBox::warning(this, windowTitle(),
+            ChannelsTexts::entryNotMoved(
+                error, copy && !ListKey::parse(m_drag.source().listKey).isUnassigned()));
     return true;
 }
 
