@@ -15,6 +15,8 @@ inline constexpr UserText
     deleteBouquetQuestion{u"Soll das Bouquet „%1“ gelöscht werden? Seine Sender bleiben in der Senderliste (Fenster Transponder); nur ihre Einträge in diesem Bouquet gehen verloren."},
     // A Ctrl+drag that was refused.
     entryNotCopiedHead{u"Der Sender konnte nicht kopiert werden."},
+    // The tree's Edit menu item for Enter.
+    openListItem{u"Öffnen"},
     // The two roots of the bouquet tree.
     tvRoot{u"TV-Bouquets"},
     radioRoot{u"Radio-Bouquets"},

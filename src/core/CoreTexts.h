@@ -31,6 +31,15 @@ inline constexpr UserText
     helpPageMissing{u"Die Hilfeseite %1 wurde nicht gefunden."},
     helpPageNotOpened{u"Die Hilfeseite konnte nicht im Browser geöffnet werden. Sie liegt hier:\n%1"},
     dataFolderLine{u"Datenordner: %1"},
+    // The system information of the about window, to copy into a question or a bug report.
+    distributionLine{u"Distribution: %1"},
+    kernelLine{u"Kernel: %1 %2"},
+    platformLine{u"Qt-Plattform: %1"},
+    soundServerLine{u"Tondienst: %1"},
+    noSoundServer{u"keiner gefunden"},
+    sizeLine{u"%1: %2 KiB"},
+    copyButton{u"Kopieren"},
+    closeButton{u"Schließen"},
     fileMissing{u"Die Datei %1 gibt es nicht."},
     cannotReadBecause{u"Die Datei %1 kann nicht gelesen werden: %2"},
     // The answers the command line prints after a question it answered by its options.

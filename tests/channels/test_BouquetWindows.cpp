@@ -328,7 +328,9 @@ private slots:
         auto* editor = tree()->viewport()->findChild<QLineEdit*>();
         QVERIFY(editor);
         QCOMPARE(editor->text(), ChannelsTexts::newBouquetName());
-        QVERIFY(m_window->menuAction(QStringLiteral("mnuOptshowEmpty"))->isChecked());
+        // The user's option stays; the new, empty bouquet is shown all the same.
+        QVERIFY(m_window->menuAction(QStringLiteral("mnuOpthideEmpty"))->isChecked());
+        QVERIFY(!m_window->menuAction(QStringLiteral("mnuOptshowEmpty"))->isChecked());
         if (!named) {
             clickNode(QStringLiteral("5t"));
             QCOMPARE(bouquetNames(), before);
@@ -346,6 +348,39 @@ private slots:
         QCOMPARE(n->text(0), QStringLiteral("Lieblings'sender"));
         QCOMPARE(tree()->currentItem(), n);
         QCOMPARE(n->data(0, Bouquets::ImageRole).toInt(), 6);
+        QVERIFY(m_window->menuAction(QStringLiteral("mnuOpthideEmpty"))->isChecked());
+    }
+
+    // The Edit menu names Enter: it opens the list of the selected bouquet.
+    void editMenuOpens()
+    {
+        QAction* open = m_window->menuAction(QStringLiteral("mnu_bouq_open"));
+        QVERIFY(open);
+        QVERIFY(open->text().endsWith(QStringLiteral("\tEnter")));
+        tree()->setCurrentItem(m_window->node(QStringLiteral("3t")));
+        openEditMenu();
+        QVERIFY(open->isEnabled());
+        open->trigger();
+        QVERIFY(m_window->listWindow(QStringLiteral("3t")));
+    }
+
+    // The lists' pop-up menu offers undo and redo, naming the step, as the Edit menus do.
+    void popupUndoes()
+    {
+        SubBouquet* list = openList(QStringLiteral("3t"));
+        QVERIFY(list);
+        const QList<int> before = entryCnrs(3, 1);
+        list->list()->setCurrentRow(0);
+        QTest::keyClick(list->list(), Qt::Key_Down, Qt::ControlModifier);
+        QVERIFY(entryCnrs(3, 1) != before);
+        QMenu* menu = m_window->popup()->mnuBearb();
+        menu->popup(QPoint());
+        QAction* undo = m_window->popup()->findChild<QAction*>(QStringLiteral("mnuUndo"));
+        QVERIFY(undo && undo->isEnabled());
+        QVERIFY(undo->text().contains(QLatin1Char(':')));
+        menu->hide();
+        undo->trigger();
+        QCOMPARE(entryCnrs(3, 1), before);
     }
 
     void renameBouquet()

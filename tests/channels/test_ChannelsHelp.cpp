@@ -3,12 +3,17 @@
 #include "gui/channels/Channels.h"
 #include "gui/channels/SubBouquet.h"
 #include "gui/channels/frmSub.h"
+#include "gui/ui/frmAbout.h"
 #include "tests/channels/ChannelsWindowDriver.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextDocument>
@@ -92,10 +97,38 @@ private slots:
             for (const QString& caption : captionsOf(window))
                 if (!page.contains(caption))
                     missing << window->objectName() + QStringLiteral(": ") + caption;
+        if (const QString dir = qEnvironmentVariable("KANALWERK_SCREENSHOT_DIR"); !dir.isEmpty()) {
+            auto* edit = bouquets->findChild<QMenu*>(QStringLiteral("mnuBearbeiten"));
+            edit->popup(bouquets->mapToGlobal(QPoint(40, 30)));
+            edit->grab().save(dir + QStringLiteral("/bouquets-edit-menu.png"));
+            edit->hide();
+        }
         for (const QString& line : missing)
             qWarning("not on the help page: %s", qPrintable(line));
         QVERIFY(missing.isEmpty());
         delete bouquets;
+    }
+
+    // The about box's system information: a text to copy with the system, the platform and the data folder.
+    void aboutBoxShowsSystemInformation()
+    {
+        frmAbout about;
+        about.show();
+        auto* button = about.findChild<QPushButton*>(QStringLiteral("cmdSysInfo"));
+        QVERIFY(button && button->isEnabled());
+        button->click();
+        auto* window = about.findChild<QDialog*>(QStringLiteral("frmSysInfo"));
+        QVERIFY(window && window->isVisible());
+        const QString text = window->findChild<QPlainTextEdit*>(QStringLiteral("txtSysInfo"))->toPlainText();
+        for (const char* line : {"Distribution: ", "Kernel: ", "Qt-Plattform: offscreen",
+                 "Tondienst: ", "Datenordner: ", "dbox.mdb: "})
+            QVERIFY2(text.contains(QString::fromUtf8(line)), line);
+        if (const QString dir = qEnvironmentVariable("KANALWERK_SCREENSHOT_DIR"); !dir.isEmpty()) {
+            about.grab().save(dir + QStringLiteral("/about.png"));
+            window->grab().save(dir + QStringLiteral("/system-information.png"));
+        }
+        window->findChild<QPushButton*>(QStringLiteral("cmdCopy"))->click();
+        QCOMPARE(QGuiApplication::clipboard()->text(), text);
     }
 };
 

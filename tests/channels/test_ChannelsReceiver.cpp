@@ -135,6 +135,7 @@ private:
                 return;
             }
             question = box->text();
+            screenshot(box, "write-confirmation");
             for (QAbstractButton* button : box->buttons())
                 buttons << button->text();
             if (m_answer == QLatin1String("escape"))
@@ -268,6 +269,21 @@ private slots:
         QVERIFY(m_window->menuAction(QStringLiteral("mnuEditBouquets"))->isEnabled());
         clickRow(2);
         screenshot(m_window, "Channels-after-get");
+    }
+
+    // A get with no service type chosen yet shows all services and offers the Edit menu.
+    void getChoosesAServiceType()
+    {
+        Simulator sim;
+        QVERIFY(sim.startAsReceiver({QStringLiteral("--setmode-delay"), QStringLiteral("0")}));
+        child<QComboBox>(m_window, QStringLiteral("Typfeld"))->setCurrentIndex(-1);
+        MessageBoxResponder responder(QMessageBox::Yes);
+        m_window->menuAction(QStringLiteral("mnuXferDBoxGet"))->trigger();
+        QCoreApplication::processEvents();
+        auto* type = child<QComboBox>(m_window, QStringLiteral("Typfeld"));
+        QCOMPARE(type->currentIndex(), type->count() - 1);
+        QVERIFY(grid()->model()->rowCount() > 0);
+        QVERIFY(m_window->findChild<QMenu*>(QStringLiteral("mnuBearbeiten"))->menuAction()->isEnabled());
     }
 
     void getRealFilesFromReceiver()

@@ -113,8 +113,11 @@ Bouquets::~Bouquets()
 
 frmSub* Bouquets::popup()
 {
-    if (!m_popup)
+    if (!m_popup) {
         m_popup = new frmSub(this);
+        // The lists have no menu bar: their pop-up menu takes changes back as the Edit menus do.
+        m_workbench.addUndoActions(m_popup, m_popup->mnuBearb(), {});
+    }
     return m_popup;
 }
 
@@ -174,6 +177,14 @@ void Bouquets::buildMenus()
     QAction* add = m.action(m_editMenu, QStringLiteral("mnu_bouq_new"), caption(Menu::NewBouquet), true);
     add->setShortcut(Qt::Key_Insert);
     connect(add, &QAction::triggered, this, &Bouquets::newBouquet);
+    // Enter is handled by the tree itself (treeKeyPressed); the menu names it.
+    QAction* open = m.action(m_editMenu, QStringLiteral("mnu_bouq_open"),
+        ChannelsTexts::openListItem() + QStringLiteral("\tEnter"));
+    connect(open, &QAction::triggered, this, [this] {
+        if (QTreeWidgetItem* n = m_tree->currentItem(); n && !isRoot(n) && !listWindow(keyOf(n)))
+            GetChannels(n->text(0), keyOf(n));
+    });
+    m_editMenu->insertAction(add, open);
     QAction* rename = m.action(m_editMenu, QStringLiteral("mnu_bouq_ren"), caption(Menu::RenameBouquet));
     rename->setShortcut(Qt::Key_F2);
     connect(rename, &QAction::triggered, this, &Bouquets::renameBouquet);
@@ -230,6 +241,7 @@ void Bouquets::bindTreeKeys()
 
 void Bouquets::setHideEmpty(bool hide)
 {
+    m_keptEmpty.clear();
     menuAction(QStringLiteral("mnuOpthideEmpty"))->setChecked(hide);
     menuAction(QStringLiteral("mnuOptshowEmpty"))->setChecked(!hide);
     BusyCursor busy;
@@ -247,6 +259,8 @@ void Bouquets::editMenuOpening()
     const bool bouquet = isBouquetNode(m_tree->currentItem());
     menuAction(QStringLiteral("mnu_bouq_del"))->setEnabled(bouquet);
     menuAction(QStringLiteral("mnu_bouq_ren"))->setEnabled(bouquet);
+    QTreeWidgetItem* current = m_tree->currentItem();
+    menuAction(QStringLiteral("mnu_bouq_open"))->setEnabled(current && !isRoot(current));
 }
 
 void Bouquets::clearDatabase()
@@ -337,9 +351,10 @@ void Bouquets::LoadBouquetTree()
         const QChar letter = kind == 0 ? QLatin1Char('t') : QLatin1Char('r');
         for (const BouquetTables::Summary& b : std::as_const(summaries)) {
             const int entries = kind == 0 ? b.tvEntries : b.radioEntries;
-            if (hide && entries == 0)
+            const QString key = QString::number(b.number) + letter;
+            if (hide && entries == 0 && key != m_keptEmpty)
                 continue;
-            addNode(roots[kind], QString::number(b.number) + letter, b.name, entries > 0 ? 2 : 6, tag);
+            addNode(roots[kind], key, b.name, entries > 0 ? 2 : 6, tag);
         }
     }
     for (int kind = 0; kind < 2; ++kind)
@@ -360,9 +375,11 @@ void Bouquets::entriesChanged()
     bool sameNodes = true;
     for (int kind = 0; kind < 2 && sameNodes; ++kind) {
         QStringList expected, present;
-        for (const BouquetTables::Summary& b : std::as_const(summaries))
-            if (!hide || (kind == 0 ? b.tvEntries : b.radioEntries) > 0)
-                expected << QString::number(b.number) + (kind == 0 ? QLatin1Char('t') : QLatin1Char('r'));
+        for (const BouquetTables::Summary& b : std::as_const(summaries)) {
+            const QString key = QString::number(b.number) + (kind == 0 ? QLatin1Char('t') : QLatin1Char('r'));
+            if (!hide || (kind == 0 ? b.tvEntries : b.radioEntries) > 0 || key == m_keptEmpty)
+                expected << key;
+        }
         QTreeWidgetItem* root = m_tree->topLevelItem(kind);
         for (int i = 0; i < root->childCount(); ++i)
             if (isBouquetNode(root->child(i)))
@@ -904,8 +921,6 @@ void Bouquets::newBouquet()
     m_pendingKey = QString::number(counters.nextBouquetNumber) + kind;
     QTreeWidgetItem* n = addNode(parent, m_pendingKey, ChannelsTexts::newBouquetName(), 6,
         kind == QLatin1String("t") ? QStringLiteral("TV") : QStringLiteral("Radio"), index);
-    menuAction(QStringLiteral("mnuOpthideEmpty"))->setChecked(false);
-    menuAction(QStringLiteral("mnuOptshowEmpty"))->setChecked(true);
     m_tree->setCurrentItem(n);
     m_pendingNew = true;
     m_editing = true;
@@ -952,6 +967,7 @@ void Bouquets::labelEditEnded(int hint)
             BusyCursor busy;
             ok = BouquetOperations().InsertBouquet(name, position, &number, &error);
             if (ok) {
+                m_keptEmpty = QString::number(number) + kind;
                 for (SubBouquet* w : listWindows()) {
                     const ListKey key = ListKey::parse(w->listKey());
                     if (!key.isUnassigned() && key.number() >= number)

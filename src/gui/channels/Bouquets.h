@@ -120,6 +120,8 @@ private:
     // A cancelled bouquet drag starts again only with the next press.
     bool m_treeDragCancelled = false;
     bool m_pendingNew = false;
+    // A bouquet just made stays in sight while it is empty, whatever the option says.
+    QString m_keptEmpty;
     QString m_pendingKey;
     int m_lastCode = -1;
     int m_lastY = 0;
