@@ -54,6 +54,7 @@ const auto EntryCopySource = QStringLiteral("SELECT CNr, serviceID, name, tsid, 
                                             "service FROM Channel_Bouquets WHERE ID = ?");
 const auto ServiceInBouquet
     = QStringLiteral("SELECT count(*) FROM Channel_Bouquets WHERE Bouquet = ? AND CNr = ? AND service = ?");
+const auto BouquetName = QStringLiteral("SELECT name FROM Bouquets WHERE ID = ?");
 const auto DeleteEntry = QStringLiteral("DELETE FROM Channel_Bouquets WHERE ID = ?");
 
 const auto Savepoint = QStringLiteral("SAVEPOINT bouquet_operation");
@@ -406,15 +407,19 @@ bool BouquetOperations::placeEntry(
         if (!selectOne(EntryBouquet, {sourceId}, &row))
             return false;
         sourceBouquet = row.value(0).toInt();
-        if (copy) {
-            // The copy is a new entry of the same service at the end, which then moves into place.
-            if (!selectOne(EntryCopySource, {sourceId}, &row))
-                return false;
-            QVariantList present;
-            if (!selectOne(ServiceInBouquet, {target, row.value(0), row.value(7)}, &present))
+        if (!selectOne(EntryCopySource, {sourceId}, &row))
+            return false;
+        // Neither a copy nor a move into another bouquet may list a service twice there.
+        if (copy || sourceBouquet != target) {
+            QVariantList present, bouquet;
+            if (!selectOne(ServiceInBouquet, {target, row.value(0), row.value(7)}, &present)
+                || !selectOne(BouquetName, {target}, &bouquet))
                 return false;
             if (present.value(0).toInt() > 0)
-                return refuse(ChannelsTexts::alreadyInBouquet(source.text, reference.caption));
+                return refuse(ChannelsTexts::alreadyInBouquet(source.text, bouquet.value(0).toString()));
+        }
+        if (copy) {
+            // The copy is a new entry of the same service at the end, which then moves into place.
             sourceId = ++m_entryCount;
             sourceBouquet = target;
             if (!exec(InsertEntry,

@@ -37,7 +37,8 @@ public:
     // into the bouquet of the reference's list key. From an unassigned list ("5000t"/"5000r") a new entry
     // for the service (source id = CNr, name = source text) is created first. A reference id of 0 means
     // "no entry follows" (FindFollowingEntry found none): the entry goes after all entries.
-    // Refused, with nothing changed, when the result would break a bouquet's run.
+    // Refused, with nothing changed, when the result would break a bouquet's run, or when the entry comes
+    // from another bouquet and the target bouquet already lists its service (no duplicates).
     // `entryId` receives the entry's new ID.
     // An id that no longer names the service the list showed (source.cnr, reference.cnr) in the list's
     // bouquet is refused: the window showed an older state of the tables.

@@ -12,7 +12,11 @@ namespace ChannelsTexts {
 // clang-format off
 // A bouquet is gone for good once deleted: the question before it.
 inline constexpr UserText
-    deleteBouquetQuestion{u"Soll das Bouquet „%1“ mit allen seinen Sendern gelöscht werden?"},
+    deleteBouquetQuestion{u"Soll das Bouquet „%1“ gelöscht werden? Seine Sender bleiben in der Senderliste (Fenster Transponder); nur ihre Einträge in diesem Bouquet gehen verloren."},
+    // A Ctrl+drag that was refused.
+    entryNotCopiedHead{u"Der Sender konnte nicht kopiert werden."},
+    // The tree's Edit menu item for Enter.
+    openListItem{u"Öffnen"},
     // The two roots of the bouquet tree.
     tvRoot{u"TV-Bouquets"},
     radioRoot{u"Radio-Bouquets"},
@@ -57,10 +61,11 @@ inline constexpr UserText
     bouquetsTitle{u"Bouquets"};
 // clang-format on
 
-// "The entry could not be moved" with the reason below it.
-inline QString entryNotMoved(const QString& error)
+// "The entry could not be moved" (or copied) with the reason below it.
+inline QString entryNotMoved(const QString& error, bool copy = false)
 {
-    return TextTable::text(TextTable::dbBouquet, 10) + QLatin1Char('\n') + error;
+    return (copy ? entryNotCopiedHead() : TextTable::text(TextTable::dbBouquet, 10)) + QLatin1Char('\n')
+        + error;
 }
 
 // Items of text 0 of group dbBouquets: the menu captions of the bouquet window.

@@ -31,6 +31,15 @@ inline constexpr UserText
     helpPageMissing{u"Die Hilfeseite %1 wurde nicht gefunden."},
     helpWindowTitle{u"Kanalwerk – Hilfe"},
     dataFolderLine{u"Datenordner: %1"},
+    // The system information of the about window, to copy into a question or a bug report.
+    distributionLine{u"Distribution: %1"},
+    kernelLine{u"Kernel: %1 %2"},
+    platformLine{u"Qt-Plattform: %1"},
+    soundServerLine{u"Tondienst: %1"},
+    noSoundServer{u"keiner gefunden"},
+    sizeLine{u"%1: %2 KiB"},
+    copyButton{u"Kopieren"},
+    closeButton{u"Schließen"},
     fileMissing{u"Die Datei %1 gibt es nicht."},
     cannotReadBecause{u"Die Datei %1 kann nicht gelesen werden: %2"},
     // The answers the command line prints after a question it answered by its options.
@@ -38,7 +47,9 @@ inline constexpr UserText
     answerNo{u"Nein"},
     answerCancel{u"Abbrechen"},
     // The folder, then the file that could not be written completely.
-    diskFull{u"Kein Platz mehr auf dem Datenträger von %1: %2 ließ sich nicht vollständig schreiben und wurde verworfen. Schaffen Sie dort Platz und versuchen Sie es noch einmal."};
+    diskFull{u"Kein Platz mehr auf dem Datenträger von %1: %2 ließ sich nicht vollständig schreiben und wurde verworfen. Schaffen Sie dort Platz und versuchen Sie es noch einmal."},
+    // The button that confirms a write to the receiver.
+    writeButton{u"Schreiben"};
 // clang-format on
 
 // The notice of the start window: heading, the line below it, the text and the captions of its buttons.

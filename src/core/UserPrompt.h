@@ -20,12 +20,14 @@ public:
         No,
         Cancel
     };
-    // The buttons of a question. OK answers Yes.
+    // The buttons of a question. OK answers Yes. WriteCancel: "Schreiben" answers Yes, "Abbrechen" (also
+    // Escape and the close button) Cancel.
     enum class Buttons
     {
         YesNoCancel,
         OkCancel,
-        YesNo
+        YesNo,
+        WriteCancel
     };
 
     virtual ~UserPrompt() = default;

@@ -174,14 +174,18 @@ bool ReceiverCommands::writeToReceiver(
             dryRunDone = true;
             return false;
         }
-        text += QLatin1Char('\n') + ReceiverTexts::backupKept(folder);
         if (!options.confirm) {
-            prompt.message(UserPrompt::Icon::Information, text);
+            prompt.message(
+                UserPrompt::Icon::Information, text + QLatin1Char('\n') + ReceiverTexts::backupKept(folder));
             return true;
         }
-        return prompt.ask(UserPrompt::Icon::Question,
-                   text + QStringLiteral("\n\n") + ZapitTexts::confirmUpload(),
-                   ZapitTexts::exportServicesTitle(), UserPrompt::Buttons::OkCancel)
+        // Nothing changed: written only when the user asks for it anyway.
+        const QString question = changes.isEmpty() && problem.isEmpty()
+            ? QString(text + QStringLiteral("\n\n") + ZapitTexts::writeAnyway())
+            : QString(text + QLatin1Char('\n') + ReceiverTexts::backupKept(folder) + QStringLiteral("\n\n")
+                + ZapitTexts::confirmUpload());
+        return prompt.ask(UserPrompt::Icon::Question, question, ZapitTexts::exportServicesTitle(),
+                   UserPrompt::Buttons::WriteCancel)
             == UserPrompt::Answer::Yes;
     };
     steps.upload = [&receiver, zapit](const QString& localPath, const QString& remoteName) {

@@ -8,6 +8,8 @@
 #include <QHash>
 #include <QMap>
 
+#include <algorithm>
+
 namespace {
 // Service key: network, transport stream and service id, as the receiver tells services apart.
 using Services = QMap<QString, QString>;
@@ -115,24 +117,39 @@ QStringList ZapitDiff::changes(const Files& before, const Files& after, QString*
     }
 
     const QStringList oldNames = names(oldBouquets), newNames = names(newBouquets);
+    // A bouquet that lost its name at the place where another one gained a new name was renamed.
+    QHash<QString, QString> renamed; // new name -> old name
+    for (qsizetype i = 0; i < std::min(oldNames.size(), newNames.size()); ++i)
+        if (!newNames.contains(oldNames.at(i)) && !oldNames.contains(newNames.at(i)))
+            renamed.insert(newNames.at(i), oldNames.at(i));
+    const auto oldNameOf = [&renamed](const QString& name) { return renamed.value(name, name); };
     for (const QString& name : newNames)
-        if (!oldNames.contains(name))
+        if (renamed.contains(name))
+            out << ZapitTexts::bouquetRenamed(renamed.value(name), name);
+    for (const QString& name : newNames)
+        if (!oldNames.contains(name) && !renamed.contains(name))
             out << ZapitTexts::bouquetAdded(name);
+    const QStringList renamedOld = renamed.values();
     for (const QString& name : oldNames)
-        if (!newNames.contains(name))
+        if (!newNames.contains(name) && !renamedOld.contains(name))
             out << ZapitTexts::bouquetRemoved(name);
     QStringList keptOld, keptNew;
     for (const QString& name : oldNames)
-        if (newNames.contains(name))
+        if (newNames.contains(name) || renamedOld.contains(name))
             keptOld << name;
     for (const QString& name : newNames)
-        if (oldNames.contains(name))
-            keptNew << name;
-    if (keptOld != keptNew)
-        out << ZapitTexts::bouquetsReordered(keptNew.join(QStringLiteral(", ")));
+        if (oldNames.contains(oldNameOf(name)))
+            keptNew << oldNameOf(name);
+    if (keptOld != keptNew) {
+        QStringList order;
+        for (const QString& name : newNames)
+            if (oldNames.contains(oldNameOf(name)))
+                order << name;
+        out << ZapitTexts::bouquetsReordered(order.join(QStringLiteral(", ")));
+    }
 
     for (const Bouquet& fresh : newBouquets) {
-        const qsizetype index = oldNames.indexOf(fresh.name);
+        const qsizetype index = oldNames.indexOf(oldNameOf(fresh.name));
         if (index < 0)
             continue;
         const QStringList& was = oldBouquets.at(index).entries;

@@ -17,12 +17,14 @@ inline constexpr UserText
     serviceRenamed{u"Sender umbenannt: „%1“ → „%2“"},
     bouquetAdded{u"Bouquet neu: „%1“"},
     bouquetRemoved{u"Bouquet entfernt: „%1“"},
+    bouquetRenamed{u"Bouquet umbenannt: „%1“ → „%2“"},
     bouquetsReordered{u"Bouquets neu geordnet: %1"},
-    entriesChanged{u"Bouquet „%1“: %2 Einträge neu, %3 entfernt"},
-    entriesMoved{u"Bouquet „%1“: %2 Einträge verschoben"},
+    entriesChangedLine{u"Bouquet „%1“: %2 neu, %3 entfernt"},
+    entriesMovedLine{u"Bouquet „%1“: %2 verschoben"},
     noChanges{u"Keine Änderungen gegenüber den Dateien auf der DBox."},
     changesHeading{u"Das Schreiben ändert auf der DBox:"},
     confirmUpload{u"Sollen die Dateien jetzt auf die DBox geschrieben werden?"},
+    writeAnyway{u"Es wird nichts geschrieben. Wählen Sie „Schreiben“, um die Dateien trotzdem neu auf die DBox zu schreiben."},
     // Why a zapit file could not be read.
     isFolder{u"%1 ist ein Ordner, keine Datei."},
     noReadPermission{u"Keine Berechtigung, die Datei %1 zu lesen."},
@@ -31,6 +33,20 @@ inline constexpr UserText
     downloadTitle{u"Download"},
     importTitle{u"Import"};
 // clang-format on
+
+// "1 Eintrag", "2 Einträge".
+inline QString entryCount(qsizetype n)
+{
+    return QString::number(n) + (n == 1 ? QStringLiteral(" Eintrag") : QStringLiteral(" Einträge"));
+}
+inline QString entriesChanged(const QString& bouquet, qsizetype added, qsizetype removed)
+{
+    return entriesChangedLine(bouquet, entryCount(added), QString::number(removed));
+}
+inline QString entriesMoved(const QString& bouquet, qsizetype moved)
+{
+    return entriesMovedLine(bouquet, entryCount(moved));
+}
 
 // Label of the undoable step of an import: the files from the receiver, or the chosen file.
 inline QString importStep(bool fromReceiver, const QString& file)

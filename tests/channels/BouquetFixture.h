@@ -108,7 +108,10 @@ inline bool load(const QString& notation, QString* error = nullptr)
         for (const QString& token : tokens.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
             const int kind = token.startsWith(QLatin1Char('t')) ? 1 : 2;
             const int cnr = token.mid(1).toInt();
-            if (!addService(cnr, kind, serviceName(cnr)))
+            // A service listed in two bouquets (or twice in one) is one service.
+            const bool known
+                = number(QStringLiteral("SELECT count(*) FROM Channels WHERE CNr = ?"), {cnr}) > 0;
+            if (!known && !addService(cnr, kind, serviceName(cnr)))
                 return false;
             if (!unassigned
                 && !exec(QStringLiteral("INSERT INTO Channel_Bouquets (ID, CNr, Bouquet, serviceID, name, "

@@ -1,6 +1,7 @@
 #include "channels/BouquetCommands.h"
 #include "channels/BouquetOperations.h"
 #include "channels/BouquetTables.h"
+#include "channels/ChannelsTexts.h"
 #include "channels/ListKey.h"
 #include "db/Schema.h"
 #include "tests/channels/BouquetFixture.h"
@@ -313,6 +314,13 @@ void TestBouquetOperations::operations_data()
     QTest::newRow("copy where it already is") << "A:t1 t2|B:t3"
                                               << "copy 1 after 2"
                                               << "error";
+    // A plain move never makes a duplicate either: refused as the copy is.
+    QTest::newRow("move into a bouquet that holds it") << "A:t1 t2|B:t3 t1"
+                                                       << "entry 1 after 3"
+                                                       << "duplicate";
+    QTest::newRow("move within a bouquet that holds it twice") << "A:t1 t2 t1|B:t3"
+                                                               << "entry 1 after 2"
+                                                               << "A:t2 t1 t1|B:t3";
 
     // An id that names another service than the window showed: the window is older than the tables.
     QTest::newRow("remove, id names another service") << "A:t1 t2|B:t3"
@@ -346,10 +354,13 @@ void TestBouquetOperations::operations()
 
     BouquetOperations operations;
     const bool ok = apply(step, &error, operations);
-    if (expected == QLatin1String("error") || expected == QLatin1String("stale")) {
+    if (expected == QLatin1String("error") || expected == QLatin1String("stale")
+        || expected == QLatin1String("duplicate")) {
         QVERIFY(!ok);
         QVERIFY(!error.isEmpty());
         QCOMPARE(error.contains(QStringLiteral("veralteten Stand")), expected == QLatin1String("stale"));
+        if (expected == QLatin1String("duplicate"))
+            QCOMPARE(error, ChannelsTexts::alreadyInBouquet(serviceName(1), QStringLiteral("B")));
         QCOMPARE(snapshot(), before);
         return;
     }

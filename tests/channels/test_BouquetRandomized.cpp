@@ -160,7 +160,9 @@ void TestBouquetRandomized::randomSteps()
         QList<Bouquet> expected = m_model;
         // Now and then a statement in the middle fails; the operation must leave no trace.
         const bool inject = step % 40 == 0;
-        const QString before = inject ? snapshot() : QString();
+        // A move into another bouquet that already lists the service is refused and changes nothing.
+        bool duplicate = false;
+        QString before = inject ? snapshot() : QString();
         if (inject)
             operations.setFailingStatement(2 + random.bounded(6));
 
@@ -230,6 +232,12 @@ void TestBouquetRandomized::randomSteps()
             }
             const int target = random.bounded(count);
             const ListKey key(target + 1, ListKey::Kind(entry.serv));
+            if (!fromFree && source.listKey != key.toString()) {
+                for (const Entry& e : m_model.at(target).entries)
+                    duplicate = duplicate || (e.cnr == entry.cnr && e.serv == entry.serv);
+            }
+            if (duplicate && before.isEmpty())
+                before = snapshot();
             QList<int>
                 listPositions; // positions in the target bouquet of the list's entries, before the move
             for (int i = 0; i < m_model.at(target).entries.size(); ++i) {
@@ -271,6 +279,13 @@ void TestBouquetRandomized::randomSteps()
             }
         }
 
+        if (duplicate) {
+            operations.setFailingStatement(0);
+            QVERIFY2(!ok, qPrintable(QStringLiteral("step %1 (%2) made a duplicate").arg(step).arg(what)));
+            QVERIFY2(snapshot() == before,
+                qPrintable(QStringLiteral("step %1 (%2) refused but left traces").arg(step).arg(what)));
+            continue;
+        }
         if (inject) {
             operations.setFailingStatement(0);
             if (!ok) {

@@ -328,7 +328,9 @@ private slots:
         auto* editor = tree()->viewport()->findChild<QLineEdit*>();
         QVERIFY(editor);
         QCOMPARE(editor->text(), ChannelsTexts::newBouquetName());
-        QVERIFY(m_window->menuAction(QStringLiteral("mnuOptshowEmpty"))->isChecked());
+        // The user's option stays; the new, empty bouquet is shown all the same.
+        QVERIFY(m_window->menuAction(QStringLiteral("mnuOpthideEmpty"))->isChecked());
+        QVERIFY(!m_window->menuAction(QStringLiteral("mnuOptshowEmpty"))->isChecked());
         if (!named) {
             clickNode(QStringLiteral("5t"));
             QCOMPARE(bouquetNames(), before);
@@ -346,6 +348,39 @@ private slots:
         QCOMPARE(n->text(0), QStringLiteral("Lieblings'sender"));
         QCOMPARE(tree()->currentItem(), n);
         QCOMPARE(n->data(0, Bouquets::ImageRole).toInt(), 6);
+        QVERIFY(m_window->menuAction(QStringLiteral("mnuOpthideEmpty"))->isChecked());
+    }
+
+    // The Edit menu names Enter: it opens the list of the selected bouquet.
+    void editMenuOpens()
+    {
+        QAction* open = m_window->menuAction(QStringLiteral("mnu_bouq_open"));
+        QVERIFY(open);
+        QVERIFY(open->text().endsWith(QStringLiteral("\tEnter")));
+        tree()->setCurrentItem(m_window->node(QStringLiteral("3t")));
+        openEditMenu();
+        QVERIFY(open->isEnabled());
+        open->trigger();
+        QVERIFY(m_window->listWindow(QStringLiteral("3t")));
+    }
+
+    // The lists' pop-up menu offers undo and redo, naming the step, as the Edit menus do.
+    void popupUndoes()
+    {
+        SubBouquet* list = openList(QStringLiteral("3t"));
+        QVERIFY(list);
+        const QList<int> before = entryCnrs(3, 1);
+        list->list()->setCurrentRow(0);
+        QTest::keyClick(list->list(), Qt::Key_Down, Qt::ControlModifier);
+        QVERIFY(entryCnrs(3, 1) != before);
+        QMenu* menu = m_window->popup()->mnuBearb();
+        menu->popup(QPoint());
+        QAction* undo = m_window->popup()->findChild<QAction*>(QStringLiteral("mnuUndo"));
+        QVERIFY(undo && undo->isEnabled());
+        QVERIFY(undo->text().contains(QLatin1Char(':')));
+        menu->hide();
+        undo->trigger();
+        QCOMPARE(entryCnrs(3, 1), before);
     }
 
     void renameBouquet()
@@ -433,6 +468,83 @@ private slots:
         QTest::mouseRelease(viewport, Qt::LeftButton, {}, nodePoint(QStringLiteral("5t")));
         QCOMPARE(bouquetNames(), before);
         QCOMPARE(describe(), snapshotBefore);
+    }
+
+    // A bouquet drag ends without a move when released beside the tree or after Escape.
+    void bouquetDragCancelled_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("released beside the tree") << "beside";
+        QTest::newRow("released over a list window") << "list";
+        QTest::newRow("Escape, released on a bouquet") << "escape";
+    }
+
+    void bouquetDragCancelled()
+    {
+        QFETCH(QString, how);
+        SubBouquet* list = nullptr;
+        if (how == QLatin1String("list")) {
+            list = openList(QStringLiteral("7t"));
+            QVERIFY(list);
+            list->setGeometry(m_window->frameGeometry().right() + 20, 10, 220, 400);
+        }
+        const QString before = describe();
+        const QStringList keys = childKeys(QStringLiteral("a3"));
+        QWidget* viewport = tree()->viewport();
+        QTest::mousePress(viewport, Qt::LeftButton, {}, nodePoint(QStringLiteral("3t")));
+        for (const char* key : {"4t", "5t"})
+            QTest::mouseMove(viewport, nodePoint(QLatin1String(key)));
+        QVERIFY(childKeys(QStringLiteral("a3")) != keys);
+        QPoint release = nodePoint(QStringLiteral("5t"));
+        if (how == QLatin1String("beside"))
+            release = viewport->mapFromGlobal(QPoint(20, m_window->frameGeometry().bottom() + 40));
+        else if (how == QLatin1String("list"))
+            release = across(viewport, list->list()->viewport(), itemPoint(list, 1));
+        else
+            QTest::keyClick(tree(), Qt::Key_Escape);
+        QTest::mouseMove(viewport, release);
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, release);
+        QCOMPARE(describe(), before);
+        QCOMPARE(childKeys(QStringLiteral("a3")), keys);
+        QCOMPARE(m_window->node(QStringLiteral("3t"))->text(0), QStringLiteral("Lifestyle-Culture"));
+    }
+
+    // Escape during a drag of an entry: released over another place of its own list, over another list
+    // or over a bouquet of the tree, nothing moves and every list shows the tables' order.
+    void entryDragEscaped_data()
+    {
+        QTest::addColumn<QString>("over");
+        QTest::newRow("own list") << "own";
+        QTest::newRow("other list") << "other";
+        QTest::newRow("tree node") << "tree";
+    }
+
+    void entryDragEscaped()
+    {
+        QFETCH(QString, over);
+        SubBouquet* from = openList(QStringLiteral("3t"));
+        SubBouquet* other = openList(QStringLiteral("7t"), Qt::ControlModifier);
+        QVERIFY(from && other);
+        arrange(from, other);
+        const QString before = describe();
+        const QStringList fromTexts = itemTexts(from), otherTexts = itemTexts(other);
+        QList<std::pair<QWidget*, std::function<QPoint()>>> path;
+        if (over == QLatin1String("tree")) {
+            path.append({tree()->viewport(), [this] { return nodePoint(QStringLiteral("7t")); }});
+        } else {
+            SubBouquet* target = over == QLatin1String("own") ? from : other;
+            path.append({target->list()->viewport(), [target] { return itemPoint(target, 1); }});
+            path.append({target->list()->viewport(), [target] { return itemPoint(target, 2); }});
+        }
+        dragItem(from, 0, path, [&] { QTest::keyClick(from->list(), Qt::Key_Escape); });
+        QCOMPARE(describe(), before);
+        QCOMPARE(itemTexts(from), fromTexts);
+        QCOMPARE(itemTexts(other), otherTexts);
+        for (SubBouquet* w : {from, other}) {
+            QVERIFY(w->placeholder() == nullptr);
+            for (int i = 0; i < w->list()->count(); ++i)
+                QCOMPARE(w->list()->item(i)->foreground(), QBrush());
+        }
     }
 
     void bouquetDropRefused_data()

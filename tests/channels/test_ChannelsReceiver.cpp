@@ -1,5 +1,7 @@
 #include "channels/ChannelsTexts.h"
 #include "core/AppState.h"
+#include "core/CoreTexts.h"
+#include "core/TextTable.h"
 #include "db/Database.h"
 #include "gui/channels/Channels.h"
 #include "gui/receiver/ReceiverWindowCommands.h"
@@ -14,6 +16,7 @@
 #include "tests/support/Simulator.h"
 #include "zapit/ZapitTexts.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QComboBox>
 #include <QDomDocument>
@@ -96,6 +99,57 @@ private:
                             names << ch.attribute(QStringLiteral("name"));
         return names;
     }
+
+    // Answers the write confirmation as told (Escape, the close button, Enter or "Schreiben") and every
+    // other message box with its default button; records the confirmation's text and buttons.
+    class WriteConfirmation
+    {
+    public:
+        explicit WriteConfirmation(QString answer)
+            : m_answer(std::move(answer))
+        {
+            QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] { poll(); });
+            m_timer.start(20);
+        }
+        QString question;
+        QStringList buttons;
+        QStringList others;
+
+    private:
+        void poll()
+        {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            QAbstractButton* write = nullptr;
+            for (QAbstractButton* button : box->buttons())
+                if (button->text() == CoreTexts::writeButton())
+                    write = button;
+            if (!write || !question.isEmpty()) {
+                others << box->text();
+                if (QAbstractButton* button
+                    = box->defaultButton() ? box->defaultButton() : box->escapeButton())
+                    button->click();
+                else
+                    box->done(0);
+                return;
+            }
+            question = box->text();
+            screenshot(box, "write-confirmation");
+            for (QAbstractButton* button : box->buttons())
+                buttons << button->text();
+            if (m_answer == QLatin1String("escape"))
+                QTest::keyClick(box, Qt::Key_Escape);
+            else if (m_answer == QLatin1String("close"))
+                box->close();
+            else if (m_answer == QLatin1String("enter"))
+                QTest::keyClick(box, Qt::Key_Return);
+            else
+                write->click();
+        }
+        QString m_answer;
+        QTimer m_timer;
+    };
 
 private slots:
 
@@ -217,6 +271,21 @@ private slots:
         screenshot(m_window, "Channels-after-get");
     }
 
+    // A get with no service type chosen yet shows all services and offers the Edit menu.
+    void getChoosesAServiceType()
+    {
+        Simulator sim;
+        QVERIFY(sim.startAsReceiver({QStringLiteral("--setmode-delay"), QStringLiteral("0")}));
+        child<QComboBox>(m_window, QStringLiteral("Typfeld"))->setCurrentIndex(-1);
+        MessageBoxResponder responder(QMessageBox::Yes);
+        m_window->menuAction(QStringLiteral("mnuXferDBoxGet"))->trigger();
+        QCoreApplication::processEvents();
+        auto* type = child<QComboBox>(m_window, QStringLiteral("Typfeld"));
+        QCOMPARE(type->currentIndex(), type->count() - 1);
+        QVERIFY(grid()->model()->rowCount() > 0);
+        QVERIFY(m_window->findChild<QMenu*>(QStringLiteral("mnuBearbeiten"))->menuAction()->isEnabled());
+    }
+
     void getRealFilesFromReceiver()
     {
         Simulator sim;
@@ -312,6 +381,58 @@ private slots:
         QVERIFY(content.startsWith("<?xml"));
         if (tag != QLatin1String("3"))
             QVERIFY(content.contains(tag == QLatin1String("1") ? "<Bouquet" : "<transponder"));
+    }
+
+    // The summary before a write is a question: only "Schreiben" uploads; Escape, the close button and
+    // Enter refuse. With nothing changed it says so and writes only when asked to anyway.
+    void writeAsksFirst_data()
+    {
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("changed, Escape") << true << "escape" << false;
+        QTest::newRow("changed, close button") << true << "close" << false;
+        QTest::newRow("changed, Enter") << true << "enter" << false;
+        QTest::newRow("changed, Schreiben") << true << "write" << true;
+        QTest::newRow("unchanged, Escape") << false << "escape" << false;
+        QTest::newRow("unchanged, Enter") << false << "enter" << false;
+        QTest::newRow("unchanged, written anyway") << false << "write" << true;
+    }
+    void writeAsksFirst()
+    {
+        QFETCH(bool, changed);
+        QFETCH(QString, answer);
+        QFETCH(bool, written);
+        Simulator sim;
+        QVERIFY(sim.startAsReceiver({QStringLiteral("--setmode-delay"), QStringLiteral("0")}));
+        {
+            MessageBoxResponder responder(QMessageBox::Yes);
+            m_window->menuAction(QStringLiteral("mnuXferDBoxGet"))->trigger();
+            QCoreApplication::processEvents();
+        }
+        if (changed)
+            QVERIFY(QSqlQuery(Database::shared())
+                        .exec(QStringLiteral("UPDATE Bouquets SET name = 'Geändert' WHERE name = 'ARD'")));
+        m_window->statusBar()->clearMessage();
+        WriteConfirmation confirmation(answer);
+        m_window->menuAction(QStringLiteral("mnuXferDBoxWrite"))->trigger();
+        QVERIFY2(!confirmation.question.isEmpty(), qPrintable(confirmation.others.join(QLatin1Char('|'))));
+        QCOMPARE(confirmation.buttons.size(), 2);
+        QVERIFY(confirmation.buttons.contains(CoreTexts::answerCancel()));
+        QCOMPARE(confirmation.question.contains(ZapitTexts::noChanges()), !changed);
+        QCOMPARE(confirmation.question.contains(ZapitTexts::changesHeading()), changed);
+        if (!written) {
+            QVERIFY(sim.log(QStringLiteral("ftp"), QStringLiteral("upload")).isEmpty());
+            QVERIFY(sim.log(QStringLiteral("telnet"), QStringLiteral("command")).isEmpty());
+            QVERIFY(m_window->statusBar()->currentMessage().isEmpty());
+            QVERIFY(!confirmation.others.contains(TextTable::text(TextTable::dbDLprogress, 7)));
+            return;
+        }
+        QCOMPARE(sim.log(QStringLiteral("ftp"), QStringLiteral("upload")).size(), 2);
+        QCOMPARE(m_window->statusBar()->currentMessage(), ChannelsTexts::writtenToReceiver());
+        // The chmod conversation ends in the background with its message.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            confirmation.others.contains(TextTable::text(TextTable::dbDLprogress, 7)), 20000);
     }
 
     void importNotificationEnablesEditBouquets()

@@ -291,6 +291,20 @@ private slots:
         QVERIFY(!QFile::exists(Settings::filePath()));
     }
 
+    void cancelButtonStoresNothing()
+    {
+        Einstellungen dialog(m_keyring);
+        dialog.show();
+        field(dialog, "Username")->setText(QStringLiteral("admin"));
+        auto* cancel = dialog.findChild<QPushButton*>(QStringLiteral("cmdCancel"));
+        QVERIFY(cancel);
+        QCOMPARE(cancel->text(), QStringLiteral("Abbrechen"));
+        cancel->click();
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(Settings::read(Login, Username), QString());
+        QVERIFY(!QFile::exists(Settings::filePath()));
+    }
+
     void shortStoredAddressReportsError()
     {
         Settings::write(Login, IP, QStringLiteral("10.0"));

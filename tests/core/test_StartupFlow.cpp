@@ -104,6 +104,32 @@ private slots:
         QTRY_VERIFY(second.isNull());
     }
 
+    // Enter accepts the notice; Escape declines it.
+    void enterAcceptsEscapeDeclines_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("Enter") << int(Qt::Key_Return) << true;
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << false;
+    }
+    void enterAcceptsEscapeDeclines()
+    {
+        QFETCH(int, key);
+        QFETCH(bool, accepted);
+        bool notice = false;
+        QPointer<frmSplash> splash = startProgram(&notice);
+        QVERIFY(notice);
+        QSignalSpy declined(splash.data(), &frmSplash::declined);
+        QVERIFY(splash->acceptButton()->isDefault());
+        QTest::keyClick(splash.data(), Qt::Key(key));
+        QCOMPARE(declined.count(), accepted ? 0 : 1);
+        QCOMPARE(Settings::read(SettingsKeys::Local, SettingsKeys::Version),
+            accepted ? QStringLiteral("2.2.0") : QString());
+        QTRY_VERIFY(splash.isNull());
+        if (accepted)
+            endProgram();
+    }
+
     void declineStoresNothingAndLeavesNoWindow()
     {
         bool notice = false;

@@ -269,6 +269,8 @@ private slots:
         QVERIFY(count.exec(QStringLiteral("SELECT COUNT(*) FROM Channels")) && count.next());
         QCOMPARE(count.value(0).toInt(), 42);
 
+        // The write is confirmed with its "Schreiben" button (the standard OK button renamed).
+        responder.setAnswer(QMessageBox::Ok);
         QVERIFY(commands.writeToReceiver(&owner));
         // The chmod conversation goes on in the hidden transfer window and ends with its message.
         const QString done = TextTable::text(TextTable::dbDLprogress, 7);

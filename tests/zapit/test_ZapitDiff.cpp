@@ -70,6 +70,25 @@ private slots:
             QStringList());
     }
 
+    // A bouquet renamed in place is one "umbenannt" line, not a new and a removed one; counts agree in
+    // number.
+    void renamedBouquetAndCounts()
+    {
+        const QString oldBouquets = file("old-renamed.xml",
+            "<ZAPIT><Bouquet name=\"A\"><channel serviceID=\"0001\" onid=\"0001\"/></Bouquet>"
+            "<Bouquet name=\"B\"/></ZAPIT>");
+        const QString newBouquets = file("new-renamed.xml",
+            "<ZAPIT><Bouquet name=\"Neu\"><channel serviceID=\"0001\" onid=\"0001\"/>"
+            "<channel serviceID=\"0002\" onid=\"0001\"/></Bouquet><Bouquet name=\"B\"/></ZAPIT>");
+        const QStringList found
+            = ZapitDiff::changes({QString(), QString(), oldBouquets}, {QString(), QString(), newBouquets});
+        QCOMPARE(found,
+            (QStringList{ZapitTexts::bouquetRenamed(QStringLiteral("A"), QStringLiteral("Neu")),
+                QStringLiteral("Bouquet „Neu“: 1 Eintrag neu, 0 entfernt")}));
+        QCOMPARE(ZapitTexts::entriesMoved(QStringLiteral("X"), 2),
+            QStringLiteral("Bouquet „X“: 2 Einträge verschoben"));
+    }
+
     // A receiver with myservices.xml: the new myservices file is applied to its services.xml.
     void myServicesApplied()
     {

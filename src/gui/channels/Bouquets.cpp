@@ -113,8 +113,11 @@ Bouquets::~Bouquets()
 
 frmSub* Bouquets::popup()
 {
-    if (!m_popup)
+    if (!m_popup) {
         m_popup = new frmSub(this);
+        // The lists have no menu bar: their pop-up menu takes changes back as the Edit menus do.
+        m_workbench.addUndoActions(m_popup, m_popup->mnuBearb(), {});
+    }
     return m_popup;
 }
 
@@ -174,6 +177,14 @@ void Bouquets::buildMenus()
     QAction* add = m.action(m_editMenu, QStringLiteral("mnu_bouq_new"), caption(Menu::NewBouquet), true);
     add->setShortcut(Qt::Key_Insert);
     connect(add, &QAction::triggered, this, &Bouquets::newBouquet);
+    // Enter is handled by the tree itself (treeKeyPressed); the menu names it.
+    QAction* open = m.action(m_editMenu, QStringLiteral("mnu_bouq_open"),
+        ChannelsTexts::openListItem() + QStringLiteral("\tEnter"));
+    connect(open, &QAction::triggered, this, [this] {
+        if (QTreeWidgetItem* n = m_tree->currentItem(); n && !isRoot(n) && !listWindow(keyOf(n)))
+            GetChannels(n->text(0), keyOf(n));
+    });
+    m_editMenu->insertAction(add, open);
     QAction* rename = m.action(m_editMenu, QStringLiteral("mnu_bouq_ren"), caption(Menu::RenameBouquet));
     rename->setShortcut(Qt::Key_F2);
     connect(rename, &QAction::triggered, this, &Bouquets::renameBouquet);
@@ -230,6 +241,7 @@ void Bouquets::bindTreeKeys()
 
 void Bouquets::setHideEmpty(bool hide)
 {
+    m_keptEmpty.clear();
     menuAction(QStringLiteral("mnuOpthideEmpty"))->setChecked(hide);
     menuAction(QStringLiteral("mnuOptshowEmpty"))->setChecked(!hide);
     BusyCursor busy;
@@ -247,6 +259,8 @@ void Bouquets::editMenuOpening()
     const bool bouquet = isBouquetNode(m_tree->currentItem());
     menuAction(QStringLiteral("mnu_bouq_del"))->setEnabled(bouquet);
     menuAction(QStringLiteral("mnu_bouq_ren"))->setEnabled(bouquet);
+    QTreeWidgetItem* current = m_tree->currentItem();
+    menuAction(QStringLiteral("mnu_bouq_open"))->setEnabled(current && !isRoot(current));
 }
 
 void Bouquets::clearDatabase()
@@ -337,9 +351,10 @@ void Bouquets::LoadBouquetTree()
         const QChar letter = kind == 0 ? QLatin1Char('t') : QLatin1Char('r');
         for (const BouquetTables::Summary& b : std::as_const(summaries)) {
             const int entries = kind == 0 ? b.tvEntries : b.radioEntries;
-            if (hide && entries == 0)
+            const QString key = QString::number(b.number) + letter;
+            if (hide && entries == 0 && key != m_keptEmpty)
                 continue;
-            addNode(roots[kind], QString::number(b.number) + letter, b.name, entries > 0 ? 2 : 6, tag);
+            addNode(roots[kind], key, b.name, entries > 0 ? 2 : 6, tag);
         }
     }
     for (int kind = 0; kind < 2; ++kind)
@@ -360,9 +375,11 @@ void Bouquets::entriesChanged()
     bool sameNodes = true;
     for (int kind = 0; kind < 2 && sameNodes; ++kind) {
         QStringList expected, present;
-        for (const BouquetTables::Summary& b : std::as_const(summaries))
-            if (!hide || (kind == 0 ? b.tvEntries : b.radioEntries) > 0)
-                expected << QString::number(b.number) + (kind == 0 ? QLatin1Char('t') : QLatin1Char('r'));
+        for (const BouquetTables::Summary& b : std::as_const(summaries)) {
+            const QString key = QString::number(b.number) + (kind == 0 ? QLatin1Char('t') : QLatin1Char('r'));
+            if (!hide || (kind == 0 ? b.tvEntries : b.radioEntries) > 0 || key == m_keptEmpty)
+                expected << key;
+        }
         QTreeWidgetItem* root = m_tree->topLevelItem(kind);
         for (int i = 0; i < root->childCount(); ++i)
             if (isBouquetNode(root->child(i)))
@@ -473,6 +490,29 @@ void Bouquets::dragCleanup(Qt::MouseButtons buttons)
     RefreshBouquetLists();
 }
 
+bool Bouquets::cancelDrag()
+{
+    if (m_treeDrag) {
+        m_treeDrag = false;
+        m_treeDragCancelled = true;
+        setHighlight(nullptr);
+        // The preview moved the node; the tables did not change.
+        LoadBouquetTree();
+        selectNode(m_pressedKey);
+        return true;
+    }
+    if (!m_drag.active())
+        return false;
+    m_drag.end();
+    clearDropHighlight();
+    for (SubBouquet* w : listWindows()) {
+        w->removePlaceholder();
+        w->setHighlight(nullptr);
+    }
+    RefreshBouquetLists();
+    return true;
+}
+
 void Bouquets::afterEdit(int cnr)
 {
     RefreshBouquetLists();
@@ -580,6 +620,9 @@ bool Bouquets::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_tree) {
         if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
             m_ctrl = static_cast<QKeyEvent*>(event)->modifiers() & Qt::ControlModifier;
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape
+            && cancelDrag())
+            return true;
         if (event->type() == QEvent::KeyPress)
             return treeKeyPressed(static_cast<QKeyEvent*>(event));
         return false;
@@ -593,7 +636,8 @@ bool Bouquets::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseMove: {
         auto* mouse = static_cast<QMouseEvent*>(event);
         dragCleanup(mouse->buttons());
-        if ((mouse->buttons() & Qt::LeftButton) && !m_pressedKey.isEmpty() && !m_pendingNew && !m_editing) {
+        if ((mouse->buttons() & Qt::LeftButton) && !m_pressedKey.isEmpty() && !m_pendingNew && !m_editing
+            && !m_treeDragCancelled) {
             mouseMoved(mouse);
             return true;
         }
@@ -640,6 +684,7 @@ bool Bouquets::treeKeyPressed(QKeyEvent* event)
 void Bouquets::mousePressed(QMouseEvent* event)
 {
     m_keyboardMove = false;
+    m_treeDragCancelled = false;
     const QPoint pos = event->position().toPoint();
     QTreeWidgetItem* n = m_tree->itemAt(pos);
     m_ctrl = event->modifiers() & Qt::ControlModifier;
@@ -741,8 +786,13 @@ void Bouquets::treeDragOver(const QPoint& pos)
     setHighlight(dragged);
 }
 
-void Bouquets::mouseReleased(QMouseEvent*)
+void Bouquets::mouseReleased(QMouseEvent* event)
 {
+    // Released beside the tree: the bouquet stays where it was, as an entry released beside every list.
+    if (!m_tree->viewport()->rect().contains(event->position().toPoint())) {
+        cancelDrag();
+        return;
+    }
     bouquetDrop();
 }
 
@@ -819,7 +869,9 @@ bool Bouquets::listDrop(const QPoint& globalPos, bool copy)
     const bool ok = m_drag.dropOnNode(keyOf(n), n->text(0), copy, &newId, &error);
     afterEdit(0);
     if (!ok)
-        QMessageBox::warning(this, windowTitle(), ChannelsTexts::entryNotMoved(error));
+        QMessageBox::warning(this, windowTitle(),
+            ChannelsTexts::entryNotMoved(
+                error, copy && !ListKey::parse(m_drag.source().listKey).isUnassigned()));
     return true;
 }
 
@@ -869,8 +921,6 @@ void Bouquets::newBouquet()
     m_pendingKey = QString::number(counters.nextBouquetNumber) + kind;
     QTreeWidgetItem* n = addNode(parent, m_pendingKey, ChannelsTexts::newBouquetName(), 6,
         kind == QLatin1String("t") ? QStringLiteral("TV") : QStringLiteral("Radio"), index);
-    menuAction(QStringLiteral("mnuOpthideEmpty"))->setChecked(false);
-    menuAction(QStringLiteral("mnuOptshowEmpty"))->setChecked(true);
     m_tree->setCurrentItem(n);
     m_pendingNew = true;
     m_editing = true;
@@ -917,6 +967,7 @@ void Bouquets::labelEditEnded(int hint)
             BusyCursor busy;
             ok = BouquetOperations().InsertBouquet(name, position, &number, &error);
             if (ok) {
+                m_keptEmpty = QString::number(number) + kind;
                 for (SubBouquet* w : listWindows()) {
                     const ListKey key = ListKey::parse(w->listKey());
                     if (!key.isUnassigned() && key.number() >= number)

@@ -69,6 +69,9 @@ public:
     void afterEdit(int cnr);
     // The drag cleanup: without a mouse button the dragged item is shown normally again.
     void dragCleanup(Qt::MouseButtons buttons);
+    // Escape during a drag of a bouquet or a service: everything shows the tables' order again and the
+    // release drops nothing. False when no drag runs.
+    bool cancelDrag();
     // The list window under a point of the screen (the newest wins), and whether the point is over the tree.
     SubBouquet* listWindowAt(const QPoint& globalPos) const;
     bool overTree(const QPoint& globalPos) const;
@@ -114,7 +117,11 @@ private:
     int m_position = 0;
     QString m_pressedPrevious;
     bool m_treeDrag = false;
+    // A cancelled bouquet drag starts again only with the next press.
+    bool m_treeDragCancelled = false;
     bool m_pendingNew = false;
+    // A bouquet just made stays in sight while it is empty, whatever the option says.
+    QString m_keptEmpty;
     QString m_pendingKey;
     int m_lastCode = -1;
     int m_lastY = 0;

@@ -479,6 +479,9 @@ void Channels::channelDataChanged()
     // The import leaves the satellite list on its first row, chosen through its SatcodxCode; the
     // transponder list follows the combo as if the user had chosen it.
     requerySatellites();
+    // Without a chosen service type nothing would show: all services ("Radio und TV", the last entry).
+    if (m_typ->currentIndex() < 0)
+        m_typ->setCurrentIndex(m_typ->count() - 1);
     const int first = m_sat->count() > 0 ? m_sat->findData(m_sat->itemData(0)) : -1;
     m_sat->setCurrentIndex(first);
     if (first >= 0)

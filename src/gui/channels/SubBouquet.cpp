@@ -226,6 +226,8 @@ bool SubBouquet::eventFilter(QObject* watched, QEvent* event)
     }
     if (watched == m_list && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Escape && m_tree && m_tree->cancelDrag())
+            return true;
         if (key->modifiers() == Qt::ControlModifier
             && (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)) {
             moveSelected(key->key() == Qt::Key_Up ? -1 : 1);
@@ -444,7 +446,7 @@ void SubBouquet::dropAt(const QPoint& globalPos, bool copy)
         : BouquetOperations().MoveBouquetEntry(source, reference, placement, &newId, &error);
     if (!ok) {
         refreshLists();
-        QMessageBox::warning(this, windowTitle(), ChannelsTexts::entryNotMoved(error));
+        QMessageBox::warning(this, windowTitle(), ChannelsTexts::entryNotMoved(error, copying));
         return;
     }
     refreshAfterMove(source.index, m_listKey, newId);

@@ -93,11 +93,16 @@ Einstellungen::Einstellungen(const PasswordStore& keyring, QWidget* parent)
         accept();
     });
 
+    auto* cancel = new QPushButton(CoreTexts::answerCancel(), this);
+    cancel->setObjectName(QStringLiteral("cmdCancel"));
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(frame);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(ok);
+    buttons->addWidget(cancel);
     layout->addLayout(buttons);
     setMinimumWidth(420);
 

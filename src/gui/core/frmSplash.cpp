@@ -62,6 +62,7 @@ frmSplash::frmSplash(MainWindowFactory loadMainWindows, ShowMainWindow showMainW
     m_notAccept->setObjectName(QStringLiteral("NotAccept"));
     m_accept = new QPushButton(CoreTexts::acceptNotice(), frame);
     m_accept->setObjectName(QStringLiteral("Accept"));
+    m_accept->setDefault(true);
     connect(m_accept, &QPushButton::clicked, this, &frmSplash::onAccept);
     connect(m_notAccept, &QPushButton::clicked, this, &frmSplash::onNotAccept);
 
@@ -96,7 +97,8 @@ bool frmSplash::start()
         if (QScreen* screen = this->screen())
             move(screen->availableGeometry().center() - rect().center());
         show();
-        m_notAccept->setFocus();
+        // Enter accepts; Escape (reject) declines.
+        m_accept->setFocus();
         activate();
         return true;
     }

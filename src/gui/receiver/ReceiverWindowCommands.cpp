@@ -69,7 +69,9 @@ bool ReceiverWindowCommands::getFromReceiver(
 bool ReceiverWindowCommands::writeToReceiver(QWidget* owner)
 {
     OwnerScope scope(m_prompt, owner);
-    return ReceiverCommands::writeToReceiver(m_state, m_prompt, false);
+    ReceiverWriteOptions options;
+    options.confirm = true;
+    return ReceiverCommands::writeToReceiver(m_state, m_prompt, false, options);
 }
 
 bool ReceiverWindowCommands::testConnection(QWidget* owner)

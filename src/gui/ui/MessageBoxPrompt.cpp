@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 QMessageBox::Icon boxIcon(UserPrompt::Icon icon)
@@ -47,13 +48,19 @@ void MessageBoxPrompt::message(Icon icon, const QString& text)
 UserPrompt::Answer MessageBoxPrompt::ask(
     Icon icon, const QString& text, const QString& title, Buttons buttons)
 {
-    const QMessageBox::StandardButtons shown = buttons == Buttons::OkCancel
-        ? QMessageBox::Ok | QMessageBox::Cancel
-        : buttons == Buttons::YesNo ? QMessageBox::Yes | QMessageBox::No
+    const bool okCancel = buttons == Buttons::OkCancel || buttons == Buttons::WriteCancel;
+    const QMessageBox::StandardButtons shown = okCancel ? QMessageBox::Ok | QMessageBox::Cancel
+        : buttons == Buttons::YesNo                     ? QMessageBox::Yes | QMessageBox::No
                                     : QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     QMessageBox box(boxIcon(icon), title.isEmpty() ? programTitle() : title, text, shown, owner());
+    if (buttons == Buttons::WriteCancel) {
+        box.button(QMessageBox::Ok)->setText(CoreTexts::writeButton());
+        box.button(QMessageBox::Cancel)->setText(CoreTexts::answerCancel());
+        // Escape and the window's close button refuse the write.
+        box.setEscapeButton(QMessageBox::Cancel);
+    }
     // Enter keeps what is there: No keeps the bouquets or the selection, Cancel keeps the file.
-    box.setDefaultButton(buttons == Buttons::OkCancel ? QMessageBox::Cancel : QMessageBox::No);
+    box.setDefaultButton(okCancel ? QMessageBox::Cancel : QMessageBox::No);
     switch (exec(box)) {
     case QMessageBox::Yes:
     case QMessageBox::Ok:

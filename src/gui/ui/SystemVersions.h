@@ -7,4 +7,6 @@ namespace SystemVersions {
 // "Qt 6.4.2", "SQLite 3.40.1", "libcurl 7.88.1", "LAME 3.100", "PulseAudio 16.1", "Datenordner: …"
 QStringList lines();
 QString sqliteVersion();
+// lines() and the system: distribution, kernel, Qt platform, sound server, sizes in the data folder.
+QStringList report();
 } // namespace SystemVersions

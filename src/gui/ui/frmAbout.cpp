@@ -5,13 +5,14 @@
 #include "gui/ui/HelpPage.h"
 #include "gui/ui/SystemVersions.h"
 
+#include <QClipboard>
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
-#include <QProcess>
+#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -43,9 +44,7 @@ frmAbout::frmAbout(QWidget* parent)
 
     auto* sysInfo = new QPushButton(CoreTexts::systemInformation(), this);
     sysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
-    const QString tool = systemInfoProgram();
-    sysInfo->setEnabled(!tool.isEmpty());
-    connect(sysInfo, &QPushButton::clicked, this, [tool] { QProcess::startDetached(tool, {}); });
+    connect(sysInfo, &QPushButton::clicked, this, &frmAbout::showSystemInformation);
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("cmdOK"));
@@ -68,12 +67,29 @@ frmAbout::frmAbout(QWidget* parent)
     resize(520, 440);
 }
 
-QString frmAbout::systemInfoProgram()
+void frmAbout::showSystemInformation()
 {
-    for (const char* name : {"kinfocenter", "hardinfo", "gnome-system-monitor", "xfce4-taskmanager"}) {
-        const QString found = QStandardPaths::findExecutable(QString::fromLatin1(name));
-        if (!found.isEmpty())
-            return found;
-    }
-    return QString();
+    auto* window = new QDialog(this);
+    window->setObjectName(QStringLiteral("frmSysInfo"));
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowTitle(CoreTexts::systemInformation());
+    auto* text = new QPlainTextEdit(SystemVersions::report().join(QLatin1Char('\n')), window);
+    text->setObjectName(QStringLiteral("txtSysInfo"));
+    text->setReadOnly(true);
+    auto* copy = new QPushButton(CoreTexts::copyButton(), window);
+    copy->setObjectName(QStringLiteral("cmdCopy"));
+    connect(copy, &QPushButton::clicked, text,
+        [text] { QGuiApplication::clipboard()->setText(text->toPlainText()); });
+    auto* close = new QPushButton(CoreTexts::closeButton(), window);
+    close->setDefault(true);
+    connect(close, &QPushButton::clicked, window, &QDialog::accept);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(copy);
+    buttons->addStretch();
+    buttons->addWidget(close);
+    auto* layout = new QVBoxLayout(window);
+    layout->addWidget(text, 1);
+    layout->addLayout(buttons);
+    window->resize(520, 320);
+    window->open();
 }

@@ -2,13 +2,13 @@
 
 #include <QDialog>
 
-// The about box: version, the terms of use from the help page, and the system information tool.
+// The about box: version, the terms of use from the help page, and the system information.
 class frmAbout : public QDialog
 {
     Q_OBJECT
 public:
     explicit frmAbout(QWidget* parent = nullptr);
 
-    // First system information tool found on this machine, or empty.
-    static QString systemInfoProgram();
+    // A window with the system information as text to select and copy; it closes with the about box.
+    void showSystemInformation();
 };
