@@ -2,7 +2,7 @@
 
 #include "audio/AudioTexts.h"
 #include "audio/WaveOutput.h"
-#include "encoder/SafeSave.h"
+#include "core/SafeSave.h"
 #include "platform/WavLayout.h"
 #include "recorder/MarginFile.h"
 #include "recorder/WriteWavHeader.h"

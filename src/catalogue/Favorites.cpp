@@ -7,7 +7,7 @@
 #include "catalogue/CatalogueTexts.h"
 #include "core/AppState.h"
 #include "core/CoreTexts.h"
-#include "encoder/SafeSave.h"
+#include "core/SafeSave.h"
 
 #include <QFile>
 #include <QSaveFile>

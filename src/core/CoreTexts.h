@@ -41,6 +41,9 @@ inline constexpr UserText
     copyButton{u"Kopieren"},
     closeButton{u"Schließen"},
     fileMissing{u"Die Datei %1 gibt es nicht."},
+    // A file written under a temporary name that could not be completed: the folder, then the file.
+    noSpaceLeft{u"Kein Platz mehr auf dem Datenträger von %1: %2 wurde nicht geschrieben, die Datei bleibt unverändert. Bitte Platz schaffen und es noch einmal versuchen."},
+    writeFailedKept{u"%1 ließ sich nicht schreiben (%2); die Datei bleibt unverändert."},
     cannotReadBecause{u"Die Datei %1 kann nicht gelesen werden: %2"},
     // The answers the command line prints after a question it answered by its options.
     answerYes{u"Ja"},

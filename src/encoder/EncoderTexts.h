@@ -30,8 +30,6 @@ inline constexpr UserText
     mp3Exists{u"%1 gibt es schon oder der Name ist leer; vorhandene Dateien werden nicht überschrieben."},
     encodeCancelled{u"Abgebrochen; es wurde keine MP3-Datei geschrieben."},
     noTags{u"%1 hat kein ID3-Tag."},
-    noSpaceLeft{u"Kein Platz mehr auf dem Datenträger von %1: %2 wurde nicht geschrieben, die Datei bleibt unverändert. Bitte Platz schaffen und es noch einmal versuchen."},
-    writeFailedKept{u"%1 ließ sich nicht schreiben (%2); die Datei bleibt unverändert."},
     tagDamaged{u"%1: ID3-Tag beschädigt (%2)"},
     // Errors of the encode, each with its number after it.
     wavNotSupported{u"%1 ist keine 16-Bit-PCM-WAV-Datei mit einem oder zwei Kanälen; bitte in dieses Format umwandeln (z. B. mit sox) und erneut kodieren."},

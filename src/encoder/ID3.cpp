@@ -1,9 +1,9 @@
 #include "encoder/ID3.h"
 
+#include "core/SafeSave.h"
 #include "core/TextTable.h"
 #include "encoder/EncoderTexts.h"
 #include "encoder/Id3v2Parser.h"
-#include "encoder/SafeSave.h"
 
 #include <QFile>
 #include <QSaveFile>

@@ -1,6 +1,8 @@
 #include "zapit/ZapitExport.h"
 
 #include "core/AppState.h"
+#include "core/CoreTexts.h"
+#include "core/SafeSave.h"
 #include "db/Database.h"
 #include "zapit/SatelliteMatch.h"
 #include "zapit/ZapitConvert.h"
@@ -366,8 +368,18 @@ bool ZapitExport::save(const QString& path, const QString& body, const QString& 
         bytes = encoder->encode(text);
     }
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        fail(file.errorString());
+    QString error;
+    if (!file.open(QIODevice::WriteOnly)) {
+        fail(CoreTexts::writeFailedKept(path, file.errorString()));
+        return false;
+    }
+    if (file.write(bytes) != bytes.size()) {
+        SafeSave::fail(file, &error);
+        fail(error);
+        return false;
+    }
+    if (!SafeSave::commit(file, &error)) {
+        fail(error);
         return false;
     }
     return true;

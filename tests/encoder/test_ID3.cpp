@@ -1,9 +1,9 @@
 #include "encoder/EncoderTexts.h"
 #include "encoder/ID3.h"
 #include "encoder/Id3v2Parser.h"
-#include "tests/support/FullDisk.h"
 #include "tests/encoder/EncoderTestSupport.h"
 #include "tests/support/ByteOrder.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/Processes.h"
 
 #include <QJsonArray>

@@ -1,4 +1,5 @@
 #include "db/Database.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/zapit/ZapitTestSupport.h"
 #include "zapit/ZapitCommands.h"
@@ -170,6 +171,45 @@ private slots:
         QCOMPARE(ZapitCommands::runImport({services}), 0);
         QCOMPARE(ZapitCommands::runImport({bouquets, QStringLiteral("--replace-bouquets")}), 0);
         QCOMPARE(tables(), before);
+    }
+
+    // An export onto a disk that fills up: the file it replaces stays byte for byte, no temporary file is
+    // left, and the command fails with a German message that names the folder.
+    void exportOnAFullDisk()
+    {
+        QCOMPARE(ZapitCommands::runImport({QStringLiteral("--dir"), boxCopy()}), 0);
+        FullDisk disk;
+        QString why;
+        if (!disk.mount(256 * 1024, &why))
+            QSKIP(qPrintable(why));
+        const QString target = disk.filePath(QStringLiteral("services.xml"));
+        const QByteArray original("<zapit>the user's own list</zapit>\n");
+        {
+            QFile file(target);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(original) == original.size());
+        }
+        QVERIFY(disk.fill(2048));
+        const QStringList before = QDir(disk.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+
+        QTemporaryFile capture;
+        QVERIFY(capture.open());
+        std::fflush(stderr);
+        const int saved = dup(STDERR_FILENO);
+        QVERIFY(saved >= 0 && dup2(capture.handle(), STDERR_FILENO) >= 0);
+        const int status = ZapitCommands::runExport({QStringLiteral("services"), target});
+        std::fflush(stderr);
+        dup2(saved, STDERR_FILENO);
+        close(saved);
+        capture.seek(0);
+        const QString err = QString::fromUtf8(capture.readAll());
+
+        QCOMPARE(status, 1);
+        QVERIFY2(err.contains(QStringLiteral("Kein Platz mehr auf dem Datenträger von ") + disk.path()),
+            qPrintable(err));
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), original);
+        QCOMPARE(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), before);
     }
 };
 

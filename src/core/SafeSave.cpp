@@ -1,6 +1,6 @@
-#include "encoder/SafeSave.h"
+#include "core/SafeSave.h"
 
-#include "encoder/EncoderTexts.h"
+#include "core/CoreTexts.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -67,6 +67,6 @@ QString SafeSave::failureText(const QString& path, int errorNumber, qint64 wante
         full = storage.isValid() && storage.bytesAvailable() >= 0 && storage.bytesAvailable() < wanted;
     }
     if (full)
-        return EncoderTexts::noSpaceLeft(folder, file);
-    return EncoderTexts::writeFailedKept(file, systemText);
+        return CoreTexts::noSpaceLeft(folder, file);
+    return CoreTexts::writeFailedKept(file, systemText);
 }
