@@ -226,7 +226,8 @@ private slots:
             killed.err.contains(QByteArray(QByteArray("halt: ") + point.toUtf8())), killed.err.constData());
         QVERIFY(QFile::exists(DataFolderLock::lockPath(m_env->dataFolder())));
         const QString dbPath = m_env->dataFolder() + QStringLiteral("/dbox.mdb");
-        QCOMPARE(namedRows(dbPath).size(), 1);
+        const auto killedRows = namedRows(dbPath);
+        QCOMPARE(killedRows.size(), 1);
 
         const CommandRun again
             = KanalwerkProgram::command({QStringLiteral("split"), wav, QStringLiteral("--into"), m_out});
@@ -238,7 +239,10 @@ private slots:
             names << name;
             QVERIFY2(
                 QFile::exists(m_out + QLatin1Char('/') + name + QStringLiteral(".wav")), qPrintable(name));
-            QVERIFY(QFile::exists(MarginFile::path(m_out, id)));
+            // A track is written at its cut and its margin file when the trail is complete: the killed run's
+            // track has no margin file (the editor loads it without margins); every other track has one.
+            if (id != killedRows.first().first)
+                QVERIFY(QFile::exists(MarginFile::path(m_out, id)));
         }
         const int tracks = again.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size();
         // The killed run's first track stays when its files were complete.
