@@ -23,7 +23,7 @@ LIMIT = 60  # seconds a single command may take on a busy machine
 ENGLISH = re.compile(r'\b(error|failed|cannot|unable|invalid|unknown|not a|only 16 bit|buffer|'
                      r'no such|permission denied|database|disk is full|readonly|transaction)\b', re.I)
 OWN = ('Fehler: ', 'Warnung: ')
-PROGRESS = ('Kodiere: ',)
+PROGRESS = ('Kodiere: ', 'Gelesene Dateien: ')
 
 
 def wav_bytes(seconds=6, rate=22050):
