@@ -17,6 +17,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <dirent.h>
+
 namespace {
 // An MPEG audio frame starts with eleven set bits.
 bool startsWithFrameSync(const QString& path)
@@ -97,7 +99,15 @@ LibraryScan::LibraryScan(Catalogue& catalogue, LibraryScanReporter* reporter)
 bool LibraryScan::folderReady(const QString& folder)
 {
     const QFileInfo info(folder);
-    return !folder.isEmpty() && info.isDir() && info.isReadable() && info.isExecutable();
+    if (folder.isEmpty() || !info.isDir() || !info.isReadable() || !info.isExecutable())
+        return false;
+    // The permission bits are Qt's reading; whether the folder can be listed is the kernel's (root without
+    // its override, access lists). A folder that cannot be opened would otherwise look empty.
+    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return false;
+    ::closedir(dir);
+    return true;
 }
 
 QString LibraryScan::fileDate(const QString& path)

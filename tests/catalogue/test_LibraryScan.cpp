@@ -9,9 +9,46 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <linux/capability.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 // The collection scan over a tree of MP3 files made by ffmpeg and tagged by mutagen in every tag version.
+// Root passes every file permission (CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH). While this object lives, the
+// calling thread drops both from its effective capabilities, so that permissions apply to it as to a user;
+// they stay permitted and come back at the end.
+class PermissionsApply
+{
+public:
+    PermissionsApply()
+    {
+        if (::syscall(SYS_capget, &m_header, m_saved) != 0)
+            return;
+        if ((m_saved[0].effective & Bypass) == 0) {
+            m_ok = true; // not root, or root without them: permissions apply already
+            return;
+        }
+        __user_cap_data_struct reduced[2] = {m_saved[0], m_saved[1]};
+        reduced[0].effective &= ~Bypass;
+        m_ok = m_dropped = ::syscall(SYS_capset, &m_header, reduced) == 0;
+    }
+    ~PermissionsApply()
+    {
+        if (m_dropped)
+            ::syscall(SYS_capset, &m_header, m_saved);
+    }
+    PermissionsApply(const PermissionsApply&) = delete;
+    PermissionsApply& operator=(const PermissionsApply&) = delete;
+    bool ok() const { return m_ok; }
+
+private:
+    static constexpr quint32 Bypass = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
+    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct m_saved[2]{};
+    bool m_ok = false;
+    bool m_dropped = false;
+};
+
 class TestLibraryScan : public QObject
 {
     Q_OBJECT
@@ -180,11 +217,13 @@ private slots:
         QVERIFY(LibraryScan::folderReady(m_tree));
     }
 
-    // Folders and files without permission are skipped and counted (root may read everything).
+    // Folders and files without permission are skipped and counted. Root reads them anyway unless this
+    // thread gives up its right to pass file permissions for the test.
     void withoutPermission()
     {
-        if (geteuid() == 0)
-            QSKIP("root reads folders without permission");
+        PermissionsApply permissions;
+        if (!permissions.ok())
+            QSKIP("this process cannot give up its right to pass file permissions");
         QTemporaryDir dir;
         QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("closed"))));
         QVERIFY(QFile::copy(m_tree + QStringLiteral("/top.mp3"), dir.filePath(QStringLiteral("locked.mp3"))));
