@@ -61,12 +61,18 @@ QString SafeSave::failureText(const QString& path, int errorNumber, qint64 wante
 {
     const QString folder = QDir::toNativeSeparators(QFileInfo(path).absolutePath());
     const QString file = QDir::toNativeSeparators(path);
-    bool full = errorNumber == ENOSPC || errorNumber == EDQUOT;
-    if (!full && wanted > 0) {
-        const QStorageInfo storage(QFileInfo(path).absolutePath());
-        full = storage.isValid() && storage.bytesAvailable() >= 0 && storage.bytesAvailable() < wanted;
-    }
-    if (full)
+    if (isDiskFull(path, errorNumber, wanted))
         return CoreTexts::noSpaceLeft(folder, file);
     return CoreTexts::writeFailedKept(file, systemText);
+}
+
+bool SafeSave::isDiskFull(const QString& path, int errorNumber, qint64 wanted)
+{
+    if (errorNumber == ENOSPC || errorNumber == EDQUOT)
+        return true;
+    if (wanted <= 0)
+        return false;
+    QStorageInfo storage(QFileInfo(path).absolutePath());
+    storage.refresh();
+    return storage.isValid() && storage.bytesAvailable() >= 0 && storage.bytesAvailable() < wanted;
 }

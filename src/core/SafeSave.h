@@ -22,4 +22,8 @@ public:
     // `wanted` is the number of bytes the file was to hold (0 when unknown).
     static QString failureText(
         const QString& path, int errorNumber, qint64 wanted, const QString& systemText);
+    // Whether writing `path` failed for want of room: the error number says so, or fewer than `wanted`
+    // bytes are free where it lies (devices report a failed flush as "Unknown error"). The one place that
+    // decides it; callers word the message for their file.
+    static bool isDiskFull(const QString& path, int errorNumber, qint64 wanted);
 };

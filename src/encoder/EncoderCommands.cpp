@@ -1,6 +1,7 @@
 #include "encoder/EncoderCommands.h"
 
 #include "core/Console.h"
+#include "core/SafeSave.h"
 
 #include "core/CommandTexts.h"
 #include "core/CoreTexts.h"
@@ -10,7 +11,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QStorageInfo>
 
 #include <QCoreApplication>
 
@@ -237,7 +237,7 @@ int EncoderCommands::runEncode(const QStringList& arguments)
     if (tagOptions.any && !WriteId3Tags(temporary, tagOptions.tags, &error)) {
         // The tag writer copies the file: without room for a second copy the cause is the full disk.
         const QFileInfo written(temporary);
-        const bool full = QStorageInfo(written.absolutePath()).bytesAvailable() < written.size();
+        const bool full = SafeSave::isDiskFull(temporary, 0, written.size());
         QFile::remove(temporary);
         return Console::fail(
             full ? EncoderTexts::diskFull(written.absolutePath()) : error.replace(temporary, target));

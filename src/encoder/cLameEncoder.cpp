@@ -1,5 +1,6 @@
 #include "encoder/cLameEncoder.h"
 
+#include "core/SafeSave.h"
 #include "encoder/EncoderTexts.h"
 #include "encoder/cMp3Writer.h"
 #include "encoder/cWavReader.h"
@@ -235,7 +236,7 @@ QString explain(
     const EncoderError& e, const QString& wav, const QString& mp3, qint64 doneBytes, qint64 dataBytes)
 {
     const QString folder = QFileInfo(mp3).absolutePath();
-    if (e.systemError == ENOSPC || e.systemError == EDQUOT)
+    if (SafeSave::isDiskFull(mp3, e.systemError, 0))
         return EncoderTexts::diskFull(folder);
     const int base = e.number >= EncoderError::Mp3WriterBase ? EncoderError::Mp3WriterBase
         : e.number >= EncoderError::LameBase                 ? EncoderError::LameBase

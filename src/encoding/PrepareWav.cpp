@@ -1,5 +1,6 @@
 #include "encoding/PrepareWav.h"
 
+#include "core/SafeSave.h"
 #include "encoding/EncodingTexts.h"
 #include "platform/WavLayout.h"
 #include "recorder/WriteWavHeader.h"
@@ -7,7 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStorageInfo>
 #include <QtEndian>
 
 #include <algorithm>
@@ -347,13 +347,14 @@ PrepareWav::Result PrepareWav::run(const QString& wavPath, const Options& option
         little[k] = qToLittleEndian(conversion.out[k]);
     }
     QSaveFile out(target);
+    QString ignored;
+    // SafeSave checks the flush too, so a short copy is never renamed into place and encoded.
     if (!out.open(QIODevice::WriteOnly) || out.write(outHeader) != outHeader.size()
-        || out.write(reinterpret_cast<const char*>(little.data()), outBytes) != outBytes || !out.commit()) {
+        || out.write(reinterpret_cast<const char*>(little.data()), outBytes) != outBytes
+        || !SafeSave::commit(out, &ignored)) {
         if (error) {
-            const QString folder = QFileInfo(target).absolutePath();
-            const QStorageInfo disk(folder);
-            *error = disk.isValid() && disk.bytesAvailable() < outHeader.size() + outBytes
-                ? EncodingTexts::diskFull(folder)
+            *error = SafeSave::isDiskFull(target, 0, outHeader.size() + outBytes)
+                ? EncodingTexts::diskFull(QFileInfo(target).absolutePath())
                 : EncodingTexts::cannotWriteWav(target, out.errorString());
         }
         return Result::Failed;

@@ -2,12 +2,12 @@
 
 #include "catalogue/CatalogueTexts.h"
 #include "core/CoreTexts.h"
+#include "core/SafeSave.h"
 #include "recorder/RecorderTexts.h"
 
 #include <QFileInfo>
 #include <QIODevice>
 #include <QSaveFile>
-#include <QStorageInfo>
 #include <QtEndian>
 
 #include <cstring>
@@ -78,12 +78,8 @@ bool WriteWavHeader(QIODevice* file, const AudioFormat& format, qint64 dataLengt
 
 QString writeFailure(const QString& path, const QFileDevice& file, qint64 bytesNeeded)
 {
-    const QString folder = QFileInfo(path).absolutePath();
-    QStorageInfo storage(folder);
-    storage.refresh();
-    // Whatever the device reports ("Unknown error" after a failed flush), too little room is the cause.
-    if (storage.isValid() && storage.bytesAvailable() >= 0 && storage.bytesAvailable() < bytesNeeded) {
-        return CoreTexts::diskFull(folder, path);
+    if (SafeSave::isDiskFull(path, 0, bytesNeeded)) {
+        return CoreTexts::diskFull(QFileInfo(path).absolutePath(), path);
     }
     return RecorderTexts::cannotWrite(path, file.errorString());
 }

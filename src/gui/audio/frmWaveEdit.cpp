@@ -519,12 +519,7 @@ bool frmWaveEdit::LoadEditorTrack(bool backward)
     bool found = false;
     QString message;
     if (!m_fields.load(*row, &found, &message)) {
-        if (!message.isEmpty()) {
-            error(message);
-        } else {
-            QMessageBox::warning(this, WaveEditTexts::caption(WaveEditTexts::WindowTitle),
-                WaveEditTexts::catalogueEntryMissing());
-        }
+        reportMissingEntry(message);
         unloadTrack();
         return false;
     }
@@ -819,12 +814,7 @@ bool frmWaveEdit::CmdSave()
     QString message;
     WaveTrackFields::changed(m_id, boxes(), &found, &message);
     if (!found) {
-        if (!message.isEmpty()) {
-            error(message);
-        } else {
-            QMessageBox::warning(this, WaveEditTexts::caption(WaveEditTexts::WindowTitle),
-                WaveEditTexts::catalogueEntryMissing());
-        }
+        reportMissingEntry(message);
         return false;
     }
     const WaveTrackFields::Boxes b = boxes();
@@ -859,6 +849,17 @@ bool frmWaveEdit::CmdSave()
     return true;
 }
 
+// The track's catalogue row is gone: the reason when reading it failed, else that it is missing.
+void frmWaveEdit::reportMissingEntry(const QString& message)
+{
+    if (!message.isEmpty()) {
+        error(message);
+    } else {
+        QMessageBox::warning(
+            this, WaveEditTexts::caption(WaveEditTexts::WindowTitle), WaveEditTexts::catalogueEntryMissing());
+    }
+}
+
 bool frmWaveEdit::ConfirmLeaveTrack()
 {
     if (!m_trackOpen || m_trackPath.isEmpty() || !QFileInfo::exists(m_trackPath) || listIndex() < 0) {
@@ -868,12 +869,7 @@ bool frmWaveEdit::ConfirmLeaveTrack()
     QString message;
     const bool fieldsChanged = WaveTrackFields::changed(m_id, boxes(), &found, &message);
     if (!found) {
-        if (!message.isEmpty()) {
-            error(message);
-        } else {
-            QMessageBox::warning(this, WaveEditTexts::caption(WaveEditTexts::WindowTitle),
-                WaveEditTexts::catalogueEntryMissing());
-        }
+        reportMissingEntry(message);
         return true;
     }
     if (m_state.EndsViewed == 3) {

@@ -104,6 +104,7 @@ private:
     // After a failed load: no path, no audio, empty fields, every track button off.
     void unloadTrack();
     void error(const QString& text);
+    void reportMissingEntry(const QString& message);
     // Runs an edit of the selection (when there is a valid one) and shows the result.
     void editSelection(bool (WaveEditState::*edit)(QString*));
 
