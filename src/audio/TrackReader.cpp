@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include <sys/mman.h>
 #include <unistd.h>
 
 namespace {
@@ -23,6 +24,21 @@ TrackReader::TrackReader(const QString& path, qint64 offset, qint64 bytes, char*
     , m_format(format)
     , m_firstFrame(firstFrame)
 {
+}
+
+void TrackReader::populate(char* data, qint64 bytes)
+{
+#ifdef MADV_POPULATE_WRITE
+    const auto page = static_cast<quintptr>(sysconf(_SC_PAGESIZE));
+    const auto begin = (reinterpret_cast<quintptr>(data) + page - 1) / page * page;
+    const auto end = (reinterpret_cast<quintptr>(data) + static_cast<quintptr>(bytes)) / page * page;
+    if (end > begin) {
+        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
+    }
+#else
+    Q_UNUSED(data);
+    Q_UNUSED(bytes);
+#endif
 }
 
 TrackReader::~TrackReader()
@@ -55,6 +71,7 @@ void TrackReader::run()
     if (file.open(QIODevice::ReadOnly)) {
         readPreview(file.handle());
         m_previewReady.store(true, std::memory_order_release);
+        populate(m_dest, m_bytes);
         if (file.seek(m_offset)) {
             while (got < m_bytes && !m_cancel.load(std::memory_order_relaxed)) {
                 const qint64 n = file.read(m_dest + got, std::min(ChunkBytes, m_bytes - got));

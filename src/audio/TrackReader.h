@@ -36,6 +36,10 @@ public:
     // Frames per preview window: whole base blocks of the summary.
     static constexpr qint64 PreviewBlocks = 4;
 
+    // Asks the system to back `bytes` bytes at `data` with memory in one go: far cheaper than a page fault
+    // for every 4 KiB page as the reading reaches it. Best effort; older kernels simply fault as before.
+    static void populate(char* data, qint64 bytes);
+
     void start();
     // Stops the reading soon and waits for the thread; the block is the caller's again afterwards.
     void cancel();

@@ -269,7 +269,9 @@ bool modPlayWave::LoadTrackAudio(
         return false;
     }
     try {
-        target.block = QByteArray(bytes, '\0');
+        // Every byte is written below (margins and data) or the load fails: no zero fill, which would touch
+        // every page of an hour of audio on this thread.
+        target.block = QByteArray(bytes, Qt::Uninitialized);
     } catch (const std::bad_alloc&) {
         setError(error, AudioTexts::trackNotLoaded(AudioTexts::outOfMemory()));
         return false;
@@ -302,6 +304,7 @@ bool modPlayWave::LoadTrackAudio(
         m_loadTimer->start();
         return true;
     }
+    TrackReader::populate(data + head.size(), trackBytes);
     // A read that ends early is a failure, never silence: a save would write the zeros over the recording.
     qint64 got = 0;
     if (m_beforeDataRead) {
