@@ -424,7 +424,7 @@ void frmWaveEdit::buildWindow()
     shortcut(QKeySequence(Qt::Key_Space), [this] {
         if (m_audio.Playing()) {
             CmdStop();
-        } else if (m_mask & WaveEditState::CmdPlay) {
+        } else if (m_cmdPlay->isEnabled()) {
             CmdPlay();
         }
     });
