@@ -1,8 +1,11 @@
-// Times the wave editor's waveform summary and picture for a 10-minute and a 60-minute stereo track, and
-// runs `sox FILE -n stat` (which also reads every sample once for its minimum and maximum) on the same file.
-// Aims: summary of 60 minutes under 0.5 s; each paint under 16 ms.
+// Times the wave editor on a 10-minute and a 60-minute stereo track: opening (the whole file read before the
+// first picture, against the picture first and the rest read in the background), a step to a cached track
+// (against building its summary again, as each step did before the summary was kept with the cached audio),
+// the paints, and an edit. Rivals in the same run: `cat FILE` and `sox FILE -n stat` on the same file.
+// Aims: a cached step under 16 ms; a 60-minute track shows its picture in under 1 s; each paint under 16 ms.
 #include "audio/WaveEditState.h"
 #include "audio/WaveRenderer.h"
+#include "audio/WaveSummary.h"
 #include "audio/modPlayWave.h"
 #include "platform/AudioFormat.h"
 #include "recorder/WriteWavHeader.h"
@@ -72,6 +75,29 @@ double paintMs(const WaveEditState& state, int width, int height, qreal dpr, int
     *worst = times.back();
     return times[times.size() / 2];
 }
+
+double paintOnce(const WaveEditState& state)
+{
+    double worst = 0;
+    return paintMs(state, 1200, 400, 1.0, 1, &worst);
+}
+
+double processMs(const QString& program, const QStringList& arguments)
+{
+    QElapsedTimer timer;
+    timer.start();
+    QProcess process;
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.start(program, arguments);
+    process.waitForFinished(-1);
+    return timer.nsecsElapsed() / 1e6;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -79,44 +105,74 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QTemporaryDir dir;
-    std::printf("wave editor: summary and picture (aims: summary of 60 min < 500 ms, paint < 16 ms)\n");
+    std::printf("wave editor: open, cached step, picture (aims: step < 16 ms, first picture of 60 min < 1 s, "
+                "paint < 16 ms)\n");
     QFile loadavg(QStringLiteral("/proc/loadavg"));
     if (loadavg.open(QIODevice::ReadOnly)) {
         std::printf("machine load: %s", loadavg.readLine().constData());
     }
-    for (const int minutes : {10, 60}) {
-        const QString path = dir.filePath(QStringLiteral("track%1.wav").arg(minutes));
-        if (!writeTrack(path, minutes)) {
-            std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+    QString paths[2];
+    const int lengths[2] = {10, 60};
+    for (int i = 0; i < 2; ++i) {
+        paths[i] = dir.filePath(QStringLiteral("track%1.wav").arg(lengths[i]));
+        if (!writeTrack(paths[i], lengths[i])) {
+            std::fprintf(stderr, "could not write %s\n", qPrintable(paths[i]));
             return 1;
         }
-        modPlayWave audio;
-        audio.setRecordingFolder(dir.path());
-        QElapsedTimer load;
-        load.start();
+    }
+    modPlayWave audio;
+    audio.setRecordingFolder(dir.path());
+    WaveEditState state(&audio);
+    for (int i = 0; i < 2; ++i) {
+        const QString& path = paths[i];
+        const double catMs = processMs(QStringLiteral("cat"), {path});
+        const double soxMs
+            = processMs(QStringLiteral("sox"), {path, QStringLiteral("-n"), QStringLiteral("stat")});
+
+        // Before: the whole file read, then its summary built, then the first picture.
+        audio.ReleaseAudio();
+        audio.setBackgroundLoading(-1);
+        QElapsedTimer whole;
+        whole.start();
         if (!audio.LoadTrackAudio(path, 1, false, false)) {
             std::fprintf(stderr, "could not load %s\n", qPrintable(path));
             return 1;
         }
-        const double loadMs = load.nsecsElapsed() / 1e6;
-        WaveEditState state(&audio);
-        QElapsedTimer summary;
-        summary.start();
         state.trackLoaded();
-        const double summaryMs = summary.nsecsElapsed() / 1e6;
+        paintOnce(state);
+        const double wholeMs = whole.nsecsElapsed() / 1e6;
 
-        QElapsedTimer soxTimer;
-        soxTimer.start();
-        QProcess sox;
-        sox.start(QStringLiteral("sox"), {path, QStringLiteral("-n"), QStringLiteral("stat")});
-        sox.waitForFinished(-1);
-        const double soxMs = soxTimer.nsecsElapsed() / 1e6;
+        // Now: the picture from a sample of the track, the rest read in the background.
+        audio.ReleaseAudio();
+        audio.setBackgroundLoading(0);
+        QElapsedTimer open;
+        open.start();
+        if (!audio.LoadTrackAudio(path, 1, false, false)) {
+            std::fprintf(stderr, "could not load %s\n", qPrintable(path));
+            return 1;
+        }
+        audio.waitForPreview();
+        state.trackLoaded();
+        paintOnce(state);
+        const double pictureMs = open.nsecsElapsed() / 1e6;
+        QString error;
+        if (!audio.finishLoading(&error)) {
+            std::fprintf(stderr, "%s\n", qPrintable(error));
+            return 1;
+        }
+        const double completeMs = open.nsecsElapsed() / 1e6;
 
-        std::printf("\n%d minutes stereo 44.1 kHz (%lld frames)\n", minutes, qint64(audio.TotalFrames()));
-        std::printf("  load from disk        %8.1f ms\n", loadMs);
+        std::printf("\n%d minutes stereo 44.1 kHz (%lld frames, %.0f MB)\n", lengths[i],
+            qint64(audio.TotalFrames()), audio.TotalFrames() * 4 / 1e6);
+        std::printf("  rivals: cat %.1f ms, sox -n stat %.1f ms\n", catMs, soxMs);
+        std::printf("  open, whole file before the picture (before) %8.1f ms   (ratio to cat %.2f)\n",
+            wholeMs, wholeMs / catMs);
         std::printf(
-            "  summary               %8.1f ms   (sox -n stat on the same file: %.1f ms, ratio %.2f)\n",
-            summaryMs, soxMs, summaryMs / soxMs);
+            "  open, first picture (now)                    %8.1f ms   (ratio to before %.3f, to cat %.2f)\n",
+            pictureMs, pictureMs / wholeMs, pictureMs / catMs);
+        std::printf("  open, complete in the background            %8.1f ms   (ratio to cat %.2f)\n",
+            completeMs, completeMs / catMs);
+
         const double rate = audio.CurrentFormat().sampleRate;
         struct View
         {
@@ -134,7 +190,7 @@ int main(int argc, char** argv)
             }
             for (const qreal dpr : {1.0, 2.0}) {
                 double worst = 0;
-                const double avg = paintMs(state, 1200, 400, dpr, 20, &worst);
+                const double avg = paintMs(state, 1200, 400, dpr, 10, &worst);
                 std::printf("  paint %-26s 1200x400 @%.0fx: %6.2f ms median, %6.2f ms slowest\n", v.name, dpr,
                     avg, worst);
             }
@@ -144,11 +200,41 @@ int main(int argc, char** argv)
         state.SelEnd = state.SelStart + static_cast<qint32>(rate);
         QElapsedTimer cut;
         cut.start();
-        QString error;
         state.deleteSelection(&error);
         std::printf("  delete 1 s in the middle, summary updated: %.1f ms\n", cut.nsecsElapsed() / 1e6);
-        audio.ReleaseAudio();
-        QFile::remove(path);
     }
+
+    // Steps between the two tracks, both in the cache: find the slot, make it current, draw.
+    audio.ReleaseAudio();
+    audio.setBackgroundLoading(-1);
+    if (!audio.LoadTrackAudio(paths[0], 10, false, false)
+        || !audio.LoadTrackAudio(paths[1], 60, true, false)) {
+        std::fprintf(stderr, "could not load the tracks\n");
+        return 1;
+    }
+    std::vector<double> steps;
+    std::vector<double> rebuilt;
+    for (int k = 0; k < 10; ++k) {
+        const qint32 id = k % 2 ? 10 : 60;
+        const QString& path = paths[k % 2 ? 0 : 1];
+        QElapsedTimer step;
+        step.start();
+        audio.LoadTrackAudio(path, id, false, false);
+        state.trackLoaded();
+        paintOnce(state);
+        steps.push_back(step.nsecsElapsed() / 1e6);
+        // What each step cost before: the summary of the whole track built again.
+        QElapsedTimer again;
+        again.start();
+        WaveSummary fresh;
+        fresh.build(audio.currentAudio(), audio.CurrentFormat(), audio.TotalFrames());
+        rebuilt.push_back(steps.back() + again.nsecsElapsed() / 1e6);
+    }
+    const double stepMs = median(steps);
+    const double beforeMs = median(rebuilt);
+    std::printf("\nstep to a cached track (10 and 60 minutes in turn), median of 10:\n");
+    std::printf("  with the summary built again (before) %8.2f ms\n", beforeMs);
+    std::printf("  with the cached summary (now)         %8.2f ms   (ratio to before %.3f)\n", stepMs,
+        stepMs / beforeMs);
     return 0;
 }

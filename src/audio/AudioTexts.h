@@ -20,6 +20,8 @@ inline constexpr UserText
     outOfMemory{u"Nicht genug Speicher für die Spur."},
     badRange{u"Ungültiger Bereich: %1 bis %2 (Spurlänge %3 Frames)."},
     nothingLoaded{u"Es ist keine Spur geladen."},
+    stillLoading{u"Die Spur wird noch geladen; bitte warten, bis sie vollständig ist."},
+    loadCancelled{u"Das Laden der Spur wurde abgebrochen."},
     unsupportedFormat{u"Nur PCM mit 1 oder 2 Kanälen und 8 oder 16 Bit kann wiedergegeben werden."},
     noOutput{u"Es ist kein Audioausgang vorhanden."},
     outputFailed{u"Die Wiedergabe konnte nicht gestartet werden (Fehler %1)."},

@@ -1,7 +1,9 @@
 #include "audio/WaveEditList.h"
 
 #include "encoding/EncodingList.h"
+#include "encoding/EncodingTexts.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace {
@@ -62,15 +64,31 @@ bool WaveEditList::matches(const EncodingRow& row, const QString& filter)
     return true;
 }
 
-void WaveEditList::build(const EncodingList& list, const QString& filter)
+namespace {
+bool encodedWithWavFile(const EncodingList& list, const EncodingRow& row)
+{
+    return row.file == EncodingTexts::ok() && QFileInfo::exists(list.wavPath(row));
+}
+} // namespace
+
+void WaveEditList::build(const EncodingList& list, const QString& filter, bool withEncoded)
 {
     m_filter = filter;
     m_ids.clear();
     for (const EncodingRow& row : list.rows()) {
-        if (matches(row, filter)) {
+        if (matches(row, filter) || (withEncoded && encodedWithWavFile(list, row))) {
             m_ids.append(row.id);
         }
     }
+}
+
+int WaveEditList::encodedWithWav(const EncodingList& list)
+{
+    int count = 0;
+    for (const EncodingRow& row : list.rows()) {
+        count += encodedWithWavFile(list, row) ? 1 : 0;
+    }
+    return count;
 }
 
 int WaveEditList::nextId(int id) const

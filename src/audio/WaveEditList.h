@@ -13,7 +13,10 @@ class WaveEditList
 {
 public:
     // Keeps the rows of `list` for which `filter` holds. A filter it cannot read keeps every row.
-    void build(const EncodingList& list, const QString& filter);
+    // With `withEncoded`, rows already encoded whose WAV file is still there are kept too.
+    void build(const EncodingList& list, const QString& filter, bool withEncoded = false);
+    // Rows already encoded whose WAV file is still there.
+    static int encodedWithWav(const EncodingList& list);
     QString filter() const { return m_filter; }
 
     int count() const { return static_cast<int>(m_ids.size()); }

@@ -51,16 +51,11 @@ void WaveEditState::trackLoaded()
     Modified = false;
     Paused = false;
     m_undo.clear();
-    rebuildSummary();
 }
 
-void WaveEditState::rebuildSummary()
+const WaveSummary& WaveEditState::summary() const
 {
-    if (!m_audio->Loaded()) {
-        m_summary.clear();
-        return;
-    }
-    m_summary.build(m_audio->currentAudio(), m_audio->CurrentFormat(), m_audio->TotalFrames());
+    return m_audio->summary();
 }
 
 bool WaveEditState::zoomed() const
@@ -173,6 +168,10 @@ bool WaveEditState::selectionValid() const
 
 int WaveEditState::effectiveMask(int mask) const
 {
+    // A track still being read can be looked at and stepped away from, nothing more.
+    if (m_audio->loading()) {
+        mask &= ~(CmdPlay | CmdPause | CmdStop | CmdDel | Cmdzero | CmdSave);
+    }
     return selectionValid() ? mask : mask & ~(CmdDel | Cmdzero);
 }
 
@@ -275,7 +274,7 @@ bool WaveEditState::deleteSelection(QString* error)
     ViewEnd = std::min(ViewEnd, total);
     ViewStart = std::min(ViewStart, ViewEnd);
     SelEnd = SelStart;
-    m_summary.update(m_audio->currentAudio(), total, SelStart);
+    m_audio->summary().update(m_audio->currentAudio(), total, SelStart);
     return true;
 }
 
@@ -293,7 +292,7 @@ bool WaveEditState::silenceSelection(QString* error)
     }
     push(std::move(e));
     Modified = true;
-    m_summary.update(m_audio->currentAudio(), m_audio->TotalFrames(), SelStart, SelEnd + 1);
+    m_audio->summary().update(m_audio->currentAudio(), m_audio->TotalFrames(), SelStart, SelEnd + 1);
     return true;
 }
 
@@ -315,10 +314,10 @@ bool WaveEditState::undo(QString* error)
     ViewEnd = e.viewEnd;
     Modified = e.modified;
     if (e.kind == Edit::Kind::Delete) {
-        m_summary.update(m_audio->currentAudio(), m_audio->TotalFrames(), e.from);
+        m_audio->summary().update(m_audio->currentAudio(), m_audio->TotalFrames(), e.from);
     } else if (e.kind == Edit::Kind::Silence) {
         const qint32 frames = static_cast<qint32>(e.bytes.size() / m_audio->CurrentFormat().blockAlign);
-        m_summary.update(m_audio->currentAudio(), m_audio->TotalFrames(), e.from, e.from + frames);
+        m_audio->summary().update(m_audio->currentAudio(), m_audio->TotalFrames(), e.from, e.from + frames);
     }
     return true;
 }

@@ -43,8 +43,11 @@ public:
 
     // The mask after opening or deleting a track.
     static int openMask(bool first, bool last) { return (first ? 9 : 25) + (last ? 0 : 32) + 192; }
-    // The idle mask after stepping.
-    static int stepMask(bool first, bool last) { return first ? IdleFirst : (last ? IdleLast : Idle); }
+    // The idle mask after stepping: back only when there is a track before, forward only when one follows.
+    static int stepMask(bool first, bool last)
+    {
+        return Idle & ~(first ? int(Cmdback) : 0) & ~(last ? int(Cmdforward) : 0);
+    }
     // "01:15.250", "-00:05.300": minutes, seconds with three decimals.
     static QString FormatFrames(qint64 frames, quint32 rate);
     // "1:15", "-0:05": minutes and whole seconds, for the pointer.
@@ -53,12 +56,11 @@ public:
     static qint64 roundEven(double value);
 
     modPlayWave& audio() const { return *m_audio; }
-    const WaveSummary& summary() const { return m_summary; }
+    // The current track's summary, kept by the audio cache with its slot.
+    const WaveSummary& summary() const;
 
-    // A track became current: whole view, selection = the track, no edits, summary built.
+    // A track became current: whole view, selection = the track, no edits.
     void trackLoaded();
-    // The summary of the current audio again (after a reload of the same track from the cache).
-    void rebuildSummary();
 
     qint32 SelStart = 0;
     qint32 SelEnd = 0;
@@ -138,6 +140,5 @@ private:
     void push(Edit edit);
 
     modPlayWave* m_audio;
-    WaveSummary m_summary;
     std::vector<Edit> m_undo;
 };

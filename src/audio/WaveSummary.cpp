@@ -53,22 +53,74 @@ void WaveSummary::clear()
 {
     m_levels.clear();
     m_frames = 0;
+    m_rawLimit = 0;
     m_channels = 0;
+}
+
+namespace {
+bool readable(const AudioFormat& format)
+{
+    return (format.channels == 1 || format.channels == 2)
+        && (format.bitsPerSample == 8 || format.bitsPerSample == 16)
+        && format.blockAlign == format.channels * format.bitsPerSample / 8;
+}
+} // namespace
+
+bool WaveSummary::peaksOf(const char* data, qint64 count, const AudioFormat& format, Peak* out)
+{
+    if (!readable(format) || count <= 0) {
+        return false;
+    }
+    if (format.bitsPerSample == 16) {
+        format.channels == 2 ? peaks16<2>(data, count, out) : peaks16<1>(data, count, out);
+    } else {
+        format.channels == 2 ? peaks8<2>(data, count, out) : peaks8<1>(data, count, out);
+    }
+    return true;
 }
 
 void WaveSummary::build(const QByteArray& audio, const AudioFormat& format, qint64 frames)
 {
     clear();
     m_format = format;
-    const bool known = (format.channels == 1 || format.channels == 2)
-        && (format.bitsPerSample == 8 || format.bitsPerSample == 16)
-        && format.blockAlign == format.channels * format.bitsPerSample / 8;
-    if (!known) {
+    if (!readable(format)) {
         return;
     }
     m_channels = format.channels;
     m_frames = std::min<qint64>(frames, audio.size() / format.blockAlign);
+    m_rawLimit = m_frames;
     update(audio, m_frames, 0, -1);
+}
+
+void WaveSummary::prepare(const AudioFormat& format, qint64 frames)
+{
+    clear();
+    m_format = format;
+    if (!readable(format)) {
+        return;
+    }
+    m_channels = format.channels;
+    m_frames = std::max<qint64>(0, frames);
+    m_levels.resize(MaxLevels);
+    for (std::size_t l = 0; l < m_levels.size(); ++l) {
+        const qint64 size = blockSize(l);
+        m_levels[l].assign(static_cast<std::size_t>((m_frames + size - 1) / size * m_channels), Peak{});
+    }
+}
+
+void WaveSummary::setPeaks(qint64 block, const Peak* peaks)
+{
+    if (m_levels.empty() || block < 0 || (block + 1) * m_channels > qint64(m_levels[0].size())) {
+        return;
+    }
+    for (int c = 0; c < m_channels; ++c) {
+        m_levels[0][static_cast<std::size_t>(block * m_channels + c)] = peaks[c];
+    }
+    qint64 b = block;
+    for (std::size_t l = 1; l < m_levels.size(); ++l) {
+        b /= LevelFactor;
+        summariseLevel(l, b, std::min<qint64>(b + 1, qint64(m_levels[l].size()) / m_channels));
+    }
 }
 
 void WaveSummary::update(const QByteArray& audio, qint64 frames, qint64 fromFrame, qint64 toFrame)
@@ -76,7 +128,9 @@ void WaveSummary::update(const QByteArray& audio, qint64 frames, qint64 fromFram
     if (m_channels == 0) {
         return;
     }
+    const bool whole = m_rawLimit >= m_frames;
     m_frames = std::clamp<qint64>(frames, 0, audio.size() / m_format.blockAlign);
+    m_rawLimit = whole ? m_frames : std::min(m_rawLimit, m_frames);
     if (m_levels.empty()) {
         m_levels.resize(MaxLevels);
     }
@@ -135,7 +189,7 @@ void WaveSummary::summariseLevel(std::size_t level, qint64 fromBlock, qint64 toB
 
 qint16 WaveSummary::sample(const QByteArray& audio, int channel, qint64 frame) const
 {
-    if (m_channels == 0 || frame < 0 || frame >= m_frames) {
+    if (m_channels == 0 || frame < 0 || frame >= m_rawLimit) {
         return 0;
     }
     const int c = std::min(channel, m_channels - 1);
@@ -149,6 +203,11 @@ qint16 WaveSummary::sample(const QByteArray& audio, int channel, qint64 frame) c
 WaveSummary::Peak WaveSummary::rawRange(const QByteArray& audio, int channel, qint64 from, qint64 to) const
 {
     Peak p{std::numeric_limits<qint16>::max(), std::numeric_limits<qint16>::min()};
+    // Samples still being loaded count as silence.
+    if (to > m_rawLimit) {
+        p = {0, 0};
+        to = std::max(from, m_rawLimit);
+    }
     if (m_format.bitsPerSample == 16) {
         const auto* s = reinterpret_cast<const qint16*>(audio.constData());
         for (qint64 f = from; f < to; ++f) {

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 
+#include <algorithm>
 #include <vector>
 
 // Minimum and maximum per block of frames of a loaded track, in levels of growing block size, so that a
@@ -23,6 +24,16 @@ public:
 
     // Summarises the first `frames` frames of `audio` (PCM, 1 or 2 channels, 8 or 16 bits).
     void build(const QByteArray& audio, const AudioFormat& format, qint64 frames);
+    // A summary of `frames` frames of silence, to be filled while the audio arrives: update() for what was
+    // read, setPeaks() for blocks known ahead. No sample at or after rawLimit() is read until then.
+    void prepare(const AudioFormat& format, qint64 frames);
+    // Frames below this may be read from the audio (the rest is still being loaded).
+    void setRawLimit(qint64 frames) { m_rawLimit = std::min(frames, m_frames); }
+    qint64 rawLimit() const { return m_rawLimit; }
+    // Sets the peaks of one base block (one per channel) and of the coarser blocks that hold it.
+    void setPeaks(qint64 block, const Peak* peaks);
+    // Peaks of `count` frames at `data`, one per channel; false for a format the summary cannot read.
+    static bool peaksOf(const char* data, qint64 count, const AudioFormat& format, Peak* out);
     // The audio from `fromFrame` on changed (a range deleted or silenced): only those blocks are read again.
     // `toFrame` < 0 means up to the end; `frames` is the new length.
     void update(const QByteArray& audio, qint64 frames, qint64 fromFrame, qint64 toFrame = -1);
@@ -46,6 +57,7 @@ private:
     AudioFormat m_format;
     int m_channels = 0;
     qint64 m_frames = 0;
+    qint64 m_rawLimit = 0;
     // m_levels[l][block * channels + channel]; level l has blocks of BaseBlock * LevelFactor^l frames.
     std::vector<std::vector<Peak>> m_levels;
 };

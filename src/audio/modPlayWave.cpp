@@ -1,6 +1,7 @@
 #include "audio/modPlayWave.h"
 
 #include "audio/AudioTexts.h"
+#include "audio/TrackReader.h"
 #include "audio/WaveOutput.h"
 #include "core/SafeSave.h"
 #include "platform/WavLayout.h"
@@ -11,6 +12,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QThread>
+#include <QTimer>
 #include <QtEndian>
 
 #include <cstring>
@@ -34,9 +37,137 @@ modPlayWave::modPlayWave(QObject* parent)
 {
     // Queued: the flag changes only on this object's thread, between two events, never under the editor.
     connect(m_output, &WaveOutput::done, this, &modPlayWave::OnWaveOutDone, Qt::QueuedConnection);
+    m_loadTimer = new QTimer(this);
+    m_loadTimer->setInterval(40);
+    connect(m_loadTimer, &QTimer::timeout, this, &modPlayWave::pollLoads);
 }
 
-modPlayWave::~modPlayWave() = default;
+modPlayWave::~modPlayWave()
+{
+    // The readers write into the blocks: they stop before the blocks go.
+    for (Slot& s : m_slots) {
+        emptySlot(s);
+    }
+}
+
+void modPlayWave::emptySlot(Slot& slot)
+{
+    if (slot.reader) {
+        slot.reader->cancel();
+    }
+    slot = Slot();
+}
+
+bool modPlayWave::refuseWhileLoading(QString* error) const
+{
+    if (loading()) {
+        setError(error, AudioTexts::stillLoading());
+        return true;
+    }
+    return false;
+}
+
+int modPlayWave::loadPercent() const
+{
+    const Slot& s = current();
+    if (!m_loaded || !s.reader || s.reader->bytes() <= 0) {
+        return 100;
+    }
+    return static_cast<int>(s.reader->bytesRead() * 100 / s.reader->bytes());
+}
+
+bool modPlayWave::applyProgress(Slot& s, bool finishing, QString* error)
+{
+    TrackReader& reader = *s.reader;
+    if (finishing) {
+        reader.wait();
+    }
+    const qint64 align = s.format.blockAlign;
+    const bool done = reader.finished();
+    if (!s.previewShown && reader.previewReady()) {
+        for (const TrackReader::PreviewPeak& p : reader.preview()) {
+            // Blocks already read hold their true peaks.
+            if ((p.block + 1) * WaveSummary::BaseBlock > s.summarisedTo) {
+                s.summary.setPeaks(p.block, p.peaks);
+            }
+        }
+        s.previewShown = true;
+    }
+    if (done && !reader.error().isEmpty()) {
+        setError(error, reader.error());
+        const bool wasCurrent = &s == &current() && m_loaded;
+        emptySlot(s);
+        if (wasCurrent) {
+            m_loaded = false;
+        }
+        return true;
+    }
+    // Whole base blocks of what arrived, from the head margin on; the tail margin was there from the start.
+    const qint64 arrived = s.trackStartFrame + reader.bytesRead() / align;
+    const qint64 limit = done ? s.totalFrames : arrived / WaveSummary::BaseBlock * WaveSummary::BaseBlock;
+    if (limit > s.summarisedTo) {
+        s.summary.setRawLimit(done ? s.totalFrames : arrived);
+        s.summary.update(s.block, s.summary.frames(), s.summarisedTo, limit - 1);
+        s.summarisedTo = limit;
+    }
+    if (done) {
+        s.summary.setRawLimit(s.totalFrames);
+        reader.wait();
+        s.reader.reset();
+    }
+    return done;
+}
+
+void modPlayWave::pollLoads()
+{
+    bool any = false;
+    for (Slot& s : m_slots) {
+        if (!s.reader) {
+            continue;
+        }
+        const qint32 id = s.id;
+        QString error;
+        if (applyProgress(s, false, &error)) {
+            emit loadFinished(id, error);
+        } else {
+            any = true;
+            const int percent
+                = static_cast<int>(s.reader->bytesRead() * 100 / std::max<qint64>(1, s.reader->bytes()));
+            emit loadProgress(id, percent);
+        }
+    }
+    if (!any) {
+        m_loadTimer->stop();
+    }
+}
+
+bool modPlayWave::finishLoading(QString* error)
+{
+    if (!m_loaded || !current().reader) {
+        return m_loaded;
+    }
+    const qint32 id = current().id;
+    QString message;
+    applyProgress(current(), true, &message);
+    setError(error, message);
+    emit loadFinished(id, message);
+    return message.isEmpty();
+}
+
+void modPlayWave::waitForPreview()
+{
+    Slot& s = current();
+    while (m_loaded && s.reader && !s.reader->previewReady()) {
+        QThread::msleep(1);
+    }
+    if (m_loaded && s.reader) {
+        const qint32 id = s.id;
+        QString error;
+        if (applyProgress(s, false, &error)) {
+            emit loadFinished(id, error);
+        }
+    }
+}
 
 QString modPlayWave::marginFilePath(qint32 id) const
 {
@@ -80,9 +211,7 @@ bool modPlayWave::LoadTrackAudio(
         m_lastSlot = (m_lastSlot + (backward ? 2 : 1)) % SlotCount;
     }
     Slot& target = m_slots.at(static_cast<std::size_t>(m_lastSlot));
-    target.id = 0;
-    target.block = QByteArray();
-    target.totalFrames = target.trackStartFrame = target.trackEndFrame = 0;
+    emptySlot(target);
     if (path.isEmpty()) {
         return false;
     }
@@ -140,13 +269,42 @@ bool modPlayWave::LoadTrackAudio(
         return false;
     }
     try {
-        target.block = QByteArray(bytes, '\0');
+        // Every byte is written below (margins and data) or the load fails: no zero fill, which would touch
+        // every page of an hour of audio on this thread.
+        target.block = QByteArray(bytes, Qt::Uninitialized);
     } catch (const std::bad_alloc&) {
         setError(error, AudioTexts::trackNotLoaded(AudioTexts::outOfMemory()));
         return false;
     }
     char* data = target.block.data();
     std::memcpy(data, head.constData(), static_cast<std::size_t>(head.size()));
+    std::memcpy(data + head.size() + trackBytes, tail.constData(), static_cast<std::size_t>(tail.size()));
+    target.format = format;
+    target.totalFrames = static_cast<qint32>(frames);
+    target.trackStartFrame = static_cast<qint32>(head.size() / format.blockAlign);
+    target.trackEndFrame = target.trackStartFrame + static_cast<qint32>(trackBytes / format.blockAlign);
+    if (m_backgroundBytes >= 0 && trackBytes >= m_backgroundBytes) {
+        if (m_beforeDataRead) {
+            m_beforeDataRead(path);
+        }
+        // The margins are drawn at once; the track fills in as it arrives.
+        target.summary.prepare(format, frames);
+        target.summary.setRawLimit(target.trackStartFrame);
+        target.summarisedTo = target.trackStartFrame / WaveSummary::BaseBlock * WaveSummary::BaseBlock;
+        if (target.summarisedTo > 0) {
+            target.summary.update(target.block, frames, 0, target.summarisedTo - 1);
+        }
+        target.reader = std::make_shared<TrackReader>(
+            path, layout.dataOffset, trackBytes, data + head.size(), format, target.trackStartFrame);
+        target.reader->start();
+        target.id = id;
+        if (!preloadOnly) {
+            makeCurrent(m_lastSlot);
+        }
+        m_loadTimer->start();
+        return true;
+    }
+    TrackReader::populate(data + head.size(), trackBytes);
     // A read that ends early is a failure, never silence: a save would write the zeros over the recording.
     qint64 got = 0;
     if (m_beforeDataRead) {
@@ -162,18 +320,13 @@ bool modPlayWave::LoadTrackAudio(
         }
     }
     if (got < trackBytes) {
-        target.block = QByteArray();
+        emptySlot(target);
         setError(error,
             AudioTexts::trackNotLoaded(
                 AudioTexts::shortRead(QDir::toNativeSeparators(path), got, trackBytes)));
         return false;
     }
-    std::memcpy(data + head.size() + trackBytes, tail.constData(), static_cast<std::size_t>(tail.size()));
-
-    target.format = format;
-    target.totalFrames = static_cast<qint32>(frames);
-    target.trackStartFrame = static_cast<qint32>(head.size() / format.blockAlign);
-    target.trackEndFrame = target.trackStartFrame + static_cast<qint32>(trackBytes / format.blockAlign);
+    target.summary.build(target.block, format, frames);
     target.id = id;
     if (!preloadOnly) {
         makeCurrent(m_lastSlot);
@@ -208,6 +361,9 @@ bool modPlayWave::SaveTrackAudio(const QString& path, QString* error)
 {
     if (!m_loaded) {
         setError(error, AudioTexts::nothingLoaded());
+        return false;
+    }
+    if (refuseWhileLoading(error)) {
         return false;
     }
     const qint64 align = m_currentFormat.blockAlign;
@@ -280,7 +436,7 @@ void modPlayWave::DropTrack(qint32 id)
                 ClosePlayback();
                 m_loaded = false;
             }
-            s = Slot();
+            emptySlot(s);
         }
     }
 }
@@ -289,6 +445,9 @@ bool modPlayWave::validRange(qint32 from, qint32 to, QString* error) const
 {
     if (!m_loaded) {
         setError(error, AudioTexts::nothingLoaded());
+        return false;
+    }
+    if (refuseWhileLoading(error)) {
         return false;
     }
     if (from < 0 || from > to || to > m_totalFrames) {
@@ -354,6 +513,9 @@ bool modPlayWave::SilenceRange(qint32 from, qint32 to, QString* error)
 bool modPlayWave::RestoreFrames(qint32 at, const QByteArray& bytes, bool insert, QString* error)
 {
     const qint64 align = m_currentFormat.blockAlign;
+    if (refuseWhileLoading(error)) {
+        return false;
+    }
     if (!m_loaded || align == 0 || bytes.size() % align != 0) {
         setError(error, AudioTexts::nothingLoaded());
         return false;
@@ -393,7 +555,7 @@ void modPlayWave::RestoreMarks(qint32 totalFrames, qint32 trackStart, qint32 tra
 
 QByteArray modPlayWave::CopyFrames(qint32 from, qint32 to) const
 {
-    if (!m_loaded || from < 0 || from > to || to > m_totalFrames) {
+    if (!m_loaded || loading() || from < 0 || from > to || to > m_totalFrames) {
         return {};
     }
     const qint64 align = m_currentFormat.blockAlign;
@@ -407,7 +569,9 @@ double modPlayWave::ReadMonoSample(qint32 frame) const
 
 std::pair<double, double> modPlayWave::ReadStereoSample(qint32 frame) const
 {
-    if (!m_loaded || frame < 0 || frame >= m_totalFrames) {
+    // A frame still being read counts as silence.
+    if (!m_loaded || frame < 0 || frame >= m_totalFrames
+        || (loading() && frame >= current().summary.rawLimit())) {
         return {0.0, 0.0};
     }
     const bool stereo = m_currentFormat.channels >= 2;
@@ -432,6 +596,9 @@ bool modPlayWave::StartPlayback(QString* error)
 {
     if (!m_loaded) {
         setError(error, AudioTexts::nothingLoaded());
+        return false;
+    }
+    if (refuseWhileLoading(error)) {
         return false;
     }
     m_playEnd = qMin(m_playEnd, m_totalFrames);
@@ -493,6 +660,6 @@ void modPlayWave::ReleaseAudio()
     m_loaded = false;
     ClosePlayback();
     for (Slot& s : m_slots) {
-        s = Slot();
+        emptySlot(s);
     }
 }

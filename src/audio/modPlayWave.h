@@ -1,5 +1,6 @@
 #pragma once
 
+#include "audio/WaveSummary.h"
 #include "platform/AudioFormat.h"
 
 #include <QByteArray>
@@ -8,8 +9,11 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <utility>
 
+class QTimer;
+class TrackReader;
 class WaveOutput;
 
 // The audio of recorded tracks in memory for the wave editor: head margin, track and tail margin back to
@@ -28,6 +32,13 @@ public:
         qint32 totalFrames = 0;
         qint32 trackStartFrame = 0;
         qint32 trackEndFrame = 0;
+        // Minimum and maximum per block of the audio, kept with it so a step back to a cached track
+        // draws at once.
+        WaveSummary summary;
+        // While the data is still read in the background: the reader, and how far the summary got.
+        std::shared_ptr<TrackReader> reader;
+        qint64 summarisedTo = 0;
+        bool previewShown = false;
     };
 
     explicit modPlayWave(QObject* parent = nullptr);
@@ -47,6 +58,27 @@ public:
     {
         m_beforeDataRead = std::move(hook);
     }
+    // Tracks of at least `bytes` bytes of audio are read in the background: the load returns after the
+    // margins with a picture made of a few thousand samples of the track, then loadProgress() follows and
+    // loadFinished() ends it. A negative value (the default) reads every track before the load returns.
+    void setBackgroundLoading(qint64 bytes) { m_backgroundBytes = bytes; }
+    // The current track is still being read: no edit, playback or save until it is complete.
+    bool loading() const { return m_loaded && current().reader != nullptr; }
+    bool slotLoading(int index) const
+    {
+        return m_slots.at(static_cast<std::size_t>(index)).reader != nullptr;
+    }
+    // Per cent of the current track's data read.
+    int loadPercent() const;
+    // Brings the summaries of the tracks being read up to date; emits the signals (a timer calls it).
+    void pollLoads();
+    // Waits until the current track is read completely; false (with the reason) when the read failed.
+    bool finishLoading(QString* error = nullptr);
+    // Waits until the current track's first picture is ready.
+    void waitForPreview();
+    // The summary of the current audio.
+    const WaveSummary& summary() const { return current().summary; }
+    WaveSummary& summary() { return current().summary; }
     // Why the last load read no margins (no margin file, or one that is damaged or belongs elsewhere).
     QString marginNote() const { return m_marginNote; }
 
@@ -96,10 +128,19 @@ public:
 signals:
     // Playing became false: the output finished the range or was stopped.
     void playbackFinished();
+    // More of a track that is read in the background arrived (its summary is up to date for it).
+    void loadProgress(qint32 id, int percent);
+    // A background read ended; `error` is empty when the track is complete, else the slot was emptied.
+    void loadFinished(qint32 id, const QString& error);
 
 private:
     void OnWaveOutDone();
     void makeCurrent(int slotIndex);
+    // Stops a background read of the slot and empties it.
+    void emptySlot(Slot& slot);
+    // Summarises what arrived; true when the read ended (the slot is then complete or emptied).
+    bool applyProgress(Slot& slot, bool finishing, QString* error);
+    bool refuseWhileLoading(QString* error) const;
     bool readMargins(
         qint32 id, const AudioFormat& trackFormat, qint64 trackBytes, QByteArray* head, QByteArray* tail);
     bool validRange(qint32 from, qint32 to, QString* error) const;
@@ -121,5 +162,7 @@ private:
     bool m_loaded = false;
     bool m_playing = false;
     WaveOutput* m_output = nullptr;
+    QTimer* m_loadTimer = nullptr;
+    qint64 m_backgroundBytes = -1;
     std::function<void(const QString&)> m_beforeDataRead;
 };

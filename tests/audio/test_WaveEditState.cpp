@@ -227,6 +227,31 @@ private slots:
         QCOMPARE(audio.TotalFrames(), 22050 * 50);
     }
 
+    // While a track is read in the background only looking and stepping are offered; the picture shows what
+    // arrived and the tail margin, never a sample still in flight.
+    void aTrackBeingReadOffersNoEdit()
+    {
+        modPlayWave audio;
+        audio.setBackgroundLoading(0);
+        QByteArray all;
+        QVERIFY(load(&audio, format(22050, 2, 16), 22050, 22050 * 20, &all));
+        QVERIFY(audio.loading());
+        WaveEditState s(&audio);
+        s.trackLoaded();
+        const int looking = WaveEditState::Cmdback | WaveEditState::Cmdforward;
+        QCOMPARE(s.effectiveMask(WaveEditState::Idle), looking);
+        QCOMPARE(s.effectiveMask(WaveEditState::IdleFirst), int(WaveEditState::Cmdforward));
+        QVERIFY(!s.deleteSelection(nullptr));
+        QVERIFY(!s.silenceSelection(nullptr));
+        QImage image(600, 200, QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&image);
+        WaveRenderer::paint(&painter, QSizeF(600, 200), 1.0, s);
+        painter.end();
+        QVERIFY(audio.finishLoading());
+        QCOMPARE(s.effectiveMask(WaveEditState::Idle), WaveEditState::Idle);
+        QCOMPARE(audio.currentAudio(), all);
+    }
+
     void undoRestoresEveryEdit()
     {
         modPlayWave audio;

@@ -1,5 +1,6 @@
 #include "db/Database.h"
 #include "encoding/EncodingState.h"
+#include "encoding/EncodingTexts.h"
 #include "gui/audio/WaveEditTexts.h"
 #include "gui/audio/WavePicture.h"
 #include "recorder/MarginFile.h"
@@ -8,10 +9,14 @@
 #include "tests/support/MessageBoxResponder.h"
 #include "tests/support/SoundFiles.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSqlQuery>
 #include <QTableView>
@@ -48,6 +53,12 @@ class test_frmWaveEdit : public QObject
         if (!dir.isEmpty() && window) {
             window->grab().save(dir + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
         }
+    }
+    static void mouse(QWidget* w, QEvent::Type type, const QPoint& at, Qt::MouseButton button,
+        Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QMouseEvent e(type, QPointF(at), QPointF(w->mapToGlobal(at)), button, buttons, modifiers);
+        QCoreApplication::sendEvent(w, &e);
     }
     static void click(QWidget* w, const char* name)
     {
@@ -498,6 +509,182 @@ private slots:
         QCOMPARE(SoundFiles::soxRaw(made.wav),
             made.all.mid(
                 qsizetype(WaveEditFixture::Head + 1000) * 4, qsizetype(WaveEditFixture::Track - 1000) * 4));
+    }
+
+    // Tracks encoded in this run are left out, and the editor says so and how to show them.
+    void encodedTracksAreShownWhenAsked()
+    {
+        MessageBoxResponder boxes(QMessageBox::No);
+        // As the batch leaves them: status ok, margin file gone, WAV kept.
+        for (int r = 0; r < 3; ++r) {
+            m_f->list()->setStatus(r, EncodingTexts::ok());
+            QVERIFY(QFile::remove(MarginFile::path(m_f->rec(), m_f->list()->row(r).id)));
+        }
+        QVERIFY(QFile::remove(m_f->atRow(2).wav)); // encoded and its WAV deleted: nothing to edit
+        m_f->window()->grid()->selectionModel()->setCurrentIndex(
+            m_f->list()->index(1, 0), QItemSelectionModel::NoUpdate);
+        frmWaveEdit* editor = frmWaveEdit::open(m_f->window());
+        QVERIFY(editor);
+        QVERIFY(!editor->audio().Loaded());
+        QCOMPARE(editor->picture()->emptyText(), WaveEditTexts::emptyList(3, 2));
+        QVERIFY(editor->picture()->emptyText().contains(WaveEditTexts::showEncoded()));
+        screenshot(editor, "waveedit-only-encoded");
+
+        auto* showEncoded = child<QCheckBox>(editor, "ChkShowEncoded");
+        QVERIFY(showEncoded && showEncoded->isVisible());
+        showEncoded->setChecked(true);
+        QVERIFY(editor->audio().Loaded());
+        QCOMPARE(editor->currentId(), m_f->list()->row(1).id);
+        QCOMPARE(child<QLabel>(editor, "Panel2")->text(), QStringLiteral("T: 2 / 2"));
+        QCOMPARE(editor->audio().CopyFrames(0, editor->audio().TotalFrames()),
+            m_f->atRow(1).all.mid(WaveEditFixture::Head * 4, WaveEditFixture::Track * 4));
+        screenshot(editor, "waveedit-encoded-shown");
+        showEncoded->setChecked(false);
+        QVERIFY(!editor->audio().Loaded());
+        QCOMPARE(boxes.texts(), QStringList());
+    }
+
+    // Dragging with the left button selects the range between press and release, in either direction;
+    // a click without a drag still sets only the start.
+    void dragSelectsARange_data()
+    {
+        QTest::addColumn<double>("from");
+        QTest::addColumn<double>("to");
+        QTest::newRow("to the right") << 0.25 << 0.75;
+        QTest::newRow("to the left") << 0.8 << 0.3;
+        QTest::newRow("over the whole track") << 0.05 << 0.95;
+    }
+    void dragSelectsARange()
+    {
+        QFETCH(double, from);
+        QFETCH(double, to);
+        MessageBoxResponder boxes(QMessageBox::No);
+        frmWaveEdit* editor = openEditor();
+        QVERIFY(editor);
+        WavePicture* picture = editor->picture();
+        QCOMPARE(picture->cursor().shape(), Qt::IBeamCursor);
+        const int y = picture->height() / 2;
+        const QPoint a(int(picture->width() * from), y);
+        const QPoint b(int(picture->width() * to), y);
+        mouse(picture, QEvent::MouseButtonPress, a, Qt::LeftButton, Qt::LeftButton);
+        mouse(picture, QEvent::MouseMove, (a + b) / 2, Qt::NoButton, Qt::LeftButton);
+        mouse(picture, QEvent::MouseMove, b, Qt::NoButton, Qt::LeftButton);
+        mouse(picture, QEvent::MouseButtonRelease, b, Qt::LeftButton, Qt::NoButton);
+        const double w = picture->widthTwips();
+        const qint32 left = editor->state().frameAt(std::min(a.x(), b.x()) * 15.0, w);
+        const qint32 right = editor->state().frameAt(std::max(a.x(), b.x()) * 15.0, w);
+        QCOMPARE(editor->state().SelStart, left);
+        QCOMPARE(editor->state().SelEnd, right);
+        QVERIFY(!editor->state().Modified);
+        QCOMPARE(child<QLabel>(editor, "Panel4")->text(),
+            WaveEditTexts::panelLength(WaveEditState::FormatFrames(right - left, WaveEditFixture::Rate)));
+
+        // A click sets the start alone; with Ctrl held the pointer shows that a mark will move.
+        const QPoint c(picture->width() / 10, y);
+        mouse(picture, QEvent::MouseButtonPress, c, Qt::LeftButton, Qt::LeftButton);
+        mouse(picture, QEvent::MouseButtonRelease, c, Qt::LeftButton, Qt::NoButton);
+        QCOMPARE(editor->state().SelStart, editor->state().frameAt(c.x() * 15.0, w));
+        QCOMPARE(editor->state().SelEnd, right);
+        mouse(picture, QEvent::MouseMove, c, Qt::NoButton, Qt::NoButton, Qt::ControlModifier);
+        QCOMPARE(picture->cursor().shape(), Qt::SplitHCursor);
+        mouse(picture, QEvent::MouseMove, c, Qt::NoButton, Qt::NoButton);
+        QCOMPARE(picture->cursor().shape(), Qt::IBeamCursor);
+        QCOMPARE(boxes.texts(), QStringList());
+    }
+
+    // The window lies wholly on the screen, comes back where the user left it, and says when it saved.
+    void opensOnTheScreenKeepsItsPlaceAndNotesASave()
+    {
+        MessageBoxResponder boxes(QMessageBox::No);
+        frmWaveEdit* editor = openEditor();
+        QVERIFY(editor);
+        const QRect screen = editor->screen()->availableGeometry();
+        QVERIFY2(screen.contains(editor->geometry()),
+            qPrintable(QStringLiteral("%1,%2 %3x%4")
+                           .arg(editor->x())
+                           .arg(editor->y())
+                           .arg(editor->width())
+                           .arg(editor->height())));
+        child<QLineEdit>(editor, "txJahr")->setText(QStringLiteral("1999"));
+        click(editor, "CmdSave");
+        QCOMPARE(child<QLabel>(editor, "Notice")->text(), WaveEditTexts::savedFields());
+
+        editor->move(editor->x() + 3, editor->y() + 2);
+        const QRect placed = editor->geometry();
+        editor->close();
+        QTRY_VERIFY(!frmWaveEdit::find(m_f->window()));
+        QVERIFY(!Settings::read(SettingsKeys::Local, QStringLiteral("WaveEditGeometry")).isEmpty());
+        editor = frmWaveEdit::open(m_f->window());
+        QVERIFY(editor);
+        // The offscreen screen is barely larger than the window: the size comes back, the place stays on it.
+        QCOMPARE(editor->size(), placed.size());
+        QVERIFY(screen.contains(editor->geometry()));
+        QCOMPARE(boxes.texts(), QStringList());
+    }
+
+    // Delete the whole track sits with the track's data; the view buttons speak of the recording ("Spur"),
+    // the steps of the list's tracks ("Titel"); with no next track there is no step forward.
+    void trackButtonsSayWhatTheyDo()
+    {
+        MessageBoxResponder boxes(QMessageBox::No);
+        m_f->list()->setStatus(1, EncodingTexts::ok());
+        m_f->list()->setStatus(2, EncodingTexts::ok());
+        frmWaveEdit* editor = frmWaveEdit::open(m_f->window());
+        QVERIFY(editor);
+        QVERIFY(child<QGroupBox>(editor, "Frame2")->isAncestorOf(child<QPushButton>(editor, "CmdKill")));
+        QVERIFY(!child<QPushButton>(editor, "CmdDel")
+                     ->parentWidget()
+                     ->isAncestorOf(child<QPushButton>(editor, "CmdKill"))
+            || child<QGroupBox>(editor, "Frame2")->isAncestorOf(child<QPushButton>(editor, "CmdKill")));
+        QVERIFY(child<QToolButton>(editor, "Display_0")->toolTip().contains(QStringLiteral("Spur")));
+        QVERIFY(child<QToolButton>(editor, "Display_1")->toolTip().contains(QStringLiteral("Spur")));
+        QVERIFY(child<QPushButton>(editor, "Cmdback")->toolTip().contains(QStringLiteral("Titel")));
+        QVERIFY(child<QPushButton>(editor, "Cmdforward")->toolTip().contains(QStringLiteral("Titel")));
+        // One track in the list: neither step, also after a stop.
+        QVERIFY(editor->audio().Loaded());
+        QVERIFY(!child<QPushButton>(editor, "Cmdforward")->isEnabled());
+        editor->CmdStop();
+        QVERIFY(!child<QPushButton>(editor, "Cmdforward")->isEnabled());
+        QVERIFY(!child<QPushButton>(editor, "Cmdback")->isEnabled());
+        QCOMPARE(boxes.texts(), QStringList());
+    }
+
+    // A track read in the background is shown at once and completes with its progress bar gone; one whose
+    // file turns out short is not kept, and the user reads why.
+    void aTrackReadInTheBackground_data()
+    {
+        QTest::addColumn<bool>("truncated");
+        QTest::newRow("complete") << false;
+        QTest::newRow("file ends early") << true;
+    }
+    void aTrackReadInTheBackground()
+    {
+        QFETCH(bool, truncated);
+        MessageBoxResponder boxes(QMessageBox::No);
+        frmWaveEdit* editor = openEditor();
+        QVERIFY(editor);
+        const int second = m_f->list()->row(1).id;
+        editor->audio().DropTrack(second);
+        editor->audio().setBackgroundLoading(0);
+        if (truncated) {
+            editor->audio().setBeforeDataRead([](const QString& path) { QFile::resize(path, 44 + 1000); });
+        }
+        click(editor, "Cmdforward");
+        QCOMPARE(editor->currentId(), second);
+        QTRY_VERIFY(!editor->audio().loading());
+        QVERIFY(!child<QProgressBar>(editor, "LoadProgress")->isVisible());
+        if (truncated) {
+            QTRY_COMPARE(boxes.texts().size(), 1);
+            QVERIFY2(boxes.texts().first().contains(QStringLiteral("ließ sich nicht ganz lesen")),
+                qPrintable(boxes.texts().first()));
+            QVERIFY(!editor->audio().Loaded());
+            QCOMPARE(editor->buttonMask(), WaveEditState::Nothing);
+            QVERIFY(!child<QPushButton>(editor, "CmdKill")->isEnabled());
+            return;
+        }
+        QVERIFY(child<QPushButton>(editor, "CmdDel")->isEnabled());
+        QCOMPARE(editor->audio().CopyFrames(0, editor->audio().TotalFrames()), m_f->atRow(1).all);
+        QCOMPARE(boxes.texts(), QStringList());
     }
 
     void deletingTheTrackGoesOnWithTheNext()

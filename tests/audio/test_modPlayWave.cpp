@@ -1,3 +1,5 @@
+#include "audio/AudioTexts.h"
+#include "audio/TrackReader.h"
 #include "audio/modPlayWave.h"
 #include "tests/audio/AudioFixture.h"
 #include "tests/support/FullDisk.h"
@@ -389,20 +391,35 @@ private slots:
     void shortReadFailsTheLoad_data()
     {
         QTest::addColumn<qint64>("keep"); // bytes of audio data left in the file
-        QTest::newRow("no data") << qint64(0);
-        QTest::newRow("a third") << qint64(20000);
-        QTest::newRow("one byte short") << qint64(59999);
+        QTest::addColumn<bool>("background");
+        for (const bool background : {false, true}) {
+            const char* how = background ? "background" : "at once";
+            QTest::addRow("no data, %s", how) << qint64(0) << background;
+            QTest::addRow("a third, %s", how) << qint64(20000) << background;
+            QTest::addRow("one byte short, %s", how) << qint64(59999) << background;
+        }
     }
     void shortReadFailsTheLoad()
     {
         QFETCH(qint64, keep);
+        QFETCH(bool, background);
         const Track t = makeTrack(folder(), 81, format(22050, 2, 16), 500, 15000, 500);
         QCOMPARE(t.track.size(), 60000);
         modPlayWave player;
         player.setRecordingFolder(folder());
         player.setBeforeDataRead([keep](const QString& path) { QFile::resize(path, 44 + keep); });
         QString error;
-        QVERIFY(!player.LoadTrackAudio(t.path, 81, false, false, &error));
+        if (background) {
+            player.setBackgroundLoading(0);
+            QSignalSpy finished(&player, &modPlayWave::loadFinished);
+            QVERIFY(player.LoadTrackAudio(t.path, 81, false, false, &error));
+            QVERIFY(player.loading());
+            QVERIFY(!player.finishLoading(&error));
+            QCOMPARE(finished.size(), 1);
+            QCOMPARE(finished.at(0).at(1).toString(), error);
+        } else {
+            QVERIFY(!player.LoadTrackAudio(t.path, 81, false, false, &error));
+        }
         QVERIFY2(error.contains(QStringLiteral("ließ sich nicht ganz lesen")), qPrintable(error));
         QVERIFY2(error.contains(QStringLiteral("%1 von 60000 Bytes").arg(keep)), qPrintable(error));
         QVERIFY(!player.Loaded());
@@ -415,6 +432,98 @@ private slots:
         QVERIFY(!player.SaveTrackAudio(t.path, &error));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), truncated);
+    }
+
+    // A track read in the background ends with the same audio and summary as one read at once; until it is
+    // complete nothing may change, play or save it.
+    void backgroundLoadMatchesTheWholeRead_data() { addFormats(); }
+    void backgroundLoadMatchesTheWholeRead()
+    {
+        QFETCH(int, channels);
+        QFETCH(int, bits);
+        const Track t = makeTrack(folder(), 9, format(22050, channels, bits), 300, 60000, 700);
+        modPlayWave whole;
+        whole.setRecordingFolder(folder());
+        QVERIFY(whole.LoadTrackAudio(t.path, 9, false, false));
+        modPlayWave player;
+        player.setRecordingFolder(folder());
+        player.setBackgroundLoading(0);
+        QString error;
+        QVERIFY2(player.LoadTrackAudio(t.path, 9, false, false, &error), qPrintable(error));
+        QVERIFY(player.Loaded());
+        QVERIFY(player.loading());
+        QCOMPARE(player.TrackStartFrame(), 300);
+        QCOMPARE(player.TrackEndFrame(), 60300);
+        const QString wait = AudioTexts::stillLoading();
+        QVERIFY(!player.DeleteRange(0, 10, &error));
+        QCOMPARE(error, wait);
+        QVERIFY(!player.SilenceRange(0, 10, &error));
+        QCOMPARE(error, wait);
+        QVERIFY(!player.SaveTrackAudio(t.path, &error));
+        QCOMPARE(error, wait);
+        player.setPlayStart(0);
+        player.setPlayEnd(100);
+        QVERIFY(!player.StartPlayback(&error));
+        QCOMPARE(error, wait);
+        player.waitForPreview();
+        QVERIFY2(player.finishLoading(&error), qPrintable(error));
+        QVERIFY(!player.loading());
+        compareAudio(player, t.whole(), t.format);
+        const qint64 total = player.TotalFrames();
+        for (const auto& [from, to] : std::vector<std::pair<qint64, qint64>>{{0, total}, {0, 300},
+                 {290, 5000}, {4096, 4096 * 3}, {12345, 54321}, {60000, total}, {total - 3, total}}) {
+            for (int c = 0; c < channels; ++c) {
+                const WaveSummary::Peak a = player.summary().range(player.currentAudio(), c, from, to);
+                const WaveSummary::Peak b = whole.summary().range(whole.currentAudio(), c, from, to);
+                QCOMPARE(a.min, b.min);
+                QCOMPARE(a.max, b.max);
+            }
+        }
+    }
+
+    // The first picture: peaks of short windows spread over the whole track, read before the rest.
+    void readerPreviewsTheWholeTrack()
+    {
+        const AudioFormat f = format(22050, 2, 16);
+        const qint64 headFrames = 300;
+        const Track t = makeTrack(folder(), 11, f, int(headFrames), 400000, 0);
+        QByteArray dest(t.track.size(), '\0');
+        TrackReader reader(t.path, 44, t.track.size(), dest.data(), f, headFrames);
+        reader.start();
+        reader.wait();
+        QVERIFY(reader.finished());
+        QCOMPARE(reader.error(), QString());
+        QCOMPARE(dest, t.track);
+        const QByteArray all = t.head + t.track;
+        const qint64 blocks = (headFrames + 400000) / WaveSummary::BaseBlock - 2;
+        const auto& preview = reader.preview();
+        QCOMPARE(qint64(preview.size()), std::min<qint64>(TrackReader::PreviewWindows, blocks / 4) * 4);
+        // Spread from the first whole block of the track to the last.
+        QCOMPARE(preview.front().block, 2);
+        QCOMPARE(preview.back().block, blocks + 1);
+        for (const TrackReader::PreviewPeak& p : preview) {
+            WaveSummary::Peak expected[2];
+            QVERIFY(WaveSummary::peaksOf(
+                all.constData() + p.block * WaveSummary::BaseBlock * 4, WaveSummary::BaseBlock, f, expected));
+            QCOMPARE(p.peaks[0].min, expected[0].min);
+            QCOMPARE(p.peaks[1].max, expected[1].max);
+        }
+    }
+
+    // Leaving or closing while a track is read stops the reader before its block goes.
+    void releasingStopsTheReader()
+    {
+        const Track t = makeTrack(folder(), 12, format(22050, 2, 16), 0, 2000000, 0);
+        modPlayWave player;
+        player.setRecordingFolder(folder());
+        player.setBackgroundLoading(0);
+        QVERIFY(player.LoadTrackAudio(t.path, 12, false, false));
+        player.ReleaseAudio();
+        QVERIFY(!player.Loaded());
+        QVERIFY(!player.slotLoading(0) && !player.slotLoading(1) && !player.slotLoading(2));
+        QVERIFY(player.LoadTrackAudio(t.path, 12, true, false));
+        player.DropTrack(12);
+        QVERIFY(player.LoadTrackAudio(t.path, 12, false, false));
     }
 
     // On a full disk the editor's save fails with the cause and leaves both files as they were.

@@ -24,8 +24,36 @@ inline constexpr UserText
     panelLength{u"L: %1"},
     panelSelection{u"S: %1 -:- %2"},
     panelCursor{u"C: %1"},
-    panelId{u"ID: %1"};
+    panelId{u"ID: %1"},
+    // "Spur" is the recording of this track with its margins, "Titel" a row of the list.
+    showTrackStartTip{u"Anfang dieser Spur zeigen: 5 s vor und nach dem Titelanfang (Pos1)"},
+    showTrackEndTip{u"Ende dieser Spur zeigen: 5 s vor und nach dem Titelende (Ende)"},
+    previousTitleTip{u"Zum vorherigen Titel der Liste"},
+    nextTitleTip{u"Zum nächsten Titel der Liste"},
+    deleteTitle{u"Titel löschen …"},
+    dragHint{u"Ziehen mit der linken Maustaste wählt einen Bereich."},
+    showEncoded{u"auch kodierte Titel"},
+    showEncodedTip{u"Auch Titel zeigen, die schon als MP3 kodiert sind, deren WAV-Datei aber noch da ist"},
+    noTracks{u"Keine Titel zum Bearbeiten: die MP3-Erstellung enthält keinen aufgenommenen Titel mit WAV-Datei."},
+    noEditableTracks{u"Keine Titel zum Bearbeiten: bei allen Titeln der Liste fehlt die WAV-Datei, oder sie wurden gelöscht."},
+    oneEncodedTrack{u"Keine Titel zum Bearbeiten: der einzige Titel mit WAV-Datei ist schon als MP3 kodiert. Mit „auch kodierte Titel“ unten lässt er sich trotzdem bearbeiten."},
+    encodedTracks{u"Keine Titel zum Bearbeiten: alle %1 Titel mit WAV-Datei sind schon als MP3 kodiert. Mit „auch kodierte Titel“ unten lassen sie sich trotzdem bearbeiten."},
+    savedFields{u"Titeldaten gespeichert."},
+    savedAudio{u"Titeldaten und Audio gespeichert: %1"},
+    loadingFormat{u"Spur wird geladen: %p %"};
 // clang-format on
+
+// Why the editor's list is empty: `encodedWithWav` tracks were left out because they are encoded.
+inline QString emptyList(int rows, int encodedWithWav)
+{
+    if (encodedWithWav == 1) {
+        return oneEncodedTrack();
+    }
+    if (encodedWithWav > 1) {
+        return encodedTracks(encodedWithWav);
+    }
+    return rows == 0 ? noTracks() : noEditableTracks();
+}
 
 namespace detail {
 // Text 1 of the editor's group: its messages and the hints of the waveform.
@@ -104,6 +132,6 @@ inline QString tailMarginHint()
 }
 inline QString trackHint()
 {
-    return detail::message(6);
+    return detail::message(6) + u'\n' + dragHint();
 }
 } // namespace WaveEditTexts

@@ -3,6 +3,8 @@
 #include "audio/WaveEditState.h"
 #include "audio/modPlayWave.h"
 
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -24,6 +26,49 @@ WavePicture::WavePicture(WaveEditState* state, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(300, 120);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // Focus on a click only, so Ctrl changes the pointer while the mouse is over the picture.
+    setFocusPolicy(Qt::ClickFocus);
+    updateCursor(Qt::NoModifier);
+}
+
+void WavePicture::setEmptyText(const QString& text)
+{
+    if (text != m_emptyText) {
+        m_emptyText = text;
+        update();
+    }
+}
+
+void WavePicture::updateCursor(Qt::KeyboardModifiers modifiers)
+{
+    setCursor(modifiers == Qt::ControlModifier ? Qt::SplitHCursor : Qt::IBeamCursor);
+}
+
+void WavePicture::keyPressEvent(QKeyEvent* event)
+{
+    updateCursor(event->modifiers());
+    QWidget::keyPressEvent(event);
+}
+
+void WavePicture::keyReleaseEvent(QKeyEvent* event)
+{
+    updateCursor(event->modifiers());
+    QWidget::keyReleaseEvent(event);
+}
+
+void WavePicture::enterEvent(QEnterEvent* event)
+{
+    updateCursor(QGuiApplication::keyboardModifiers());
+    QWidget::enterEvent(event);
+}
+
+void WavePicture::dragTo(double x)
+{
+    const double w = widthTwips();
+    const qint32 anchor = m_state->frameAt(std::clamp(twipsX(m_pressX), 0.0, w), w);
+    const qint32 here = m_state->frameAt(std::clamp(twipsX(x), 0.0, w), w);
+    m_state->SelStart = std::min(anchor, here);
+    m_state->SelEnd = std::max(anchor, here);
 }
 
 double WavePicture::widthTwips() const
@@ -55,6 +100,10 @@ void WavePicture::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     m_lines = WaveRenderer::paint(&painter, QSizeF(size()), devicePixelRatioF(), *m_state, m_cursorFrame);
+    if (!m_state->audio().Loaded() && !m_emptyText.isEmpty()) {
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(rect().adjusted(24, 12, -24, -12), Qt::AlignCenter | Qt::TextWordWrap, m_emptyText);
+    }
 }
 
 void WavePicture::mousePressEvent(QMouseEvent* event)
@@ -68,6 +117,11 @@ void WavePicture::mousePressEvent(QMouseEvent* event)
     const double w = widthTwips();
     m_lines = WaveRenderer::selectionLines(*m_state, w);
     double x = twipsX(event->position().x());
+    updateCursor(event->modifiers());
+    m_dragging = false;
+    m_pressX = event->button() == Qt::LeftButton && event->modifiers() != Qt::ControlModifier
+        ? event->position().x()
+        : -1;
     if (event->button() == Qt::LeftButton) {
         x = std::max(x, 0.0);
         // A press beyond the end line pushes the end along.
@@ -97,7 +151,17 @@ void WavePicture::mouseMoveEvent(QMouseEvent* event)
     const double x = std::clamp(twipsX(event->position().x()), 0.0, w);
     const qint64 frame = m_state->frameAt(x, w);
     emit pointerMoved(frame);
+    updateCursor(event->modifiers());
     const Qt::MouseButtons buttons = event->buttons();
+    // Dragging with the left button selects the range between the press and the pointer, either way.
+    if ((buttons & Qt::LeftButton) && m_pressX >= 0
+        && (m_dragging || std::abs(event->position().x() - m_pressX) > DragPixels)) {
+        m_dragging = true;
+        dragTo(event->position().x());
+        update();
+        emit selectionChanged();
+        return;
+    }
     if (buttons == Qt::NoButton) {
         if (!m_tooltipsOff) {
             const modPlayWave& audio = m_state->audio();
@@ -130,6 +194,15 @@ void WavePicture::mouseReleaseEvent(QMouseEvent* event)
     const WaveRenderer::Lines before = WaveRenderer::selectionLines(*m_state, w);
     const qint32 start = m_state->audio().TrackStartFrame();
     const qint32 end = m_state->audio().TrackEndFrame();
+    if (event->button() == Qt::LeftButton && m_dragging) {
+        dragTo(event->position().x());
+        m_dragging = false;
+        m_pressX = -1;
+        update();
+        emit selectionReleased(false);
+        return;
+    }
+    m_pressX = -1;
     if (event->button() == Qt::LeftButton) {
         if (before.endVisible) {
             x = std::min(x, std::max(0.0, before.endX - Gap));

@@ -30,7 +30,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSlider>
@@ -44,6 +46,12 @@
 
 namespace {
 const QColor Pink(255, 192, 255);
+// The window's place and size on the screen, as saveGeometry() gives it (base64).
+const QString GeometryKey = QStringLiteral("WaveEditGeometry");
+// Tracks from this size on (about 1.5 minutes of CD audio) are read in the background, picture first.
+constexpr qint64 BackgroundBytes = 16 << 20;
+// How long the note of a successful save stays in the status bar.
+constexpr int NoticeMs = 8000;
 
 void paint(QWidget* box, bool pink)
 {
@@ -75,6 +83,9 @@ frmWaveEdit* frmWaveEdit::open(frmVBLame* encodingWindow)
         editor = new frmWaveEdit(encodingWindow);
     }
     encodingWindow->encodingState().EditorReloadRequested = true;
+    if (!editor->isVisible()) {
+        editor->placeOnScreen();
+    }
     editor->show();
     editor->raise();
     editor->activateWindow();
@@ -103,11 +114,63 @@ frmWaveEdit::frmWaveEdit(frmVBLame* encodingWindow)
     setObjectName(QStringLiteral("frmWaveEdit"));
     setAttribute(Qt::WA_DeleteOnClose);
     m_audio.setRecordingFolder(Settings::read(SettingsKeys::Local, SettingsKeys::Mp3RecordDir));
+    m_audio.setBackgroundLoading(BackgroundBytes);
     buildWindow();
     fillLists();
     setupVolume();
     SetButtonStates(WaveEditState::Nothing);
     connect(&m_audio, &modPlayWave::playbackFinished, this, &frmWaveEdit::onTimer);
+    connect(&m_audio, &modPlayWave::loadProgress, this, &frmWaveEdit::onLoadProgress);
+    connect(&m_audio, &modPlayWave::loadFinished, this, &frmWaveEdit::onLoadFinished);
+}
+
+void frmWaveEdit::placeOnScreen()
+{
+    const QByteArray stored
+        = QByteArray::fromBase64(Settings::read(SettingsKeys::Local, GeometryKey).toLatin1());
+    if (stored.isEmpty() || !restoreGeometry(stored)) {
+        resize(900, 600);
+        if (m_vb) {
+            move(m_vb->geometry().center() - rect().center());
+        }
+    }
+    QScreen* screen = m_vb && m_vb->screen() ? m_vb->screen() : this->screen();
+    if (!screen) {
+        return;
+    }
+    // Room for the window manager's frame, which is not known before the first show.
+    const QRect available = screen->availableGeometry().adjusted(0, 0, -8, -40);
+    const QSize size = this->size().boundedTo(available.size()).expandedTo(minimumSizeHint());
+    resize(size);
+    const int x
+        = std::clamp(pos().x(), available.left(), std::max(available.left(), available.right() - width()));
+    const int y
+        = std::clamp(pos().y(), available.top(), std::max(available.top(), available.bottom() - height()));
+    move(x, y);
+}
+
+void frmWaveEdit::onLoadProgress(qint32 id, int percent)
+{
+    if (id != m_id || !m_trackOpen) {
+        return;
+    }
+    m_loadBar->setValue(percent);
+    m_loadBar->show();
+    m_picWave->update();
+}
+
+void frmWaveEdit::onLoadFinished(qint32 id, const QString& message)
+{
+    if (id != m_id || !m_trackOpen) {
+        return;
+    }
+    m_loadBar->hide();
+    if (!message.isEmpty()) {
+        QMessageBox::information(this, WaveEditTexts::caption(WaveEditTexts::WindowTitle), message);
+        unloadTrack();
+        return;
+    }
+    DrawWaves();
 }
 
 frmWaveEdit::~frmWaveEdit() = default;
@@ -146,7 +209,9 @@ void frmWaveEdit::buildWindow()
         b->setObjectName(QStringLiteral("Display_%1").arg(j));
         b->setText(symbols[j]);
         b->setCheckable(true);
-        b->setToolTip(WaveEditTexts::caption(views[j]));
+        b->setToolTip(j == 0 ? WaveEditTexts::showTrackStartTip()
+                : j == 1     ? WaveEditTexts::showTrackEndTip()
+                             : WaveEditTexts::caption(views[j]));
         b->setAutoRaise(false);
         m_display->addButton(b, j);
         controls->addWidget(b, 0, j);
@@ -177,18 +242,17 @@ void frmWaveEdit::buildWindow()
     controls->addWidget(button(&m_cmdzero, "Cmdzero", QStringLiteral("0"),
                             WaveEditTexts::caption(WaveEditTexts::SilenceSelection)),
         1, 4);
-    controls->addWidget(button(&m_cmdback, "Cmdback", QStringLiteral("◀◀"),
-                            WaveEditTexts::caption(WaveEditTexts::PreviousTrack)),
-        2, 0);
-    controls->addWidget(button(&m_cmdforward, "Cmdforward", QStringLiteral("▶▶"),
-                            WaveEditTexts::caption(WaveEditTexts::NextTrack)),
-        2, 1);
+    controls->addWidget(
+        button(&m_cmdback, "Cmdback", QStringLiteral("◀◀"), WaveEditTexts::previousTitleTip()), 2, 0);
+    controls->addWidget(
+        button(&m_cmdforward, "Cmdforward", QStringLiteral("▶▶"), WaveEditTexts::nextTitleTip()), 2, 1);
     controls->addWidget(
         button(&m_cmdUndo, "CmdUndo", WaveEditTexts::undo(), WaveEditTexts::undoTip()), 2, 2, 1, 2);
-    controls->addWidget(button(&m_cmdKill, "CmdKill", QStringLiteral("✖"),
-                            WaveEditTexts::caption(WaveEditTexts::DeleteTrack)),
-        2, 4);
-    controls->setRowStretch(3, 1);
+    m_chkShowEncoded = new QCheckBox(WaveEditTexts::showEncoded());
+    m_chkShowEncoded->setObjectName(QStringLiteral("ChkShowEncoded"));
+    m_chkShowEncoded->setToolTip(WaveEditTexts::showEncodedTip());
+    controls->addWidget(m_chkShowEncoded, 3, 0, 1, 5);
+    controls->setRowStretch(4, 1);
     bottom->addLayout(controls);
 
     // The track's catalogue fields.
@@ -253,6 +317,10 @@ void frmWaveEdit::buildWindow()
     swatch("Label10", Pink, "Label11", WaveEditTexts::InCatalogueLegend);
     legend->addStretch(1);
     fields->addLayout(legend, 6, 0, 1, 3);
+    // Deleting the whole track sits with the track's data, away from cut and silence.
+    button(&m_cmdKill, "CmdKill", WaveEditTexts::deleteTitle(),
+        WaveEditTexts::caption(WaveEditTexts::DeleteTrack));
+    fields->addWidget(m_cmdKill, 7, 0, 1, 3, Qt::AlignRight);
     fields->setColumnStretch(1, 1);
     bottom->addWidget(frame2, 1);
 
@@ -292,6 +360,19 @@ void frmWaveEdit::buildWindow()
     m_pointer->setFrameShape(QFrame::Panel);
     m_pointer->setFrameShadow(QFrame::Sunken);
     status->addWidget(m_pointer, 1);
+    m_notice = new QLabel;
+    m_notice->setObjectName(QStringLiteral("Notice"));
+    status->addWidget(m_notice, 2);
+    m_loadBar = new QProgressBar;
+    m_loadBar->setObjectName(QStringLiteral("LoadProgress"));
+    m_loadBar->setRange(0, 100);
+    m_loadBar->setFormat(WaveEditTexts::loadingFormat());
+    m_loadBar->hide();
+    status->addWidget(m_loadBar, 2);
+    m_noticeTimer = new QTimer(this);
+    m_noticeTimer->setSingleShot(true);
+    m_noticeTimer->setInterval(NoticeMs);
+    connect(m_noticeTimer, &QTimer::timeout, m_notice, &QLabel::clear);
     layout->addWidget(statusBar);
 
     m_timer1 = new QTimer(this);
@@ -319,6 +400,10 @@ void frmWaveEdit::buildWindow()
         }
     });
     connect(m_hScrBar, &QScrollBar::valueChanged, this, &frmWaveEdit::onScroll);
+    connect(m_chkShowEncoded, &QCheckBox::toggled, this, [this] {
+        m_vb->encodingState().EditorReloadRequested = true;
+        activateEditor();
+    });
     connect(m_timer1, &QTimer::timeout, this, &frmWaveEdit::onTimer);
     connect(m_picWave, &WavePicture::selectionChanged, this, &frmWaveEdit::updateSelectionPanels);
     connect(m_picWave, &WavePicture::selectionReleased, this, &frmWaveEdit::onSelectionReleased);
@@ -339,7 +424,7 @@ void frmWaveEdit::buildWindow()
     shortcut(QKeySequence(Qt::Key_Space), [this] {
         if (m_audio.Playing()) {
             CmdStop();
-        } else if (m_mask & WaveEditState::CmdPlay) {
+        } else if (m_cmdPlay->isEnabled()) {
             CmdPlay();
         }
     });
@@ -423,6 +508,7 @@ void frmWaveEdit::applyMask()
     // Without a loaded track nothing may act on one: the views, the selection and the track's own buttons.
     const bool loaded = m_audio.Loaded() && m_trackOpen;
     m_cmdSel->setEnabled(loaded);
+    m_cmdKill->setEnabled(loaded && m_id != 0);
     for (QAbstractButton* b : m_display->buttons()) {
         b->setEnabled(loaded);
     }
@@ -480,13 +566,18 @@ void frmWaveEdit::activateEditor()
         filter = AudioTexts::editableTracksFilter();
     }
     m_vb->encodingState().EditorReloadRequested = false;
-    m_editList.build(*m_list, filter);
+    const bool withEncoded = selected.size() <= 1 && m_chkShowEncoded->isChecked();
+    m_editList.build(*m_list, filter, withEncoded);
     if (m_editList.isEmpty()) {
         clearTrack();
         SetButtonStates(WaveEditState::Nothing);
+        // Say why nothing is shown, and how encoded tracks whose WAV files remain can be edited.
+        m_picWave->setEmptyText(WaveEditTexts::emptyList(
+            m_list->rowCount(), withEncoded ? 0 : WaveEditList::encodedWithWav(*m_list)));
         m_activating = false;
         return;
     }
+    m_picWave->setEmptyText(QString());
     const QModelIndex current = grid->currentIndex();
     int id = current.isValid() ? m_list->row(current.row()).id : 0;
     if (m_editList.indexOfId(id) < 0) {
@@ -550,6 +641,8 @@ bool frmWaveEdit::LoadEditorTrack(bool backward)
     }
     m_trackOpen = true;
     m_state.trackLoaded();
+    m_loadBar->setValue(m_audio.loadPercent());
+    m_loadBar->setVisible(m_audio.loading());
     m_timer1->stop();
     Display(2);
 
@@ -837,6 +930,7 @@ bool frmWaveEdit::CmdSave()
     updated.Bearbeitet = true;
     m_list->updateRow(listIndex(), updated);
     m_panels[7]->setText(QStringLiteral("CHK"));
+    QString notice = WaveEditTexts::savedFields();
     if (m_state.Modified) {
         const BusyCursor busy;
         if (!m_audio.SaveTrackAudio(m_trackPath, &message)) {
@@ -845,7 +939,10 @@ bool frmWaveEdit::CmdSave()
         }
         m_state.saved();
         DrawWaves();
+        notice = WaveEditTexts::savedAudio(QFileInfo(m_trackPath).fileName());
     }
+    m_notice->setText(notice);
+    m_noticeTimer->start();
     return true;
 }
 
@@ -981,7 +1078,6 @@ void frmWaveEdit::clearTrack()
     m_trackOpen = false;
     m_trackPath.clear();
     m_audio.ReleaseAudio();
-    m_state.rebuildSummary();
     m_txInterpret->setCurrentIndex(-1);
     m_txInterpret->setEditText(QString());
     m_txTitel->clear();
@@ -993,6 +1089,7 @@ void frmWaveEdit::clearTrack()
     for (QLabel* p : m_panels) {
         p->clear();
     }
+    m_loadBar->hide();
     m_cmdKill->setEnabled(false);
     setWindowTitle(WaveEditTexts::caption(WaveEditTexts::WindowTitle));
     m_picWave->update();
@@ -1026,6 +1123,7 @@ void frmWaveEdit::validateArtist()
 
 void frmWaveEdit::closeEvent(QCloseEvent* event)
 {
+    Settings::write(SettingsKeys::Local, GeometryKey, QString::fromLatin1(saveGeometry().toBase64()));
     hide();
     CmdStop();
     // A failed save was shown; the audio is released below, so no unsaved edit can come back.

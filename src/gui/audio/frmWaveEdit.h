@@ -16,6 +16,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QProgressBar;
 class QPushButton;
 class QScrollBar;
 class QSlider;
@@ -43,6 +44,8 @@ public:
     explicit frmWaveEdit(frmVBLame* encodingWindow);
     ~frmWaveEdit() override;
 
+    // Size and place for a first show: the stored geometry, or one that fits; always wholly on the screen.
+    void placeOnScreen();
     // Rebuilds the list and loads the current row when EditorReloadRequested is set (the activation).
     void activateEditor();
     void DrawWaves();
@@ -90,6 +93,8 @@ private:
     void stepTo(int id, bool backward);
     void updateSelectionPanels();
     void onTimer();
+    void onLoadProgress(qint32 id, int percent);
+    void onLoadFinished(qint32 id, const QString& message);
     void endPlayback(bool closeOutput);
     void onScroll(int value);
     void onSelectionReleased(bool marksChanged);
@@ -150,6 +155,10 @@ private:
     QPushButton* m_cmdinfo = nullptr;
     QPushButton* m_cmdUndo = nullptr;
     QCheckBox* m_chkShowDupl = nullptr;
+    QCheckBox* m_chkShowEncoded = nullptr;
+    QLabel* m_notice = nullptr;
+    QTimer* m_noticeTimer = nullptr;
+    QProgressBar* m_loadBar = nullptr;
     QSlider* m_picSlide = nullptr;
     QWidget* m_volumeFrame = nullptr;
 };
