@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Records the simulator's radio headless with `kanalwerk record` for N minutes (default 10) and, at the same
-time from the same source, with parec as the rival. Prints the share of one core each used, our peak memory
-against the PCM of the longest track, and the delay from an event change in the programme information to
+time from the same source, with parec as the rival. Prints the resident memory of both each minute (as it
+goes, so a long run can be watched in its output file), the share of one core each used and their ratio,
+the size of the capture journal each minute, our peak memory against the PCM of the longest track, and the delay from an event change in the programme information to
 the recorder noticing it (which sets the cut at the event's start).
 
 Usage: bench/record/bench_record.py [MINUTES] (needs a build in build/; runs its own PulseAudio and simulator
@@ -47,6 +48,51 @@ def measure(proc):
     return usage
 
 
+def rss(pid):
+    try:
+        with open("/proc/%d/status" % pid) as status:
+            for row in status:
+                if row.startswith("VmRSS:"):
+                    return int(row.split()[1]) * 1024
+    except OSError:
+        pass
+    return 0
+
+
+def cpu_seconds(pid):
+    try:
+        with open("/proc/%d/stat" % pid) as stat:
+            fields = stat.read().rsplit(")", 1)[1].split()
+        return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+    except (OSError, IndexError, ValueError):
+        return 0.0
+
+
+def journal_bytes(folder):
+    return sum(os.path.getsize(os.path.join(folder, f)) for f in os.listdir(folder) if f.endswith(".journal"))
+
+
+def sample_until_done(ours, rival, folder, t0):
+    """Every minute: resident memory of both, CPU so far, the journal's size. Returns our rusage."""
+    print("Minute  kanalwerk RSS  parec RSS  CPU kanalwerk  CPU parec  Journal", flush=True)
+    samples = []
+    next_sample = t0 + 60
+    while True:
+        pid, status, usage = os.wait4(ours.pid, os.WNOHANG)
+        if pid == ours.pid:
+            ours.returncode = os.waitstatus_to_exitcode(status)
+            return usage, samples
+        if time.monotonic() >= next_sample:
+            minute = round((time.monotonic() - t0) / 60)
+            row = (minute, rss(ours.pid), rss(rival.pid), cpu_seconds(ours.pid), cpu_seconds(rival.pid),
+                   journal_bytes(folder))
+            samples.append(row)
+            print("%6d  %9.1f MiB  %5.1f MiB  %10.1f s  %7.1f s  %5.1f MiB"
+                  % (row[0], row[1] / 2**20, row[2] / 2**20, row[3], row[4], row[5] / 2**20), flush=True)
+            next_sample += 60
+        time.sleep(0.5)
+
+
 def main():
     minutes = float(sys.argv[1]) if len(sys.argv) > 1 else 10.0
     seconds = int(minutes * 60)
@@ -84,7 +130,7 @@ def main():
                         baseline = int(row.split()[1]) * 1024
         except OSError:
             pass
-        usage = measure(ours)
+        usage, samples = sample_until_done(ours, rival, work + "/rec", t0)
         wall = time.monotonic() - t0
         rival.terminate()
         rival_usage = measure(rival)
@@ -155,6 +201,13 @@ def main():
               % ", ".join("%+.2f" % d for d in cuts))
     if confirms:
         print("Programminformation bestätigt den Wechsel nach: %s s" % ", ".join("%.2f" % d for d in confirms))
+    if len(samples) >= 2:
+        # Flat memory: the growth from the second minute (capture running, first track held) to the last.
+        growth = samples[-1][1] - samples[1][1] if len(samples) > 2 else samples[-1][1] - samples[0][1]
+        print("Speicher je Minute: %.1f bis %.1f MiB (parec %.1f bis %.1f MiB); Zuwachs ab Minute 2: %+.1f MiB"
+              % (min(r[1] for r in samples) / 2**20, max(r[1] for r in samples) / 2**20,
+                 min(r[2] for r in samples) / 2**20, max(r[2] for r in samples) / 2**20, growth / 2**20))
+        print("Journal: höchstens %.1f MiB" % (max(r[5] for r in samples) / 2**20))
     print("Dateien: " + work)
 
 

@@ -10,7 +10,9 @@
 #include "gui/channels/Channels.h"
 #include "gui/core/frmSplash.h"
 #include "gui/recorder/Aufnahme.h"
+#include "gui/recorder/QuitRisk.h"
 #include "platform/TerminationSignals.h"
+#include "recorder/JournalRecovery.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -87,6 +89,8 @@ int main(int argc, char* argv[])
             workbench.CloseAllWindows();
         QApplication::quit();
     });
+    // "Ende" during a recording or a batch says what would be lost and asks.
+    workbench.setQuitRisk([&workbench] { return QuitRisk::describe(workbench); });
     workbench.setRecorderFactory([](Workbench& owner) -> QWidget* {
         auto* recorder = new Aufnahme(owner);
         recorder->load();
@@ -101,7 +105,15 @@ int main(int argc, char* argv[])
         if (auto* channels = workbench.window<Channels>(Workbench::Window::Channels)) {
             channels->show();
             // Once the window is on the screen: the question belongs to it.
-            QTimer::singleShot(0, channels, [channels] { channels->offerFirstSettings(); });
+            QTimer::singleShot(0, channels, [channels, &workbench] {
+                // A recording that a dead process left is rescued before anything else happens.
+                const JournalRecovery::Outcome rescue
+                    = JournalRecovery::runInFolder(QString(), workbench.clock());
+                if (!rescue.messages.isEmpty())
+                    QMessageBox::information(
+                        channels, CoreTexts::programName(), rescue.messages.join(QStringLiteral("\n\n")));
+                channels->offerFirstSettings();
+            });
         }
     };
 

@@ -15,6 +15,7 @@
 #include "receiver/ReceiverCommands.h"
 #include "recorder/RecorderCommands.h"
 #include "recorder/RecorderTexts.h"
+#include "recorder/RecoverCommand.h"
 #include "zapit/ZapitCommands.h"
 
 namespace {
@@ -110,6 +111,8 @@ const std::vector<CommandLine::Command>& CommandLine::commands()
             RecorderCommands::runSplit},
         {QStringLiteral("record"), RecorderTexts::recordUsage(), RecorderTexts::recordDescription(),
             RecorderCommands::runRecord},
+        {QStringLiteral("recover"), RecorderTexts::recoverUsage(), RecorderTexts::recoverDescription(),
+            RecoverCommand::run},
         {QStringLiteral("encode"), CommandTexts::encodeSynopsis(), CommandTexts::encodeDescription(),
             EncoderCommands::runEncode},
         {QStringLiteral("tags"), CommandTexts::tagsSynopsis(), CommandTexts::tagsDescription(),

@@ -13,6 +13,8 @@ inline constexpr UserText
     ok{u"ok"},
     failed{u"Fehler"},
     trackFailed{u"%1: %2"},
+    // Before the program ends during a batch; the batch's position "[3/10]".
+    quitLosesBatch{u"Die MP3-Erstellung läuft noch %1. Beim Beenden wird sie abgebrochen: der Titel in Arbeit und alle folgenden bleiben unkodiert."},
     cannotRename{u"%1 lässt sich nicht in %2 umbenennen: %3"},
     cannotCreateFolder{u"Der Ordner %1 lässt sich nicht anlegen."},
     cannotReadWav{u"Die WAV-Datei %1 lässt sich nicht lesen: %2"},

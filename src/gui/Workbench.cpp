@@ -38,6 +38,38 @@ Workbench::~Workbench() = default;
 void Workbench::setWindow(Window role, QWidget* window)
 {
     m_windows[static_cast<int>(role)] = window;
+    if (window
+        && (role == Window::Channels || role == Window::Bouquets || role == Window::Recorder
+            || role == Window::ChannelList)) {
+        window->installEventFilter(this);
+    }
+}
+
+bool Workbench::confirmQuit(QWidget* window)
+{
+    const QString risk = m_quitRisk ? m_quitRisk() : QString();
+    if (risk.isEmpty())
+        return true;
+    return QMessageBox::question(window, CoreTexts::programName(), WorkbenchTexts::quitQuestion(risk),
+               QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        == QMessageBox::Yes;
+}
+
+bool Workbench::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::Close || m_closing || m_asking)
+        return QObject::eventFilter(watched, event);
+    auto* window = qobject_cast<QWidget*>(watched);
+    // A window already hidden (switched away from) ends nothing by closing.
+    if (!window || !window->isVisible())
+        return QObject::eventFilter(watched, event);
+    m_asking = true;
+    const bool go = confirmQuit(window);
+    m_asking = false;
+    if (go)
+        return QObject::eventFilter(watched, event);
+    event->ignore();
+    return true;
 }
 
 QWidget* Workbench::window(Window role) const

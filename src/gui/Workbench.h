@@ -67,6 +67,13 @@ public:
     // and unloads every other window except the connection window; when the recording window did not
     // stay open, the opener is shown again.
     void openRecorder(QWidget* opener);
+    // What closing a main window now would lose (a running recording, an encoding batch), in German; empty
+    // when nothing. With a risk, closing the recording, service or bouquet window asks first ("Ende", the
+    // window's close button, the tray's quit) and stays open on No. Closing everything at once (a signal,
+    // the end of the run) does not ask.
+    void setQuitRisk(std::function<QString()> risk) { m_quitRisk = std::move(risk); }
+    // Asks over `window` when there is a risk; true when the close may go on.
+    bool confirmQuit(QWidget* window);
     // Shows an error of the end-of-run step; without one a message box does.
     void setFinishErrorReporter(std::function<void(const QString&)> reporter);
 
@@ -96,6 +103,9 @@ signals:
     // All windows are about to close: open drags and table handles are let go.
     void releasingTables();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     bool replay(bool redo, QWidget* window);
 
@@ -107,4 +117,6 @@ private:
     bool m_deleteDbOnExit = false;
     std::function<void(const QString&)> m_reportFinishError;
     std::function<QWidget*(Workbench&)> m_recorderFactory;
+    std::function<QString()> m_quitRisk;
+    bool m_asking = false;
 };

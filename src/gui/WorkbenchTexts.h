@@ -11,7 +11,9 @@ namespace WorkbenchTexts {
 // clang-format off
 inline constexpr UserText
     undoFailed{u"Die Änderung konnte nicht rückgängig gemacht werden."},
-    redoFailed{u"Die Änderung konnte nicht wiederholt werden."};
+    redoFailed{u"Die Änderung konnte nicht wiederholt werden."},
+    // What would be lost, then the question before the program ends.
+    quitQuestion{u"%1\n\nTrotzdem beenden?"};
 // clang-format on
 
 inline QString undo(const QString& what)

@@ -22,6 +22,10 @@ LiveSplitter::LiveSplitter(AudioCapture* capture, SplitterEngine* engine, Splitt
 
 void LiveSplitter::start()
 {
+    QString error;
+    if (!m_engine->startJournal(&error)) {
+        m_host->showError(error);
+    }
     m_timer1.start(20);
 }
 

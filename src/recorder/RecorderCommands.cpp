@@ -16,6 +16,7 @@
 #include "recorder/AudioCapture.h"
 #include "recorder/CatalogueFinishedTrackStore.h"
 #include "recorder/EpgNaming.h"
+#include "recorder/JournalRecovery.h"
 #include "recorder/LiveSplitter.h"
 #include "recorder/ProgrammeInfo.h"
 #include "recorder/RecorderTexts.h"
@@ -268,6 +269,9 @@ int RecorderCommands::runRecord(const QStringList& args)
         // The run's own clock.
         SystemClock clock;
         CatalogueFinishedTrackStore store(&catalogue, folder, clock);
+        // What a killed run left is rescued before this run begins.
+        for (const QString& line : JournalRecovery::run(folder, &catalogue, &store, clock).messages)
+            Console::note(line);
         ConsoleRecordHost host;
         SplitterEngine engine(&host, &store, &clock);
         EpgNaming naming(&engine, &host, &host, &clock, link);

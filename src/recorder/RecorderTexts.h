@@ -55,6 +55,21 @@ inline constexpr UserText
     freeMegabytes{u"%1 MByte"},
     // The file, the data size its header states, the bytes that follow the header.
     dataSizeDisagrees{u"Der Kopf von %1 nennt %2 Byte Audiodaten, dahinter stehen aber %3 Byte (so hinterlässt es eine abgebrochene Aufnahme). Geteilt wird alles, was in der Datei steht."},
+    // The device window: the trail slider's value.
+    trailSeconds{u"%1 s"},
+    // Before the program ends during a recording: the seconds since the last cut.
+    quitLosesRecording{u"Es läuft eine Aufnahme. Beim Beenden endet sie, und die letzten %1 s (der Titel, der gerade läuft) werden nicht gespeichert."},
+    // The journal of the running track (crash safety) and its rescue.
+    journalFailed{u"Die Sicherungsdatei der laufenden Aufnahme (%1) lässt sich nicht schreiben: %2\nDie Aufnahme läuft weiter, ist aber bei einem Absturz nicht mehr geschützt."},
+    rescuedName{u"%1 (gerettet)"},
+    // The track's label, its length in seconds, its file, the folder.
+    rescued{u"Eine abgebrochene Aufnahme wurde gerettet: „%1“ (%2 s) liegt jetzt als %3 in %4."},
+    rescueFailed{u"Die abgebrochene Aufnahme %1 ließ sich nicht retten: %2\nDie Sicherungsdatei bleibt liegen; der nächste Start versucht es wieder."},
+    journalLive{u"%1 gehört zu einer noch laufenden Aufnahme und bleibt unberührt."},
+    notJournal{u"%1 ist keine lesbare Sicherungsdatei einer Aufnahme und bleibt unberührt."},
+    nothingToRescue{u"In %1 liegt keine abgebrochene Aufnahme."},
+    recoverUsage{u"recover [ORDNER]"},
+    recoverDescription{u"Aufnahmen retten, die ein abgestürztes oder beendetes Kanalwerk mitten im Titel hinterlassen hat (Titel „… (gerettet)“ mit Katalogeintrag)"},
     // A track whose catalogue row or files could not be written: its audio under a name of its own.
     asideName{u"%1 (nicht eingetragen)"},
     trackSetAside{u"Der Titel „%1“ ließ sich nicht speichern: %2\nSeine Aufnahme liegt ohne Katalogeintrag in %3. Teilen Sie diese Datei mit „kanalwerk split“ oder tragen Sie den Titel von Hand nach."},

@@ -169,6 +169,9 @@ void SplitterEngine::bufferArrived(std::span<const qint16> words, bool catchUp)
     std::memcpy(m_trackWords.data + m_trackWordCount, words.data(), size_t(n) * sizeof(qint16));
     m_analysisStart = m_trackWordCount;
     m_trackWordCount += n;
+    if (m_journal.isOpen()) {
+        journalBuffer(words.first(size_t(n)));
+    }
 
     if (!m_aside.empty() && m_stopState == StopState::Running
         && m_storeOrigin + m_trackWordCount >= m_asideRetryAt) {
@@ -177,6 +180,53 @@ void SplitterEngine::bufferArrived(std::span<const qint16> words, bool catchUp)
 
     if (m_stopState != StopState::Running) {
         finishStop();
+    }
+    settleJournal();
+}
+
+bool SplitterEngine::startJournal(QString* error)
+{
+    m_journal.discard();
+    m_audioLost = false;
+    return m_journal.open(m_settings.recordFolder, m_settings.format, error);
+}
+
+void SplitterEngine::journalBuffer(std::span<const qint16> words)
+{
+    QString error;
+    if (!m_journal.append(words, &error) && !error.isEmpty()) {
+        // The recording itself goes on; only its insurance is gone, and the user is told once.
+        m_host->showError(error);
+    }
+}
+
+qint64 SplitterEngine::unjournalledWordsNeeded() const
+{
+    // Store words before `settled` are in a track file, or are a track the user does not keep.
+    qint64 settled = 0;
+    if (m_pending.pending && !m_pending.save) {
+        settled = std::min(m_pending.endWord, m_trackWordCount);
+    } else if (m_pending.pending && m_pending.written) {
+        settled = std::min(m_pending.writtenWords, m_trackWordCount);
+    }
+    qint64 needed = m_trackWordCount - settled;
+    if (!m_aside.empty()) {
+        needed = std::max(needed, m_storeOrigin + m_trackWordCount - m_aside.front().firstWord);
+    }
+    return needed;
+}
+
+void SplitterEngine::settleJournal()
+{
+    if (!m_journal.isOpen()) {
+        return;
+    }
+    QString error;
+    m_journal.keepLast(unjournalledWordsNeeded(), &error);
+    if (m_pending.pending && m_pending.save && !m_pending.written) {
+        m_journal.setDetails(m_pending.texts, m_pending.startTime);
+    } else {
+        m_journal.setDetails(m_host->trackDetails(), trackStart);
     }
 }
 
@@ -189,6 +239,12 @@ void SplitterEngine::finishStop()
     // The audio after the last track's end is not kept.
     dropStore(m_trackWordCount);
     clearHeadMargin();
+    // Everything is in files now, unless a piece could be written nowhere: then the journal still holds it.
+    if (m_audioLost) {
+        m_journal.keep();
+    } else {
+        m_journal.discard();
+    }
 }
 
 void SplitterEngine::writeRunningTrackAtStop()
@@ -921,6 +977,7 @@ void SplitterEngine::retryAside(bool finally)
         if (kept) {
             messages << RecorderTexts::trackSetAside(trackLabel(piece.texts), error, path);
         } else if (finally) {
+            m_audioLost = true;
             messages << RecorderTexts::trackLost(
                 trackLabel(piece.texts), error + QLatin1Char(' ') + fileError, m_settings.recordFolder, home);
         } else {

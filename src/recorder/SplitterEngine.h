@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/AudioFormat.h"
+#include "recorder/CaptureJournal.h"
 #include "recorder/LevelMeterModel.h"
 #include "recorder/PendingTrack.h"
 
@@ -61,6 +62,12 @@ public:
     // Whether the analysis timer runs (bufferArrived starts it with 1 ms).
     bool analysisScheduled() const { return m_analysisScheduled; }
     int analysisInterval() const { return m_analysisInterval; }
+
+    // A live capture journals the audio no track file holds yet in the recording folder, so that a crash
+    // keeps it (JournalRecovery); a clean stop deletes the journal. False with the reason when it cannot be
+    // made (the recording goes on without).
+    bool startJournal(QString* error);
+    const CaptureJournal& journal() const { return m_journal; }
 
     // All capture buffers were full at one scan: their audio is lost.
     void ringOverflow();
@@ -210,6 +217,11 @@ private:
     bool writeAsideFile(const AsideTrack& piece, const QString& folder, QString* path, QString* error) const;
     void writeRunningTrackAtStop();
     void noteRunningTrackAtStop();
+    // The newest words that only the journal would keep: the running track, and a pending track or piece
+    // set aside that is not in a file yet.
+    qint64 unjournalledWordsNeeded() const;
+    void journalBuffer(std::span<const qint16> words);
+    void settleJournal();
     void reportError(const QString& text);
     void finishStop();
     QString warnTextAfterCut() const;
@@ -289,4 +301,6 @@ private:
     bool m_errorShowing = false;
     qint64 m_endTextSeconds = -1;
     bool m_failed = false;
+    CaptureJournal m_journal;
+    bool m_audioLost = false; // a piece could be written nowhere: the journal stays for the next start
 };

@@ -255,6 +255,46 @@ private slots:
         QVERIFY(!QFile::exists(dataFolder() + QStringLiteral("/Temp.mdb")));
         QCOMPARE(countRows(QStringLiteral("Satellites")), 40);
     }
+
+    // A recording that a killed process left is rescued when the windows start, and the user is told.
+    void startRescuesALeftRecording()
+    {
+        const QString folder = m_dir.path() + QStringLiteral("/aufnahmen");
+        QVERIFY(QDir().mkpath(folder));
+        QDir().mkpath(m_dir.path() + QStringLiteral("/config/kanalwerk"));
+        QFile conf(m_dir.path() + QStringLiteral("/config/kanalwerk/kanalwerk.conf"));
+        QVERIFY(conf.open(QIODevice::WriteOnly));
+        conf.write("[local]\nVersion=2.2.0\nmp3recorddir=" + folder.toUtf8() + "\n");
+        conf.close();
+        // What a dead recorder leaves: a WAV header that names no length, one second of audio, its names.
+        QByteArray journal(
+            "RIFF\x24\0\0\0WAVEfmt \x10\0\0\0\x01\0\x02\0\x44\xac\0\0\x10\xb1\x02\0\x04\0\x10\0data\0\0\0\0",
+            44);
+        journal += QByteArray(176400, '\x21');
+        const QString path = folder + QStringLiteral("/kanalwerk-4711-1.journal");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(journal);
+        file.close();
+        QFile side(path + QStringLiteral(".info"));
+        QVERIFY(side.open(QIODevice::WriteOnly));
+        side.write(R"({"interpret":"Nova","titel":"Blue Day"})");
+        side.close();
+
+        QProcess p;
+        p.setProcessEnvironment(environment());
+        p.start(program(), {});
+        QVERIFY(p.waitForStarted());
+        const QString rescued = folder + QStringLiteral("/Nova - Blue Day (gerettet).wav");
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(rescued) && !QFile::exists(path), 20000);
+        ::kill(static_cast<pid_t>(p.processId()), SIGTERM);
+        QVERIFY(p.waitForFinished(15000));
+        QCOMPARE(p.exitCode(), 0);
+        QFile track(rescued);
+        QVERIFY(track.open(QIODevice::ReadOnly));
+        QCOMPARE(track.size(), qint64(44 + 176400));
+        QCOMPARE(countRows(QStringLiteral("mp3titel")), 1);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestProgram)

@@ -7,6 +7,7 @@
 #include "tests/support/MessageBoxResponder.h"
 #include "tests/support/TestEnvironment.h"
 
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSlider>
@@ -44,6 +45,60 @@ private slots:
         QCOMPARE(Settings::read(SettingsKeys::Local, SettingsKeys::WaveDev), QStringLiteral("c-id"));
         QCOMPARE(Settings::read(SettingsKeys::Local, SettingsKeys::WaveFmt), QStringLiteral("2048"));
         QCOMPARE(Settings::read(SettingsKeys::Local, SettingsKeys::WavTrailLen), QStringLiteral("12"));
+    }
+
+    // The window shows what a recording would use: the stored format (44.1 kHz stereo 16 bit when none is
+    // stored or the input lacks it), the trail in seconds beside its slider; Cancel changes nothing.
+    void deviceWindowShowsTheStoredChoice_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("offered");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("nothing stored") << QString() << 0xFFF << 2048;
+        QTest::newRow("stored format") << QStringLiteral("64") << 0xFFF << 64;
+        QTest::newRow("format the input lacks") << QStringLiteral("64") << (2048 | 1024) << 2048;
+    }
+    void deviceWindowShowsTheStoredChoice()
+    {
+        QFETCH(QString, stored);
+        QFETCH(int, offered);
+        QFETCH(int, shown);
+        Settings::write(SettingsKeys::Local, SettingsKeys::WaveFmt, stored);
+        frmDevices window(nullptr, {{"a-id", QStringLiteral("Line-In"), offered, true}});
+        QVERIFY(window.LstFormat()->currentItem());
+        QCOMPARE(window.LstFormat()->currentItem()->data(Qt::UserRole).toInt(), shown);
+        QCOMPARE(window.trailValue()->text(), QStringLiteral("6 s"));
+        window.Slider1()->setValue(17);
+        QCOMPARE(window.trailValue()->text(), QStringLiteral("17 s"));
+        window.LstFormat()->setCurrentRow(0);
+        QCOMPARE(window.CmdCancel()->text(), QStringLiteral("Abbrechen"));
+        window.CmdCancel()->click();
+        QCOMPARE(window.result(), int(QDialog::Rejected));
+        QCOMPARE(Settings::read(SettingsKeys::Local, SettingsKeys::WaveFmt), stored);
+        QVERIFY(Settings::read(SettingsKeys::Local, SettingsKeys::WavTrailLen).isEmpty());
+    }
+
+    // Each number of the scale stands under its tick, at any width.
+    void deviceWindowScaleUnderItsTicks()
+    {
+        frmDevices window(nullptr, {{"a-id", QStringLiteral("Line-In"), 0xFFF, true}});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        for (const int width : {420, 700}) {
+            window.resize(width, window.height());
+            QTest::qWait(0);
+            QCOMPARE(window.scale().size(), size_t(4));
+            for (int i = 0; i < 4; ++i) {
+                const QLabel* mark = window.scale()[size_t(i)];
+                const int centre = mark->mapTo(&window, QPoint(mark->width() / 2, 0)).x();
+                QVERIFY2(std::abs(centre - window.tickX(i * 10)) <= 2,
+                    qPrintable(QStringLiteral("width %1, mark %2: centre %3, tick %4")
+                                   .arg(width)
+                                   .arg(i * 10)
+                                   .arg(centre)
+                                   .arg(window.tickX(i * 10))));
+            }
+        }
     }
 
     void withoutQualifyingInputRecordingIsRefused()
