@@ -355,7 +355,7 @@ bool LibraryScan::enter(const Batch& batch, Result* result, QString* error)
     };
     // A transaction that cannot be committed is gone as a whole: its files count as skipped, not as entered.
     auto loseBatch = [&](const QString& reason) {
-        control.exec(QStringLiteral("ROLLBACK"));
+        db.rollback();
         inBatch = false;
         for (const QString& path : std::as_const(batchPaths))
             skip(path, CatalogueTexts::notEntered(reason));
@@ -449,8 +449,8 @@ bool LibraryScan::enter(const Batch& batch, Result* result, QString* error)
     }
     if (!inBatch)
         return true;
-    if (!control.exec(QStringLiteral("COMMIT"))) {
-        const QString reason = control.lastError().text();
+    if (!db.commit()) {
+        const QString reason = db.lastError().text();
         loseBatch(reason);
         if (error)
             *error = reason;
