@@ -338,7 +338,6 @@ void LibraryScan::read(const QString& folder, bool withSubfolders, BatchLimits l
 bool LibraryScan::enter(const Batch& batch, Result* result, QString* error)
 {
     QSqlDatabase db = QSqlDatabase::database(m_catalogue.connectionName(), false);
-    QSqlQuery exists(db);
     QSqlQuery insert(db);
     QSqlQuery control(db);
     bool inBatch = false;
@@ -379,14 +378,12 @@ bool LibraryScan::enter(const Batch& batch, Result* result, QString* error)
                         *error = control.lastError().text();
                     return false;
                 }
-                if (!exists.prepare(CatalogueSql::CollectionTitleExists)
-                    || !insert.prepare(CatalogueSql::InsertCollectionTitle)) {
+                if (!insert.prepare(CatalogueSql::InsertCollectionTitleIfNew)) {
                     if (error)
-                        *error = exists.lastError().text() + insert.lastError().text();
-                    control.exec(QStringLiteral("ROLLBACK"));
+                        *error = insert.lastError().text();
+                    db.rollback();
                     return false;
                 }
-                exists.setForwardOnly(true);
                 inBatch = true;
             }
             QString reason;
@@ -401,32 +398,24 @@ bool LibraryScan::enter(const Batch& batch, Result* result, QString* error)
                 }
             }
             if (ok) {
-                exists.bindValue(0, lastArtistId);
-                exists.bindValue(1, entry.titel);
+                insert.bindValue(0, lastArtistId);
+                insert.bindValue(1, entry.titel);
+                insert.bindValue(2, optionalText(entry.album));
+                insert.bindValue(3, optionalText(entry.jahr));
+                insert.bindValue(4, optionalText(entry.genre));
+                insert.bindValue(5, optionalText(entry.created));
+                insert.bindValue(6, lastArtistId);
+                insert.bindValue(7, entry.titel);
                 // Never a null string: "= NULL" would match nothing.
-                exists.bindValue(2, entry.album.isEmpty() ? QStringLiteral("") : entry.album);
-                ok = exists.exec();
-                const bool known = ok && exists.next();
-                exists.finish();
+                insert.bindValue(8, entry.album.isEmpty() ? QStringLiteral("") : entry.album);
+                ok = insert.exec();
+                if (ok && insert.numRowsAffected() > 0)
+                    ++batchAdded;
                 if (!ok) {
-                    reason = exists.lastError().text();
-                    transactionAtRisk = endsTransaction(exists.lastError());
-                } else if (!known) {
-                    insert.bindValue(0, lastArtistId);
-                    insert.bindValue(1, entry.titel);
-                    insert.bindValue(2, optionalText(entry.album));
-                    insert.bindValue(3, optionalText(entry.jahr));
-                    insert.bindValue(4, optionalText(entry.genre));
-                    insert.bindValue(5, optionalText(entry.created));
-                    ok = insert.exec();
-                    if (ok)
-                        ++batchAdded;
-                    else {
-                        reason = insert.lastError().text();
-                        transactionAtRisk = endsTransaction(insert.lastError());
-                    }
-                    insert.finish();
+                    reason = insert.lastError().text();
+                    transactionAtRisk = endsTransaction(insert.lastError());
                 }
+                insert.finish();
             }
             if (ok) {
                 ++batchSeen;
