@@ -30,6 +30,8 @@ public:
     const LibraryScan::Result& result() const { return m_result; }
 
 signals:
+    // scanProgress and fileSkipped are sent while a batch's transaction is open: their listeners show, they
+    // do not write to the database.
     // How many entries the scan will hand over, once the tree is listed.
     void scanListed(int entries);
     // After every entry: how many were handled, and the counts of the catalogue.
