@@ -16,6 +16,14 @@ int parseNumber(const QString& digits)
     const int value = digits.toInt();
     return value <= HighestGenre ? value : CatalogueGenre::None;
 }
+
+// The text table never changes during a run; splitting its entry for every tag read cost a tenth of a
+// collection scan.
+const QStringList& genreNames()
+{
+    static const QStringList names = CatalogueTexts::genreNames();
+    return names;
+}
 } // namespace
 
 int CatalogueGenre::number(const QString& text)
@@ -37,7 +45,7 @@ int CatalogueGenre::number(const QString& text)
     }
     if (value.at(0).isDigit())
         return parseNumber(value);
-    const QStringList names = CatalogueTexts::genreNames();
+    const QStringList& names = genreNames();
     for (int i = 0; i < names.size() && i <= HighestGenre; ++i) {
         if (!names.at(i).isEmpty() && names.at(i).compare(value, Qt::CaseInsensitive) == 0)
             return i;
@@ -66,6 +74,6 @@ QString CatalogueGenre::displayName(const QString& text)
         return value.startsWith(QLatin1Char('(')) || (!value.isEmpty() && value.at(0).isDigit()) ? QString()
                                                                                                  : value;
     }
-    const QString name = CatalogueTexts::genreNames().value(genre);
+    const QString name = genreNames().value(genre);
     return name.isEmpty() ? QString::number(genre) : name;
 }

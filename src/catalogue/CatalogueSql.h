@@ -52,12 +52,12 @@ inline const QString SaveTrackFields
     = QStringLiteral("UPDATE mp3titel SET Genre = ?, ArtistID = ?, Titel = ?, Album = COALESCE(?, Album), "
                      "Jahr = COALESCE(?, Jahr), Bearbeitet = 1 WHERE id = ?");
 
-// The collection scan: an album that is null and an empty album are the same album.
-inline const QString CollectionTitleExists = QStringLiteral(
-    "SELECT 1 FROM mp3titel WHERE ArtistID = ? AND Titel = ? AND COALESCE(Album, '') = ? LIMIT 1");
-inline const QString InsertCollectionTitle
-    = QStringLiteral("INSERT INTO mp3titel (ArtistID, Titel, Album, Jahr, Genre, Dupl, Bearbeitet, created) "
-                     "VALUES (?, ?, ?, ?, ?, 0, 0, ?)");
+// The collection scan: a title is added unless the artist has it with the same album (an album that is null
+// and an empty album are the same album); one statement per file.
+inline const QString InsertCollectionTitleIfNew = QStringLiteral(
+    "INSERT INTO mp3titel (ArtistID, Titel, Album, Jahr, Genre, Dupl, Bearbeitet, created) "
+    "SELECT ?, ?, ?, ?, ?, 0, 0, ? WHERE NOT EXISTS (SELECT 1 FROM mp3titel WHERE ArtistID = ? AND Titel = ? "
+    "AND COALESCE(Album, '') = ?)");
 
 // The clean-up button: titles known only from the collection or already encoded go, recordings that
 // still have their file stay (and no longer stand for a collection title), then artists without titles.

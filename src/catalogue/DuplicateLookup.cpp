@@ -4,6 +4,9 @@
 
 #include <QHash>
 
+#include <algorithm>
+#include <numeric>
+
 QString DuplicateLookup::titleKey(const QString& text)
 {
     return SearchKey(text).left(32);
@@ -81,4 +84,40 @@ QVector<DuplicateLookup::Pair> DuplicateLookup::nearPairs(const QVector<TrackRow
         }
     }
     return pairs;
+}
+
+QVector<DuplicateLookup::Group> DuplicateLookup::nearGroups(const QVector<TrackRow>& rows)
+{
+    QHash<int, int> indexOfId;
+    for (int i = 0; i < rows.size(); ++i)
+        indexOfId.insert(rows.at(i).id, i);
+    // Joined sets over the rows' indexes: each pair joins its two sets.
+    QVector<int> parent(rows.size());
+    std::iota(parent.begin(), parent.end(), 0);
+    auto root = [&parent](int i) {
+        while (parent[i] != i)
+            i = parent[i] = parent[parent[i]];
+        return i;
+    };
+    for (const Pair& pair : nearPairs(rows)) {
+        const int a = root(indexOfId.value(pair.first.id));
+        const int b = root(indexOfId.value(pair.second.id));
+        if (a != b)
+            parent[std::max(a, b)] = std::min(a, b);
+    }
+    QHash<int, int> groupOfRoot;
+    QVector<Group> groups;
+    for (int i = 0; i < rows.size(); ++i) {
+        const int r = root(i);
+        auto it = groupOfRoot.find(r);
+        if (it == groupOfRoot.end()) {
+            it = groupOfRoot.insert(r, int(groups.size()));
+            groups.append({rows.at(i).artistId, rows.at(i).interpret, {}});
+        }
+        groups[*it].rows.append(rows.at(i));
+    }
+    groups.erase(
+        std::remove_if(groups.begin(), groups.end(), [](const Group& g) { return g.rows.size() < 2; }),
+        groups.end());
+    return groups;
 }

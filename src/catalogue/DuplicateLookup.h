@@ -32,6 +32,16 @@ public:
     // Every pair of titles of one artist whose keys are at most MaxDistance apart; rows in catalogue order.
     static QVector<Pair> nearPairs(const QVector<TrackRow>& rows);
 
+    struct Group
+    {
+        int artistId = 0;
+        QString interpret; // as stored
+        QVector<TrackRow> rows; // in catalogue order
+    };
+    // The titles of one artist joined by near pairs (a title close to one of the group belongs to it), each
+    // group at least two titles; groups in the order of their first title.
+    static QVector<Group> nearGroups(const QVector<TrackRow>& rows);
+
     // The part of a key that is compared.
     static QString titleKey(const QString& text);
 };

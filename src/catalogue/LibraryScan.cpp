@@ -7,48 +7,114 @@
 #include "catalogue/CatalogueTexts.h"
 #include "catalogue/LibraryScanReporter.h"
 #include "encoder/EncoderTexts.h"
-#include "encoder/ID3.h"
+#include "encoder/Id3v1Record.h"
+#include "encoder/Id3v2Parser.h"
 
-#include <QDateTime>
+#include <QDate>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
+#include <QWaitCondition>
+
+#include <algorithm>
+#include <deque>
+#include <memory>
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
-// An MPEG audio frame starts with eleven set bits.
-bool startsWithFrameSync(const QString& path)
+// Most tags fit here, so a file is mostly one read.
+constexpr qint64 HeadBytes = 8192;
+
+// The UTC day of a time stamp, without the time zone database.
+QString utcDate(qint64 seconds)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray head = file.read(2);
-    return head.size() == 2 && quint8(head.at(0)) == 0xFF && (quint8(head.at(1)) & 0xE0) == 0xE0;
+    const qint64 days = seconds >= 0 ? seconds / 86400 : -((-seconds + 86399) / 86400);
+    return QDate(1970, 1, 1).addDays(days).toString(Qt::ISODate);
 }
 
-// The tag texts of one file: version 2 first, then version 1 for whatever is still empty.
-struct FileTags
+QString statxDate(const struct statx& info)
 {
-    QString interpret, titel, album, jahr, genre;
-    QString problem; // why the version 2 tag could not be used, when it was damaged
-    bool anyTag = false; // a version 2 tag or a version 1 record was there
-};
+    if (info.stx_mask & STATX_BTIME)
+        return utcDate(info.stx_btime.tv_sec);
+    if (info.stx_mask & STATX_MTIME)
+        return utcDate(info.stx_mtime.tv_sec);
+    return QString();
+}
 
-FileTags readTags(const QString& path)
+// Reads up to `size` bytes at `offset`; fewer only at the end of the file or on an error.
+QByteArray readAt(int fd, qint64 offset, qint64 size)
 {
-    FileTags out;
+    QByteArray bytes(size, Qt::Uninitialized);
+    qint64 done = 0;
+    while (done < size) {
+        const ssize_t n = ::pread(fd, bytes.data() + done, size_t(size - done), off_t(offset + done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        done += n;
+    }
+    bytes.truncate(done);
+    return bytes;
+}
+
+// One open, one status call and mostly one read per file: version 2 tag first, then the version 1 record
+// for whatever is still empty.
+LibraryScan::Entry readEntry(const QString& path)
+{
+    LibraryScan::Entry out;
+    out.path = path;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        out.skipReason = CatalogueTexts::fileNotReadable();
+        return out;
+    }
+    struct statx info
+    {
+    };
+    qint64 fileSize = -1;
+    if (::statx(fd, "", AT_EMPTY_PATH, STATX_SIZE | STATX_BTIME | STATX_MTIME, &info) == 0) {
+        fileSize = qint64(info.stx_size);
+        out.created = statxDate(info);
+    }
+    const QByteArray head = readAt(fd, 0, fileSize >= 0 ? std::min(fileSize, HeadBytes) : HeadBytes);
+    if (fileSize < 0)
+        fileSize = head.size();
+
     TrackTags tags;
     QString reason;
-    ReadId3v2(path, &tags, &reason);
-    out.anyTag = reason != EncoderTexts::noId3v2();
-    if (!reason.isEmpty() && out.anyTag && reason != EncoderTexts::id3NoArtistTitle())
-        out.problem = reason;
-    out.interpret = tags.Interpret.trimmed();
-    out.titel = tags.Titel.trimmed();
+    qint64 tagBytes = 0;
+    if (!Id3v2Parser::tagSize(head.left(Id3v2Parser::HeaderSize), &tagBytes, &reason)) {
+        if (reason.isEmpty())
+            reason = EncoderTexts::noId3v2();
+    } else if (tagBytes > fileSize) {
+        reason = EncoderTexts::id3PastEnd();
+    } else {
+        QByteArray tag = head.left(tagBytes);
+        if (tag.size() < tagBytes)
+            tag += readAt(fd, tag.size(), tagBytes - tag.size());
+        if (tag.size() != tagBytes)
+            reason = EncoderTexts::cannotRead(path);
+        else if (Id3v2Parser::parse(tag, &tags, &reason)
+            && (tags.Interpret.isEmpty() || tags.Titel.isEmpty()))
+            reason = EncoderTexts::id3NoArtistTitle();
+    }
+    bool anyTag = reason != EncoderTexts::noId3v2();
+    QString problem;
+    if (!reason.isEmpty() && anyTag && reason != EncoderTexts::id3NoArtistTitle())
+        problem = reason;
+    QString interpret = tags.Interpret.trimmed();
+    QString titel = tags.Titel.trimmed();
     out.album = CutText(tags.Album.trimmed(), 50);
     out.jahr = CutText(tags.Jahr.trimmed(), 20);
     // A genre the list knows is stored as its number; any other name as its text, cut to the column.
@@ -56,25 +122,135 @@ FileTags readTags(const QString& path)
     if (out.genre.isEmpty())
         out.genre = CutText(tags.Genre.trimmed(), 20);
 
-    if (out.interpret.isEmpty() || out.titel.isEmpty() || out.album.isEmpty() || out.jahr.isEmpty()
-        || out.genre.isEmpty()) {
+    if ((interpret.isEmpty() || titel.isEmpty() || out.album.isEmpty() || out.jahr.isEmpty()
+            || out.genre.isEmpty())
+        && fileSize >= Id3v1Record::Size) {
+        const QByteArray tail = fileSize <= head.size()
+            ? head.mid(fileSize - Id3v1Record::Size, Id3v1Record::Size)
+            : readAt(fd, fileSize - Id3v1Record::Size, Id3v1Record::Size);
         Id3v1Record record;
-        if (ReadId3v1(path, &record)) {
-            out.anyTag = true;
+        if (Id3v1Record::parse(tail, &record)) {
+            anyTag = true;
             // A field runs to its first NUL or its full width; padding blanks go.
             auto fill = [](QString& field, const QString& stored) {
                 if (field.isEmpty())
                     field = Id3v1Record::trimmed(stored).trimmed();
             };
-            fill(out.interpret, record.artist);
-            fill(out.titel, record.title);
+            fill(interpret, record.artist);
+            fill(titel, record.title);
             fill(out.album, record.album);
             fill(out.jahr, record.year);
             if (out.genre.isEmpty())
                 out.genre = CatalogueGenre::stored(record.genre);
         }
     }
+    ::close(fd);
+
+    out.interpret = EscapeCatalogueText(interpret);
+    out.titel = EscapeCatalogueText(titel);
+    if (out.interpret.isEmpty() || out.titel.isEmpty()) {
+        // An MPEG audio frame starts with eleven set bits.
+        const bool frameSync
+            = head.size() >= 2 && quint8(head.at(0)) == 0xFF && (quint8(head.at(1)) & 0xE0) == 0xE0;
+        if (!problem.isEmpty())
+            out.skipReason = problem;
+        else if (!anyTag && !frameSync)
+            out.skipReason = CatalogueTexts::notAnMp3();
+        else
+            out.skipReason = CatalogueTexts::noArtistOrTitle();
+    }
     return out;
+}
+
+// What the listing found, in scan order.
+struct Listed
+{
+    enum Kind
+    {
+        File,
+        UnreadableFolder,
+        NotAFile,
+    };
+    QString path;
+    Kind kind = File;
+};
+
+void listTree(const QString& folder, bool withSubfolders, const std::atomic_bool& stop, QVector<Listed>* out)
+{
+    // Folders still to list, the next one last.
+    QStringList pending{QDir(folder).absolutePath()};
+    while (!pending.isEmpty() && !stop) {
+        const QString current = pending.takeLast();
+        DIR* dir = ::opendir(QFile::encodeName(current).constData());
+        if (!dir) {
+            out->append({current, Listed::UnreadableFolder});
+            continue;
+        }
+        const QString prefix = current.endsWith(QLatin1Char('/')) ? current : current + QLatin1Char('/');
+        struct Found
+        {
+            QString name;
+            bool folder;
+            bool regular;
+        };
+        QVector<Found> found;
+        // The entry types of the folder listing spare a status call per file; links and file systems
+        // without types are asked.
+        while (const dirent* entry = ::readdir(dir)) {
+            const char* name = entry->d_name;
+            if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0)))
+                continue;
+            unsigned char type = entry->d_type;
+            const QString fileName = QFile::decodeName(name);
+            const bool mp3 = fileName.endsWith(QLatin1String(".mp3"), Qt::CaseInsensitive);
+            if (type == DT_DIR) {
+                if (withSubfolders)
+                    found.append({fileName, true, false});
+                continue;
+            }
+            if (!mp3 && type != DT_UNKNOWN && type != DT_LNK)
+                continue;
+            if (type == DT_UNKNOWN || type == DT_LNK) {
+                struct stat st
+                {
+                };
+                const QByteArray full = QFile::encodeName(prefix + fileName);
+                // A link is followed to see what it is; a linked folder is never scanned (a link back up
+                // would never end).
+                if (::stat(full.constData(), &st) != 0) {
+                    // Opening it will say why it cannot be read.
+                    if (mp3)
+                        found.append({fileName, false, true});
+                    continue;
+                }
+                if (S_ISDIR(st.st_mode)) {
+                    if (type == DT_UNKNOWN) {
+                        struct stat own
+                        {
+                        };
+                        if (withSubfolders && ::lstat(full.constData(), &own) == 0 && S_ISDIR(own.st_mode))
+                            found.append({fileName, true, false});
+                    }
+                    continue;
+                }
+                if (mp3)
+                    found.append({fileName, false, S_ISREG(st.st_mode)});
+                continue;
+            }
+            found.append({fileName, false, type == DT_REG});
+        }
+        ::closedir(dir);
+        std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) { return a.name < b.name; });
+        QStringList subfolders;
+        for (const Found& entry : std::as_const(found)) {
+            if (entry.folder)
+                subfolders << prefix + entry.name;
+            else
+                out->append({prefix + entry.name, entry.regular ? Listed::File : Listed::NotAFile});
+        }
+        for (auto it = subfolders.crbegin(); it != subfolders.crend(); ++it)
+            pending << *it;
+    }
 }
 
 // SQLite may roll back the whole transaction after these errors (busy, out of memory, I/O, disk full).
@@ -112,11 +288,166 @@ bool LibraryScan::folderReady(const QString& folder)
 
 QString LibraryScan::fileDate(const QString& path)
 {
-    const QFileInfo info(path);
-    QDateTime when = info.birthTime();
-    if (!when.isValid())
-        when = info.lastModified();
-    return when.isValid() ? when.toUTC().date().toString(Qt::ISODate) : QString();
+    struct statx info
+    {
+    };
+    if (::statx(AT_FDCWD, QFile::encodeName(path).constData(), 0, STATX_BTIME | STATX_MTIME, &info) != 0)
+        return QString();
+    return statxDate(info);
+}
+
+void LibraryScan::read(const QString& folder, bool withSubfolders, BatchLimits limits,
+    const std::atomic_bool& stop, const std::function<void(Batch&&)>& deliver)
+{
+    QVector<Listed> listed;
+    listTree(folder, withSubfolders, stop, &listed);
+    if (stop)
+        return;
+    Batch batch;
+    batch.listed = int(listed.size());
+    // The count goes out at once: a window shows it before the first file is read.
+    deliver(std::move(batch));
+    batch = Batch();
+    QElapsedTimer age;
+    for (const Listed& item : std::as_const(listed)) {
+        if (stop)
+            return;
+        if (batch.entries.isEmpty())
+            age.start();
+        switch (item.kind) {
+        case Listed::File:
+            batch.entries.append(readEntry(item.path));
+            break;
+        case Listed::UnreadableFolder:
+            batch.entries.append(
+                {item.path, CatalogueTexts::folderNotReadable(item.path), {}, {}, {}, {}, {}, {}});
+            break;
+        case Listed::NotAFile:
+            batch.entries.append({item.path, CatalogueTexts::notAnMp3(), {}, {}, {}, {}, {}, {}});
+            break;
+        }
+        if (batch.entries.size() >= limits.files || age.elapsed() >= limits.milliseconds) {
+            deliver(std::move(batch));
+            batch = Batch();
+        }
+    }
+    if (!batch.entries.isEmpty())
+        deliver(std::move(batch));
+}
+
+bool LibraryScan::enter(const Batch& batch, Result* result, QString* error)
+{
+    QSqlDatabase db = QSqlDatabase::database(m_catalogue.connectionName(), false);
+    QSqlQuery insert(db);
+    QSqlQuery control(db);
+    bool inBatch = false;
+    // Counted for the open transaction; they reach the result only when it is committed.
+    int batchSeen = 0;
+    int batchAdded = 0;
+    QStringList batchPaths;
+    QString lastArtist;
+    int lastArtistId = 0;
+    auto skip = [&](const QString& path, const QString& reason) {
+        result->skipped.append({path, reason});
+        if (m_reporter)
+            m_reporter->skipped(path, reason);
+    };
+    // A transaction that cannot be committed is gone as a whole: its files count as skipped, not as entered.
+    auto loseBatch = [&](const QString& reason) {
+        db.rollback();
+        inBatch = false;
+        for (const QString& path : std::as_const(batchPaths))
+            skip(path, CatalogueTexts::notEntered(reason));
+        batchPaths.clear();
+        batchSeen = 0;
+        batchAdded = 0;
+        // The remembered artist may have been added in the transaction that is gone.
+        lastArtist.clear();
+        lastArtistId = 0;
+    };
+
+    for (const Entry& entry : batch.entries) {
+        if (!entry.skipReason.isEmpty()) {
+            skip(entry.path, entry.skipReason);
+        } else {
+            if (!inBatch) {
+                // Immediate: the write lock is taken now, so a second connection waits for it here instead
+                // of failing halfway.
+                if (!control.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+                    if (error)
+                        *error = control.lastError().text();
+                    return false;
+                }
+                if (!insert.prepare(CatalogueSql::InsertCollectionTitleIfNew)) {
+                    if (error)
+                        *error = insert.lastError().text();
+                    db.rollback();
+                    return false;
+                }
+                inBatch = true;
+            }
+            QString reason;
+            bool ok = true;
+            bool transactionAtRisk = false;
+            if (entry.interpret != lastArtist || lastArtistId == 0) {
+                ok = m_catalogue.findOrAddArtist(entry.interpret, &lastArtistId, nullptr, &reason);
+                lastArtist = ok ? entry.interpret : QString();
+                if (!ok) {
+                    lastArtistId = 0;
+                    transactionAtRisk = true; // its error is not known here
+                }
+            }
+            if (ok) {
+                insert.bindValue(0, lastArtistId);
+                insert.bindValue(1, entry.titel);
+                insert.bindValue(2, optionalText(entry.album));
+                insert.bindValue(3, optionalText(entry.jahr));
+                insert.bindValue(4, optionalText(entry.genre));
+                insert.bindValue(5, optionalText(entry.created));
+                insert.bindValue(6, lastArtistId);
+                insert.bindValue(7, entry.titel);
+                // Never a null string: "= NULL" would match nothing.
+                insert.bindValue(8, entry.album.isEmpty() ? QStringLiteral("") : entry.album);
+                ok = insert.exec();
+                if (ok && insert.numRowsAffected() > 0)
+                    ++batchAdded;
+                if (!ok) {
+                    reason = insert.lastError().text();
+                    transactionAtRisk = endsTransaction(insert.lastError());
+                }
+                insert.finish();
+            }
+            if (ok) {
+                ++batchSeen;
+                batchPaths << entry.path;
+            } else {
+                // A full disk and the like may have ended the whole transaction unseen: what the
+                // transaction holds is given up rather than counted.
+                skip(entry.path, CatalogueTexts::notEntered(reason));
+                if (transactionAtRisk)
+                    loseBatch(reason);
+            }
+        }
+        if (m_reporter) {
+            m_reporter->progress(result->filesSeen + batchSeen, result->titlesAdded + batchAdded);
+            if (m_reporter->cancelRequested()) {
+                result->cancelled = true;
+                break;
+            }
+        }
+    }
+    if (!inBatch)
+        return true;
+    if (!db.commit()) {
+        const QString reason = db.lastError().text();
+        loseBatch(reason);
+        if (error)
+            *error = reason;
+        return false;
+    }
+    result->filesSeen += batchSeen;
+    result->titlesAdded += batchAdded;
+    return true;
 }
 
 bool LibraryScan::run(const QString& folder, bool withSubfolders, Result* result, QString* error)
@@ -128,179 +459,54 @@ bool LibraryScan::run(const QString& folder, bool withSubfolders, Result* result
         return false;
     }
 
-    QSqlDatabase db = QSqlDatabase::database(m_catalogue.connectionName(), false);
-    QSqlQuery exists(db);
-    QSqlQuery insert(db);
-    if (!exists.prepare(CatalogueSql::CollectionTitleExists)
-        || !insert.prepare(CatalogueSql::InsertCollectionTitle)) {
-        if (error)
-            *error = exists.lastError().text() + insert.lastError().text();
-        return false;
-    }
-    exists.setForwardOnly(true);
+    // The files are read on a second thread while this one writes; a few batches may wait between them.
+    constexpr size_t MaxWaiting = 4;
+    std::atomic_bool stop{false};
+    QMutex mutex;
+    QWaitCondition changed;
+    std::deque<Batch> waiting;
+    bool readerDone = false;
+    std::unique_ptr<QThread> reader(QThread::create([&] {
+        read(folder, withSubfolders, CommandBatches, stop, [&](Batch&& batch) {
+            QMutexLocker lock(&mutex);
+            while (waiting.size() >= MaxWaiting && !stop)
+                changed.wait(&mutex);
+            waiting.push_back(std::move(batch));
+            changed.wakeAll();
+        });
+        QMutexLocker lock(&mutex);
+        readerDone = true;
+        changed.wakeAll();
+    }));
+    reader->start();
 
-    bool inBatch = false;
-    int batchFiles = 0;
-    // Counted for the open batch; they reach the result only when the batch is committed.
-    int batchSeen = 0;
-    int batchAdded = 0;
-    QStringList batchPaths;
-    QString dbError;
-    QString lastArtist;
-    int lastArtistId = 0;
-    auto skip = [&](const QString& path, const QString& reason) {
-        result->skipped.append({path, reason});
-        if (m_reporter)
-            m_reporter->skipped(path, reason);
-    };
-    // A batch that cannot be committed is gone as a whole: its files count as skipped, not as entered.
-    auto loseBatch = [&](const QString& reason) {
-        db.rollback();
-        inBatch = false;
-        batchFiles = 0;
-        for (const QString& path : std::as_const(batchPaths))
-            skip(path, CatalogueTexts::notEntered(reason));
-        batchPaths.clear();
-        batchSeen = 0;
-        batchAdded = 0;
-        // The remembered artist may have been added in the batch that is gone.
-        lastArtist.clear();
-        lastArtistId = 0;
-    };
-    auto commitBatch = [&]() {
-        if (!inBatch)
-            return true;
-        if (!db.commit()) {
-            dbError = db.lastError().text();
-            loseBatch(dbError);
-            return false;
+    bool ok = true;
+    while (true) {
+        Batch batch;
+        {
+            QMutexLocker lock(&mutex);
+            while (waiting.empty() && !readerDone)
+                changed.wait(&mutex);
+            if (waiting.empty())
+                break;
+            batch = std::move(waiting.front());
+            waiting.pop_front();
+            changed.wakeAll();
         }
-        inBatch = false;
-        batchFiles = 0;
-        result->filesSeen += batchSeen;
-        result->titlesAdded += batchAdded;
-        batchPaths.clear();
-        batchSeen = 0;
-        batchAdded = 0;
-        return true;
-    };
-
-    // Folders still to scan, the next one last; a folder's subfolders are listed before any is scanned.
-    QStringList pending{QDir(folder).absolutePath()};
-    while (!pending.isEmpty() && !result->cancelled) {
-        const QString current = pending.takeLast();
-        const QDir dir(current);
-        if (!folderReady(current)) {
-            skip(current, CatalogueTexts::folderNotReadable(current));
-            continue;
+        if (m_reporter && batch.listed >= 0)
+            m_reporter->listed(batch.listed);
+        if (!enter(batch, result, error)) {
+            ok = false;
+            break;
         }
-        const QFileInfoList entries = dir.entryInfoList(
-            QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
-        QStringList subfolders;
-        for (const QFileInfo& entry : entries) {
-            if (entry.isDir()) {
-                // Symlinked folders are not followed: a link back up would never end.
-                if (withSubfolders && !entry.isSymLink())
-                    subfolders << entry.absoluteFilePath();
-                continue;
-            }
-            if (!entry.fileName().endsWith(QLatin1String(".mp3"), Qt::CaseInsensitive))
-                continue;
-            const QString path = entry.absoluteFilePath();
-            if (!entry.isReadable()) {
-                skip(path, CatalogueTexts::fileNotReadable());
-            } else {
-                const FileTags tags = readTags(path);
-                const QString interpret = EscapeCatalogueText(tags.interpret);
-                const QString titel = EscapeCatalogueText(tags.titel);
-                if (interpret.isEmpty() || titel.isEmpty()) {
-                    if (!tags.problem.isEmpty())
-                        skip(path, tags.problem);
-                    else if (!tags.anyTag && !startsWithFrameSync(path))
-                        skip(path, CatalogueTexts::notAnMp3());
-                    else
-                        skip(path, CatalogueTexts::noArtistOrTitle());
-                } else {
-                    if (!inBatch) {
-                        if (!db.transaction()) {
-                            if (error)
-                                *error = db.lastError().text();
-                            return false;
-                        }
-                        inBatch = true;
-                    }
-                    QString reason;
-                    bool ok = true;
-                    bool transactionAtRisk = false;
-                    if (interpret != lastArtist || lastArtistId == 0) {
-                        ok = m_catalogue.findOrAddArtist(interpret, &lastArtistId, nullptr, &reason);
-                        lastArtist = ok ? interpret : QString();
-                        if (!ok) {
-                            lastArtistId = 0;
-                            transactionAtRisk = true; // its error is not known here
-                        }
-                    }
-                    if (ok) {
-                        exists.bindValue(0, lastArtistId);
-                        exists.bindValue(1, titel);
-                        // Never a null string: "= NULL" would match nothing.
-                        exists.bindValue(2, tags.album.isEmpty() ? QStringLiteral("") : tags.album);
-                        ok = exists.exec();
-                        const bool known = ok && exists.next();
-                        exists.finish();
-                        if (!ok) {
-                            reason = exists.lastError().text();
-                            transactionAtRisk = endsTransaction(exists.lastError());
-                        } else if (!known) {
-                            const QVariantList values{lastArtistId, titel, optionalText(tags.album),
-                                optionalText(tags.jahr), optionalText(tags.genre),
-                                optionalText(fileDate(path))};
-                            for (int i = 0; i < values.size(); ++i)
-                                insert.bindValue(i, values.at(i));
-                            ok = insert.exec();
-                            if (ok)
-                                ++batchAdded;
-                            else {
-                                reason = insert.lastError().text();
-                                transactionAtRisk = endsTransaction(insert.lastError());
-                            }
-                            insert.finish();
-                        }
-                    }
-                    if (ok) {
-                        ++batchSeen;
-                        batchPaths << path;
-                    } else {
-                        // A full disk and the like may have ended the whole transaction unseen: what the
-                        // batch holds is given up rather than counted.
-                        skip(path, CatalogueTexts::notEntered(reason));
-                        if (transactionAtRisk)
-                            loseBatch(reason);
-                    }
-                    if (++batchFiles >= BatchSize && !commitBatch()) {
-                        if (error)
-                            *error = dbError;
-                        return false;
-                    }
-                }
-            }
-            if (m_reporter) {
-                m_reporter->progress(result->filesSeen + batchSeen, result->titlesAdded + batchAdded);
-                if (m_reporter->cancelRequested()) {
-                    result->cancelled = true;
-                    break;
-                }
-            }
-        }
-        if (!result->cancelled) {
-            for (auto it = subfolders.crbegin(); it != subfolders.crend(); ++it)
-                pending << *it;
-        }
+        if (result->cancelled)
+            break;
     }
-    if (!commitBatch()) {
-        if (error)
-            *error = dbError;
-        return false;
+    {
+        QMutexLocker lock(&mutex);
+        stop = true;
+        changed.wakeAll();
     }
-    return true;
+    reader->wait();
+    return ok;
 }

@@ -209,6 +209,30 @@ private slots:
         QCOMPARE(pairs.first().second.id, 3);
     }
 
+    // Near titles of one artist form one group; a title of another artist or without an artist never joins.
+    void duplicateGroups()
+    {
+        auto row = [](int id, int artistId, const char* titel) {
+            TrackRow r;
+            r.id = id;
+            r.artistId = artistId;
+            r.interpret = QStringLiteral("Artist %1").arg(artistId);
+            r.titel = QString::fromUtf8(titel);
+            return r;
+        };
+        const QVector<TrackRow> rows{row(1, 1, "Yellow Submarine"), row(2, 1, "Help!"), row(3, 3, "Angel"),
+            row(4, 1, "Help"), row(5, 2, "Help"), row(6, 0, "Help"), row(7, 3, "Angels"), row(8, 3, "Angelz"),
+            row(9, 3, "Something Else Entirely")};
+        QStringList groups;
+        for (const DuplicateLookup::Group& group : DuplicateLookup::nearGroups(rows)) {
+            QStringList ids;
+            for (const TrackRow& r : group.rows)
+                ids << QString::number(r.id);
+            groups << group.interpret + QLatin1Char(':') + ids.join(QLatin1Char(','));
+        }
+        QCOMPARE(groups, (QStringList{QStringLiteral("Artist 1:2,4"), QStringLiteral("Artist 3:3,7,8")}));
+    }
+
     void genreDisplayName()
     {
         QCOMPARE(CatalogueGenre::displayName(QStringLiteral("(17)")), QStringLiteral("Rock"));

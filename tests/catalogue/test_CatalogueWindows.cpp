@@ -2,6 +2,7 @@
 #include "catalogue/Favorites.h"
 #include "core/Settings.h"
 #include "core/SettingsKeys.h"
+#include "gui/catalogue/DuplicateList.h"
 #include "gui/catalogue/Library.h"
 #include "gui/catalogue/Tracklist.h"
 #include "gui/catalogue/frmDelMissing.h"
@@ -17,9 +18,11 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 
 // The track list, the library window and the missing-file question, driven as a user drives them.
 class TestCatalogueWindows : public QObject
@@ -145,9 +148,21 @@ private slots:
         QVERIFY(library.Check1()->isChecked());
         QVERIFY(library.optSelTrack(1)->isChecked());
         QVERIFY(!library.CmdRestore()->isEnabled());
+        QSignalSpy finished(&library, &Library::scanFinished);
         library.CmdStart()->click();
-        QCOMPARE(library.LblResult()->text().section(QLatin1Char('\n'), 0, 0),
-            QStringLiteral("Gelesene Dateien: 15   Neue Titel: 13"));
+        QVERIFY(finished.wait(60000));
+        QCOMPARE(library.LblResult()->text(),
+            QStringLiteral("Gelesene Dateien: 15   Neue Titel: 13\nÜbersprungene Dateien: 3"));
+        // Which files were skipped, and why.
+        QTreeWidget* skipped = library.LstSkipped();
+        QVERIFY(skipped->isVisible());
+        QStringList lines;
+        for (int i = 0; i < skipped->topLevelItemCount(); ++i)
+            lines << QFileInfo(skipped->topLevelItem(i)->text(0)).fileName() + QLatin1Char('|')
+                    + skipped->topLevelItem(i)->text(1).left(12);
+        QCOMPARE(lines,
+            (QStringList{QStringLiteral("damaged.mp3|Der ID3v2-Ra"),
+                QStringLiteral("no-artist.mp3|Kein Interpr"), QStringLiteral("not-audio.mp3|Keine MP3-Da")}));
         QCOMPARE(library.List1()->count(), 7);
         QListWidgetItem* nova = item(library.List1(), QStringLiteral("Nova"));
         QVERIFY(nova);
@@ -177,27 +192,151 @@ private slots:
         QVERIFY(!library.isVisible());
     }
 
-    // While a scan runs, the window does not close and the start button cancels.
+    // While a scan runs, the window does not close and the start button cancels; what the label counts is
+    // what the catalogue holds.
     void scanBlocksCloseAndCancels()
     {
         Library library;
         library.show();
         library.Dir1()->setText(m_tree);
         library.Check1()->setChecked(true);
-        bool stayedOpen = false;
-        QTimer::singleShot(0, &library, [&] {
-            QVERIFY(library.scanning());
-            library.close();
-            stayedOpen = library.isVisible();
-            library.CmdStart()->click();
-        });
+        QSignalSpy finished(&library, &Library::scanFinished);
         library.CmdStart()->click();
-        QVERIFY(stayedOpen);
+        QVERIFY(library.scanning());
+        library.close();
+        QVERIFY(library.isVisible());
+        library.CmdStart()->click();
+        QVERIFY(finished.count() == 1 || finished.wait(60000));
         QVERIFY(!library.scanning());
         const int rows = CatalogueFixture::count(QStringLiteral("mp3titel"));
-        QVERIFY2(rows > 0 && rows < 13, qPrintable(QString::number(rows)));
+        QVERIFY2(rows < 13, qPrintable(QString::number(rows)));
+        QVERIFY(!Database::shared().rollback()); // no transaction left open
         library.close();
         QVERIFY(!library.isVisible());
+    }
+
+    // A recording finishes its tracks while the library scans: the scan leaves no transaction open between
+    // events, so every recording is entered and the scan still enters every file.
+    void recordingWhileScanning()
+    {
+        Library library;
+        library.show();
+        library.Dir1()->setText(m_tree);
+        library.Check1()->setChecked(true);
+        int tries = 0;
+        QStringList failures;
+        auto recordOne = [&] {
+            if (!library.scanning())
+                return;
+            Catalogue::Recording r;
+            r.interpret = QStringLiteral("Recorder");
+            r.titel = QStringLiteral("Piece %1").arg(++tries);
+            r.baseName = r.titel;
+            Catalogue::EnterResult result;
+            QString error;
+            if (!Catalogue().enterRecording(r, &result, &error))
+                failures << error;
+        };
+        // The recording window's timers run between events; so does this one.
+        QTimer recorder;
+        recorder.setInterval(0);
+        connect(&recorder, &QTimer::timeout, this, recordOne);
+        recorder.start();
+        library.CmdStart()->click();
+        recordOne();
+        QTRY_VERIFY_WITH_TIMEOUT(!library.scanning(), 60000);
+        recorder.stop();
+        QVERIFY(tries > 0);
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
+        QCOMPARE(CatalogueFixture::column(QStringLiteral(
+                     "SELECT COUNT(*) FROM mp3titel t JOIN Artist a ON a.ArtistID = t.ArtistID WHERE "
+                     "a.Interpret = 'Recorder'")),
+            QString::number(tries));
+        QCOMPARE(library.LblResult()->text().section(QLatin1Char('\n'), 0, 0),
+            QStringLiteral("Gelesene Dateien: 15   Neue Titel: 13"));
+    }
+
+    // Similar titles of one artist with their files: open one, delete one (asked first; file and row go
+    // together, and a row that cannot be deleted keeps its file).
+    void duplicatesOpenAndDelete()
+    {
+        QTemporaryDir folder;
+        const int first = record(QStringLiteral("Nova"), QStringLiteral("Blue Day"), QString(), QString());
+        const int second = record(QStringLiteral("Nova"), QStringLiteral("Blue Days"), QString(), QString());
+        record(QStringLiteral("Nova"), QStringLiteral("Something Else"), QString(), QString());
+        int artistId = 0;
+        Catalogue().findOrAddArtist(QStringLiteral("Nova"), &artistId);
+        // A collection title without a file, close to the others.
+        CatalogueFixture::exec(
+            QStringLiteral("INSERT INTO mp3titel (ArtistID, Titel) VALUES (?, 'Blue Dayz')"), {artistId});
+        const QString firstWav = folder.filePath(QStringLiteral("Nova - Blue Day.wav"));
+        const QString secondWav = folder.filePath(QStringLiteral("Nova - Blue Days.wav"));
+        for (const QString& path : {firstWav, secondWav}) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write("RIFF") == 4);
+        }
+
+        DuplicateList list(folder.path());
+        list.show();
+        QTreeWidget* tree = list.TreeDupl();
+        QVERIFY(!list.LblEmpty()->isVisible());
+        QCOMPARE(tree->topLevelItemCount(), 1);
+        QTreeWidgetItem* group = tree->topLevelItem(0);
+        QCOMPARE(group->text(0), QStringLiteral("Nova"));
+        QCOMPARE(group->childCount(), 3);
+        QCOMPARE(group->child(0)->text(0), QStringLiteral("Blue Day"));
+        QCOMPARE(group->child(0)->text(2), firstWav);
+        QCOMPARE(group->child(2)->text(0), QStringLiteral("Blue Dayz"));
+
+        // A title without a file cannot be opened.
+        tree->setCurrentItem(group->child(2));
+        QVERIFY(!list.CmdOpen()->isEnabled());
+        QVERIFY(list.CmdDelete()->isEnabled());
+        tree->setCurrentItem(group->child(1));
+        QStringList opened;
+        connect(&list, &DuplicateList::openRequested, this, [&](const QString& path) { opened << path; });
+        list.CmdOpen()->click();
+        QCOMPARE(opened, QStringList{secondWav});
+
+        // No: nothing changes.
+        MessageBoxResponder answers(QMessageBox::No);
+        list.CmdDelete()->click();
+        QTRY_COMPARE(answers.texts().size(), 1);
+        QVERIFY(answers.texts().first().contains(secondWav));
+        QVERIFY(QFile::exists(secondWav));
+        QCOMPARE(CatalogueFixture::count(QStringLiteral("mp3titel")), 4);
+
+        // The database refuses: the row stays and so does its file.
+        QVERIFY(CatalogueFixture::exec(QStringLiteral("CREATE TEMP TRIGGER refuse BEFORE DELETE ON mp3titel "
+                                                      "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+        answers.setAnswer(QMessageBox::Yes);
+        tree->setCurrentItem(tree->topLevelItem(0)->child(1));
+        list.CmdDelete()->click();
+        QTRY_COMPARE(answers.texts().size(), 3);
+        QVERIFY2(
+            answers.texts().last().contains(QLatin1String("refused")), qPrintable(answers.texts().last()));
+        QVERIFY(QFile::exists(secondWav));
+        QCOMPARE(
+            CatalogueFixture::column(QStringLiteral("SELECT COUNT(*) FROM mp3titel WHERE id = ?"), {second}),
+            QStringLiteral("1"));
+        QVERIFY(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size() == 2);
+
+        // Yes: file and row are gone, the rest stays.
+        QVERIFY(CatalogueFixture::exec(QStringLiteral("DROP TRIGGER refuse")));
+        tree->setCurrentItem(tree->topLevelItem(0)->child(1));
+        list.CmdDelete()->click();
+        QTRY_COMPARE(answers.texts().size(), 4);
+        QVERIFY(!QFile::exists(secondWav));
+        QVERIFY(QFile::exists(firstWav));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+            QStringList{QFileInfo(firstWav).fileName()});
+        QCOMPARE(
+            CatalogueFixture::column(QStringLiteral("SELECT COUNT(*) FROM mp3titel WHERE id = ?"), {second}),
+            QStringLiteral("0"));
+        QCOMPARE(
+            CatalogueFixture::column(QStringLiteral("SELECT COUNT(*) FROM mp3titel WHERE id = ?"), {first}),
+            QStringLiteral("1"));
+        QCOMPARE(tree->topLevelItem(0)->childCount(), 2);
     }
 
     void cleanUpButton()

@@ -1,5 +1,6 @@
 #include "catalogue/Catalogue.h"
 #include "catalogue/LibraryScan.h"
+#include "catalogue/LibraryScanJob.h"
 #include "catalogue/LibraryScanReporter.h"
 #include "tests/catalogue/CatalogueFixture.h"
 
@@ -7,6 +8,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <linux/capability.h>
@@ -203,6 +205,43 @@ private slots:
         QCOMPARE(result.filesSeen, 4);
         QCOMPARE(CatalogueFixture::count(QStringLiteral("mp3titel")), result.titlesAdded);
         QVERIFY(!Database::shared().rollback()); // no transaction left open
+    }
+
+    // The job that a window runs: the same rows as a scan on the calling thread, every entry reported, and a
+    // cancel from a progress listener ends it after that entry with the batch committed.
+    void jobEntersLikeTheScan()
+    {
+        LibraryScanJob job;
+        QSignalSpy finished(&job, &LibraryScanJob::scanFinished);
+        QSignalSpy listed(&job, &LibraryScanJob::scanListed);
+        QSignalSpy skipped(&job, &LibraryScanJob::fileSkipped);
+        QString error;
+        QVERIFY(job.start(m_tree, true, &error));
+        QVERIFY(job.running());
+        QVERIFY(finished.wait(60000));
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(finished.first().at(0).toBool(), true);
+        QCOMPARE(listed.count(), 1);
+        QCOMPARE(listed.first().at(0).toInt(), 18);
+        QCOMPARE(skipped.count(), 3);
+        QCOMPARE(job.result().filesSeen, 15);
+        QCOMPARE(job.result().titlesAdded, 13);
+        QCOMPARE(CatalogueFixture::count(QStringLiteral("mp3titel")), 13);
+
+        QVERIFY(CatalogueFixture::exec(QStringLiteral("DELETE FROM mp3titel")));
+        connect(&job, &LibraryScanJob::scanProgress, this, [&job](int done) {
+            if (done == 4)
+                job.cancel();
+        });
+        QVERIFY(job.start(m_tree, true, &error));
+        QVERIFY(finished.wait(60000));
+        QVERIFY(job.result().cancelled);
+        QCOMPARE(job.result().filesSeen + int(job.result().skipped.size()), 4);
+        QCOMPARE(CatalogueFixture::count(QStringLiteral("mp3titel")), job.result().titlesAdded);
+        QVERIFY(!Database::shared().rollback()); // no transaction left open
+
+        QVERIFY(!job.start(m_files.filePath(QStringLiteral("missing")), true, &error));
+        QVERIFY(error.contains(QLatin1String("nicht lesbar")));
     }
 
     void unreadableFolder()

@@ -5,10 +5,11 @@
 #include "catalogue/CatalogueTexts.h"
 #include "catalogue/Favorites.h"
 #include "catalogue/LibraryScan.h"
-#include "catalogue/LibraryScanReporter.h"
+#include "catalogue/LibraryScanJob.h"
 #include "core/CoreTexts.h"
 #include "core/Settings.h"
 #include "core/SettingsKeys.h"
+#include "gui/catalogue/DuplicateList.h"
 #include "gui/catalogue/Tracklist.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -28,6 +30,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -38,27 +41,8 @@ QString caption(Caption item)
     return CatalogueTexts::libraryCaption(item);
 }
 
-// Shows the counts after every file and lets the window repaint and take the cancel click.
-class WindowScanReporter : public LibraryScanReporter
-{
-public:
-    WindowScanReporter(QLabel* label, const bool& cancel)
-        : m_label(label)
-        , m_cancel(cancel)
-    {
-    }
-    void progress(int filesSeen, int titlesAdded) override
-    {
-        if (filesSeen > 0)
-            m_label->setText(CatalogueTexts::scanCounts(filesSeen, titlesAdded));
-        QApplication::processEvents();
-    }
-    bool cancelRequested() override { return m_cancel; }
-
-private:
-    QLabel* m_label;
-    const bool& m_cancel;
-};
+// The widgets are brought up to date every so many entries, not after each of 100,000.
+constexpr int ShowEvery = 32;
 } // namespace
 
 Library::Library(QWidget* parent)
@@ -87,6 +71,13 @@ Library::Library(QWidget* parent)
     m_progress->setRange(0, 1);
     m_progress->setValue(0);
     m_progress->setTextVisible(false);
+    m_lstSkipped = new QTreeWidget(frame1);
+    m_lstSkipped->setObjectName(QStringLiteral("LstSkipped"));
+    m_lstSkipped->setHeaderLabels(
+        {CatalogueTexts::skippedFileColumn(), CatalogueTexts::skippedReasonColumn()});
+    m_lstSkipped->setRootIsDecorated(false);
+    m_lstSkipped->setUniformRowHeights(true);
+    m_lstSkipped->setVisible(false);
     auto* f1 = new QGridLayout(frame1);
     f1->addWidget(m_dir1, 0, 0, 1, 2);
     f1->addWidget(m_cmdBrowse, 0, 2);
@@ -95,6 +86,7 @@ Library::Library(QWidget* parent)
     f1->addWidget(m_cmdStart, 1, 2, 1, 2);
     f1->addWidget(m_progress, 2, 0, 1, 4);
     f1->addWidget(m_lblResult, 3, 0, 1, 4);
+    f1->addWidget(m_lstSkipped, 4, 0, 1, 4);
 
     auto* frame2 = new QGroupBox(this);
     frame2->setObjectName(QStringLiteral("Frame2"));
@@ -123,18 +115,22 @@ Library::Library(QWidget* parent)
     m_cmdStore->setObjectName(QStringLiteral("CmdStore"));
     m_cmdRestore = new QPushButton(caption(Caption::LoadSelection), frame2);
     m_cmdRestore->setObjectName(QStringLiteral("CmdRestore"));
+    m_cmdDupl = new QPushButton(CatalogueTexts::showDuplicates(), frame2);
+    m_cmdDupl->setObjectName(QStringLiteral("CmdDupl"));
+    m_cmdDupl->setToolTip(CatalogueTexts::showDuplicatesTip());
     auto* f2 = new QGridLayout(frame2);
     f2->addWidget(label1, 0, 0, 1, 3);
-    f2->addWidget(m_list, 1, 0, 6, 2);
+    f2->addWidget(m_list, 1, 0, 7, 2);
     f2->addWidget(m_cmdFiles, 1, 2);
     f2->addWidget(m_cmdSelAll, 2, 2);
     f2->addWidget(m_cmdDesel, 3, 2);
     f2->addWidget(m_cmdStore, 4, 2);
     f2->addWidget(m_cmdRestore, 5, 2);
-    f2->addWidget(m_cmdDel, 6, 2);
-    f2->addWidget(label3, 7, 0);
-    f2->addWidget(m_lblNew, 7, 1);
-    f2->addWidget(m_cmdAdd, 7, 2);
+    f2->addWidget(m_cmdDupl, 6, 2);
+    f2->addWidget(m_cmdDel, 7, 2);
+    f2->addWidget(label3, 8, 0);
+    f2->addWidget(m_lblNew, 8, 1);
+    f2->addWidget(m_cmdAdd, 8, 2);
 
     auto* frame3 = new QGroupBox(caption(Caption::KeepAutomatically), this);
     frame3->setObjectName(QStringLiteral("Frame3"));
@@ -180,12 +176,22 @@ Library::Library(QWidget* parent)
     connect(m_cmdDesel, &QPushButton::clicked, this, [this] { setAll(false); });
     connect(m_cmdDel, &QPushButton::clicked, this, &Library::cleanUp);
     connect(m_cmdFiles, &QPushButton::clicked, this, &Library::showFiles);
+    connect(m_cmdDupl, &QPushButton::clicked, this, &Library::showDuplicates);
     connect(m_cmdStore, &QPushButton::clicked, this, &Library::store);
     connect(m_cmdRestore, &QPushButton::clicked, this, &Library::restore);
     connect(m_optSelTrack, &QButtonGroup::idClicked, this, [](int n) {
         Settings::write(SettingsKeys::Local, SettingsKeys::Mp3LibSelTrack, QString::number(n));
     });
     connect(m_cmdEnd, &QPushButton::clicked, this, &Library::close);
+
+    m_job = new LibraryScanJob(QString(), this);
+    connect(m_job, &LibraryScanJob::scanListed, this, [this](int entries) {
+        m_progress->setRange(0, std::max(entries, 1));
+        m_progress->setValue(0);
+    });
+    connect(m_job, &LibraryScanJob::scanProgress, this, &Library::scanProgress);
+    connect(m_job, &LibraryScanJob::fileSkipped, this, &Library::fileSkipped);
+    connect(m_job, &LibraryScanJob::scanFinished, this, &Library::scanEnded);
 
     load();
 }
@@ -238,7 +244,7 @@ void Library::startScan()
 {
     if (m_scanning) {
         // The start button is the cancel button while a scan runs.
-        m_cancelRequested = true;
+        m_job->cancel();
         return;
     }
     const QString folder = m_dir1->text();
@@ -247,42 +253,70 @@ void Library::startScan()
         return;
     }
     storeSettings();
-    m_scanning = true;
-    m_cancelRequested = false;
     m_lblResult->clear();
-    m_cmdStart->setText(CatalogueTexts::cancelScan());
-    for (QWidget* w : std::initializer_list<QWidget*>{m_dir1, m_cmdBrowse, m_cmdRefr, m_check1, m_cmdEnd,
-             m_cmdDel, m_cmdSelAll, m_cmdDesel, m_cmdRestore, m_cmdAdd})
-        w->setEnabled(false);
-    m_progress->setRange(0, 0);
-
-    Catalogue catalogue;
-    WindowScanReporter reporter(m_lblResult, m_cancelRequested);
-    LibraryScan scan(catalogue, &reporter);
-    LibraryScan::Result result;
+    m_lstSkipped->clear();
+    m_lstSkipped->setVisible(false);
     QString error;
-    const bool ok = scan.run(folder, m_check1->isChecked(), &result, &error);
+    if (!m_job->start(folder, m_check1->isChecked(), &error)) {
+        showError(error);
+        return;
+    }
+    m_scanning = true;
+    m_cmdStart->setText(CatalogueTexts::cancelScan());
+    setScanControlsEnabled(false);
+    // Busy until the tree is listed and the count is known.
+    m_progress->setRange(0, 0);
+}
 
+void Library::setScanControlsEnabled(bool enabled)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{m_dir1, m_cmdBrowse, m_cmdRefr, m_check1, m_cmdEnd,
+             m_cmdDel, m_cmdSelAll, m_cmdDesel, m_cmdDupl})
+        w->setEnabled(enabled);
+    m_cmdRestore->setEnabled(enabled && QFile::exists(Favorites::defaultPath()));
+    m_cmdAdd->setEnabled(enabled && !m_lblNew->text().isEmpty());
+}
+
+void Library::scanProgress(int entriesDone, int filesSeen, int titlesAdded)
+{
+    if (entriesDone % ShowEvery != 0 && entriesDone != m_progress->maximum())
+        return;
+    if (m_progress->maximum() > 0)
+        m_progress->setValue(std::min(entriesDone, m_progress->maximum()));
+    if (filesSeen > 0)
+        m_lblResult->setText(CatalogueTexts::scanCounts(filesSeen, titlesAdded));
+}
+
+void Library::fileSkipped(const QString& path, const QString& reason)
+{
+    auto* item = new QTreeWidgetItem(m_lstSkipped, {QDir::toNativeSeparators(path), reason});
+    item->setToolTip(0, item->text(0));
+    item->setToolTip(1, reason);
+    m_lstSkipped->setVisible(true);
+}
+
+void Library::scanEnded(bool ok, const QString& error)
+{
+    const LibraryScan::Result& result = m_job->result();
     m_progress->setRange(0, 1);
     m_progress->setValue(1);
     m_scanning = false;
     m_cmdStart->setText(caption(Caption::StartScan));
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             m_dir1, m_cmdBrowse, m_cmdRefr, m_check1, m_cmdEnd, m_cmdDel, m_cmdSelAll, m_cmdDesel})
-        w->setEnabled(true);
-    m_cmdRestore->setEnabled(QFile::exists(Favorites::defaultPath()));
-    m_cmdAdd->setEnabled(!m_lblNew->text().isEmpty());
+    setScanControlsEnabled(true);
     if (result.filesSeen == 0)
         m_lblResult->setText(CatalogueTexts::noTracksFound());
     else
         m_lblResult->setText(CatalogueTexts::scanCounts(result.filesSeen, result.titlesAdded));
-    if (!result.skipped.isEmpty())
+    if (!result.skipped.isEmpty()) {
         m_lblResult->setText(m_lblResult->text() + QLatin1Char('\n')
             + CatalogueTexts::skippedCount(int(result.skipped.size())));
+        m_lstSkipped->header()->resizeSections(QHeaderView::ResizeToContents);
+    }
     if (!ok)
         showError(error);
     RefreshArtistList();
     emit catalogueChanged();
+    emit scanFinished();
 }
 
 void Library::RefreshArtistList()
@@ -408,6 +442,16 @@ void Library::showFiles()
     tracklist.setTag(QString::number(item->data(Qt::UserRole).toInt()) + QLatin1Char('L'));
     tracklist.exec();
     RefreshArtistList();
+}
+
+void Library::showDuplicates()
+{
+    DuplicateList list(Settings::read(SettingsKeys::Local, SettingsKeys::Mp3RecordDir), this);
+    connect(&list, &DuplicateList::catalogueChanged, this, [this] {
+        RefreshArtistList();
+        emit catalogueChanged();
+    });
+    list.exec();
 }
 
 void Library::store()

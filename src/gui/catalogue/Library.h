@@ -12,6 +12,8 @@ class QListWidgetItem;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
+class QTreeWidget;
+class LibraryScanJob;
 
 // The MP3 library: scans a folder of MP3 files into the catalogue, shows the catalogue's artists with their
 // selection marks, and stores and restores the favourites. Opened modally by the recording window.
@@ -28,6 +30,9 @@ public:
     QPushButton* CmdStart() const { return m_cmdStart; }
     QLabel* LblResult() const { return m_lblResult; }
     QProgressBar* ScanProgress() const { return m_progress; }
+    // The files the last scan skipped, each with its reason; hidden while there are none.
+    QTreeWidget* LstSkipped() const { return m_lstSkipped; }
+    QPushButton* CmdDupl() const { return m_cmdDupl; }
     QListWidget* List1() const { return m_list; }
     QLineEdit* LblNew() const { return m_lblNew; }
     QPushButton* CmdAdd() const { return m_cmdAdd; }
@@ -40,7 +45,8 @@ public:
     QRadioButton* optSelTrack(int n) const;
     QPushButton* CmdEnd() const { return m_cmdEnd; }
 
-    // Starts a scan of the folder in Dir1 (the start button); while one runs, the button cancels it.
+    // Starts a scan of the folder in Dir1 (the start button); while one runs, the button cancels it. The
+    // scan reads on a worker thread; the window stays free and scanFinished() follows.
     void startScan();
     void RefreshArtistList();
 
@@ -49,6 +55,8 @@ signals:
     void selectionAvailable(bool available);
     // The catalogue changed; the recording window re-reads it.
     void catalogueChanged();
+    // A scan started by startScan() ended (completely, cancelled or at an error).
+    void scanFinished();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -63,6 +71,11 @@ private:
     void setAll(bool selected);
     void cleanUp();
     void showFiles();
+    void showDuplicates();
+    void scanProgress(int entriesDone, int filesSeen, int titlesAdded);
+    void fileSkipped(const QString& path, const QString& reason);
+    void scanEnded(bool ok, const QString& error);
+    void setScanControlsEnabled(bool enabled);
     void store();
     void restore();
     // Stores the selection in the favourites file; asks first when `ask` is set. False when writing failed.
@@ -72,7 +85,6 @@ private:
     void showError(const QString& text);
 
     bool m_scanning = false;
-    bool m_cancelRequested = false;
     bool m_suppressListCheck = false;
     bool m_finished = false;
 
@@ -83,6 +95,9 @@ private:
     QPushButton* m_cmdStart = nullptr;
     QLabel* m_lblResult = nullptr;
     QProgressBar* m_progress = nullptr;
+    QTreeWidget* m_lstSkipped = nullptr;
+    QPushButton* m_cmdDupl = nullptr;
+    LibraryScanJob* m_job = nullptr;
     QListWidget* m_list = nullptr;
     QLineEdit* m_lblNew = nullptr;
     QPushButton* m_cmdAdd = nullptr;
