@@ -95,7 +95,7 @@ inline QString systemInformation()
 {
     return TextTable::text(TextTable::dbfrmAbout, 3);
 }
-// The file name of the help page under share/kanalwerk/help.
+// The file name of the help page under share/kanalwerk/help (its English is the English page).
 inline QString helpPageName()
 {
     return TextTable::text(TextTable::dbfrmAbout, 4);
