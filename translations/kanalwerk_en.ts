@@ -606,6 +606,22 @@ Settings: $XDG_CONFIG_HOME/kanalwerk/kanalwerk.conf (else ~/.config/kanalwerk/ka
       <translation>Write</translation>
     </message>
     <message>
+      <source>Sprache der Oberfläche (gilt ab dem nächsten Start):</source>
+      <translation>Interface language (takes effect at the next start):</translation>
+    </message>
+    <message>
+      <source>Wie das System</source>
+      <translation>As the system</translation>
+    </message>
+    <message>
+      <source>Deutsch</source>
+      <translation>Deutsch</translation>
+    </message>
+    <message>
+      <source>English</source>
+      <translation>English</translation>
+    </message>
+    <message>
       <source>Die Datenbank hat die Schema-Version %1; dieses Programm kennt nur Versionen bis %2. Sie wurde nicht verändert.</source>
       <translation>The database has schema version %1; this program knows only versions up to %2. It was not changed.</translation>
     </message>
