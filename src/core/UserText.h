@@ -8,9 +8,9 @@
 #include <concepts>
 #include <string_view>
 
-// One German user text (English when the run speaks English) with the placeholders %1, %2, …, held as data. Calling it substitutes every
-// argument in one pass, so a "%2" inside an outside value (an EPG title, a file name) is never taken for
-// a placeholder of its own. Numbers become decimal strings.
+// One German user text (English when the run speaks English) with the placeholders %1, %2, …, held as data.
+// Calling it substitutes every argument in one pass, so a "%2" inside an outside value (an EPG title, a file
+// name) is never taken for a placeholder of its own. Numbers become decimal strings.
 class UserText
 {
 public:

@@ -15,8 +15,8 @@ int main()
             for (const QString& item : TextTable::text(group, entry).split(QLatin1Char(';'))) {
                 if (item.trimmed().isEmpty())
                     continue;
-                const QJsonObject line{{QStringLiteral("group"), TextTable::groupName(group)},
-                    {QStringLiteral("text"), item}};
+                const QJsonObject line{
+                    {QStringLiteral("group"), TextTable::groupName(group)}, {QStringLiteral("text"), item}};
                 std::fputs(QJsonDocument(line).toJson(QJsonDocument::Compact).constData(), stdout);
                 std::fputc('\n', stdout);
             }

@@ -20,6 +20,7 @@ private slots:
         qputenv("XDG_CONFIG_HOME", m_config.path().toUtf8());
         for (const char* name : {"KANALWERK_LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
             qunsetenv(name);
+        Language::store(Language::Choice::System);
     }
     void cleanup() { Language::apply(false); }
 
@@ -32,16 +33,56 @@ private slots:
         QTest::addColumn<QString>("lang");
         QTest::addColumn<bool>("english");
         // forced, stored, LC_ALL, LC_MESSAGES, LANG
-        QTest::newRow("German LANG") << "" << "" << "" << "" << "de_DE.UTF-8" << false;
-        QTest::newRow("Austrian LANG") << "" << "" << "" << "" << "de_AT.UTF-8" << false;
-        QTest::newRow("English LANG") << "" << "" << "" << "" << "en_US.UTF-8" << true;
-        QTest::newRow("C locale") << "" << "" << "" << "" << "C.UTF-8" << true;
-        QTest::newRow("nothing set") << "" << "" << "" << "" << "" << true;
-        QTest::newRow("LC_MESSAGES before LANG") << "" << "" << "" << "en_GB.UTF-8" << "de_DE.UTF-8" << true;
-        QTest::newRow("LC_ALL before all") << "" << "" << "de_CH.UTF-8" << "en_GB.UTF-8" << "en_US" << false;
-        QTest::newRow("setting over system") << "" << "de" << "" << "" << "en_US.UTF-8" << false;
-        QTest::newRow("setting English") << "" << "en" << "" << "" << "de_DE.UTF-8" << true;
-        QTest::newRow("forced over setting") << "de" << "en" << "" << "" << "en_US.UTF-8" << false;
+        QTest::newRow("German LANG") << ""
+                                     << ""
+                                     << ""
+                                     << ""
+                                     << "de_DE.UTF-8" << false;
+        QTest::newRow("Austrian LANG") << ""
+                                       << ""
+                                       << ""
+                                       << ""
+                                       << "de_AT.UTF-8" << false;
+        QTest::newRow("English LANG") << ""
+                                      << ""
+                                      << ""
+                                      << ""
+                                      << "en_US.UTF-8" << true;
+        QTest::newRow("C locale") << ""
+                                  << ""
+                                  << ""
+                                  << ""
+                                  << "C.UTF-8" << true;
+        QTest::newRow("nothing set") << ""
+                                     << ""
+                                     << ""
+                                     << ""
+                                     << "" << true;
+        QTest::newRow("LC_MESSAGES before LANG") << ""
+                                                 << ""
+                                                 << ""
+                                                 << "en_GB.UTF-8"
+                                                 << "de_DE.UTF-8" << true;
+        QTest::newRow("LC_ALL before all") << ""
+                                           << ""
+                                           << "de_CH.UTF-8"
+                                           << "en_GB.UTF-8"
+                                           << "en_US" << false;
+        QTest::newRow("setting over system") << ""
+                                             << "de"
+                                             << ""
+                                             << ""
+                                             << "en_US.UTF-8" << false;
+        QTest::newRow("setting English") << ""
+                                         << "en"
+                                         << ""
+                                         << ""
+                                         << "de_DE.UTF-8" << true;
+        QTest::newRow("forced over setting") << "de"
+                                             << "en"
+                                             << ""
+                                             << ""
+                                             << "en_US.UTF-8" << false;
     }
     void decision()
     {
@@ -59,15 +100,16 @@ private slots:
         set("LC_ALL", lcAll);
         set("LC_MESSAGES", lcMessages);
         set("LANG", lang);
-        Language::store(stored == QLatin1String("de")       ? Language::Choice::German
-                : stored == QLatin1String("en")             ? Language::Choice::English
-                                                            : Language::Choice::System);
+        Language::store(stored == QLatin1String("de") ? Language::Choice::German
+                : stored == QLatin1String("en")       ? Language::Choice::English
+                                                      : Language::Choice::System);
         QCOMPARE(Language::decideEnglish(), english);
     }
 
     void textsComeOutInEnglish()
     {
-        static constexpr UserText withPlaceholders{u"Die Datenbank ließ sich nicht auf Schema-Version %1 bringen:\n%2"};
+        static constexpr UserText withPlaceholders{
+            u"Die Datenbank ließ sich nicht auf Schema-Version %1 bringen:\n%2"};
         const QString german = withPlaceholders(7, QStringLiteral("%1 bleibt"));
         Language::apply(true);
         QVERIFY(Language::isEnglish());
@@ -95,8 +137,12 @@ private slots:
         QTest::addColumn<QString>("lang");
         QTest::addColumn<QString>("expected");
         QTest::addColumn<QString>("notExpected");
-        QTest::newRow("German") << "de_DE.UTF-8" << "Aufruf: kanalwerk" << "Usage: kanalwerk";
-        QTest::newRow("English") << "en_US.UTF-8" << "Usage: kanalwerk" << "Aufruf: kanalwerk";
+        QTest::newRow("German") << "de_DE.UTF-8"
+                                << "Aufruf: kanalwerk"
+                                << "Usage: kanalwerk";
+        QTest::newRow("English") << "en_US.UTF-8"
+                                 << "Usage: kanalwerk"
+                                 << "Aufruf: kanalwerk";
     }
     void programFollowsTheSystemLocale()
     {
@@ -107,7 +153,8 @@ private slots:
         env.remove(QStringLiteral("KANALWERK_LANGUAGE"));
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config.path());
         env.insert(QStringLiteral("LANG"), lang);
-        const ProcessResult help = runProcess(KanalwerkProgram::path(), {QStringLiteral("--help")}, {60000, env});
+        const ProcessResult help
+            = runProcess(KanalwerkProgram::path(), {QStringLiteral("--help")}, {60000, env});
         QVERIFY2(help.ok(), help.err.constData());
         QVERIFY2(help.outText().contains(expected), qPrintable(help.outText()));
         QVERIFY(!help.outText().contains(notExpected));

@@ -79,7 +79,8 @@ Einstellungen::Einstellungen(const PasswordStore& keyring, QWidget* parent)
     m_language = new QComboBox(frame);
     m_language->setObjectName(QStringLiteral("Language"));
     // In the order of Language::Choice.
-    m_language->addItems({CoreTexts::languageSystem(), CoreTexts::languageGerman(), CoreTexts::languageEnglish()});
+    m_language->addItems(
+        {CoreTexts::languageSystem(), CoreTexts::languageGerman(), CoreTexts::languageEnglish()});
     fields->addWidget(m_language);
 
     for (QLineEdit* pathBox : {m_cnfDir, m_pfad}) {
