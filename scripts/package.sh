@@ -22,10 +22,14 @@ version=$(sed -n 's/^project(Kanalwerk VERSION \([0-9.]*\).*/\1/p' CMakeLists.tx
 arch=$(dpkg --print-architecture)
 doc=$root/usr/share/doc/kanalwerk
 
-# Man page from the program's own --help and --version.
-mkdir -p "$root/usr/share/man/man1"
-LC_ALL=C.UTF-8 help2man --no-info --section 1 --name "DBox-2-Kanallisten bearbeiten, Radio aufnehmen, MP3 erstellen" \
+# Man pages from the program's own --help and --version: English, and German in man/de.
+mkdir -p "$root/usr/share/man/man1" "$root/usr/share/man/de/man1"
+KANALWERK_LANGUAGE=en LC_ALL=C.UTF-8 help2man --no-info --section 1 \
+    --name "edit DBox-2 channel lists, record radio, make MP3s" \
     --version-string "$version" "$root/usr/bin/kanalwerk" | gzip -9n > "$root/usr/share/man/man1/kanalwerk.1.gz"
+KANALWERK_LANGUAGE=de LC_ALL=C.UTF-8 help2man --no-info --section 1 --locale C.UTF-8 \
+    --name "DBox-2-Kanallisten bearbeiten, Radio aufnehmen, MP3 erstellen" \
+    --version-string "$version" "$root/usr/bin/kanalwerk" | gzip -9n > "$root/usr/share/man/de/man1/kanalwerk.1.gz"
 
 # Copyright (machine-readable) and changelog, as Debian policy asks of every binary package.
 mkdir -p "$doc"
@@ -98,7 +102,10 @@ if [ $check -eq 1 ]; then
         exit 1
     fi
     "$unpacked/usr/bin/kanalwerk" --version | grep -qx "Kanalwerk $version"
-    [ -f "$unpacked/usr/share/kanalwerk/help/kanalwerk.html" ]
+    [ -f "$unpacked/usr/share/kanalwerk/help/kanalwerk.html" ] && [ -f "$unpacked/usr/share/kanalwerk/help/kanalwerk_en.html" ]
+    # Both languages come from the program itself, without the source tree.
+    KANALWERK_LANGUAGE=en "$unpacked/usr/bin/kanalwerk" --help | grep -q "^Usage: kanalwerk"
+    KANALWERK_LANGUAGE=de "$unpacked/usr/bin/kanalwerk" --help | grep -q "^Aufruf: kanalwerk"
     if grep -aq "$PWD" "$unpacked/usr/bin/kanalwerk"; then
         echo "Das Programm enthält einen Pfad des Build-Ordners." >&2
         exit 1

@@ -3,6 +3,7 @@
 #include "core/AppState.h"
 #include "core/Console.h"
 #include "core/CoreTexts.h"
+#include "core/Language.h"
 #include "core/TextTable.h"
 #include "db/Database.h"
 #include "gui/Workbench.h"
@@ -34,6 +35,8 @@ int main(int argc, char* argv[])
     QStringList args;
     for (int i = 1; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
+    // Before the first text is read: the settings or the system locale choose German or English.
+    Language::apply();
 
     if (hasOption(args, "--version")) {
         Console::out() << CoreTexts::programName() << ' ' << AppState::Version << Qt::endl;
@@ -63,10 +66,11 @@ int main(int argc, char* argv[])
     QApplication::setDesktopFileName(QStringLiteral("kanalwerk"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/kanalwerk/kanalwerk.svg")));
 
-    // The interface is German throughout, so Qt's own buttons and dialogs speak German as well.
+    // Qt's own buttons and dialogs speak the program's language (Qt itself is English).
     QTranslator qtTranslator;
-    if (qtTranslator.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
-            QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (!Language::isEnglish()
+        && qtTranslator.load(Language::locale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTranslator);
 
     QString error;

@@ -52,7 +52,12 @@ inline constexpr UserText
     // The folder, then the file that could not be written completely.
     diskFull{u"Kein Platz mehr auf dem Datenträger von %1: %2 ließ sich nicht vollständig schreiben und wurde verworfen. Schaffen Sie dort Platz und versuchen Sie es noch einmal."},
     // The button that confirms a write to the receiver.
-    writeButton{u"Schreiben"};
+    writeButton{u"Schreiben"},
+    // The language choice of the settings window; it takes effect at the next start.
+    languageLabel{u"Sprache der Oberfläche (gilt ab dem nächsten Start):"},
+    languageSystem{u"Wie das System"},
+    languageGerman{u"Deutsch"},
+    languageEnglish{u"English"};
 // clang-format on
 
 // The notice of the start window: heading, the line below it, the text and the captions of its buttons.
@@ -95,7 +100,7 @@ inline QString systemInformation()
 {
     return TextTable::text(TextTable::dbfrmAbout, 3);
 }
-// The file name of the help page under share/kanalwerk/help.
+// The file name of the help page under share/kanalwerk/help (its English is the English page).
 inline QString helpPageName()
 {
     return TextTable::text(TextTable::dbfrmAbout, 4);

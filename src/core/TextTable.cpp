@@ -1,5 +1,7 @@
 #include "core/TextTable.h"
 
+#include "core/Language.h"
+
 #include <QtGlobal>
 
 const std::array<QStringList, TextTable::GroupCount>& TextTable::groups()
@@ -18,7 +20,15 @@ QString TextTable::text(Group group, int entry)
 {
     const QStringList& texts = groups().at(static_cast<size_t>(group));
     Q_ASSERT_X(entry >= 0 && entry < texts.size(), "TextTable::text", "entry out of range");
-    return texts.value(entry);
+    const QString german = texts.value(entry);
+    if (!Language::isEnglish())
+        return german;
+    // Item by item, so the English keeps every item in its place.
+    const QByteArray context = groupName(group).toLatin1();
+    QStringList pieces = german.split(QLatin1Char(';'));
+    for (QString& piece : pieces)
+        piece = Language::translate(context.constData(), piece);
+    return pieces.join(QLatin1Char(';'));
 }
 
 QStringList TextTable::items(Group group, int entry)

@@ -1,14 +1,16 @@
 #pragma once
 
+#include "core/Language.h"
+
 #include <QString>
 #include <QStringView>
 
 #include <concepts>
 #include <string_view>
 
-// One German user text with the placeholders %1, %2, …, held as data. Calling it substitutes every
-// argument in one pass, so a "%2" inside an outside value (an EPG title, a file name) is never taken for
-// a placeholder of its own. Numbers become decimal strings.
+// One German user text (English when the run speaks English) with the placeholders %1, %2, …, held as data.
+// Calling it substitutes every argument in one pass, so a "%2" inside an outside value (an EPG title, a file
+// name) is never taken for a placeholder of its own. Numbers become decimal strings.
 class UserText
 {
 public:
@@ -19,9 +21,10 @@ public:
 
     template <typename... Args> QString operator()(const Args&... args) const
     {
-        const QStringView text(m_text.data(), qsizetype(m_text.size()));
+        const QString text
+            = Language::translate("UserText", QStringView(m_text.data(), qsizetype(m_text.size())));
         if constexpr (sizeof...(Args) == 0) {
-            return text.toString();
+            return text;
         } else {
             return text.arg(argument(args)...);
         }

@@ -1,3 +1,4 @@
+#include "core/Language.h"
 #include "gui/ui/HelpPage.h"
 #include "gui/ui/HelpWindow.h"
 
@@ -19,6 +20,18 @@ private slots:
         QCOMPARE(QFileInfo(page).fileName(), QStringLiteral("kanalwerk.html"));
         const QString build = QFileInfo(QStringLiteral(KANALWERK_BINARY_DIR)).canonicalFilePath();
         QVERIFY2(page.startsWith(build + QStringLiteral("/share/kanalwerk/help/")), qPrintable(page));
+    }
+
+    // An English run finds the English page beside the German one.
+    void englishPageInAnEnglishRun()
+    {
+        Language::apply(true);
+        const QString page = HelpPage::path();
+        Language::apply(false);
+        QCOMPARE(QFileInfo(page).fileName(), QStringLiteral("kanalwerk_en.html"));
+        QFile file(page);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains("<html lang=\"en\">"));
     }
 
     // Without a browser (no xdg-open on the path) the page opens in the program's own window.

@@ -1,5 +1,6 @@
 #include "core/CoreTexts.h"
 #include "core/KeyringBackend.h"
+#include "core/Language.h"
 #include "core/PasswordStore.h"
 #include "core/Settings.h"
 #include "core/SettingsKeys.h"
@@ -7,6 +8,7 @@
 #include "tests/support/MessageBoxResponder.h"
 #include "tests/support/TestEnvironment.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -198,6 +200,29 @@ private slots:
         // The password sits in the file here (no keyring), so nobody else may read it.
         QCOMPARE(QFile::permissions(Settings::filePath()) & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
             QFileDevice::Permissions());
+    }
+
+    // The language choice shows what is stored and OK stores what was chosen; Cancel keeps it.
+    void languageChoice()
+    {
+        Language::store(Language::Choice::English);
+        {
+            Einstellungen dialog(m_keyring);
+            auto* language = dialog.findChild<QComboBox*>(QStringLiteral("Language"));
+            QVERIFY(language);
+            QCOMPARE(language->currentText(), CoreTexts::languageEnglish());
+            language->setCurrentIndex(language->findText(CoreTexts::languageGerman()));
+            dialog.findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click();
+        }
+        QCOMPARE(Language::stored(), Language::Choice::English);
+        Einstellungen dialog(m_keyring);
+        auto* language = dialog.findChild<QComboBox*>(QStringLiteral("Language"));
+        language->setCurrentIndex(language->findText(CoreTexts::languageSystem()));
+        dialog.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+        QCOMPARE(Language::stored(), Language::Choice::System);
+        language->setCurrentIndex(language->findText(CoreTexts::languageGerman()));
+        dialog.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+        QCOMPARE(Language::stored(), Language::Choice::German);
     }
 
     void passwordPaddingAndTrailingBlanks()

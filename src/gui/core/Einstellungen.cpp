@@ -1,9 +1,11 @@
 #include "gui/core/Einstellungen.h"
 
 #include "core/CoreTexts.h"
+#include "core/Language.h"
 #include "core/Settings.h"
 #include "core/SettingsKeys.h"
 
+#include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -73,6 +75,13 @@ Einstellungen::Einstellungen(const PasswordStore& keyring, QWidget* parent)
     m_password = box(QStringLiteral("Password"), frame);
     m_password->setEchoMode(QLineEdit::Password);
     fields->addWidget(m_password);
+    fields->addWidget(label(QStringLiteral("LabelLanguage"), CoreTexts::languageLabel(), frame));
+    m_language = new QComboBox(frame);
+    m_language->setObjectName(QStringLiteral("Language"));
+    // In the order of Language::Choice.
+    m_language->addItems(
+        {CoreTexts::languageSystem(), CoreTexts::languageGerman(), CoreTexts::languageEnglish()});
+    fields->addWidget(m_language);
 
     for (QLineEdit* pathBox : {m_cnfDir, m_pfad}) {
         connect(pathBox, &QLineEdit::editingFinished, this,
@@ -140,6 +149,7 @@ void Einstellungen::load()
     m_pfad->setText(Settings::read(Login, Pfad, DefaultPfad));
     m_cnfDir->setText(Settings::read(Login, CnfDir, DefaultCnfDir));
     m_username->setText(Settings::read(Login, Username, DefaultUsername));
+    m_language->setCurrentIndex(static_cast<int>(Language::stored()));
     // Padded to 8 so that the mask never tells how long the password is.
     QString problem;
     const std::optional<QString> password = Settings::readPassword(m_keyring, &problem);
@@ -161,6 +171,7 @@ void Einstellungen::store()
     Settings::write(Login, Pfad, m_pfad->text());
     Settings::write(Login, CnfDir, m_cnfDir->text());
     Settings::write(Login, Username, m_username->text());
+    Language::store(static_cast<Language::Choice>(m_language->currentIndex()));
     QString password = m_password->text();
     while (password.endsWith(QLatin1Char(' ')))
         password.chop(1);

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+class QComboBox;
+
 class PasswordStore;
 class QLineEdit;
 class QLabel;
@@ -35,6 +37,7 @@ private:
     QLineEdit* m_pfad = nullptr;
     QLineEdit* m_username = nullptr;
     QLineEdit* m_password = nullptr;
+    QComboBox* m_language = nullptr;
     bool m_passwordUnknown = false;
     bool m_warning = false;
 };
