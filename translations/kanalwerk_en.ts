@@ -48,6 +48,14 @@
       <translation>No track is loaded.</translation>
     </message>
     <message>
+      <source>Die Spur wird noch geladen; bitte warten, bis sie vollständig ist.</source>
+      <translation>The track is still loading; please wait until it is complete.</translation>
+    </message>
+    <message>
+      <source>Das Laden der Spur wurde abgebrochen.</source>
+      <translation>Loading the track was cancelled.</translation>
+    </message>
+    <message>
       <source>Nur PCM mit 1 oder 2 Kanälen und 8 oder 16 Bit kann wiedergegeben werden.</source>
       <translation>Only PCM with 1 or 2 channels and 8 or 16 bits can be played.</translation>
     </message>
@@ -124,6 +132,86 @@
       <translation>The file %1 cannot be deleted.</translation>
     </message>
     <message>
+      <source>Die Datei %1 lässt sich nicht löschen: %2</source>
+      <translation>The file %1 cannot be deleted: %2</translation>
+    </message>
+    <message>
+      <source>Datei</source>
+      <translation>File</translation>
+    </message>
+    <message>
+      <source>Grund</source>
+      <translation>Reason</translation>
+    </message>
+    <message>
+      <source>Ähnliche Titel …</source>
+      <translation>Similar tracks …</translation>
+    </message>
+    <message>
+      <source>Titel eines Interpreten, die sich gleichen oder ähneln, mit ihren Dateien</source>
+      <translation>Tracks of one artist that are the same or alike, with their files</translation>
+    </message>
+    <message>
+      <source>Ähnliche Titel im Katalog</source>
+      <translation>Similar tracks in the catalogue</translation>
+    </message>
+    <message>
+      <source>Der Katalog enthält keine ähnlichen Titel eines Interpreten.</source>
+      <translation>The catalogue holds no similar tracks of one artist.</translation>
+    </message>
+    <message>
+      <source>Interpret / Titel</source>
+      <translation>Artist / title</translation>
+    </message>
+    <message>
+      <source>Album</source>
+      <translation>Album</translation>
+    </message>
+    <message>
+      <source>(keine Datei, nur im Katalog)</source>
+      <translation>(no file, only in the catalogue)</translation>
+    </message>
+    <message>
+      <source>(Datei fehlt: %1)</source>
+      <translation>(file missing: %1)</translation>
+    </message>
+    <message>
+      <source>Öffnen</source>
+      <translation>Open</translation>
+    </message>
+    <message>
+      <source>Öffnet die Datei des gewählten Titels mit dem Programm, das der Desktop dafür vorsieht.</source>
+      <translation>Opens the file of the chosen track with the program the desktop provides for it.</translation>
+    </message>
+    <message>
+      <source>Löschen …</source>
+      <translation>Delete …</translation>
+    </message>
+    <message>
+      <source>Löscht den gewählten Titel aus dem Katalog und seine Datei von der Platte.</source>
+      <translation>Deletes the chosen track from the catalogue and its file from the disk.</translation>
+    </message>
+    <message>
+      <source>Schließen</source>
+      <translation>Close</translation>
+    </message>
+    <message>
+      <source>„%1“ von %2 löschen?
+Die Datei %3 wird gelöscht und der Titel aus dem Katalog entfernt.</source>
+      <translation>Delete “%1” by %2?
+The file %3 is deleted and the track removed from the catalogue.</translation>
+    </message>
+    <message>
+      <source>„%1“ von %2 aus dem Katalog entfernen?
+Zu diesem Titel gehört keine Datei.</source>
+      <translation>Remove “%1” by %2 from the catalogue?
+No file belongs to this track.</translation>
+    </message>
+    <message>
+      <source>Die Datei %1 lässt sich nicht öffnen.</source>
+      <translation>The file %1 cannot be opened.</translation>
+    </message>
+    <message>
       <source>1 Track</source>
       <translation>1 track</translation>
     </message>
@@ -138,10 +226,6 @@
     <message>
       <source>Der Sender konnte nicht kopiert werden.</source>
       <translation>The service could not be copied.</translation>
-    </message>
-    <message>
-      <source>Öffnen</source>
-      <translation>Open</translation>
     </message>
     <message>
       <source>TV-Bouquets</source>
@@ -566,10 +650,6 @@ Settings: $XDG_CONFIG_HOME/kanalwerk/kanalwerk.conf (else ~/.config/kanalwerk/ka
       <translation>Copy</translation>
     </message>
     <message>
-      <source>Schließen</source>
-      <translation>Close</translation>
-    </message>
-    <message>
       <source>Die Datei %1 gibt es nicht.</source>
       <translation>The file %1 does not exist.</translation>
     </message>
@@ -916,6 +996,10 @@ Settings: $XDG_CONFIG_HOME/kanalwerk/kanalwerk.conf (else ~/.config/kanalwerk/ka
       <translation>%1: %2</translation>
     </message>
     <message>
+      <source>Die MP3-Erstellung läuft noch %1. Beim Beenden wird sie abgebrochen: der Titel in Arbeit und alle folgenden bleiben unkodiert.</source>
+      <translation>MP3 creation is still running %1. Quitting cancels it: the track in progress and all following ones stay unencoded.</translation>
+    </message>
+    <message>
       <source>Der Ordner %1 lässt sich nicht anlegen.</source>
       <translation>The folder %1 cannot be created.</translation>
     </message>
@@ -1024,6 +1108,14 @@ Settings: $XDG_CONFIG_HOME/kanalwerk/kanalwerk.conf (else ~/.config/kanalwerk/ka
       <translation>The change could not be redone.</translation>
     </message>
     <message>
+      <source>%1
+
+Trotzdem beenden?</source>
+      <translation>%1
+
+Quit anyway?</translation>
+    </message>
+    <message>
       <source>Während MP3-Dateien erstellt werden, können keine Titel bearbeitet werden.</source>
       <translation>While MP3 files are being made, no tracks can be edited.</translation>
     </message>
@@ -1078,6 +1170,66 @@ Settings: $XDG_CONFIG_HOME/kanalwerk/kanalwerk.conf (else ~/.config/kanalwerk/ka
     <message>
       <source>ID: %1</source>
       <translation>ID: %1</translation>
+    </message>
+    <message>
+      <source>Anfang dieser Spur zeigen: 5 s vor und nach dem Titelanfang (Pos1)</source>
+      <translation>Show the start of this recording: 5 s before and after the track start (Home)</translation>
+    </message>
+    <message>
+      <source>Ende dieser Spur zeigen: 5 s vor und nach dem Titelende (Ende)</source>
+      <translation>Show the end of this recording: 5 s before and after the track end (End)</translation>
+    </message>
+    <message>
+      <source>Zum vorherigen Titel der Liste</source>
+      <translation>To the previous track of the list</translation>
+    </message>
+    <message>
+      <source>Zum nächsten Titel der Liste</source>
+      <translation>To the next track of the list</translation>
+    </message>
+    <message>
+      <source>Titel löschen …</source>
+      <translation>Delete track …</translation>
+    </message>
+    <message>
+      <source>Ziehen mit der linken Maustaste wählt einen Bereich.</source>
+      <translation>Dragging with the left mouse button selects a range.</translation>
+    </message>
+    <message>
+      <source>auch kodierte Titel</source>
+      <translation>also encoded tracks</translation>
+    </message>
+    <message>
+      <source>Auch Titel zeigen, die schon als MP3 kodiert sind, deren WAV-Datei aber noch da ist</source>
+      <translation>Also show tracks already encoded as MP3 whose WAV file is still there</translation>
+    </message>
+    <message>
+      <source>Keine Titel zum Bearbeiten: die MP3-Erstellung enthält keinen aufgenommenen Titel mit WAV-Datei.</source>
+      <translation>No tracks to edit: the MP3 creation holds no recorded track with a WAV file.</translation>
+    </message>
+    <message>
+      <source>Keine Titel zum Bearbeiten: bei allen Titeln der Liste fehlt die WAV-Datei, oder sie wurden gelöscht.</source>
+      <translation>No tracks to edit: the WAV file is missing for every track of the list, or they were deleted.</translation>
+    </message>
+    <message>
+      <source>Keine Titel zum Bearbeiten: der einzige Titel mit WAV-Datei ist schon als MP3 kodiert. Mit „auch kodierte Titel“ unten lässt er sich trotzdem bearbeiten.</source>
+      <translation>No tracks to edit: the only track with a WAV file is already encoded as MP3. With “also encoded tracks” below it can be edited anyway.</translation>
+    </message>
+    <message>
+      <source>Keine Titel zum Bearbeiten: alle %1 Titel mit WAV-Datei sind schon als MP3 kodiert. Mit „auch kodierte Titel“ unten lassen sie sich trotzdem bearbeiten.</source>
+      <translation>No tracks to edit: all %1 tracks with a WAV file are already encoded as MP3. With “also encoded tracks” below they can be edited anyway.</translation>
+    </message>
+    <message>
+      <source>Titeldaten gespeichert.</source>
+      <translation>Track data saved.</translation>
+    </message>
+    <message>
+      <source>Titeldaten und Audio gespeichert: %1</source>
+      <translation>Track data and audio saved: %1</translation>
+    </message>
+    <message>
+      <source>Spur wird geladen: %p %</source>
+      <translation>Loading the track: %p %</translation>
     </message>
     <message>
       <source>Die Datei lässt sich nicht öffnen.</source>
@@ -1382,6 +1534,54 @@ Tracks: %2 </translation>
     <message>
       <source>Der Kopf von %1 nennt %2 Byte Audiodaten, dahinter stehen aber %3 Byte (so hinterlässt es eine abgebrochene Aufnahme). Geteilt wird alles, was in der Datei steht.</source>
       <translation>The header of %1 gives %2 bytes of audio data, but %3 bytes follow it (an interrupted recording leaves it so). Everything in the file is split.</translation>
+    </message>
+    <message>
+      <source>%1 s</source>
+      <translation>%1 s</translation>
+    </message>
+    <message>
+      <source>Es läuft eine Aufnahme. Beim Beenden endet sie, und die letzten %1 s (der Titel, der gerade läuft) werden nicht gespeichert.</source>
+      <translation>A recording is running. Quitting ends it, and the last %1 s (the track playing now) are not saved.</translation>
+    </message>
+    <message>
+      <source>Die Sicherungsdatei der laufenden Aufnahme (%1) lässt sich nicht schreiben: %2
+Die Aufnahme läuft weiter, ist aber bei einem Absturz nicht mehr geschützt.</source>
+      <translation>The safety file of the running recording (%1) cannot be written: %2
+The recording goes on but is no longer protected against a crash.</translation>
+    </message>
+    <message>
+      <source>%1 (gerettet)</source>
+      <translation>%1 (gerettet)</translation>
+    </message>
+    <message>
+      <source>Eine abgebrochene Aufnahme wurde gerettet: „%1“ (%2 s) liegt jetzt als %3 in %4.</source>
+      <translation>An interrupted recording was rescued: “%1” (%2 s) is now %3 in %4.</translation>
+    </message>
+    <message>
+      <source>Die abgebrochene Aufnahme %1 ließ sich nicht retten: %2
+Die Sicherungsdatei bleibt liegen; der nächste Start versucht es wieder.</source>
+      <translation>The interrupted recording %1 could not be rescued: %2
+The safety file stays; the next start tries again.</translation>
+    </message>
+    <message>
+      <source>%1 gehört zu einer noch laufenden Aufnahme und bleibt unberührt.</source>
+      <translation>%1 belongs to a recording still running and is left alone.</translation>
+    </message>
+    <message>
+      <source>%1 ist keine lesbare Sicherungsdatei einer Aufnahme und bleibt unberührt.</source>
+      <translation>%1 is not a readable safety file of a recording and is left alone.</translation>
+    </message>
+    <message>
+      <source>In %1 liegt keine abgebrochene Aufnahme.</source>
+      <translation>There is no interrupted recording in %1.</translation>
+    </message>
+    <message>
+      <source>recover [ORDNER]</source>
+      <translation>recover [FOLDER]</translation>
+    </message>
+    <message>
+      <source>Aufnahmen retten, die ein abgestürztes oder beendetes Kanalwerk mitten im Titel hinterlassen hat (Titel „… (gerettet)“ mit Katalogeintrag)</source>
+      <translation>rescue recordings that a crashed or killed Kanalwerk left in the middle of a track (tracks “… (gerettet)” with a catalogue entry)</translation>
     </message>
     <message>
       <source>%1 (nicht eingetragen)</source>
