@@ -117,5 +117,8 @@ int main(int argc, char** argv)
     out() << "ratio (mutagen / kanalwerk): "
           << QString::number(double(bestMutagen) / double(std::max<qint64>(bestOurs, 1)), 'f', 2)
           << " (goal: at least 2.00)" << Qt::endl;
+    out() << "RATIO\tlibrary scan, 2,000 MP3s\t" << bestOurs << "ms\t" << bestMutagen << "ms\t"
+          << QString::number(double(bestMutagen) / double(std::max<qint64>(bestOurs, 1)), 'f', 2) << "\t>=2"
+          << Qt::endl;
     return 0;
 }

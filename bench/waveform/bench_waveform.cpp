@@ -117,6 +117,8 @@ int main(int argc, char** argv)
         std::printf(
             "  summary               %8.1f ms   (sox -n stat on the same file: %.1f ms, ratio %.2f)\n",
             summaryMs, soxMs, summaryMs / soxMs);
+        std::printf("RATIO\twave summary, %d min\t%.1fms\t%.1fms\t%.2f\t-\n", minutes, summaryMs, soxMs,
+            soxMs / summaryMs);
         const double rate = audio.CurrentFormat().sampleRate;
         struct View
         {
