@@ -107,5 +107,7 @@ int main(int argc, char** argv)
     std::printf("kanalwerk encode-recorded --jobs %d: %.2f s\n", jobs, batchSeconds);
     std::printf("lame, one file after the other:     %.2f s\n", lameSeconds);
     std::printf("ratio (lame / kanalwerk):           %.2f (aim: at least 1.8)\n", lameSeconds / batchSeconds);
+    std::printf("RATIO\tencode batch\t%.2fs\t%.2fs\t%.2f\t>=1.8\n", batchSeconds, lameSeconds,
+        lameSeconds / batchSeconds);
     return 0;
 }

@@ -68,6 +68,7 @@ void measure(const char* what, int times, const std::function<bool(int)>& step)
         worst = std::max(worst, ms);
     }
     std::printf("%-48s %8.2f ms average, %8.2f ms worst (%d runs)\n", what, total / times, worst, times);
+    std::printf("RATIO\t%s\t%.2fms\t-\t-\t-\n", what, worst);
 }
 } // namespace
 

@@ -164,6 +164,8 @@ int main(int argc, char* argv[])
               << QFileInfo(dir.filePath(QStringLiteral("ours.mp3"))).size() << " / "
               << QFileInfo(dir.filePath(QStringLiteral("lame.mp3"))).size() << " bytes"
               << (same ? " (identical files)" : " (files differ)") << Qt::endl;
+        std::printf("RATIO\tencode one file, %s\t%.3fs\t%.3fs\t%.2f\t>=0.95\n", s.name, ourTime, lameTime,
+            lameTime / ourTime);
     }
 
     // Memory: the peak stays where the 60-second file left it when a much longer file is encoded.

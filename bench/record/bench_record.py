@@ -196,6 +196,7 @@ def main():
           % (peak / 2**20, longest / 2**20, peak / longest if longest else 0))
     print("          ohne den Grundbedarf nach 5 s (%.1f MiB): %.1f MiB, Verhältnis %.2f"
           % (baseline / 2**20, (peak - baseline) / 2**20, (peak - baseline) / longest if longest else 0))
+    print("RATIO\trecording CPU, %d s\t%.2f%%\t%.2f%%\t%.2f\t<=1.5" % (seconds, 100 * cpu / wall, 100 * rival_cpu / wall, cpu / rival_cpu if rival_cpu else 0))
     if cuts:
         print("Schnitt gegen Ereigniswechsel (negativ = davor, in der Pause): %s s"
               % ", ".join("%+.2f" % d for d in cuts))

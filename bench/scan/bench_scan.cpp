@@ -197,5 +197,8 @@ int main(int argc, char** argv)
     out() << "processor time ratio (mutagen / kanalwerk): "
           << QString::number(double(bestMutagenCpu) / double(std::max<qint64>(bestOursCpu, 1)), 'f', 2)
           << " (kanalwerk " << bestOursCpu << " ms, mutagen " << bestMutagenCpu << " ms)" << Qt::endl;
+    out() << "RATIO\tlibrary scan, 2,000 MP3s\t" << bestOurs << "ms\t" << bestMutagen << "ms\t"
+          << QString::number(double(bestMutagen) / double(std::max<qint64>(bestOurs, 1)), 'f', 2) << "\t>=2"
+          << Qt::endl;
     return sizeSeries(root + QStringLiteral("-sizes")) ? 0 : 1;
 }

@@ -91,6 +91,13 @@ int main(int argc, char* argv[])
         qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("config")).toLocal8Bit());
         qputenv("KANALWERK_NO_KEYRING", "1");
         const QString listing = dir.filePath(QStringLiteral("tracks.txt"));
+        // A first split also creates dbox.mdb (a one-time cost, shown apart); the figures below are those
+        // of a split beside an existing catalogue, as a user runs it.
+        const QString first = dir.filePath(QStringLiteral("first"));
+        QDir().mkpath(first);
+        const Measured created
+            = measure({kanalwerk, QStringLiteral("split"), wav, QStringLiteral("--into"), first},
+                QStringLiteral("/dev/null"));
         const Measured k
             = measure({kanalwerk, QStringLiteral("split"), wav, QStringLiteral("--into"), ours}, listing);
         // sox: a new file after each stretch of at least 0.5 s below about -33 dBFS (NoiseLevel 800 of
@@ -136,10 +143,17 @@ int main(int argc, char* argv[])
             << Qt::endl;
         out << QStringLiteral(
             "        processor time: kanalwerk %1 s, sox %2 s; sox/ours = %3× (our wall time includes "
-            "creating dbox.mdb and syncing every track file to disk)")
+            "syncing every track file to disk)")
                    .arg(k.cpu, 0, 'f', 2)
                    .arg(s.cpu, 0, 'f', 2)
                    .arg(s.cpu / std::max(0.001, k.cpu), 0, 'f', 2)
+            << Qt::endl;
+        out << QStringLiteral(
+            "        the first split, which also creates dbox.mdb: %1 s (exit %2), %3 s processor "
+            "time")
+                   .arg(created.seconds, 0, 'f', 2)
+                   .arg(created.code)
+                   .arg(created.cpu, 0, 'f', 2)
             << Qt::endl;
         out << QStringLiteral("        peak memory %1 MiB, longest track %2 MiB of PCM: %3×")
                    .arg(k.peakKiB / 1024.0, 0, 'f', 1)
@@ -150,6 +164,30 @@ int main(int argc, char* argv[])
                    .arg(base.peakKiB / 1024.0, 0, 'f', 1)
                    .arg((k.peakKiB - base.peakKiB) / 1024.0, 0, 'f', 1)
                    .arg((k.peakKiB - base.peakKiB) / 1024.0 / std::max(0.001, longestMiB), 0, 'f', 2)
+            << Qt::endl;
+        out << QStringLiteral("RATIO\tsplit, %1 min\t%2s\t%3s\t%4\t>=2")
+                   .arg(m)
+                   .arg(k.seconds, 0, 'f', 2)
+                   .arg(s.seconds, 0, 'f', 2)
+                   .arg(s.seconds / std::max(0.001, k.seconds), 0, 'f', 2)
+            << Qt::endl;
+        out << QStringLiteral("RATIO\tsplit creating dbox.mdb, %1 min\t%2s\t%3s\t%4\t-")
+                   .arg(m)
+                   .arg(created.seconds, 0, 'f', 2)
+                   .arg(s.seconds, 0, 'f', 2)
+                   .arg(s.seconds / std::max(0.001, created.seconds), 0, 'f', 2)
+            << Qt::endl;
+        out << QStringLiteral("RATIO\tsplit processor time, %1 min\t%2s\t%3s\t%4\t-")
+                   .arg(m)
+                   .arg(k.cpu, 0, 'f', 2)
+                   .arg(s.cpu, 0, 'f', 2)
+                   .arg(s.cpu / std::max(0.001, k.cpu), 0, 'f', 2)
+            << Qt::endl;
+        out << QStringLiteral("RATIO\tsplit peak memory / longest track, %1 min\t%2MiB\t%3MiB\t%4\t<=1.2")
+                   .arg(m)
+                   .arg(k.peakKiB / 1024.0, 0, 'f', 1)
+                   .arg(longestMiB, 0, 'f', 1)
+                   .arg(k.peakKiB / 1024.0 / std::max(0.001, longestMiB), 0, 'f', 2)
             << Qt::endl;
     }
     return 0;

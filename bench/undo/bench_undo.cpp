@@ -112,6 +112,8 @@ void measure(const char* what, int runs, const std::function<bool(int)>& operati
     const bool met = undo.worst < AimMs && redo.worst < AimMs;
     std::printf("%-40s op %8.1f ms | undo %7.1f avg %7.1f worst | redo %7.1f avg %7.1f worst ms  %s\n", what,
         op.average(), undo.average(), undo.worst, redo.average(), redo.worst, met ? "aim met" : "OVER AIM");
+    std::printf("RATIO\tundo/redo: %s\t%.1fms\t%.0fms\t%.2f\t>=1\n", what, std::max(undo.worst, redo.worst),
+        AimMs, AimMs / std::max(0.001, std::max(undo.worst, redo.worst)));
 }
 } // namespace
 

@@ -173,6 +173,8 @@ int main(int argc, char** argv)
         std::printf("  open, complete in the background            %8.1f ms   (ratio to cat %.2f)\n",
             completeMs, completeMs / catMs);
 
+        std::printf("RATIO\twave open, %d min, first picture (rival: whole file first)\t%.1fms\t%.1fms\t%.2f\t-\n",
+            lengths[i], pictureMs, wholeMs, wholeMs / pictureMs);
         const double rate = audio.CurrentFormat().sampleRate;
         struct View
         {
@@ -236,5 +238,7 @@ int main(int argc, char** argv)
     std::printf("  with the summary built again (before) %8.2f ms\n", beforeMs);
     std::printf("  with the cached summary (now)         %8.2f ms   (ratio to before %.3f)\n", stepMs,
         stepMs / beforeMs);
+    std::printf("RATIO\twave cached step (rival: summary built again)\t%.2fms\t%.2fms\t%.2f\t-\n", stepMs,
+        beforeMs, beforeMs / stepMs);
     return 0;
 }

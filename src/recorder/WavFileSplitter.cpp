@@ -14,7 +14,28 @@
 
 #include <vector>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
+// Each track file was synced before its rename; one sync of the folder at the end makes the renames
+// themselves survive a power cut.
+bool syncFolder(const QString& folder, QString* reason)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0 || ::fsync(fd) != 0) {
+        *reason = QString::fromLocal8Bit(strerror(errno));
+        if (fd >= 0) {
+            ::close(fd);
+        }
+        return false;
+    }
+    ::close(fd);
+    return true;
+}
+
 // Whether a RIFF chunk (four printable characters and a size that fits the file) starts right after the
 // stated data, padded to an even size.
 bool chunkFollows(QFile* file, const WavLayout& layout)
@@ -128,6 +149,10 @@ bool WavFileSplitter::run(const QString& wavPath, const Options& options, Splitt
     engine.stopFinished();
     if (engine.failed()) {
         return fail(RecorderTexts::splitFailed(wavPath));
+    }
+    QString reason;
+    if (!syncFolder(settings.recordFolder, &reason)) {
+        return fail(RecorderTexts::cannotWrite(settings.recordFolder, reason));
     }
     return true;
 }
