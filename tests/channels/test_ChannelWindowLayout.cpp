@@ -101,7 +101,8 @@ private slots:
         QVERIFY(label->isVisible());
         QCOMPARE(label->text(), message);
         QVERIFY(label->fontMetrics().horizontalAdvance(message) > label->width());
-        QVERIFY(label->geometry().right() <= line->width());
+        // Every line of it inside the status bar, none clipped at its edge.
+        QVERIFY(line->rect().contains(label->geometry()));
         QVERIFY(label->height() >= label->heightForWidth(label->width()));
     }
 };

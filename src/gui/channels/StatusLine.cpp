@@ -37,8 +37,11 @@ void StatusLine::resizeEvent(QResizeEvent* event)
 
 void StatusLine::fitHeight()
 {
+    // A status bar keeps one line's height on its own: the lines of a long message are asked for here.
     const int width = m_label->width() > 0 ? m_label->width() : this->width();
     const int needed = m_label->text().isEmpty() ? 0 : m_label->heightForWidth(width);
-    if (m_label->minimumHeight() != needed)
+    if (m_label->minimumHeight() != needed) {
         m_label->setMinimumHeight(needed);
+        setMinimumHeight(needed > 0 ? needed + 4 : 0);
+    }
 }
