@@ -104,6 +104,8 @@ private slots:
         // Every line of it inside the status bar, none clipped at its edge.
         QVERIFY(line->rect().contains(label->geometry()));
         QVERIFY(label->height() >= label->heightForWidth(label->width()));
+        if (const QString dir = qEnvironmentVariable("KANALWERK_SCREENSHOT_DIR"); !dir.isEmpty())
+            m_window->grab().save(dir + QStringLiteral("/transponder-long-status.png"));
     }
 };
 
