@@ -17,6 +17,11 @@ inline constexpr UserText
     entryNotCopiedHead{u"Der Sender konnte nicht kopiert werden."},
     // The tree's Edit menu item for Enter.
     openListItem{u"Öffnen"},
+    // Items of the Edit menus of the bouquet lists and the channel list; the keys are the lists' own.
+    renameEntryItem{u"Umbenennen\tF2"},
+    entryUpItem{u"Nach oben\tStrg+Pfeil hoch"},
+    entryDownItem{u"Nach unten\tStrg+Pfeil runter"},
+    showServiceItem{u"Zeigen\tEnter"},
     // The two roots of the bouquet tree.
     tvRoot{u"TV-Bouquets"},
     radioRoot{u"Radio-Bouquets"},

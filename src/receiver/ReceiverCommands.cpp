@@ -35,6 +35,16 @@ QString login(const QString& key)
     return Settings::read(SettingsKeys::Login, key);
 }
 
+// `put` takes each of its two options at most once.
+bool putOptionsKnown(const QStringList& args)
+{
+    const QStringList options = args.mid(1);
+    for (const QString& option : options)
+        if ((option != QLatin1String("--dry-run") && option != QLatin1String("--force"))
+            || options.count(option) > 1)
+            return false;
+    return true;
+}
 } // namespace
 
 bool ReceiverCommands::getFromReceiver(ReceiverState& receiver, ImportSource source, UserPrompt& prompt)
@@ -143,6 +153,7 @@ bool ReceiverCommands::writeToReceiver(
         return format;
     };
     bool dryRunDone = false;
+    bool unchanged = false;
     steps.confirm = [&](const QString& services, const QString& bouquets) {
         const bool myForm = receiver.zapitFormat.has(ZapitFormat::MyServices);
         // A dry run compares with a throwaway copy; a real upload keeps its copy as a backup.
@@ -174,6 +185,13 @@ bool ReceiverCommands::writeToReceiver(
             dryRunDone = true;
             return false;
         }
+        if (!options.confirm && changes.isEmpty() && problem.isEmpty() && !options.force) {
+            // As in the windows: nothing changed, nothing written unless asked for.
+            prompt.message(UserPrompt::Icon::Information,
+                text + QLatin1Char('\n') + ReceiverTexts::unchangedNotWritten());
+            unchanged = true;
+            return false;
+        }
         if (!options.confirm) {
             prompt.message(
                 UserPrompt::Icon::Information, text + QLatin1Char('\n') + ReceiverTexts::backupKept(folder));
@@ -203,7 +221,7 @@ bool ReceiverCommands::writeToReceiver(
     ZapitExport exporter(prompt);
     const bool ok
         = exporter.ExportZapit(ZapitExport::Target::Receiver, QString(), receiver.zapitFormat, steps);
-    if (dryRunDone)
+    if (dryRunDone || unchanged)
         return true;
     const bool writable = waitForChmod(receiver, telnetStarted, waitForTelnet);
     return ok && telnetStarted && writable;
@@ -291,9 +309,7 @@ int ReceiverCommands::runCommandLine(ReceiverState& receiver, const QStringList&
         return Console::fail(error);
     const QString verb = args.value(0);
     const bool known = verb == QLatin1String("test") || verb == QLatin1String("info")
-        || verb == QLatin1String("get")
-        || (verb == QLatin1String("put")
-            && (args.size() == 1 || (args.size() == 2 && args.at(1) == QLatin1String("--dry-run"))))
+        || verb == QLatin1String("get") || (verb == QLatin1String("put") && putOptionsKnown(args))
         || (verb == QLatin1String("restore") && args.size() <= 2);
     if (!known)
         return Console::usage(CommandTexts::receiverSynopsis(),
@@ -328,7 +344,8 @@ int ReceiverCommands::runCommandLine(ReceiverState& receiver, const QStringList&
         // Services outside any bouquet stay in the selection.
         ConsolePrompt prompt(UserPrompt::Answer::No);
         ReceiverWriteOptions options;
-        options.dryRun = args.size() == 2;
+        options.dryRun = args.contains(QStringLiteral("--dry-run"));
+        options.force = args.contains(QStringLiteral("--force"));
         const bool ok = writeToReceiver(receiver, prompt, true, options);
         Database::closeShared();
         return ok ? Console::Success : Console::Failure;

@@ -12,6 +12,7 @@ struct ReceiverWriteOptions
 {
     bool dryRun = false; // show what would change, write nothing
     bool confirm = false; // ask before the upload (the windows); the command line only reports
+    bool force = false; // without `confirm`: write even when nothing changed
 };
 
 // The receiver commands of the service and bouquet windows and of the command line, without
@@ -43,7 +44,7 @@ public:
     // a message on stderr when the receiver does not tell.
     static bool info(ReceiverState& receiver, QString* text);
 
-    // `kanalwerk receiver get|put [--dry-run]|restore [BACKUP]|test|info`; the exit status.
+    // `kanalwerk receiver get|put [--dry-run] [--force]|restore [BACKUP]|test|info`; the exit status.
     static int runCommandLine(const QStringList& args);
     // The same on a given receiver state (tests install their own user side in it).
     static int runCommandLine(ReceiverState& receiver, const QStringList& args);

@@ -24,6 +24,7 @@ inline constexpr UserText
     noBackup{u"Es gibt keine Sicherung, die sich zurückschreiben ließe."},
     unknownBackup{u"Eine Sicherung „%1“ gibt es nicht."},
     dryRunDone{u"Probelauf: nichts wurde auf die DBox geschrieben."},
+    unchangedNotWritten{u"Es wurde nichts geschrieben; mit --force werden die Dateien trotzdem neu auf die DBox geschrieben."},
     emptyDatabase{u"Die Datenbank enthält keine Sender; es wird nichts auf die DBox geschrieben."},
     restored{u"Die Sicherung %1 ist wieder auf der DBox."},
     transferFailed{u"Die Übertragung von %1 ist fehlgeschlagen: %2"},

@@ -151,6 +151,8 @@ private slots:
         nav("Adodc2Next"); // 2004 holds only a radio service
         QCOMPARE(grid()->model()->rowCount(), 1);
         QCOMPARE(gridText(0, Channels::ColName), QString());
+        // Nothing there to pick: the row is not highlighted.
+        QVERIFY(!grid()->selectionModel()->hasSelection());
         m_window->findChild<QMenu*>(QStringLiteral("mnuBearbeiten"))->aboutToShow();
         QVERIFY(!m_window->menuAction(QStringLiteral("mnuZap"))->isEnabled());
         QVERIFY(!m_window->menuAction(QStringLiteral("mnuSortChannels"))->isEnabled());

@@ -10,7 +10,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QScrollBar>
 #include <QSqlQuery>
+#include <QStatusBar>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -145,6 +147,83 @@ private slots:
         QCOMPARE(gridText(0, Channels::ColMyServices), QStringLiteral("Vice's Welt"));
         QVERIFY(itemTexts(list).contains(QStringLiteral("Vice's Welt")));
         QCOMPARE(undoItemText(m_window), QStringLiteral("&Rückgängig: Sender in „Vice's Welt“ umbenennen"));
+    }
+
+    // Undo and redo leave the user where they were: the grid's current service, selection and scroll, the
+    // tree's bouquet, the list's entry (following it back to its place) and scroll; no stale message.
+    void undoKeepsThePlace()
+    {
+        choose(QStringLiteral("Typfeld"), QStringLiteral("TV"));
+        choose(QStringLiteral("Satfeld"), QStringLiteral("Astra 28.2E"));
+        auto* bar = grid()->verticalScrollBar();
+        for (int i = 0; i < m_window->transponderCount() && bar->maximum() == 0; ++i)
+            nav("Adodc2Next");
+        QVERIFY2(bar->maximum() > 0, "no transponder with more services than the grid shows");
+        const int last = grid()->model()->rowCount() - 1;
+        grid()->scrollToBottom();
+        clickRow(last);
+        const int cnr = gridText(last, Channels::ColCNr).toInt();
+        QTest::keyClick(grid(), Qt::Key_F2);
+        auto* editor = grid()->viewport()->findChild<QLineEdit*>();
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, QStringLiteral("Probe"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        m_window->findChild<QAction*>(QStringLiteral("mnuSelAccept"))->trigger();
+        QVERIFY(!m_window->statusBar()->currentMessage().isEmpty());
+        const int scroll = bar->value();
+        QVERIFY(scroll > 0);
+
+        activate(m_window);
+        QTest::keyClick(grid(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(gridText(last, Channels::ColMyServices), QStringLiteral("Probe"));
+        QCOMPARE(grid()->currentIndex().row(), last);
+        QCOMPARE(gridText(grid()->currentIndex().row(), Channels::ColCNr).toInt(), cnr);
+        QVERIFY(grid()->selectionModel()->isSelected(grid()->model()->index(last, Channels::ColName)));
+        QCOMPARE(bar->value(), scroll);
+        QCOMPARE(m_window->statusBar()->currentMessage(), QString());
+
+        // The bouquet with the most TV entries, its list scrolled to the end, the last entry moved up.
+        QSqlQuery most(Database::shared());
+        QVERIFY(most.exec(QStringLiteral("SELECT Bouquet FROM Channel_Bouquets WHERE service = 1 "
+                                         "GROUP BY Bouquet ORDER BY count(*) DESC LIMIT 1"))
+            && most.next());
+        const QString key = ListKey(most.value(0).toInt(), ListKey::Tv).toString();
+        m_bouquets->tree()->expandAll();
+        QTreeWidgetItem* node = m_bouquets->node(key);
+        QVERIFY(node);
+        m_bouquets->tree()->scrollToItem(node);
+        QTest::mouseClick(m_bouquets->tree()->viewport(), Qt::LeftButton, {},
+            m_bouquets->tree()->visualItemRect(node).center());
+        SubBouquet* list = m_bouquets->listWindow(key);
+        QVERIFY(list);
+        const QStringList before = itemTexts(list);
+        activate(list);
+        list->list()->setFocus();
+        QTest::keyClick(list->list(), Qt::Key_End);
+        QVERIFY(list->list()->verticalScrollBar()->value() > 0);
+        const int entryCnr = list->list()->currentItem()->data(SubBouquet::CnrRole).toInt();
+        QTest::keyClick(list->list(), Qt::Key_Up, Qt::ControlModifier);
+        QVERIFY(itemTexts(list) != before);
+        const int listScroll = list->list()->verticalScrollBar()->value();
+        const int treeScroll = m_bouquets->tree()->verticalScrollBar()->value();
+
+        QTest::keyClick(list->list(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(itemTexts(list), before);
+        QCOMPARE(m_bouquets->tree()->currentItem(), m_bouquets->node(key));
+        QCOMPARE(m_bouquets->tree()->verticalScrollBar()->value(), treeScroll);
+        QVERIFY(list->list()->currentItem());
+        QCOMPARE(list->list()->currentItem()->data(SubBouquet::CnrRole).toInt(), entryCnr);
+        QCOMPARE(list->list()->currentRow(), list->list()->count() - 1);
+        QVERIFY(list->list()->verticalScrollBar()->value() >= listScroll);
+        QCOMPARE(m_bouquets->statusBar()->currentMessage(), QString());
+
+        QTest::keyClick(list->list(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(itemTexts(list) != before);
+        QCOMPARE(m_bouquets->tree()->currentItem(), m_bouquets->node(key));
+        QCOMPARE(list->list()->currentItem()->data(SubBouquet::CnrRole).toInt(), entryCnr);
+        QCOMPARE(list->list()->currentRow(), list->list()->count() - 2);
     }
 };
 

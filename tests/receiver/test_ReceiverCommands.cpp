@@ -244,7 +244,10 @@ private slots:
         }
         renewReceiver(2000);
         RecordingUi ui(receiver());
-        QCOMPARE(ReceiverCommands::runCommandLine(receiver(), {verb}), status);
+        // The put after an unchanged get writes only when forced.
+        const QStringList args
+            = verb == QLatin1String("put") ? QStringList{verb, QStringLiteral("--force")} : QStringList{verb};
+        QCOMPARE(ReceiverCommands::runCommandLine(receiver(), args), status);
         QCOMPARE(ui.messages, message.isEmpty() ? QStringList() : QStringList{message});
         QCOMPARE(ui.connectionWindows, windows);
         if (verb == QLatin1String("put"))
@@ -282,7 +285,9 @@ private slots:
         QCOMPARE(channelRows().filter(QString::fromLatin1(name40)).first().section(QLatin1Char('|'), 1),
             QString::fromLatin1(name40 + '|' + name40));
         Database::closeShared();
-        QCOMPARE(ReceiverCommands::runCommandLine(receiver(), {QStringLiteral("put")}), 0);
+        QCOMPARE(
+            ReceiverCommands::runCommandLine(receiver(), {QStringLiteral("put"), QStringLiteral("--force")}),
+            0);
         const QList<QJsonObject> uploads = sim.log(QStringLiteral("ftp"), QStringLiteral("upload"));
         QCOMPARE(uploads.size(), 2);
         QVERIFY(uploaded(uploads.value(0)).contains(attribute));
@@ -312,6 +317,26 @@ private slots:
         QCOMPARE(
             ReceiverCommands::runCommandLine(receiver(), {QStringLiteral("put"), QStringLiteral("--bogus")}),
             2);
+    }
+
+    // Without a change put says so and writes nothing; --force writes all the same.
+    void putWithoutChangesWritesNothing()
+    {
+        Simulator sim;
+        QVERIFY(sim.startAsReceiver());
+        RecordingUi ui(receiver());
+        QCOMPARE(ReceiverCommands::runCommandLine(receiver(), {QStringLiteral("get")}), 0);
+        QCOMPARE(ReceiverCommands::runCommandLine(receiver(), {QStringLiteral("put")}), 0);
+        QVERIFY(sim.log(QStringLiteral("ftp"), QStringLiteral("upload")).isEmpty());
+        QVERIFY(sim.log(QStringLiteral("telnet"), QStringLiteral("command")).isEmpty());
+        QCOMPARE(ReceiverCommands::runCommandLine(receiver(),
+                     {QStringLiteral("put"), QStringLiteral("--force"), QStringLiteral("--force")}),
+            2);
+        QCOMPARE(
+            ReceiverCommands::runCommandLine(receiver(), {QStringLiteral("put"), QStringLiteral("--force")}),
+            0);
+        QCOMPARE(sim.log(QStringLiteral("ftp"), QStringLiteral("upload")).size(), 2);
+        QCOMPARE(sim.log(QStringLiteral("telnet"), QStringLiteral("command")).size(), 2);
     }
 
     // Every upload keeps the receiver's files as they were; restore writes them back, read back and checked.
@@ -357,7 +382,9 @@ private slots:
         QVERIFY(sim.startAsReceiver());
         RecordingUi ui(receiver());
         QCOMPARE(ReceiverCommands::runCommandLine(receiver(), {QStringLiteral("get")}), 0);
-        QCOMPARE(ReceiverCommands::runCommandLine(receiver(), {QStringLiteral("put")}), 0);
+        QCOMPARE(
+            ReceiverCommands::runCommandLine(receiver(), {QStringLiteral("put"), QStringLiteral("--force")}),
+            0);
         const QList<QJsonObject> uploads = sim.log(QStringLiteral("ftp"), QStringLiteral("upload"));
         QCOMPARE(uploads.size(), 2);
         const QString services = AppState::AppFolder() + QStringLiteral("/sent-services.xml");

@@ -4,10 +4,13 @@
 #include "channels/BouquetTables.h"
 #include "channels/ChannelsTexts.h"
 #include "channels/ListKey.h"
+#include "core/Settings.h"
+#include "core/SettingsKeys.h"
 #include "gui/Workbench.h"
 #include "gui/channels/BouquetImages.h"
 #include "gui/channels/Channellist.h"
 #include "gui/channels/MenuBuilder.h"
+#include "gui/channels/StatusLine.h"
 #include "gui/channels/SubBouquet.h"
 #include "gui/channels/TransferMenu.h"
 #include "gui/channels/frmSub.h"
@@ -19,16 +22,19 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTreeWidget>
 
 namespace {
+const QString GeometryKey = QStringLiteral("BouquetsGeometry");
 const auto TvRoot = QStringLiteral("a3");
 const auto RadioRoot = QStringLiteral("a2");
 
@@ -64,6 +70,7 @@ Bouquets::Bouquets(Workbench& workbench, QWidget* parent)
     setObjectName(QStringLiteral("Bouquets"));
     setWindowTitle(ChannelsTexts::bouquetsTitle());
     setAttribute(Qt::WA_DeleteOnClose);
+    setStatusBar(new StatusLine(this));
     buildMenus();
 
     m_tree = new QTreeWidget(this);
@@ -193,11 +200,7 @@ void Bouquets::buildMenus()
     connect(remove, &QAction::triggered, this, &Bouquets::deleteBouquet);
     connect(m.action(m_editMenu, QStringLiteral("mnuSortChannels"), caption(Menu::ChannelList), true),
         &QAction::triggered, this, &Bouquets::showChannelList);
-    // After an undo the open lists stay open and show their bouquets anew.
-    m_workbench.addUndoActions(this, m_editMenu, [this] {
-        LoadBouquetTree();
-        RefreshBouquetLists();
-    });
+    m_workbench.addUndoActions(this, m_editMenu, [this] { afterReplay(); });
 
     QMenu* transfer = m.menu(QStringLiteral("mnuTransfer"), caption(Menu::Transfer));
     TransferMenu::addReceiverItems(m, transfer,
@@ -364,6 +367,38 @@ void Bouquets::LoadBouquetTree()
         roots[0]->setExpanded(true);
     if (radioOpen)
         roots[1]->setExpanded(true);
+}
+
+void Bouquets::afterReplay()
+{
+    statusBar()->clearMessage();
+    // The bouquet the user stands on: by its name (an undone move carries it elsewhere), else by its key
+    // (an undone rename), else the same row.
+    QTreeWidgetItem* current = m_tree->currentItem();
+    const QString key = keyOf(current);
+    const QString name = current ? current->text(0) : QString();
+    const QString rootKey = current && current->parent() ? keyOf(current->parent()) : QString();
+    const int index = current && current->parent() ? current->parent()->indexOfChild(current) : -1;
+    const int scroll = m_tree->verticalScrollBar()->value();
+    // The open lists stay open and show their bouquets anew.
+    LoadBouquetTree();
+    RefreshBouquetLists();
+    if (key.isEmpty())
+        return;
+    QTreeWidgetItem* found = nullptr;
+    QTreeWidgetItem* root = node(rootKey);
+    for (int i = 0; root && i < root->childCount() && !found; ++i)
+        if (isBouquetNode(root->child(i)) && root->child(i)->text(0) == name)
+            found = root->child(i);
+    if (!found)
+        found = node(key);
+    if (!found && root && root->childCount() > 0)
+        found = root->child(qMin(index, root->childCount() - 1));
+    if (!found)
+        return;
+    m_tree->setCurrentItem(found);
+    m_tree->verticalScrollBar()->setValue(scroll);
+    m_tree->scrollToItem(found, QAbstractItemView::EnsureVisible);
 }
 
 void Bouquets::entriesChanged()
@@ -569,8 +604,34 @@ void Bouquets::GetChannels(const QString& text, const QString& listKey)
     m_tree->setFocus();
 }
 
+void Bouquets::placeBeforeShow()
+{
+    if (!m_placed) {
+        m_placed = true;
+        // Where the user left it; the first time where the service window stands, which it replaces.
+        const QStringList saved = Settings::read(SettingsKeys::Local, GeometryKey).split(QLatin1Char(','));
+        const QPoint place = saved.size() == 2 ? QPoint(saved.at(0).toInt(), saved.at(1).toInt()) : QPoint();
+        const QWidget* browser = m_workbench.window(Workbench::Window::Channels);
+        if (saved.size() == 2 && QGuiApplication::screenAt(place + QPoint(20, 20)))
+            move(place);
+        else if (browser)
+            move(browser->pos());
+        return;
+    }
+    // An explicit place: a window manager would otherwise choose a new one each time it reappears.
+    move(pos());
+}
+
+void Bouquets::hideEvent(QHideEvent* event)
+{
+    Settings::write(SettingsKeys::Local, GeometryKey, QStringLiteral("%1,%2").arg(x()).arg(y()));
+    QMainWindow::hideEvent(event);
+}
+
 void Bouquets::ShowInBouquet(const QString& listKey, int id)
 {
+    if (!isVisible())
+        placeBeforeShow();
     show();
     raise();
     activateWindow();
@@ -1076,6 +1137,8 @@ void Bouquets::editServices()
         return;
     if (const int cnr = pressedEntryCnr())
         emit m_workbench.showService(cnr);
+    if (!browser->isVisible())
+        browser->move(browser->pos());
     browser->show();
     browser->raise();
 }

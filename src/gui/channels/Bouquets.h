@@ -78,13 +78,18 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildMenus();
+    // Puts the window where it was (or, the first time, where the service window stands) before it shows.
+    void placeBeforeShow();
     void clearDatabase();
     void setHideEmpty(bool hide);
     void editMenuOpening();
+    // An undo or redo: tree and lists show the tables anew and keep the user's place.
+    void afterReplay();
     void bindTreeKeys();
     bool treeKeyPressed(QKeyEvent* event);
 
@@ -133,4 +138,5 @@ private:
     bool m_editing = false;
     bool m_announcing = false;
     bool m_keyboardMove = false; // the next change of the selected node comes from a key
+    bool m_placed = false;
 };

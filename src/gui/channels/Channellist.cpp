@@ -2,9 +2,13 @@
 
 #include "channels/ChannelsTexts.h"
 
+#include "channels/ZapService.h"
 #include "core/Settings.h"
 #include "core/SettingsKeys.h"
 #include "gui/Workbench.h"
+#include "gui/channels/MenuBuilder.h"
+#include "gui/receiver/ReceiverWindowCommands.h"
+#include "gui/ui/BusyCursor.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -13,10 +17,13 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -32,7 +39,6 @@ Channellist::Channellist(Workbench& workbench, int requestedLeft, QWidget* paren
 {
     m_workbench.setWindow(Workbench::Window::ChannelList, this);
     setObjectName(QStringLiteral("Channellist"));
-    m_workbench.addUndoActions(this, nullptr, {});
     setWindowTitle(ChannelsTexts::channelListTitle());
     setAttribute(Qt::WA_DeleteOnClose);
 
@@ -88,6 +94,7 @@ Channellist::Channellist(Workbench& workbench, int requestedLeft, QWidget* paren
                 Settings::write(SettingsKeys::Local, ColumnsKey, QString::number(size));
         });
     layout->addWidget(m_grid, 1);
+    buildEditMenu(layout);
 
     const QStringList size = Settings::read(SettingsKeys::Local, SizeKey).split(QLatin1Char(','));
     resize(size.size() == 2 ? qMax(size.at(0).toInt(), 280) : 420,
@@ -110,6 +117,47 @@ Channellist::Channellist(Workbench& workbench, int requestedLeft, QWidget* paren
 
 Channellist::~Channellist() = default;
 
+void Channellist::buildEditMenu(QVBoxLayout* layout)
+{
+    auto* bar = new QMenuBar(this);
+    MenuBuilder m(bar);
+    QMenu* edit = m.menu(
+        QStringLiteral("mnuBearbeiten"), ChannelsTexts::bouquetsMenu(ChannelsTexts::BouquetsMenu::Edit));
+    QAction* show = m.action(edit, QStringLiteral("mnuShow"), ChannelsTexts::showServiceItem(), true);
+    connect(show, &QAction::triggered, this, [this] { rowChosen(m_grid->currentIndex().row()); });
+    QAction* zap = m.action(edit, QStringLiteral("mnuZap"), ChannelsTexts::entryMenuZap(), true);
+    connect(zap, &QAction::triggered, this, [this] {
+        const int row = m_grid->currentIndex().row();
+        if (row < 0 || row >= m_rows.size())
+            return;
+        QString error;
+        ZapService::Result result = ZapService::Result::Failed;
+        {
+            BusyCursor busy;
+            result = ZapService::zapService(m_workbench.receiver().state(), m_rows.at(row).cnr, &error);
+        }
+        if (result == ZapService::Result::Failed)
+            QMessageBox::critical(this, windowTitle(), ChannelsTexts::zapFailed());
+        else if (result == ZapService::Result::NotSwitched || result == ZapService::Result::UnknownService)
+            QMessageBox::warning(this, windowTitle(), error);
+    });
+    connect(edit, &QMenu::aboutToShow, this, [this, show, zap] {
+        const int row = m_grid->currentIndex().row();
+        show->setEnabled(row >= 0 && row < m_rows.size());
+        zap->setEnabled(row >= 0 && row < m_rows.size());
+    });
+    m_workbench.addUndoActions(this, edit, {});
+    layout->setMenuBar(bar);
+    // The right mouse button opens the same menu.
+    m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_grid, &QWidget::customContextMenuRequested, this, [this, edit](const QPoint& pos) {
+        const QModelIndex index = m_grid->indexAt(pos);
+        if (index.isValid())
+            m_grid->setCurrentIndex(index);
+        edit->popup(m_grid->viewport()->mapToGlobal(pos));
+    });
+}
+
 Channellist* Channellist::load(Workbench& workbench, int requestedLeft)
 {
     if (auto* list = workbench.window<Channellist>(Workbench::Window::ChannelList))
@@ -130,11 +178,24 @@ void Channellist::RefreshChannelList(Workbench& workbench, int cnr)
 
 void Channellist::requery()
 {
+    // The same service stays current (else the same row), and the list keeps its scroll position.
+    const int row = m_grid->currentIndex().isValid() ? m_grid->currentIndex().row() : -1;
+    const int cnr = m_cnr;
+    const int scroll = m_grid->verticalScrollBar()->value();
     QString error;
     m_all = ServiceBrowserData::channelList(&error);
     if (!error.isEmpty())
         QMessageBox::warning(this, windowTitle(), error);
     applyFilter();
+    if (row < 0 || m_rows.isEmpty())
+        return;
+    int again = qMin(row, static_cast<int>(m_rows.size()) - 1);
+    for (int r = 0; r < m_rows.size(); ++r)
+        if (m_rows.at(r).cnr == cnr)
+            again = r;
+    m_grid->setCurrentIndex(m_model->index(again, 0));
+    m_grid->verticalScrollBar()->setValue(scroll);
+    m_grid->scrollTo(m_grid->currentIndex(), QAbstractItemView::EnsureVisible);
 }
 
 void Channellist::applyFilter()
@@ -205,6 +266,14 @@ void Channellist::rowChosen(int row)
     if (row < 0 || row >= m_rows.size())
         return;
     rowMoved(row);
+    // The editing window shown now decides, not the one that opened the list: after a switch to the
+    // bouquets the hidden service window must not come up.
+    const QWidget* bouquets = m_workbench.window(Workbench::Window::Bouquets);
+    if (bouquets && bouquets->isVisible())
+        m_opener = bouquets->objectName();
+    else if (const QWidget* browser = m_workbench.window(Workbench::Window::Channels);
+             browser && browser->isVisible())
+        m_opener = browser->objectName();
     if (m_opener == QLatin1String("Channels")) {
         emit m_workbench.showService(m_cnr);
         return;

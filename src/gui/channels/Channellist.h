@@ -8,6 +8,7 @@ class QButtonGroup;
 class QRadioButton;
 class QStandardItemModel;
 class QTableView;
+class QVBoxLayout;
 class Workbench;
 
 // The alphabetical list of all TV or all radio services with the bouquet each belongs to.
@@ -42,6 +43,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Undo, redo, show and zap; in the menu bar and on the right mouse button.
+    void buildEditMenu(QVBoxLayout* layout);
     void applyFilter();
     void letter(int i);
     void rowChosen(int row);

@@ -9,6 +9,7 @@
 #include "gui/Workbench.h"
 #include "gui/channels/Channellist.h"
 #include "gui/channels/MenuBuilder.h"
+#include "gui/channels/StatusLine.h"
 #include "gui/channels/TransferMenu.h"
 #include "gui/receiver/ReceiverWindowCommands.h"
 #include "gui/ui/BusyCursor.h"
@@ -27,6 +28,8 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QStatusBar>
 #include <QStyle>
@@ -107,14 +110,22 @@ Channels::Channels(Workbench& workbench, QWidget* parent)
     setObjectName(QStringLiteral("Channels"));
     setWindowTitle(ChannelsTexts::transponderTitle());
     setAttribute(Qt::WA_DeleteOnClose);
+    setStatusBar(new StatusLine(this));
     buildMenus();
     buildControls();
     setMode(EditMode::Select);
 
+    // Where the user left it ("x,y,width[,height]"); the first time as large as the grid needs.
     const QStringList geometry = Settings::read(SettingsKeys::Local, GeometryKey).split(QLatin1Char(','));
-    resize(geometry.size() == 3 ? qMax(geometry.at(2).toInt(), 300) : 640, 3200 / TwipsPerPixel);
-    if (geometry.size() == 3)
-        move(geometry.at(0).toInt(), geometry.at(1).toInt());
+    const bool saved = geometry.size() >= 3;
+    resize(saved ? qMax(geometry.at(2).toInt(), 300) : 640,
+        geometry.size() == 4 ? qMax(geometry.at(3).toInt(), 3200 / TwipsPerPixel) : 6900 / TwipsPerPixel);
+    if (saved) {
+        const QPoint place(geometry.at(0).toInt(), geometry.at(1).toInt());
+        const QScreen* screen = QGuiApplication::screenAt(place + QPoint(20, 20));
+        if (screen)
+            move(place);
+    }
 
     QString error;
     if (!Database::openShared(AppState::DbPath(), &error)) {
@@ -155,14 +166,59 @@ void Channels::refreshAfterEdit()
     // Also while the window is hidden behind the bouquet window: it shows the same rows when it returns.
     if (m_position < 0 || m_grid->isHidden())
         return;
-    const int row = currentRow();
-    const QString cnr = cell(row, ColCNr);
+    const GridPlace place = gridPlace();
     rebuildGrid();
+    restoreGridPlace(place);
+}
+
+void Channels::afterReplay()
+{
+    // The message named the step just taken back (or brought back); it no longer describes the tables.
+    statusBar()->clearMessage();
+    const GridPlace place = gridPlace();
+    // The browser stays on its satellite and transponder when they still exist.
+    const QString shown = m_sat->currentText();
+    requerySatellites();
+    if (shown.isEmpty() || m_sat->currentText() != shown)
+        return channelDataChanged();
+    ReloadTransponders(true);
+    if (transponderCount() == 0)
+        return channelDataChanged();
+    restoreGridPlace(place);
+    if (auto* list = m_workbench.window<Channellist>(Workbench::Window::ChannelList))
+        list->requery();
+}
+
+Channels::GridPlace Channels::gridPlace() const
+{
+    GridPlace place;
+    place.row = currentRow();
+    place.cnr = cell(place.row, ColCNr).toInt();
+    for (const QModelIndex& index : m_grid->selectionModel()->selectedIndexes())
+        if (const int cnr = cell(index.row(), ColCNr).toInt(); cnr && !place.selected.contains(cnr))
+            place.selected << cnr;
+    place.scroll = m_grid->verticalScrollBar()->value();
+    return place;
+}
+
+void Channels::restoreGridPlace(const GridPlace& place)
+{
+    if (place.row < 0 || m_model->rowCount() == 0)
+        return;
+    // The same service, wherever it is now; without it the same row, so the eye stays where it was.
+    int row = qMin(place.row, m_model->rowCount() - 1);
     for (int r = 0; r < m_model->rowCount(); ++r)
-        if (!cnr.isEmpty() && cell(r, ColCNr) == cnr) {
-            m_grid->setCurrentIndex(m_model->index(r, ColName));
-            break;
-        }
+        if (place.cnr != 0 && cell(r, ColCNr).toInt() == place.cnr)
+            row = r;
+    m_grid->setCurrentIndex(m_model->index(row, ColName));
+    QItemSelection selection;
+    for (int r = 0; r < m_model->rowCount(); ++r)
+        if (r == row || place.selected.contains(cell(r, ColCNr).toInt()))
+            selection.select(m_model->index(r, 0), m_model->index(r, ColumnCount - 1));
+    m_grid->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    m_grid->verticalScrollBar()->setValue(place.scroll);
+    m_grid->scrollTo(m_grid->currentIndex(), QAbstractItemView::EnsureVisible);
+    updateSelRemove();
 }
 
 void Channels::restoreLastChoice()
@@ -245,18 +301,7 @@ void Channels::buildMenus()
         [this] { zapRow(currentRow()); });
     connect(m.action(m_editMenu, QStringLiteral("mnuSortChannels"), caption(Caption::ChannelList)),
         &QAction::triggered, this, &Channels::openChannelList);
-    // After an undo the browser stays on its satellite and transponder when they still exist.
-    m_workbench.addUndoActions(this, m_editMenu, [this] {
-        const QString shown = m_sat->currentText();
-        requerySatellites();
-        if (shown.isEmpty() || m_sat->currentText() != shown)
-            return channelDataChanged();
-        ReloadTransponders(true);
-        if (transponderCount() == 0)
-            return channelDataChanged();
-        if (auto* list = m_workbench.window<Channellist>(Workbench::Window::ChannelList))
-            list->requery();
-    });
+    m_workbench.addUndoActions(this, m_editMenu, [this] { afterReplay(); });
 
     QMenu* transfer = m.menu(QStringLiteral("mnuTransfer"), caption(Caption::Transfer));
     connect(transfer, &QMenu::aboutToShow, this, [this] { setMode(EditMode::Select); });
@@ -412,6 +457,9 @@ void Channels::buildControls()
     m_modeButtons[buttonIndex(EditMode::Select)]->setChecked(true);
     m_modeLine = new QLabel(m_picMode);
     m_modeLine->setObjectName(QStringLiteral("lblMode"));
+    // A long mode text wraps instead of widening the window.
+    m_modeLine->setWordWrap(true);
+    m_modeLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     modes->addWidget(m_modeLine, 1);
     layout->addWidget(m_picMode);
     // Escape leaves an acting mode from anywhere in the window; in the selecting mode it stays with the
@@ -458,7 +506,7 @@ void Channels::CtlSwitch(bool visible)
     m_frame->setVisible(visible);
     m_hint->setVisible(!visible);
     m_editMenu->menuAction()->setVisible(visible);
-    resize(width(), (visible ? 6900 : 3200) / TwipsPerPixel);
+    // The window keeps the size the user gave it; the hint fills the space of the grid.
 }
 
 void Channels::requerySatellites()
@@ -619,15 +667,19 @@ void Channels::rebuildGrid()
         m_model->appendRow(row);
     }
     if (services.isEmpty()) {
+        // The one empty row of a transponder without services of the type: nothing to select or highlight.
         QList<QStandardItem*> row;
         for (int c = 0; c < ColumnCount; ++c) {
             auto* item = new QStandardItem;
-            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            item->setFlags(Qt::ItemIsEnabled);
             row << item;
         }
         m_model->appendRow(row);
+        m_grid->setCurrentIndex(QModelIndex());
+        m_grid->clearSelection();
+    } else {
+        m_grid->setCurrentIndex(m_model->index(0, ColName));
     }
-    m_grid->setCurrentIndex(m_model->index(0, ColName));
     applyColumnWidths();
     m_filling = false;
 
@@ -849,7 +901,6 @@ void Channels::ShowServiceInBrowser(int cnr)
     const auto location = ServiceBrowserData::locate(cnr);
     if (!location)
         return;
-    hide();
     m_typ->setCurrentIndex(location->serviceType == QLatin1String("02") ? 0 : 1);
     m_guard = true;
     int index = m_sat->findText(location->satellite);
@@ -873,7 +924,12 @@ void Channels::ShowServiceInBrowser(int cnr)
             break;
         }
     }
-    show();
+    // Shown in place; a visible browser is neither raised nor given the focus, so the user stays in the
+    // window that asked (the channel list).
+    if (!isVisible()) {
+        move(pos());
+        show();
+    }
 }
 
 bool Channels::eventFilter(QObject* watched, QEvent* event)
@@ -924,7 +980,7 @@ void Channels::saveGeometrySettings() const
         Settings::write(SettingsKeys::Local, SatelliteKey, m_sat->currentText());
     }
     Settings::write(SettingsKeys::Local, GeometryKey,
-        QStringLiteral("%1,%2,%3").arg(frameGeometry().x()).arg(frameGeometry().y()).arg(width()));
+        QStringLiteral("%1,%2,%3,%4").arg(x()).arg(y()).arg(width()).arg(height()));
 }
 
 void Channels::hideEvent(QHideEvent* event)

@@ -79,6 +79,18 @@ private:
     void setMode(EditMode mode);
     // Another window changed services or bouquets: the grid reloads and keeps its row.
     void refreshAfterEdit();
+    // An undo or redo: satellite, transponder, rows and scroll position stay where they still exist.
+    void afterReplay();
+    // Where the user is in the grid: the current service (and its row), the selected ones, the scroll.
+    struct GridPlace
+    {
+        int row = -1;
+        int cnr = 0;
+        QList<int> selected;
+        int scroll = 0;
+    };
+    GridPlace gridPlace() const;
+    void restoreGridPlace(const GridPlace& place);
     // Tells the other windows about an edit made here.
     void announceEdit();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "channels/ChannelsTexts.h"
 #include "gui/ui/HelpPage.h"
 #include "gui/ui/frmAbout.h"
 
@@ -14,6 +15,32 @@ public:
     explicit MenuBuilder(QMenuBar* bar)
         : m_bar(bar)
     {
+    }
+
+    // The entry items of a bouquet list, the same in its Bearbeiten menu and in its pop-up menu.
+    struct EntryItems
+    {
+        QAction* zap = nullptr;
+        QAction* rename = nullptr;
+        QAction* up = nullptr;
+        QAction* down = nullptr;
+        QAction* remove = nullptr;
+        QAction* channelList = nullptr;
+    };
+    // Adds them to `menu`, all enabled; the list window handles their keys, the captions name them.
+    static EntryItems entryItems(QMenu* menu)
+    {
+        EntryItems items;
+        items.zap = item(menu, QStringLiteral("mnuZap"), ChannelsTexts::entryMenuZap());
+        items.rename = item(menu, QStringLiteral("mnuRename"), ChannelsTexts::renameEntryItem());
+        items.up = item(menu, QStringLiteral("mnuUp"), ChannelsTexts::entryUpItem());
+        items.down = item(menu, QStringLiteral("mnuDown"), ChannelsTexts::entryDownItem());
+        items.remove = item(
+            menu, QStringLiteral("mnuDel"), ChannelsTexts::entryMenuRemove() + QStringLiteral("\tEntf"));
+        menu->addSeparator();
+        items.channelList = item(menu, QStringLiteral("mnuSortChannels"),
+            ChannelsTexts::bouquetsMenu(ChannelsTexts::BouquetsMenu::ChannelList));
+        return items;
     }
 
     QMenu* menu(const QString& name, const QString& caption)
@@ -55,5 +82,12 @@ public:
     }
 
 private:
+    static QAction* item(QMenu* menu, const QString& name, const QString& caption)
+    {
+        QAction* a = menu->addAction(caption);
+        a->setObjectName(name);
+        return a;
+    }
+
     QMenuBar* m_bar;
 };

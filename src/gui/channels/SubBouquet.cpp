@@ -7,10 +7,13 @@
 #include "channels/ListKey.h"
 #include "channels/ServiceRename.h"
 #include "channels/ZapService.h"
+#include "core/Settings.h"
+#include "core/SettingsKeys.h"
 #include "gui/Workbench.h"
 #include "gui/channels/BouquetImages.h"
 #include "gui/channels/Bouquets.h"
 #include "gui/channels/Channellist.h"
+#include "gui/channels/MenuBuilder.h"
 #include "gui/channels/frmSub.h"
 #include "gui/receiver/ReceiverWindowCommands.h"
 
@@ -18,14 +21,18 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace {
 const auto PlaceholderKey = QStringLiteral("1i");
+const QString SizeKey = QStringLiteral("SubBouquetSize");
 } // namespace
 
 SubBouquet::SubBouquet(Bouquets* tree)
@@ -34,7 +41,6 @@ SubBouquet::SubBouquet(Bouquets* tree)
 {
     setObjectName(QStringLiteral("SubBouquet"));
     setAttribute(Qt::WA_DeleteOnClose);
-    m_tree->workbench().addUndoActions(this, nullptr, {});
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("lvwChannels"));
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -42,6 +48,7 @@ SubBouquet::SubBouquet(Bouquets* tree)
     m_list->setUniformItemSizes(true);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setMenuBar(buildEditMenu());
     layout->addWidget(m_list);
     m_list->viewport()->installEventFilter(this);
     m_list->installEventFilter(this);
@@ -49,8 +56,58 @@ SubBouquet::SubBouquet(Bouquets* tree)
         if (m_programmatic == 0)
             itemRenamed(item);
     });
-    resize(260, 420);
+    // The size the user gave the last list window.
+    const QStringList size = Settings::read(SettingsKeys::Local, SizeKey).split(QLatin1Char(','));
+    resize(size.size() == 2 ? qMax(size.at(0).toInt(), 160) : 260,
+        size.size() == 2 ? qMax(size.at(1).toInt(), 160) : 420);
     tree->addListWindow(this);
+}
+
+QMenuBar* SubBouquet::buildEditMenu()
+{
+    auto* bar = new QMenuBar(this);
+    MenuBuilder m(bar);
+    QMenu* edit = m.menu(
+        QStringLiteral("mnuBearbeiten"), ChannelsTexts::bouquetsMenu(ChannelsTexts::BouquetsMenu::Edit));
+    const MenuBuilder::EntryItems items = MenuBuilder::entryItems(edit);
+    connect(items.zap, &QAction::triggered, this, [this] {
+        if (QListWidgetItem* item = m_list->currentItem()) {
+            drag().setSource(sourceOf(item));
+            zapPressed();
+        }
+    });
+    connect(items.rename, &QAction::triggered, this, &SubBouquet::renameCurrent);
+    connect(items.up, &QAction::triggered, this, [this] { moveSelected(-1); });
+    connect(items.down, &QAction::triggered, this, [this] { moveSelected(1); });
+    connect(items.remove, &QAction::triggered, this, [this] {
+        if (QListWidgetItem* item = m_list->currentItem(); item && !isUnassigned())
+            removeEntry(m_listKey, keyNumber(item->data(KeyRole).toString()), item->data(CnrRole).toInt());
+    });
+    connect(items.channelList, &QAction::triggered, this, [this] {
+        if (QListWidgetItem* item = m_list->currentItem())
+            drag().setSource(sourceOf(item));
+        if (m_tree)
+            m_tree->showChannelList();
+    });
+    // The items follow the entry the user stands on, as in the pop-up menu.
+    connect(edit, &QMenu::aboutToShow, this, [this, items] {
+        const QListWidgetItem* item = m_list->currentItem();
+        const bool entry = item && item->data(KeyRole).toString() != PlaceholderKey;
+        const int row = item ? m_list->row(item) : -1;
+        items.zap->setEnabled(entry);
+        items.rename->setEnabled(entry);
+        items.up->setEnabled(entry && !isUnassigned() && row > 0);
+        items.down->setEnabled(entry && !isUnassigned() && row < m_list->count() - 1);
+        items.remove->setEnabled(entry && !isUnassigned());
+    });
+    m_tree->workbench().addUndoActions(this, edit, {});
+    return bar;
+}
+
+void SubBouquet::renameCurrent()
+{
+    if (QListWidgetItem* item = m_list->currentItem(); item && (item->flags() & Qt::ItemIsEditable))
+        m_list->editItem(item);
 }
 
 SubBouquet::~SubBouquet()
@@ -130,12 +187,27 @@ void SubBouquet::RefillBouquetList()
             m_tree->setNodeImage(node, 2);
         }
     }
+    // The user's place survives the refill: the same service (wherever it went), else the same row, and
+    // the scroll position.
+    const QListWidgetItem* current = m_list->currentItem();
+    const int currentCnr = current ? current->data(CnrRole).toInt() : 0;
+    const int currentRow = current ? m_list->row(current) : -1;
+    const int scroll = m_list->verticalScrollBar()->value();
     m_highlight = nullptr;
     ++m_programmatic;
     m_list->clear();
     for (const BouquetRow& row : rows)
         addItem(row.name, QString::number(row.id) + QLatin1Char('l'), row.id, row.cnr);
     --m_programmatic;
+    if (currentRow < 0 || m_list->count() == 0)
+        return;
+    QListWidgetItem* again = m_list->item(qMin(currentRow, m_list->count() - 1));
+    for (int i = 0; i < m_list->count(); ++i)
+        if (currentCnr != 0 && m_list->item(i)->data(CnrRole).toInt() == currentCnr)
+            again = m_list->item(i);
+    m_list->setCurrentItem(again);
+    m_list->verticalScrollBar()->setValue(scroll);
+    m_list->scrollToItem(again);
 }
 
 BouquetDrag& SubBouquet::drag() const
@@ -613,6 +685,8 @@ void SubBouquet::itemRenamed(QListWidgetItem* item)
 
 void SubBouquet::closeEvent(QCloseEvent* event)
 {
+    if (isVisible())
+        Settings::write(SettingsKeys::Local, SizeKey, QStringLiteral("%1,%2").arg(width()).arg(height()));
     m_closed = true;
     ++m_programmatic;
     m_list->clear();

@@ -10,6 +10,7 @@ class BouquetDrag;
 class Bouquets;
 class QListWidget;
 class QListWidgetItem;
+class QMenuBar;
 class QMouseEvent;
 
 // A bouquet list window: the TV or radio services of one bouquet, or the services in no bouquet,
@@ -51,12 +52,16 @@ public:
     bool moveSelected(int step);
     bool removeEntry(const QString& listKey, int id, int cnr = 0);
     void zapPressed();
+    // Opens the name of the current entry for editing (F2).
+    void renameCurrent();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The window's Bearbeiten menu: undo, redo and the entry items of the pop-up menu.
+    QMenuBar* buildEditMenu();
     void mousePressed(QMouseEvent* event);
     void mouseMoved(QMouseEvent* event);
     void mouseReleased(QMouseEvent* event);

@@ -2,6 +2,7 @@
 
 #include "channels/ChannelsTexts.h"
 #include "gui/channels/Bouquets.h"
+#include "gui/channels/MenuBuilder.h"
 #include "gui/channels/SubBouquet.h"
 
 #include <QMenu>
@@ -14,10 +15,27 @@ frmSub::frmSub(Bouquets* tree)
     setAttribute(Qt::WA_DeleteOnClose);
     m_menu = new QMenu(ChannelsTexts::entryMenu(), this);
     m_menu->setObjectName(QStringLiteral("mnuBearb"));
-    m_zap = m_menu->addAction(ChannelsTexts::entryMenuZap());
-    m_zap->setObjectName(QStringLiteral("mnuZap"));
-    m_del = m_menu->addAction(ChannelsTexts::entryMenuRemove());
-    m_del->setObjectName(QStringLiteral("mnuDel"));
+    // The same items as the list windows' Bearbeiten menu.
+    const MenuBuilder::EntryItems items = MenuBuilder::entryItems(m_menu);
+    m_zap = items.zap;
+    m_del = items.remove;
+    m_up = items.up;
+    m_down = items.down;
+    const auto onPressed = [this](auto run) {
+        return [this, run] {
+            if (!m_tree)
+                return;
+            if (auto* window = qobject_cast<SubBouquet*>(m_tree->drag().pressedWindow()))
+                run(window);
+        };
+    };
+    connect(items.rename, &QAction::triggered, this, onPressed([](SubBouquet* w) { w->renameCurrent(); }));
+    connect(m_up, &QAction::triggered, this, onPressed([](SubBouquet* w) { w->moveSelected(-1); }));
+    connect(m_down, &QAction::triggered, this, onPressed([](SubBouquet* w) { w->moveSelected(1); }));
+    connect(items.channelList, &QAction::triggered, this, [this] {
+        if (m_tree)
+            m_tree->showChannelList();
+    });
     connect(m_zap, &QAction::triggered, this, [this] {
         if (!m_tree)
             return;
@@ -36,5 +54,8 @@ frmSub::frmSub(Bouquets* tree)
 void frmSub::showPopup(const QPoint& globalPos, bool deleteEnabled)
 {
     m_del->setEnabled(deleteEnabled);
+    // The order of the unassigned lists is not the user's to change.
+    m_up->setEnabled(deleteEnabled);
+    m_down->setEnabled(deleteEnabled);
     m_menu->popup(globalPos);
 }

@@ -25,4 +25,6 @@ private:
     QMenu* m_menu = nullptr;
     QAction* m_zap = nullptr;
     QAction* m_del = nullptr;
+    QAction* m_up = nullptr;
+    QAction* m_down = nullptr;
 };
