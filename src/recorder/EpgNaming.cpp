@@ -4,8 +4,6 @@
 #include "catalogue/TrackQuery.h"
 #include "core/Settings.h"
 #include "core/SettingsKeys.h"
-#include "receiver/HttpRequest.h"
-#include "receiver/ReceiverState.h"
 #include "recorder/RecorderTexts.h"
 #include "recorder/SplitterEngine.h"
 #include "recorder/SplitterHost.h"
@@ -46,22 +44,6 @@ void EpgNaming::setPollBlocks(int poll, int check)
     }
 }
 
-ReceiverLink EpgNaming::httpLink(ReceiverState& receiver)
-{
-    return [&receiver](const QString& path, HttpKind kind, int timeoutMs, QString* reply) {
-        receiver.ReplyText.clear();
-        if (!HttpRequest(receiver,
-                QStringLiteral("http://") + Settings::read(SettingsKeys::Login, SettingsKeys::IP) + path,
-                kind, timeoutMs)) {
-            return false;
-        }
-        if (reply) {
-            *reply = receiver.ReplyText;
-        }
-        return true;
-    };
-}
-
 QDateTime EpgNaming::ReceiverTimeToDate(qint64 receiverTime) const
 {
     return ProgrammeInfo::ReceiverTimeToDate(receiverTime, m_clock->now());
@@ -85,23 +67,29 @@ bool EpgNaming::startRecording(QString* error)
         m_pollTimer.start();
     }
     m_pollStartedMs = m_pollTimer.elapsed();
+    qint64 receiverNow = 0;
+    if (!receiverTime(&receiverNow)) {
+        startRecordingAt(0);
+        m_clockOffset = 0;
+        *error = RecorderTexts::noTimeFromReceiver();
+        return false;
+    }
+    startRecordingAt(receiverNow);
+    return true;
+}
+
+void EpgNaming::startRecordingAt(qint64 receiverNow)
+{
     m_eventStart = 0;
     m_eventDuration = 0;
     m_shownEventStart = 0;
     m_prevPollEventStart = 0;
     m_untitledEventStart = 0;
-    m_clockOffset = 0;
     m_eventId.clear();
     m_lastTitle.clear();
     m_decision = ProgrammeInfo::TitleDecision();
     m_failed = false;
-    qint64 receiverNow = 0;
-    if (!receiverTime(&receiverNow)) {
-        *error = RecorderTexts::noTimeFromReceiver();
-        return false;
-    }
     m_clockOffset = m_clock->now().secsTo(ReceiverTimeToDate(receiverNow));
-    return true;
 }
 
 void EpgNaming::refresh()

@@ -10,7 +10,6 @@
 #include <functional>
 
 class Clock;
-class ReceiverState;
 class SplitterEngine;
 class SplitterHost;
 
@@ -43,9 +42,6 @@ public:
     EpgNaming(
         SplitterEngine* engine, SplitterHost* host, NamingHost* naming, Clock* clock, ReceiverLink link);
 
-    // The control client on the receiver address of the settings.
-    static ReceiverLink httpLink(ReceiverState& receiver);
-
     void setChannel(const QString& channelId) { m_channelId = channelId; }
     QString channel() const { return m_channelId; }
     void setChannelGenre(const QString& genre) { m_channelGenre = genre; }
@@ -61,6 +57,8 @@ public:
     // Recording starts: the poll state's start values and the offset between receiver and computer
     // clock. False with *error when the receiver's time cannot be read.
     bool startRecording(QString* error);
+    // The same with the receiver's time already read (seconds since 1970).
+    void startRecordingAt(qint64 receiverNow);
     // Take the programme information again at the next block.
     void refresh();
     // A cut by hand: the event shown before is forgotten, so the next poll names the new piece.
