@@ -263,3 +263,9 @@ void ReceiverControl::askTime(std::function<void(bool ok, qint64 seconds)> done)
         },
         [done = std::move(done)](const TimeAnswer& a) { done(a.ok, a.seconds); });
 }
+
+void ReceiverControl::askReplies(
+    std::function<Replies(const Link&)> work, std::function<void(const Replies&)> done)
+{
+    run<Replies>(std::move(work), std::move(done));
+}

@@ -2,6 +2,7 @@
 
 #include "receiver/HttpRequest.h"
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QThread>
@@ -83,6 +84,10 @@ public:
     void askReloadEpg(
         const QString& id, const QString& nextId, bool force, std::function<void(bool ok)> done);
     void askTime(std::function<void(bool ok, qint64 seconds)> done);
+    // Any series of the steps above: `work` runs on the worker thread and gives replies by path (the ones
+    // that came), `done` gets them on the owner's thread.
+    using Replies = QHash<QString, QString>;
+    void askReplies(std::function<Replies(const Link&)> work, std::function<void(const Replies&)> done);
 
 signals:
     // Whether requests are under way, for a waiting hint.

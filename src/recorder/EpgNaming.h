@@ -5,11 +5,13 @@
 
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QString>
 
 #include <functional>
 
 class Clock;
+class ReceiverControl;
 class SplitterEngine;
 class SplitterHost;
 
@@ -41,6 +43,13 @@ public:
 
     EpgNaming(
         SplitterEngine* engine, SplitterHost* host, NamingHost* naming, Clock* clock, ReceiverLink link);
+
+    // Requests through ReceiverControl to the receiver address of the settings.
+    static ReceiverLink receiverLink();
+    // Polls without waiting: each poll's requests run on `control` (not owned) and the poll is decided with
+    // their replies at the first block after they came. Without it each poll asks the link and waits, within
+    // PollTimeLimitMs.
+    void setAsync(ReceiverControl* control) { m_async = control; }
 
     void setChannel(const QString& channelId) { m_channelId = channelId; }
     QString channel() const { return m_channelId; }
@@ -83,6 +92,8 @@ public:
 
 private:
     bool request(const QString& path, HttpKind kind, QString* reply);
+    // Asynchronous polls: whether the replies of this poll are here; asks for them when they are not.
+    bool repliesReady();
     // The receiver's clock in seconds since 1970 ("/control/gettime?rawtime").
     bool receiverTime(qint64* seconds);
     void pollFailed();
@@ -98,6 +109,11 @@ private:
     NamingHost* m_naming;
     Clock* m_clock;
     ReceiverLink m_link;
+    ReceiverControl* m_async = nullptr;
+    bool m_fetching = false;
+    bool m_fetched = false;
+    QHash<QString, QString> m_replies;
+    QString m_fetchedChannel;
 
     QString m_channelId;
     QString m_channelGenre;

@@ -42,14 +42,11 @@ RecordingSession::RecordingSession(SplitterHost* host, NamingHost* naming, Clock
     : QObject(parent)
     , m_store(std::make_unique<RecordFolderStore>(&m_catalogue, clock))
     , m_engine(host, m_store.get(), &clock)
-    , m_naming(&m_engine, host, naming, &clock,
-          [this](const QString& path, HttpKind kind, int timeoutMs, QString* reply) {
-              ReceiverControl::Link link = m_programme.link();
-              link.timeoutMs = timeoutMs;
-              return ReceiverControl::get(link, path, kind, reply);
-          })
+    , m_naming(&m_engine, host, naming, &clock, EpgNaming::receiverLink())
     , m_live(&m_capture, &m_engine, host)
 {
+    // The naming's polls wait on the programme lane, never on the capture's thread.
+    m_naming.setAsync(&m_programme);
     connect(&m_live, &LiveSplitter::stopped, this, &RecordingSession::liveStopped);
 }
 

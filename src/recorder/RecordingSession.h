@@ -20,7 +20,7 @@ class SplitterHost;
 // programme information, the capture and its ring scan, the receiver control and the settings. The
 // recording window and the `record` command host it: they show what it reports through SplitterHost and
 // NamingHost and turn the user's wishes into its calls. No request to the receiver waits on the capture's
-// thread, except the naming's poll, which its own short limit keeps within what the ring holds.
+// thread: reads, switches, the clock and the naming's polls run on worker threads.
 class RecordingSession : public QObject
 {
     Q_OBJECT

@@ -464,7 +464,7 @@ void TestAufnahme::lostReceiverFallsBackToPauses()
     QTRY_VERIFY_WITH_TIMEOUT(m_window->naming().eventStart() != 0, 10000);
     // The receiver stops answering: connections are accepted, nothing comes back.
     QVERIFY(::kill(pid_t(sim.processId()), SIGSTOP) == 0);
-    QTRY_VERIFY_WITH_TIMEOUT(m_window->engine().noEpg(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->engine().noEpg(), 40000);
     const auto total
         = [this] { return m_window->engine().runWordsDropped() + m_window->engine().trackWordCount(); };
     const qint64 before = total();
@@ -492,22 +492,22 @@ void TestAufnahme::slowReceiverLosesNoAudio()
     QSignalSpy stopped(m_window.data(), &Aufnahme::recordingStopped);
     toggle->click();
     QVERIFY(m_window->recording());
-    // What the user may ask meanwhile: the service again, and another one.
+    // What the user and the naming ask meanwhile: the service, its programme information, the clock.
     m_window->ReadCurrentChannel(true);
-    QVERIFY(m_db->exec(
-        QStringLiteral("INSERT INTO \"Music Channels\" (ChannelID, Channel, Mode) VALUES (?, ?, ?)"),
-        {QStringLiteral("12345"), QStringLiteral("Anderer"), QStringLiteral("2")}));
-    emit m_window->findChild<QComboBox*>(QStringLiteral("ComboChannels"))
-        ->textActivated(QStringLiteral("Anderer"));
-    // The receiver's clock arrives late; the first poll then gives up within its own limit.
-    QTRY_VERIFY_WITH_TIMEOUT(m_window->engine().noEpg(), 30000);
-    const qint64 recorded = m_window->engine().runWordsDropped() + m_window->engine().trackWordCount();
-    QVERIFY(recorded > 0);
+    m_window->EnsureEpg(true);
+    const auto total
+        = [this] { return m_window->engine().runWordsDropped() + m_window->engine().trackWordCount(); };
+    // The receiver's clock comes after 10 s; the naming then polls and waits for its answers.
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->session().namingReady(), 30000);
+    const qint64 ready = total();
+    QTRY_VERIFY_WITH_TIMEOUT(total() > ready + 6 * 30000, 15000);
     toggle->click();
     QTRY_COMPARE_WITH_TIMEOUT(int(stopped.count()), 1, 10000);
     QCOMPARE(m_window->live().overflows(), 0);
     QCOMPARE(m_window->session().capture().ring().droppedBytes(), 0);
     QVERIFY(!m_window->engine().failed());
+    // Slow is not lost: nothing was given up.
+    QVERIFY2(m_window->shownErrors().isEmpty(), qPrintable(m_window->shownErrors().join(QLatin1Char('|'))));
 }
 
 void TestAufnahme::lostSoundInputEndsTheRecording()
