@@ -5,6 +5,7 @@
 #include "core/Settings.h"
 #include "core/SettingsKeys.h"
 #include "receiver/HttpRequest.h"
+#include "receiver/ReceiverControl.h"
 #include "receiver/ReceiverState.h"
 
 QString ZapService::hex4(int value, bool upper)
@@ -28,23 +29,32 @@ QString ZapService::url(const QString& path)
     return QStringLiteral("http://") + Settings::read(SettingsKeys::Login, SettingsKeys::IP) + path;
 }
 
+namespace {
+// The windows zap while the user waits, with the control client's own time limit.
+ReceiverControl::Link zapLink()
+{
+    ReceiverControl::Link link;
+    link.address = Settings::read(SettingsKeys::Login, SettingsKeys::IP);
+    link.timeoutMs = 30000;
+    return link;
+}
+} // namespace
+
 ZapService::Result ZapService::zap(ReceiverState& receiver, int mode, const QString& tid, int onid, int sid)
 {
     if (receiver.HttpdVersion == 0
         && !HttpRequest(receiver, url(QStringLiteral("/control/info?httpdversion")), HttpKind::Version))
         return Result::VersionFailed;
+    const ReceiverControl::Link link = zapLink();
     const QString id = channelId(receiver.HttpdVersion, tid, onid, sid);
-    if (receiver.ReceiverMode == 0
-        && !HttpRequest(receiver, url(QStringLiteral("/control/getmode")), HttpKind::Mode))
+    if (receiver.ReceiverMode == 0 && !ReceiverControl::mode(link, &receiver.ReceiverMode))
         return Result::Failed;
     if (mode != receiver.ReceiverMode) {
-        const QString wanted = mode == 2 ? QStringLiteral("radio") : QStringLiteral("tv");
-        if (!HttpRequest(receiver, url(QStringLiteral("/control/setmode?") + wanted), HttpKind::ShortText))
+        if (!ReceiverControl::setMode(link, mode))
             return Result::Failed;
         receiver.ReceiverMode = mode;
     }
-    // The reply is not examined (the receiver answers "ok" in every case); a request that fails is an error.
-    if (!HttpRequest(receiver, url(QStringLiteral("/control/zapto?") + id), HttpKind::ShortText))
+    if (!ReceiverControl::zapTo(link, id))
         return Result::Failed;
     receiver.ReceiverMode = mode;
     return Result::Done;
@@ -80,12 +90,13 @@ ZapService::Result ZapService::zapService(ReceiverState& receiver, int cnr, QStr
     const Result result = zap(receiver, mode, tid, onid, sid);
     if (result != Result::Done)
         return result;
-    if (!HttpRequest(receiver, url(QStringLiteral("/control/zapto")), HttpKind::ShortText))
+    QString current;
+    if (!ReceiverControl::playing(zapLink(), &current))
         return Result::Failed;
-    if (!isCurrent(receiver.HttpdVersion, receiver.ReplyText, tid, onid, sid)) {
+    receiver.ReplyText = current;
+    if (!isCurrent(receiver.HttpdVersion, current, tid, onid, sid)) {
         if (error)
-            *error = ChannelsTexts::zapNotSwitched(
-                channelId(receiver.HttpdVersion, tid, onid, sid), receiver.ReplyText.trimmed());
+            *error = ChannelsTexts::zapNotSwitched(channelId(receiver.HttpdVersion, tid, onid, sid), current);
         return Result::NotSwitched;
     }
     return Result::Done;

@@ -85,20 +85,21 @@ bool HttpRequest(ReceiverState& receiver, const QString& url, HttpKind kind)
     return HttpRequest(receiver, url, kind, int(TransferTimeoutS * 1000));
 }
 
-bool HttpRequest(ReceiverState& receiver, const QString& url, HttpKind kind, int totalTimeoutMs)
+namespace {
+int onProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
 {
-    const QString address = Settings::read(SettingsKeys::Login, SettingsKeys::IP);
-    if (kind == HttpKind::Version && !address.isEmpty() && url.contains(address, Qt::CaseInsensitive)) {
-        if (!TestConnection(receiver, address, TelnetMode::SilentCheck))
-            return false;
-    }
+    const auto* cancel = static_cast<const std::atomic<bool>*>(user);
+    return cancel && cancel->load() ? 1 : 0;
+}
+} // namespace
 
+bool HttpFetch(
+    const QString& url, HttpKind kind, int totalTimeoutMs, QByteArray* reply, const std::atomic<bool>* cancel)
+{
     CurlGlobal::ensureInitialised();
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
-    if (!curl) {
-        fail(receiver, kind);
+    if (!curl)
         return false;
-    }
 
     ReadState state;
     if (kind != HttpKind::WholeText)
@@ -122,9 +123,29 @@ bool HttpRequest(ReceiverState& receiver, const QString& url, HttpKind kind, int
     curl_easy_setopt(h, CURLOPT_BUFFERSIZE, 1024L);
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &onData);
     curl_easy_setopt(h, CURLOPT_WRITEDATA, &state);
+    if (cancel) {
+        // An owner that goes away need not wait for a slow receiver.
+        curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, &onProgress);
+        curl_easy_setopt(h, CURLOPT_XFERINFODATA, cancel);
+        curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+    }
 
     const CURLcode rc = curl_easy_perform(h);
-    if (rc != CURLE_OK && !(rc == CURLE_WRITE_ERROR && state.cut)) {
+    if (rc != CURLE_OK && !(rc == CURLE_WRITE_ERROR && state.cut))
+        return false;
+    *reply = state.data;
+    return true;
+}
+
+bool HttpRequest(ReceiverState& receiver, const QString& url, HttpKind kind, int totalTimeoutMs)
+{
+    const QString address = Settings::read(SettingsKeys::Login, SettingsKeys::IP);
+    if (kind == HttpKind::Version && !address.isEmpty() && url.contains(address, Qt::CaseInsensitive)) {
+        if (!TestConnection(receiver, address, TelnetMode::SilentCheck))
+            return false;
+    }
+    QByteArray data;
+    if (!HttpFetch(url, kind, totalTimeoutMs, &data)) {
         fail(receiver, kind);
         return false;
     }
@@ -133,13 +154,13 @@ bool HttpRequest(ReceiverState& receiver, const QString& url, HttpKind kind, int
     case HttpKind::ShortText:
     case HttpKind::WholeText:
         // One character per byte, as the receiver sends Latin-1.
-        receiver.ReplyText = QString::fromLatin1(state.data);
+        receiver.ReplyText = QString::fromLatin1(data);
         break;
     case HttpKind::Version:
-        receiver.HttpdVersion = leadingNumber(state.data);
+        receiver.HttpdVersion = leadingNumber(data);
         break;
     case HttpKind::Mode:
-        receiver.ReceiverMode = modeFromReply(state.data);
+        receiver.ReceiverMode = modeFromReply(data);
         break;
     }
     return true;

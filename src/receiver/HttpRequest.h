@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+
+#include <atomic>
 
 class ReceiverState;
 
@@ -21,6 +24,11 @@ bool HttpRequest(ReceiverState& receiver, const QString& url, HttpKind kind);
 // The same with a total time limit in milliseconds for the whole request (connect and reading); a
 // receiver that accepts and then stalls fails after it.
 bool HttpRequest(ReceiverState& receiver, const QString& url, HttpKind kind, int totalTimeoutMs);
+
+// The request alone, touching no shared state (safe on any thread): the raw reply bytes (at most 16 for
+// the short kinds). A set `cancel` ends it early.
+bool HttpFetch(const QString& url, HttpKind kind, int totalTimeoutMs, QByteArray* reply,
+    const std::atomic<bool>* cancel = nullptr);
 
 // The leading decimal number of a reply (blanks before it skipped), 0 when there is none.
 int leadingNumber(const QByteArray& reply);

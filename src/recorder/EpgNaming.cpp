@@ -4,8 +4,8 @@
 #include "catalogue/TrackQuery.h"
 #include "core/Settings.h"
 #include "core/SettingsKeys.h"
-#include "receiver/HttpRequest.h"
-#include "receiver/ReceiverState.h"
+#include "receiver/ReceiverControl.h"
+#include "recorder/ProgrammeInfo.h"
 #include "recorder/RecorderTexts.h"
 #include "recorder/SplitterEngine.h"
 #include "recorder/SplitterHost.h"
@@ -46,19 +46,13 @@ void EpgNaming::setPollBlocks(int poll, int check)
     }
 }
 
-ReceiverLink EpgNaming::httpLink(ReceiverState& receiver)
+ReceiverLink EpgNaming::receiverLink()
 {
-    return [&receiver](const QString& path, HttpKind kind, int timeoutMs, QString* reply) {
-        receiver.ReplyText.clear();
-        if (!HttpRequest(receiver,
-                QStringLiteral("http://") + Settings::read(SettingsKeys::Login, SettingsKeys::IP) + path,
-                kind, timeoutMs)) {
-            return false;
-        }
-        if (reply) {
-            *reply = receiver.ReplyText;
-        }
-        return true;
+    return [](const QString& path, HttpKind kind, int timeoutMs, QString* reply) {
+        ReceiverControl::Link link;
+        link.address = Settings::read(SettingsKeys::Login, SettingsKeys::IP);
+        link.timeoutMs = timeoutMs;
+        return ReceiverControl::get(link, path, kind, reply);
     };
 }
 
@@ -69,6 +63,17 @@ QDateTime EpgNaming::ReceiverTimeToDate(qint64 receiverTime) const
 
 bool EpgNaming::request(const QString& path, HttpKind kind, QString* reply)
 {
+    if (m_async && m_fetched) {
+        // The poll is decided with the replies that came; a missing one is a failed request.
+        const auto it = m_replies.constFind(path);
+        if (it == m_replies.constEnd()) {
+            return false;
+        }
+        if (reply) {
+            *reply = it.value();
+        }
+        return true;
+    }
     // All requests of one poll share one time limit, so a stalling receiver never holds the analysis
     // longer than the capture ring can wait.
     const qint64 left
@@ -85,23 +90,29 @@ bool EpgNaming::startRecording(QString* error)
         m_pollTimer.start();
     }
     m_pollStartedMs = m_pollTimer.elapsed();
+    qint64 receiverNow = 0;
+    if (!receiverTime(&receiverNow)) {
+        startRecordingAt(0);
+        m_clockOffset = 0;
+        *error = RecorderTexts::noTimeFromReceiver();
+        return false;
+    }
+    startRecordingAt(receiverNow);
+    return true;
+}
+
+void EpgNaming::startRecordingAt(qint64 receiverNow)
+{
     m_eventStart = 0;
     m_eventDuration = 0;
     m_shownEventStart = 0;
     m_prevPollEventStart = 0;
     m_untitledEventStart = 0;
-    m_clockOffset = 0;
     m_eventId.clear();
     m_lastTitle.clear();
     m_decision = ProgrammeInfo::TitleDecision();
     m_failed = false;
-    qint64 receiverNow = 0;
-    if (!receiverTime(&receiverNow)) {
-        *error = RecorderTexts::noTimeFromReceiver();
-        return false;
-    }
     m_clockOffset = m_clock->now().secsTo(ReceiverTimeToDate(receiverNow));
-    return true;
 }
 
 void EpgNaming::refresh()
@@ -180,6 +191,57 @@ void EpgNaming::pollFailed()
     }
 }
 
+bool EpgNaming::repliesReady()
+{
+    if (m_fetched && m_fetchedChannel != m_channelId) {
+        // The service changed while they were asked: ask again for the new one.
+        m_fetched = false;
+        m_replies.clear();
+    }
+    if (m_fetched) {
+        return true;
+    }
+    if (m_fetching) {
+        return false;
+    }
+    m_fetching = true;
+    const QString channel = m_channelId;
+    m_fetchedChannel = channel;
+    // Everything a poll may ask, in the order it asks, stopping at the first request that fails.
+    m_async->askReplies(
+        [channel](const ReceiverControl::Link& link) {
+            ReceiverControl::Replies replies;
+            QString time;
+            if (!ReceiverControl::get(
+                    link, QStringLiteral("/control/gettime?rawtime"), HttpKind::ShortText, &time)) {
+                return replies;
+            }
+            replies.insert(QStringLiteral("/control/gettime?rawtime"), time);
+            const QString listPath = QStringLiteral("/control/epg?") + channel;
+            QString list;
+            if (!ReceiverControl::get(link, listPath, HttpKind::WholeText, &list)) {
+                return replies;
+            }
+            replies.insert(listPath, list);
+            ProgrammeInfo::EpgLine line;
+            if (ProgrammeInfo::currentLine(list, time.trimmed().toLongLong(), &line)
+                && !line.eventId.isEmpty()) {
+                const QString textPath = QStringLiteral("/control/epg?eventid=") + line.eventId;
+                QString text;
+                if (ReceiverControl::get(link, textPath, HttpKind::WholeText, &text)) {
+                    replies.insert(textPath, text);
+                }
+            }
+            return replies;
+        },
+        [this](const ReceiverControl::Replies& replies) {
+            m_fetching = false;
+            m_fetched = true;
+            m_replies = replies;
+        });
+    return false;
+}
+
 void EpgNaming::PollEpg()
 {
     SplitterEngine& e = *m_engine;
@@ -187,6 +249,19 @@ void EpgNaming::PollEpg()
         --e.epgCountdown;
         return;
     }
+    if (m_async && !repliesReady()) {
+        // The poll waits for its replies; the capture and the analysis go on meanwhile.
+        return;
+    }
+    struct Consumed
+    {
+        EpgNaming* naming;
+        ~Consumed()
+        {
+            naming->m_fetched = false;
+            naming->m_replies.clear();
+        }
+    } consumed{this};
     if (!m_pollTimer.isValid()) {
         m_pollTimer.start();
     }

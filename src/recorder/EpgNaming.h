@@ -5,12 +5,13 @@
 
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QString>
 
 #include <functional>
 
 class Clock;
-class ReceiverState;
+class ReceiverControl;
 class SplitterEngine;
 class SplitterHost;
 
@@ -43,8 +44,12 @@ public:
     EpgNaming(
         SplitterEngine* engine, SplitterHost* host, NamingHost* naming, Clock* clock, ReceiverLink link);
 
-    // The control client on the receiver address of the settings.
-    static ReceiverLink httpLink(ReceiverState& receiver);
+    // Requests through ReceiverControl to the receiver address of the settings.
+    static ReceiverLink receiverLink();
+    // Polls without waiting: each poll's requests run on `control` (not owned) and the poll is decided with
+    // their replies at the first block after they came. Without it each poll asks the link and waits, within
+    // PollTimeLimitMs.
+    void setAsync(ReceiverControl* control) { m_async = control; }
 
     void setChannel(const QString& channelId) { m_channelId = channelId; }
     QString channel() const { return m_channelId; }
@@ -61,6 +66,8 @@ public:
     // Recording starts: the poll state's start values and the offset between receiver and computer
     // clock. False with *error when the receiver's time cannot be read.
     bool startRecording(QString* error);
+    // The same with the receiver's time already read (seconds since 1970).
+    void startRecordingAt(qint64 receiverNow);
     // Take the programme information again at the next block.
     void refresh();
     // A cut by hand: the event shown before is forgotten, so the next poll names the new piece.
@@ -85,6 +92,8 @@ public:
 
 private:
     bool request(const QString& path, HttpKind kind, QString* reply);
+    // Asynchronous polls: whether the replies of this poll are here; asks for them when they are not.
+    bool repliesReady();
     // The receiver's clock in seconds since 1970 ("/control/gettime?rawtime").
     bool receiverTime(qint64* seconds);
     void pollFailed();
@@ -100,6 +109,11 @@ private:
     NamingHost* m_naming;
     Clock* m_clock;
     ReceiverLink m_link;
+    ReceiverControl* m_async = nullptr;
+    bool m_fetching = false;
+    bool m_fetched = false;
+    QHash<QString, QString> m_replies;
+    QString m_fetchedChannel;
 
     QString m_channelId;
     QString m_channelGenre;

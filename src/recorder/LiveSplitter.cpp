@@ -29,6 +29,14 @@ void LiveSplitter::start()
     m_timer1.start(20);
 }
 
+void LiveSplitter::finishAnalysis()
+{
+    // The buffer before is analysed to its end before the next one comes, however late this scan is: a
+    // busy machine must not make the detector skip a pause or the naming's block count fall behind.
+    m_timer2.stop();
+    while (m_engine->analysisScheduled() && m_engine->analyseStep()) { }
+}
+
 void LiveSplitter::analyse()
 {
     if (m_engine->analyseStep()) {
@@ -66,9 +74,9 @@ void LiveSplitter::BufferScan()
                 continue;
             }
             if (full < CaptureRing::BufferCount) {
-                m_timer2.stop();
+                finishAnalysis();
                 m_engine->bufferArrived(
-                    std::span<const qint16>(ring.words(k), size_t(CaptureRing::BufferBytes / 2)), full > 1);
+                    std::span<const qint16>(ring.words(k), size_t(CaptureRing::BufferBytes / 2)), false);
                 if (m_engine->analysisScheduled()) {
                     m_timer2.start(1);
                 }

@@ -8,7 +8,8 @@ class SplitterEngine;
 class SplitterHost;
 
 // Drives the splitter from the capture ring: Timer1 scans the ring every 20 ms and hands full buffers
-// over; Timer2 runs the analysis steps of the newest buffer.
+// over; Timer2 runs the analysis steps of the newest buffer. Every buffer is analysed whole: what Timer2
+// has not done when the next buffer comes (a late scan, several buffers at once) is done then.
 class LiveSplitter : public QObject
 {
     Q_OBJECT
@@ -30,6 +31,7 @@ signals:
 
 private:
     void analyse();
+    void finishAnalysis();
 
     AudioCapture* m_capture;
     SplitterEngine* m_engine;

@@ -1,5 +1,7 @@
 #include "recorder/ProgrammeInfo.h"
 
+#include "receiver/ReceiverControl.h"
+
 #include "catalogue/CatalogueGenre.h"
 #include "catalogue/CatalogueText.h"
 #include "catalogue/TrackRow.h"
@@ -296,32 +298,6 @@ TitleDecision TakeTitle(const TitleInput& in, const QVector<TrackRow>& rows)
 namespace ProgrammeInfo {
 bool findInChannelList(const QString& list, const QString& id, QString* name, QString* nextId)
 {
-    const QString wanted = id.trimmed();
-    if (wanted.isEmpty()) {
-        return false;
-    }
-    QStringList ids;
-    QStringList names;
-    for (const QString& raw : list.split(QLatin1Char('\n'))) {
-        QString line = raw;
-        while (!line.isEmpty() && line.back() == QLatin1Char('\r')) {
-            line.chop(1);
-        }
-        const qsizetype blank = line.indexOf(QLatin1Char(' '));
-        if (blank <= 0) {
-            continue;
-        }
-        ids << line.left(blank);
-        // The name as the receiver gives it, at most 60 characters.
-        names << line.mid(blank + 1, 60);
-    }
-    for (qsizetype i = 0; i < ids.size(); ++i) {
-        if (ids.at(i).compare(wanted, Qt::CaseInsensitive) == 0) {
-            *name = names.at(i);
-            *nextId = ids.at((i + 1) % ids.size());
-            return true;
-        }
-    }
-    return false;
+    return ReceiverControl::findInList(list, id, name, nextId);
 }
 } // namespace ProgrammeInfo

@@ -10,8 +10,7 @@
 #include "platform/AudioInputs.h"
 #include "platform/Clock.h"
 #include "platform/TerminationSignals.h"
-#include "receiver/HttpRequest.h"
-#include "receiver/ReceiverState.h"
+#include "receiver/ReceiverControl.h"
 #include "receiver/ReceiverTexts.h"
 #include "recorder/AudioCapture.h"
 #include "recorder/CatalogueFinishedTrackStore.h"
@@ -20,6 +19,8 @@
 #include "recorder/LiveSplitter.h"
 #include "recorder/ProgrammeInfo.h"
 #include "recorder/RecorderTexts.h"
+#include "recorder/RecordingSession.h"
+#include "recorder/RecordingSettings.h"
 #include "recorder/SplitterEngine.h"
 #include "recorder/SplitterHost.h"
 #include "recorder/WavFileSplitter.h"
@@ -30,8 +31,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTimer>
-
-#include <functional>
 
 namespace {
 // Prints each written track; errors go to stderr.
@@ -95,19 +94,18 @@ int RecorderCommands::runSplit(const QStringList& args)
     }
     if (input.isEmpty())
         return Console::usage(RecorderTexts::splitUsage());
+    const RecordingSettings stored = RecordingSettings::stored();
     WavFileSplitter::Options options;
-    options.noiseLevel = SplitterEngine::parseStoredNumber(
-        Settings::read(SettingsKeys::Local, SettingsKeys::NoiseLevel, SettingsKeys::DefaultNoiseLevel), 800);
+    options.noiseLevel = stored.noiseLevel;
     if (!noise.isEmpty()) {
         bool ok = false;
         options.noiseLevel = noise.toDouble(&ok);
         if (!ok || options.noiseLevel <= 0)
             return Console::usage(RecorderTexts::splitUsage(), RecorderTexts::badNoiseLevel());
     }
-    options.trailSeconds = int(SplitterEngine::parseStoredNumber(
-        Settings::read(SettingsKeys::Local, SettingsKeys::WavTrailLen, SettingsKeys::DefaultWavTrailLen), 6));
+    options.trailSeconds = stored.trailSeconds;
     if (folder.isEmpty()) {
-        folder = Settings::read(SettingsKeys::Local, SettingsKeys::Mp3RecordDir);
+        folder = stored.recordFolder;
     }
     if (folder.isEmpty())
         return Console::fail(RecorderTexts::noRecordFolder());
@@ -145,14 +143,14 @@ public:
     void setKeepTrack(bool ticked) override { m_keep = ticked; }
     void pollEpg() override
     {
-        if (naming) {
-            naming->PollEpg();
+        if (session) {
+            session->pollEpg();
         }
     }
     void EnsureEpg(bool force) override
     {
-        if (ensure) {
-            ensure(force);
+        if (session) {
+            session->ensureEpg(force);
         }
     }
     void trackWritten(const WrittenTrack& track) override
@@ -164,14 +162,12 @@ public:
     void showError(const QString& text) override { Console::fail(text); }
     void releaseRecordToggle() override
     {
-        if (engine) {
-            engine->requestStop();
+        if (session) {
+            session->requestStop();
         }
     }
 
-    EpgNaming* naming = nullptr;
-    SplitterEngine* engine = nullptr;
-    std::function<void(bool)> ensure;
+    RecordingSession* session = nullptr;
 
 private:
     TrackDetails m_details;
@@ -203,7 +199,8 @@ int RecorderCommands::runRecord(const QStringList& args)
             return Console::usage(RecorderTexts::recordUsage());
         }
     }
-    const QString folder = QDir::cleanPath(Settings::read(SettingsKeys::Local, SettingsKeys::Mp3RecordDir));
+    const RecordingSettings settings = RecordingSettings::stored();
+    const QString folder = settings.recordFolder;
     if (folder.isEmpty() || folder == QLatin1String(".")) {
         return Console::fail(RecorderTexts::noRecordFolder());
     }
@@ -215,106 +212,68 @@ int RecorderCommands::runRecord(const QStringList& args)
     if (!Database::lockForCommand()) {
         return Console::Failure;
     }
-    // The receiver: switch to the service when one is given, then read which one plays.
-    ReceiverState receiver;
-    const ReceiverLink link = EpgNaming::httpLink(receiver);
-    const auto ask = [&link](const QString& path, HttpKind kind, QString* reply = nullptr) {
-        return link(path, kind, 5000, reply);
-    };
+    // The receiver, before anything is captured: switch to the service when one is given, then read which
+    // one plays.
+    ReceiverControl::Link link;
+    link.address = Settings::read(SettingsKeys::Login, SettingsKeys::IP);
     const QString receiverError = ReceiverTexts::receiverNotAnswering();
     if (!service.isEmpty()) {
-        if (!ask(QStringLiteral("/control/getmode"), HttpKind::Mode)) {
+        int mode = 0;
+        if (!ReceiverControl::mode(link, &mode)) {
             return Console::fail(receiverError);
         }
-        if (receiver.ReceiverMode != 2) {
-            ask(QStringLiteral("/control/setmode?radio"), HttpKind::ShortText);
+        if (mode != 2) {
+            ReceiverControl::setMode(link, 2);
         }
-        if (!ask(QStringLiteral("/control/zapto?") + service, HttpKind::ShortText)) {
+        if (!ReceiverControl::zapTo(link, service)) {
             return Console::fail(receiverError);
         }
     }
-    QString reply;
-    QString list;
-    if (!ask(QStringLiteral("/control/zapto"), HttpKind::ShortText, &reply)
-        || !ask(QStringLiteral("/control/channellist"), HttpKind::WholeText, &list)) {
+    ReceiverControl::Service playing;
+    switch (ReceiverControl::currentService(link, false, &playing)) {
+    case ReceiverControl::Outcome::Done:
+        break;
+    case ReceiverControl::Outcome::NoAnswer:
         return Console::fail(receiverError);
-    }
-    const QString channelId = reply.trimmed();
-    QString channelName;
-    QString nextId;
-    if (!ProgrammeInfo::findInChannelList(list, channelId, &channelName, &nextId)) {
+    case ReceiverControl::Outcome::NotInList:
         return Console::fail(RecorderTexts::channelNotFound());
     }
-    Console::out() << RecorderTexts::recordingFrom(channelName, channelId) << Qt::endl;
-    auto reloadEpg = [&](bool force) {
-        QString epg;
-        if (!ask(QStringLiteral("/control/epg?") + channelId, HttpKind::WholeText, &epg)) {
-            return;
-        }
-        if (force || epg.isEmpty()) {
-            // Tuning away and back makes the receiver collect the programme information.
-            ask(QStringLiteral("/control/zapto?") + nextId, HttpKind::ShortText);
-            ask(QStringLiteral("/control/zapto?") + channelId, HttpKind::ShortText);
-        }
-    };
+    Console::out() << RecorderTexts::recordingFrom(playing.name, playing.id) << Qt::endl;
     if (!noEpg) {
-        reloadEpg(false);
+        bool tuned = false;
+        ReceiverControl::reloadEpg(link, playing.id, playing.nextId, false, &tuned);
     }
 
     if (!Database::openForCommand())
         return Console::Failure;
     int result = 0;
     {
-        Catalogue catalogue;
         // The run's own clock.
         SystemClock clock;
-        CatalogueFinishedTrackStore store(&catalogue, folder, clock);
         // What a killed run left is rescued before this run begins.
-        for (const QString& line : JournalRecovery::run(folder, &catalogue, &store, clock).messages)
+        for (const QString& line : JournalRecovery::runInFolder(folder, clock).messages)
             Console::note(line);
         ConsoleRecordHost host;
-        SplitterEngine engine(&host, &store, &clock);
-        EpgNaming naming(&engine, &host, &host, &clock, link);
-        host.engine = &engine;
-        host.ensure = reloadEpg;
-        naming.setChannel(channelId);
+        RecordingSession session(&host, &host, clock);
+        host.session = &session;
+        session.takeService(playing);
         // Without a window to tick the keep box, every complete track is kept.
-        naming.setKeepOption(1);
+        session.naming().setKeepOption(1);
+        QObject::connect(&session, &RecordingSession::namingLost, [](const QString& reason) {
+            Console::warn(reason);
+            Console::note(RecorderTexts::epgLost());
+        });
 
-        SplitterEngine::RunSettings settings;
-        settings.format = AudioFormat::fromSettings();
-        settings.recordFolder = folder;
-        settings.trailSeconds = int(SplitterEngine::parseStoredNumber(
-            Settings::read(SettingsKeys::Local, SettingsKeys::WavTrailLen, SettingsKeys::DefaultWavTrailLen),
-            6));
-        settings.noiseLevel = SplitterEngine::parseStoredNumber(
-            Settings::read(SettingsKeys::Local, SettingsKeys::NoiseLevel, SettingsKeys::DefaultNoiseLevel),
-            800);
-        settings.noEpg = noEpg;
-        // The end of the run (time up, Ctrl+C) writes the running track too.
-        settings.runningTrackAtStop = SplitterEngine::RunSettings::AtStop::KeepAlways;
-        engine.startRun(settings);
-        if (!noEpg) {
-            QString error;
-            if (!naming.startRecording(&error)) {
-                Console::warn(error);
-                Console::note(RecorderTexts::epgLost());
-                engine.setNoEpg(true);
-            } else {
-                host.naming = &naming;
-            }
-        }
-
-        AudioCapture capture;
         QString error;
-        if (!capture.StartCapture(&error)) {
+        // The end of the run (time up, Ctrl+C) writes the running track too.
+        if (!session.start(settings, SplitterEngine::RunSettings::AtStop::KeepAlways, !noEpg, &error)) {
             result = Console::fail(error);
         } else {
-            LiveSplitter live(&capture, &engine, &host);
+            SplitterEngine& engine = session.engine();
             QEventLoop loop;
             bool interrupted = false;
             TerminationSignals::notify(&loop, [&interrupted] { interrupted = true; });
-            QObject::connect(&live, &LiveSplitter::stopped, &loop, &QEventLoop::quit);
+            QObject::connect(&session, &RecordingSession::stopped, &loop, &QEventLoop::quit);
             QElapsedTimer elapsed;
             elapsed.start();
             QTimer watch;
@@ -326,7 +285,6 @@ int RecorderCommands::runRecord(const QStringList& args)
                 }
             });
             watch.start(100);
-            live.start();
             loop.exec();
             if (engine.failed()) {
                 result = 1;

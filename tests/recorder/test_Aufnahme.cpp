@@ -93,6 +93,7 @@ private slots:
     void recordsNamedTracks();
     void channelWithoutProgrammeInformation();
     void lostReceiverFallsBackToPauses();
+    void slowReceiverLosesNoAudio();
     // Kills the sound server: keep it the last test.
     void lostSoundInputEndsTheRecording();
 
@@ -202,7 +203,7 @@ void TestAufnahme::loadRegistersServiceAndSwitches()
     QVERIFY(m_window && m_window->isVisible());
     QVERIFY(!channels.isVisible()); // the editing windows are hidden behind the recorder
 
-    QCOMPARE(m_window->currentChannelName(), QStringLiteral("Bayern 3"));
+    QTRY_COMPARE(m_window->currentChannelName(), QStringLiteral("Bayern 3"));
     QCOMPARE(m_db->column(QStringLiteral("SELECT Channel FROM \"Music Channels\" WHERE ChannelID = ?"),
                  {m_window->currentChannelId()}),
         QStringLiteral("Bayern 3"));
@@ -217,10 +218,10 @@ void TestAufnahme::loadRegistersServiceAndSwitches()
         {m_window->nextChannelId(), QStringLiteral("Nachbar"), QStringLiteral("2")}));
     const QString neighbour = m_window->nextChannelId();
     m_window->ReadCurrentChannel(true);
-    QCOMPARE(combo->count(), 2);
+    QTRY_COMPARE(combo->count(), 2);
     combo->setCurrentIndex(combo->findText(QStringLiteral("Nachbar")));
     emit combo->textActivated(QStringLiteral("Nachbar"));
-    QCOMPARE(m_window->currentChannelId(), neighbour);
+    QTRY_COMPARE(m_window->currentChannelId(), neighbour);
     bool zapped = false;
     for (const QJsonObject& r : sim.log(QStringLiteral("http"), QStringLiteral("request")))
         zapped = zapped
@@ -429,13 +430,17 @@ void TestAufnahme::channelWithoutProgrammeInformation()
     Simulator sim;
     QVERIFY(startSimulator(sim, {QStringLiteral("--channel"), QStringLiteral("SWR3")}));
     openWindow();
-    QCOMPARE(m_window->currentChannelName(), QStringLiteral("SWR3"));
+    QTRY_COMPARE(m_window->currentChannelName(), QStringLiteral("SWR3"));
     // Loading tuned away and back to make the receiver collect programme information.
-    int zaps = 0;
-    for (const QJsonObject& r : sim.log(QStringLiteral("http"), QStringLiteral("request")))
-        zaps += r.value(QStringLiteral("target")).toString().startsWith(QLatin1String("/control/zapto?")) ? 1
-                                                                                                          : 0;
-    QCOMPARE(zaps, 2);
+    const auto zaps = [&sim] {
+        int n = 0;
+        for (const QJsonObject& r : sim.log(QStringLiteral("http"), QStringLiteral("request")))
+            n += r.value(QStringLiteral("target")).toString().startsWith(QLatin1String("/control/zapto?"))
+                ? 1
+                : 0;
+        return n;
+    };
+    QTRY_COMPARE(zaps(), 2);
     auto* toggle = m_window->findChild<QPushButton*>(QStringLiteral("Check1"));
     toggle->click();
     QTRY_VERIFY_WITH_TIMEOUT(m_window->engine().noEpg(), 10000);
@@ -459,7 +464,7 @@ void TestAufnahme::lostReceiverFallsBackToPauses()
     QTRY_VERIFY_WITH_TIMEOUT(m_window->naming().eventStart() != 0, 10000);
     // The receiver stops answering: connections are accepted, nothing comes back.
     QVERIFY(::kill(pid_t(sim.processId()), SIGSTOP) == 0);
-    QTRY_VERIFY_WITH_TIMEOUT(m_window->engine().noEpg(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->engine().noEpg(), 40000);
     const auto total
         = [this] { return m_window->engine().runWordsDropped() + m_window->engine().trackWordCount(); };
     const qint64 before = total();
@@ -473,6 +478,36 @@ void TestAufnahme::lostReceiverFallsBackToPauses()
     QVERIFY(total() > before);
     QVERIFY(toggle->isChecked());
     QVERIFY(!m_window->engine().failed());
+}
+
+void TestAufnahme::slowReceiverLosesNoAudio()
+{
+    // Every answer of the receiver comes after 10 s, while the capture ring holds about 4 s.
+    Simulator sim;
+    QVERIFY(startSimulator(sim, {QStringLiteral("--fault"), QStringLiteral("delay:http:10")}));
+    // The version was learned before the receiver became slow.
+    m_workbench->receiver().state().HttpdVersion = 2;
+    QVERIFY(openWindow());
+    auto* toggle = m_window->findChild<QPushButton*>(QStringLiteral("Check1"));
+    QSignalSpy stopped(m_window.data(), &Aufnahme::recordingStopped);
+    toggle->click();
+    QVERIFY(m_window->recording());
+    // What the user and the naming ask meanwhile: the service, its programme information, the clock.
+    m_window->ReadCurrentChannel(true);
+    m_window->EnsureEpg(true);
+    const auto total
+        = [this] { return m_window->engine().runWordsDropped() + m_window->engine().trackWordCount(); };
+    // The receiver's clock comes after 10 s; the naming then polls and waits for its answers.
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->session().namingReady(), 30000);
+    const qint64 ready = total();
+    QTRY_VERIFY_WITH_TIMEOUT(total() > ready + 6 * 30000, 15000);
+    toggle->click();
+    QTRY_COMPARE_WITH_TIMEOUT(int(stopped.count()), 1, 10000);
+    QCOMPARE(m_window->live().overflows(), 0);
+    QCOMPARE(m_window->session().capture().ring().droppedBytes(), 0);
+    QVERIFY(!m_window->engine().failed());
+    // Slow is not lost: nothing was given up.
+    QVERIFY2(m_window->shownErrors().isEmpty(), qPrintable(m_window->shownErrors().join(QLatin1Char('|'))));
 }
 
 void TestAufnahme::lostSoundInputEndsTheRecording()

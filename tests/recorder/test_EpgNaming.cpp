@@ -1,7 +1,6 @@
 #include "catalogue/TrackRow.h"
 #include "core/Settings.h"
 #include "core/SettingsKeys.h"
-#include "receiver/ReceiverState.h"
 #include "recorder/EpgNaming.h"
 #include "recorder/ProgrammeInfo.h"
 #include "recorder/RecorderTexts.h"
@@ -55,11 +54,11 @@ public:
 // A recording run that names its tracks from the receiver of the settings, on a clock that stands still.
 struct NamingRun
 {
-    NamingRun(ReceiverState& receiver, const SplitterEngine::RunSettings& settings)
+    explicit NamingRun(const SplitterEngine::RunSettings& settings)
         : engine(&host, &store, &clock)
     {
         engine.startRun(settings);
-        naming.emplace(&engine, &host, &host, &clock, EpgNaming::httpLink(receiver));
+        naming.emplace(&engine, &host, &host, &clock, EpgNaming::receiverLink());
     }
 
     // Tunes the naming to `channel` and starts recording.
@@ -225,9 +224,6 @@ private slots:
     void namingResumesAfterTheNews();
 
 private:
-    // The receiver state of the test run; every test starts the simulator afresh.
-    ReceiverState m_receiver;
-    ReceiverState& receiver() { return m_receiver; }
     bool startSimulator(Simulator& sim, const QStringList& extra = {});
     QString channelId(const QString& name);
     QTemporaryFile m_scenario;
@@ -563,7 +559,7 @@ bool TestEpgNaming::startSimulator(Simulator& sim, const QStringList& extra)
 QString TestEpgNaming::channelId(const QString& name)
 {
     QString reply;
-    if (!EpgNaming::httpLink(receiver())(
+    if (!EpgNaming::receiverLink()(
             QStringLiteral("/control/channellist"), HttpKind::WholeText, 2000, &reply)) {
         return QString();
     }
@@ -602,7 +598,7 @@ void TestEpgNaming::simulatorForms()
     const QString id = channelId(channel);
     QVERIFY(!id.isEmpty());
 
-    NamingRun run(receiver(), NamingRun::inTrack(fixture.path()));
+    NamingRun run(NamingRun::inTrack(fixture.path()));
     QString error;
     QVERIFY2(run.start(id, &error), qPrintable(error));
 
@@ -632,7 +628,7 @@ void TestEpgNaming::simulatorEmptyEpgFallsBack()
     QVERIFY(fixture.ok());
     Simulator sim;
     QVERIFY(startSimulator(sim));
-    NamingRun run(receiver(), {});
+    NamingRun run({});
     QString error;
     QVERIFY(run.start(channelId(QStringLiteral("Bayern 3")), &error));
     run.naming->PollEpg();
@@ -674,7 +670,7 @@ void TestEpgNaming::stallingReceiverEndsPollInTime()
     QVERIFY(startSimulator(stalling, {QStringLiteral("--fault"), QStringLiteral("silent:http")}));
     Settings::write(SettingsKeys::Login, SettingsKeys::IP, good.address());
 
-    NamingRun run(receiver(), NamingRun::inTrack());
+    NamingRun run(NamingRun::inTrack());
     QString error;
     QVERIFY(run.start(id, &error));
     run.naming->PollEpg();
@@ -704,7 +700,7 @@ void TestEpgNaming::staleInformationResets()
     QVERIFY(fixture.ok());
     Simulator sim;
     QVERIFY(startSimulator(sim));
-    NamingRun run(receiver(), NamingRun::inTrack());
+    NamingRun run(NamingRun::inTrack());
     QString error;
     QVERIFY(run.start(channelId(QStringLiteral("Bayern 3")), &error));
     run.naming->PollEpg();
@@ -738,7 +734,7 @@ void TestEpgNaming::catalogueDecidesKeepAndGenre()
     const int known = result.id;
     Simulator sim;
     QVERIFY(startSimulator(sim));
-    NamingRun run(receiver(), NamingRun::inTrack());
+    NamingRun run(NamingRun::inTrack());
     run.naming->setChannel(channelId(QStringLiteral("Bayern 3")));
     run.naming->setKeepOption(2);
     Settings::write(SettingsKeys::Local, SettingsKeys::Mp3LibSelTrack, QStringLiteral("2"));
@@ -765,7 +761,7 @@ void TestEpgNaming::newEventCutsAndNamesNextTrack()
     QVERIFY(startSimulator(late, {QStringLiteral("--time"), QStringLiteral("2026-03-10T11:02:25Z")}));
     Settings::write(SettingsKeys::Login, SettingsKeys::IP, early.address());
 
-    NamingRun run(receiver(), NamingRun::inTrack(fixture.path()));
+    NamingRun run(NamingRun::inTrack(fixture.path()));
     run.naming->setChannel(id);
     run.host.naming = &*run.naming;
     QString error;

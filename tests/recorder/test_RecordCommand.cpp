@@ -2,6 +2,7 @@
 #include "core/SettingsKeys.h"
 #include "receiver/ReceiverTexts.h"
 #include "recorder/RecorderTexts.h"
+#include "tests/recorder/CpuHog.h"
 #include "tests/support/LoopbackAddress.h"
 #include "tests/support/PrivatePulseAudio.h"
 #include "tests/support/Processes.h"
@@ -188,9 +189,15 @@ void TestRecordCommand::namesTracksFromProgrammeInformation()
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("KANALWERK_EPG_POLL_BLOCKS"), QStringLiteral("100,64"));
     process.setProcessEnvironment(environment);
-    // The last piece ends about 42 s after the start; the stop comes while it waits for its trail.
-    startKanalwerk(process, {QStringLiteral("--seconds"), QStringLiteral("44")});
-    const CommandRun r = KanalwerkProgram::finish(process);
+    // The last piece ends about 42 s after the start; the stop comes while it waits for its trail. Both
+    // cores are busy meanwhile: a late scan of the ring must not cost a piece its name.
+    CommandRun r;
+    {
+        CpuHog hog;
+        QCOMPARE(hog.running(), 2);
+        startKanalwerk(process, {QStringLiteral("--seconds"), QStringLiteral("44")});
+        r = KanalwerkProgram::finish(process);
+    }
     Settings::write(SettingsKeys::Local, SettingsKeys::Mp3RecordDir, m_folder);
     Settings::remove(SettingsKeys::Local, SettingsKeys::WavTrailLen);
     QVERIFY2(r.code == 0, qPrintable(r.err));
@@ -205,8 +212,8 @@ void TestRecordCommand::namesTracksFromProgrammeInformation()
     // busy machine may stop before a second of it was recorded.
     const qsizetype running
         = tracks.removeIf([](const QString& n) { return n.startsWith(QLatin1String("Track")); });
-    QVERIFY(running <= 1);
-    QCOMPARE(tracks, expected);
+    QVERIFY2(running <= 1, qPrintable(r.out + r.err));
+    QVERIFY2(tracks == expected, qPrintable(r.out + r.err));
     QCOMPARE(int(margins), 4 + int(running));
     // One line per track on stdout, in the order they were written.
     QStringList printed;

@@ -17,18 +17,17 @@
 #include "gui/receiver/ReceiverWindowCommands.h"
 #include "gui/recorder/LevelMeter.h"
 #include "gui/recorder/frmDevices.h"
-#include "gui/ui/BusyCursor.h"
 #include "gui/ui/HelpPage.h"
 #include "gui/ui/frmAbout.h"
 #include "platform/Clock.h"
 #include "receiver/HttpRequest.h"
 #include "receiver/ReceiverState.h"
 #include "receiver/ReceiverTexts.h"
-#include "recorder/CatalogueFinishedTrackStore.h"
 #include "recorder/MusicChannels.h"
 #include "recorder/ProgrammeInfo.h"
 #include "recorder/RecorderStatus.h"
 #include "recorder/RecorderTexts.h"
+#include "recorder/RecordingSettings.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -58,51 +57,17 @@
 
 namespace {
 constexpr int TwipsPerPixel = 15;
-// Every request of the window (not the event poll, which has its own limit) ends within this time.
-constexpr int RequestTimeoutMs = 5000;
+constexpr int VersionTimeoutMs = 5000;
 const QString White = QStringLiteral("background-color: rgb(255, 255, 255);");
 const QString Pink = QStringLiteral("background-color: rgb(255, 192, 255);");
 const QString LightYellow = QStringLiteral("background-color: rgb(255, 255, 192);");
 
-// The catalogue entry of finished tracks, in the recording folder chosen when recording starts.
-class RecordFolderStore : public FinishedTrackStore
-{
-public:
-    RecordFolderStore(Catalogue* catalogue, const Clock& clock)
-        : m_catalogue(catalogue)
-        , m_clock(clock)
-    {
-    }
-    void setFolder(const QString& folder)
-    {
-        m_store = std::make_unique<CatalogueFinishedTrackStore>(m_catalogue, folder, m_clock);
-    }
-    bool begin(QString* error) override { return m_store && m_store->begin(error); }
-    Result enter(const TrackDetails& texts, const QString& baseName, qint64* id, QString* error) override
-    {
-        return m_store ? m_store->enter(texts, baseName, id, error) : Result::Failed;
-    }
-    bool commit(QString* error) override { return m_store && m_store->commit(error); }
-    void rollback() override
-    {
-        if (m_store)
-            m_store->rollback();
-    }
-
-private:
-    Catalogue* m_catalogue;
-    const Clock& m_clock;
-    std::unique_ptr<CatalogueFinishedTrackStore> m_store;
-};
 } // namespace
 
 Aufnahme::Aufnahme(Workbench& workbench, QWidget* parent)
     : QMainWindow(parent)
     , m_workbench(workbench)
-    , m_store(std::make_unique<RecordFolderStore>(&m_catalogue, workbench.clock()))
-    , m_engine(this, m_store.get(), &workbench.clock())
-    , m_naming(&m_engine, this, this, &workbench.clock(), EpgNaming::httpLink(workbench.receiver().state()))
-    , m_live(&m_capture, &m_engine, this)
+    , m_session(this, this, workbench.clock())
 {
     setObjectName(QStringLiteral("Aufnahme"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -110,7 +75,13 @@ Aufnahme::Aufnahme(Workbench& workbench, QWidget* parent)
     buildControls();
     buildMenus();
     applyTexts();
-    connect(&m_live, &LiveSplitter::stopped, this, &Aufnahme::liveStopped);
+    connect(&m_session, &RecordingSession::stopped, this, &Aufnahme::liveStopped);
+    connect(&m_session, &RecordingSession::receiverFailed, this, [this] { receiverError(QString()); });
+    connect(&m_session, &RecordingSession::namingLost, this, [this](const QString& reason) {
+        setWarnText(m_session.engine().inTrack() ? RecorderTexts::noTitleInfoRecording()
+                                                 : RecorderTexts::noTitleInfoSplitting());
+        errorBox(reason);
+    });
     m_clock.setInterval(1000);
     connect(&m_clock, &QTimer::timeout, this, &Aufnahme::clockTick);
 }
@@ -160,7 +131,7 @@ void Aufnahme::buildControls()
     m_progressBar1 = new QProgressBar(m_frame2);
     named(m_progressBar1, "ProgressBar1");
     m_progressBar1->setTextVisible(false);
-    m_meter = new LevelMeter(&m_engine, m_frame2);
+    m_meter = new LevelMeter(&m_session.engine(), m_frame2);
     named(m_meter, "picPeakVol");
     // The meter's natural size is its twip model's (6,915 × 1,200 twips); never squeeze it flat.
     m_meter->setMinimumHeight(m_meter->sizeHint().height());
@@ -262,9 +233,9 @@ void Aufnahme::buildControls()
     m_cmdTrack = new QPushButton(central);
     named(m_cmdTrack, "CmdTrack");
     connect(m_cmdTrack, &QPushButton::clicked, this, [this] {
-        m_engine.requestManualCut();
+        m_session.engine().requestManualCut();
         // One request at a time: the next poll of the programme information enables the button again.
-        if (!m_engine.noEpg())
+        if (!m_session.engine().noEpg())
             m_cmdTrack->setEnabled(false);
     });
     m_cmdRefresh = new QPushButton(central);
@@ -431,10 +402,10 @@ bool Aufnahme::load()
     const int option
         = std::clamp(Settings::read(SettingsKeys::Local, SettingsKeys::Mp3OptFilter).toInt(), 0, 2);
     m_optSel[option]->setChecked(true);
-    m_naming.setKeepOption(option);
+    m_session.naming().setKeepOption(option);
     m_cmdTrack->setEnabled(false);
     bool anySelected = false;
-    if (!m_catalogue.anyArtistSelected(&anySelected) || !anySelected)
+    if (!m_session.catalogue().anyArtistSelected(&anySelected) || !anySelected)
         m_optSel[2]->setEnabled(false);
     ClearTrackFields();
 
@@ -449,28 +420,18 @@ bool Aufnahme::load()
     CntTracks();
     QCoreApplication::processEvents();
 
+    // The version request checks the connection first and shows the connection window: it stays with the
+    // window's receiver state, before anything is recorded.
     if (m_workbench.receiver().state().HttpdVersion == 0
         && !HttpRequest(m_workbench.receiver().state(),
             QStringLiteral("http://") + m_receiverIp + QStringLiteral("/control/info?httpdversion"),
-            HttpKind::Version, RequestTimeoutMs)) {
+            HttpKind::Version, VersionTimeoutMs)) {
         m_switchingWindow = true;
         close();
         return false;
     }
     FillGenre();
-    if (ReadCurrentChannel(true))
-        EnsureEpg(false);
-    return true;
-}
-
-bool Aufnahme::ask(const QString& path, HttpKind kind, QString* reply)
-{
-    m_workbench.receiver().state().ReplyText.clear();
-    if (!HttpRequest(m_workbench.receiver().state(), QStringLiteral("http://") + m_receiverIp + path, kind,
-            RequestTimeoutMs))
-        return false;
-    if (reply)
-        *reply = m_workbench.receiver().state().ReplyText;
+    ReadCurrentChannel(true, true);
     return true;
 }
 
@@ -494,104 +455,82 @@ void Aufnahme::receiverError(const QString& text)
     errorBox(text.isEmpty() ? ReceiverTexts::receiverNotAnswering() : text);
 }
 
-bool Aufnahme::ReadCurrentChannel(bool registerAndList)
+void Aufnahme::ReadCurrentChannel(bool registerAndList, bool thenEnsureEpg)
 {
-    QString reply;
-    QString list;
-    if (!ask(QStringLiteral("/control/zapto"), HttpKind::ShortText, &reply)
-        || !ask(QStringLiteral("/control/channellist"), HttpKind::WholeText, &list)) {
-        receiverError(QString());
-        return false;
-    }
-    // The reply ends with a line feed (version 3 with CR LF): take the id alone.
-    m_currentChannelId = reply.trimmed();
-    QString name;
-    QString next;
-    if (!ProgrammeInfo::findInChannelList(list, m_currentChannelId, &name, &next)) {
-        errorBox(RecorderTexts::channelNotFound());
-        return false;
-    }
-    m_currentChannelName = name;
-    m_nextChannelId = next;
-    m_naming.setChannel(m_currentChannelId);
-    if (m_currentChannelId != m_lastChannelId) {
-        // Another service: the track state starts again.
-        m_lastChannelId = m_currentChannelId;
-        m_engine.tracksComplete = false;
-        m_engine.trackStart = QDateTime();
-        m_engine.leaveTrack();
-        m_engine.setNoEpg(false);
-        m_check2->setEnabled(false);
-    }
-    if (!registerAndList)
-        return true;
+    m_session.receiver().askCurrentService(
+        registerAndList, [this, registerAndList, thenEnsureEpg](Outcome outcome, const Service& service) {
+            if (outcome == Outcome::NoAnswer) {
+                receiverError(QString());
+                return;
+            }
+            if (outcome == Outcome::NotInList) {
+                errorBox(RecorderTexts::channelNotFound());
+                return;
+            }
+            serviceRead(service, registerAndList);
+            if (thenEnsureEpg)
+                EnsureEpg(false);
+        });
+}
 
-    if (!ask(QStringLiteral("/control/getmode"), HttpKind::Mode)) {
-        receiverError(QString());
-        return false;
-    }
+void Aufnahme::serviceRead(const Service& service, bool registerAndList)
+{
+    if (m_session.takeService(service))
+        m_check2->setEnabled(false);
+    if (service.mode != 0)
+        m_workbench.receiver().state().ReceiverMode = service.mode;
+    if (registerAndList)
+        registerService(service);
+    emit serviceShown();
+}
+
+void Aufnahme::registerService(const Service& service)
+{
     MusicChannels channels;
     MusicChannels::Row row;
     bool found = false;
     QString error;
-    if (!channels.byId(m_currentChannelId, &row, &found, &error)) {
+    if (!channels.byId(service.id, &row, &found, &error)) {
         errorBox(error);
-        return false;
+        return;
     }
     if (!found) {
-        row.channelId = m_currentChannelId;
-        row.channel = m_currentChannelName;
-        row.mode = m_workbench.receiver().state().ReceiverMode == 1 ? 1 : 2;
+        row.channelId = service.id;
+        row.channel = service.name;
+        row.mode = service.mode == 1 ? 1 : 2;
         bool added = false;
         if (!channels.ensure(row, &added, &error)) {
             errorBox(error);
-            return false;
+            return;
         }
     } else if (m_matchedTrackId == 0) {
         SelectGenre(row.genre);
         m_channelGenre = row.genre;
-        m_naming.setChannelGenre(row.genre);
+        m_session.naming().setChannelGenre(row.genre);
     }
     QStringList names;
     if (!channels.names(&names, &error)) {
         errorBox(error);
-        return false;
+        return;
     }
     m_fillingChannels = true;
     m_comboChannels->clear();
     names.sort(Qt::CaseInsensitive);
     m_comboChannels->addItems(names);
     m_comboChannels->setCurrentIndex(
-        m_comboChannels->findText(row.channel.isEmpty() ? m_currentChannelName : row.channel));
+        m_comboChannels->findText(row.channel.isEmpty() ? service.name : row.channel));
     m_fillingChannels = false;
-    return true;
 }
 
 void Aufnahme::EnsureEpg(bool force)
 {
-    repaint();
-    QString epg;
-    if (!ask(QStringLiteral("/control/epg?") + m_currentChannelId, HttpKind::WholeText, &epg)) {
-        receiverError(QString());
-        return;
-    }
-    if (!force && !epg.isEmpty())
-        return;
-    const QString before = m_warnLabel->text();
-    m_warnLabel->setText(RecorderTexts::loadingProgrammeInfo());
-    repaint();
-    // Tuning away and back makes the receiver collect the programme information.
-    if (!ask(QStringLiteral("/control/zapto?") + m_nextChannelId, HttpKind::ShortText)
-        || !ask(QStringLiteral("/control/zapto?") + m_currentChannelId, HttpKind::ShortText))
-        receiverError(QString());
-    m_warnLabel->setText(before == RecorderTexts::loadingProgrammeInfo() ? QString() : before);
+    m_session.ensureEpg(force);
 }
 
 void Aufnahme::channelChosen(const QString& name)
 {
     if (m_fillingChannels)
         return;
-    BusyCursor busy;
     MusicChannels::Row row;
     bool found = false;
     QString error;
@@ -599,41 +538,29 @@ void Aufnahme::channelChosen(const QString& name)
         errorBox(error);
         return;
     }
-    if (found) {
-        SelectGenre(row.genre);
-        m_channelGenre = row.genre;
-        m_naming.setChannelGenre(row.genre);
-        QString list;
-        QString epg;
-        bool ok = ask(QStringLiteral("/control/getmode"), HttpKind::Mode);
-        if (ok && m_workbench.receiver().state().ReceiverMode != row.mode)
-            ok = ask(QStringLiteral("/control/setmode?")
-                    + (row.mode == 1 ? QStringLiteral("tv") : QStringLiteral("radio")),
-                HttpKind::ShortText);
-        ok = ok && ask(QStringLiteral("/control/channellist"), HttpKind::WholeText, &list);
-        if (ok) {
-            QString ignored;
-            QString next;
-            ProgrammeInfo::findInChannelList(list, row.channelId, &ignored, &next);
-            m_nextChannelId = next;
-            m_lastChannelId = m_currentChannelId;
-            ok = ask(QStringLiteral("/control/zapto?") + row.channelId, HttpKind::ShortText)
-                && ask(QStringLiteral("/control/epg?") + row.channelId, HttpKind::WholeText, &epg);
-        }
-        if (ok && epg.isEmpty() && !m_nextChannelId.isEmpty()) {
-            ok = ask(QStringLiteral("/control/zapto?") + m_nextChannelId, HttpKind::ShortText)
-                && ask(QStringLiteral("/control/zapto?") + row.channelId, HttpKind::ShortText);
-        }
-        if (!ok) {
+    const auto switched = [this](Outcome outcome, const Service& service) {
+        if (outcome == Outcome::NoAnswer) {
             receiverError(QString());
             return;
         }
+        if (outcome == Outcome::NotInList) {
+            errorBox(RecorderTexts::channelNotFound());
+            return;
+        }
+        serviceRead(service, false);
+        ClearTrackFields();
+        m_session.engine().eventEnd = QDateTime();
+        m_session.engine().epgCountdown = 0;
+        m_session.engine().resetCutRound();
+    };
+    if (!found) {
+        m_session.receiver().askCurrentService(false, switched);
+        return;
     }
-    ReadCurrentChannel(false);
-    ClearTrackFields();
-    m_engine.eventEnd = QDateTime();
-    m_engine.epgCountdown = 0;
-    m_engine.resetCutRound();
+    SelectGenre(row.genre);
+    m_channelGenre = row.genre;
+    m_session.naming().setChannelGenre(row.genre);
+    m_session.receiver().askSwitch(row.channelId, row.mode, switched);
 }
 
 void Aufnahme::recordToggled(bool pressed)
@@ -660,7 +587,8 @@ void Aufnahme::startRecording()
 {
     m_txInterpret->setFocus();
     m_cmdInfo->setEnabled(false);
-    m_recordFolder = Settings::read(SettingsKeys::Local, SettingsKeys::Mp3RecordDir);
+    const RecordingSettings settings = RecordingSettings::stored();
+    m_recordFolder = settings.recordFolder;
     if (m_recordFolder.isEmpty()) {
         QMessageBox::question(this, windowTitle(), RecorderTexts::recordFolderNotChosen(),
             QMessageBox::StandardButtons(QMessageBox::Ok));
@@ -674,22 +602,6 @@ void Aufnahme::startRecording()
         return;
     }
 
-    SplitterEngine::RunSettings settings;
-    settings.format = AudioFormat::fromSettings();
-    settings.recordFolder = QDir::cleanPath(m_recordFolder);
-    settings.trailSeconds = int(SplitterEngine::parseStoredNumber(
-        Settings::read(SettingsKeys::Local, SettingsKeys::WavTrailLen, SettingsKeys::DefaultWavTrailLen), 6));
-    settings.noiseLevel = SplitterEngine::parseStoredNumber(
-        Settings::read(SettingsKeys::Local, SettingsKeys::NoiseLevel, SettingsKeys::DefaultNoiseLevel), 800);
-    const bool eightBit = settings.format.eightBit();
-    settings.levelRef = qint32(SplitterEngine::parseStoredNumber(
-        Settings::read(SettingsKeys::Local, eightBit ? SettingsKeys::Lev1 : SettingsKeys::Lev2,
-            eightBit ? SettingsKeys::DefaultLev1 : SettingsKeys::DefaultLev2),
-        eightBit ? 27 : 7000));
-    // Stop writes the running track when its keep box is ticked.
-    settings.runningTrackAtStop = SplitterEngine::RunSettings::AtStop::KeepWhenTicked;
-    static_cast<RecordFolderStore*>(m_store.get())->setFolder(settings.recordFolder);
-    m_engine.startRun(settings);
     m_keptTracks.clear();
     m_check1->setText(RecorderTexts::stopToggle());
     m_mnuDatei->setEnabled(false);
@@ -699,30 +611,21 @@ void Aufnahme::startRecording()
     ClearTrackFields();
     CntTracks();
 
-    // The start failed: the window returns to idle instead of pretending to record.
-    const auto abandonStart = [this] {
+    QString error;
+    // Stop writes the running track when its keep box is ticked.
+    if (!m_session.start(settings, SplitterEngine::RunSettings::AtStop::KeepWhenTicked, true, &error)) {
+        // Nothing can be recorded: say why, and return to idle instead of pretending to record.
+        errorBox(RecorderTexts::recordingNotStarted(error));
         m_mnuDatei->setEnabled(true);
         m_mnuOrdner->setEnabled(true);
         m_mnuDevices->setEnabled(true);
         m_warnLabel->clear();
         releaseToggle();
-    };
-    QString error;
-    if (!m_capture.StartCapture(&error)) {
-        // Nothing can be recorded: say why.
-        errorBox(RecorderTexts::recordingNotStarted(error));
-        abandonStart();
-        return;
-    }
-    if (!m_naming.startRecording(&error) || !ReadCurrentChannel(true)) {
-        if (!error.isEmpty())
-            errorBox(error);
-        m_capture.StopCapture();
-        abandonStart();
         return;
     }
     m_recording = true;
-    m_live.start();
+    // The capture runs already: the service is read without waiting for the receiver.
+    ReadCurrentChannel(true);
     m_clock.start();
     clockTick();
     SetPopupMode(false);
@@ -735,8 +638,8 @@ void Aufnahme::stopRecording()
     m_mnuDatei->setEnabled(true);
     m_mnuOrdner->setEnabled(true);
     m_mnuDevices->setEnabled(true);
-    if (m_recording && m_live.running()) {
-        m_engine.requestStop();
+    if (m_recording && m_session.live().running()) {
+        m_session.engine().requestStop();
         // Pressed again only after the pending track is written and the capture is closed.
         m_check1->setEnabled(false);
     }
@@ -745,10 +648,10 @@ void Aufnahme::stopRecording()
     m_check2->setChecked(false);
     m_check2->setEnabled(false);
     if (m_recording)
-        m_engine.storeLevels();
+        m_session.engine().storeLevels();
     ClearTrackFields();
     SetPopupMode(true);
-    if (m_recording && !m_live.running()) {
+    if (m_recording && !m_session.live().running()) {
         m_recording = false;
         emit recordingStopped();
     }
@@ -782,8 +685,8 @@ void Aufnahme::clockTick()
 {
     const QDateTime now = m_workbench.clock().now();
     m_lblUhr->setText(now.time().toString(QStringLiteral("hh:mm:ss")));
-    if (m_engine.eventEnd.isValid() && m_progressBar2->maximum() > 0) {
-        const qint64 left = now.secsTo(m_engine.eventEnd);
+    if (m_session.engine().eventEnd.isValid() && m_progressBar2->maximum() > 0) {
+        const qint64 left = now.secsTo(m_session.engine().eventEnd);
         m_progressBar2->setValue(
             int(std::clamp<qint64>(m_progressBar2->maximum() - left, 0, m_progressBar2->maximum())));
     }
@@ -793,7 +696,7 @@ void Aufnahme::refreshClicked()
 {
     ReadCurrentChannel(true);
     ClearTrackFields();
-    m_naming.refresh();
+    m_session.naming().refresh();
 }
 
 void Aufnahme::filesClicked()
@@ -826,7 +729,7 @@ void Aufnahme::infoClicked()
 void Aufnahme::optionChosen(int option)
 {
     Settings::write(SettingsKeys::Local, SettingsKeys::Mp3OptFilter, QString::number(option));
-    m_naming.setKeepOption(option);
+    m_session.naming().setKeepOption(option);
 }
 
 void Aufnahme::FillGenre()
@@ -896,8 +799,8 @@ QString Aufnahme::trayTip() const
 {
     if (m_encodingState.EncodingRunning)
         return RecorderStatus::encodingTip(m_encodingState.EncodingPositionText);
-    return RecorderStatus::tipText(std::max(RecorderStatus::tracksWithFile(), 0), m_engine.inTrack(),
-        m_txInterpret->text(), m_txTitel->text());
+    return RecorderStatus::tipText(std::max(RecorderStatus::tracksWithFile(), 0),
+        m_session.engine().inTrack(), m_txInterpret->text(), m_txTitel->text());
 }
 
 void Aufnahme::SetPopupMode(bool idle)
@@ -979,7 +882,7 @@ bool Aufnahme::meterVisible() const
 
 void Aufnahme::resetEventMarkers()
 {
-    m_naming.resetEventMarkers();
+    m_session.naming().resetEventMarkers();
 }
 
 void Aufnahme::meterChanged()
@@ -989,7 +892,7 @@ void Aufnahme::meterChanged()
 
 void Aufnahme::pollEpg()
 {
-    m_naming.PollEpg();
+    m_session.pollEpg();
 }
 
 void Aufnahme::trackWritten(const WrittenTrack& track)
@@ -1121,13 +1024,13 @@ void Aufnahme::deleteChannels()
         != QMessageBox::Ok)
         return;
     QString error;
-    if (!MusicChannels().deleteAllExcept(m_currentChannelId, &error)) {
+    if (!MusicChannels().deleteAllExcept(m_session.service().id, &error)) {
         errorBox(error);
         return;
     }
     m_fillingChannels = true;
     m_comboChannels->clear();
-    m_comboChannels->addItem(m_currentChannelName);
+    m_comboChannels->addItem(m_session.service().name);
     m_comboChannels->setCurrentIndex(-1);
     m_fillingChannels = false;
 }
@@ -1189,7 +1092,7 @@ void Aufnahme::changeEvent(QEvent* event)
         CntTracks();
     } else {
         setWindowTitle(RecorderTexts::recorderCaption());
-        m_engine.meter().clear();
+        m_session.engine().meter().clear();
     }
 }
 
@@ -1197,9 +1100,7 @@ void Aufnahme::closeEvent(QCloseEvent* event)
 {
     m_clock.stop();
     if (m_recording) {
-        // The ended track that waits for its trail is written now; nothing recorded is thrown away.
-        m_engine.finishPendingTrack();
-        m_capture.StopCapture();
+        m_session.abort();
         m_recording = false;
     }
     if (m_tray)

@@ -1,13 +1,11 @@
 #pragma once
 
-#include "catalogue/Catalogue.h"
 #include "encoding/EncodingList.h"
 #include "encoding/EncodingState.h"
-#include "recorder/AudioCapture.h"
+#include "receiver/ReceiverControl.h"
 #include "recorder/EpgNaming.h"
 #include "recorder/GenreList.h"
-#include "recorder/LiveSplitter.h"
-#include "recorder/SplitterEngine.h"
+#include "recorder/RecordingSession.h"
 #include "recorder/SplitterHost.h"
 
 #include <QMainWindow>
@@ -33,8 +31,8 @@ class Workbench;
 class frmVBLame;
 
 // The radio recorder's window: the music service the receiver plays, the record toggle, the level meter,
-// the details of the track being recorded and the way to the neighbouring windows. The splitter, the
-// naming and the capture do the work; this window shows their state and turns clicks into their calls.
+// the details of the track being recorded and the way to the neighbouring windows. The recording session
+// does the work; this window shows its state and turns clicks into its calls.
 class Aufnahme : public QMainWindow, public SplitterHost, public NamingHost
 {
     Q_OBJECT
@@ -51,7 +49,9 @@ public:
     void CntTracks();
     void FillGenre();
 
-    bool ReadCurrentChannel(bool registerAndList);
+    // Asks the receiver which service plays, without waiting; serviceShown() follows the answer. With
+    // thenEnsureEpg the receiver then loads that service's programme information.
+    void ReadCurrentChannel(bool registerAndList, bool thenEnsureEpg = false);
     void EnsureEpg(bool force) override;
     void SelectGenre(const QString& value);
     void ClearTrackFields();
@@ -59,12 +59,13 @@ public:
 
     // Whether a recording runs (the toggle is pressed and capture was started).
     bool recording() const { return m_recording; }
-    SplitterEngine& engine() { return m_engine; }
-    EpgNaming& naming() { return m_naming; }
-    LiveSplitter& live() { return m_live; }
-    QString currentChannelId() const { return m_currentChannelId; }
-    QString currentChannelName() const { return m_currentChannelName; }
-    QString nextChannelId() const { return m_nextChannelId; }
+    RecordingSession& session() { return m_session; }
+    SplitterEngine& engine() { return m_session.engine(); }
+    EpgNaming& naming() { return m_session.naming(); }
+    LiveSplitter& live() { return m_session.live(); }
+    QString currentChannelId() const { return m_session.service().id; }
+    QString currentChannelName() const { return m_session.service().name; }
+    QString nextChannelId() const { return m_session.service().nextId; }
     QSystemTrayIcon* trayIcon() const { return m_tray; }
     // Errors shown during this window's life (also the one of a lost receiver), for the user and tests.
     const QStringList& shownErrors() const { return m_shownErrors; }
@@ -100,6 +101,8 @@ signals:
     void trackSaved(const QString& baseName);
     // Recording has ended: the pending track is written and the capture closed.
     void recordingStopped();
+    // The receiver's answer about the playing service has been taken.
+    void serviceShown();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -110,7 +113,10 @@ private:
     void buildControls();
     void applyTexts();
 
-    bool ask(const QString& path, HttpKind kind, QString* reply = nullptr);
+    using Outcome = ReceiverControl::Outcome;
+    using Service = ReceiverControl::Service;
+    void serviceRead(const Service& service, bool registerAndList);
+    void registerService(const Service& service);
     void receiverError(const QString& text);
     void errorBox(const QString& text);
 
@@ -142,12 +148,7 @@ private:
     QString trayTip() const;
 
     Workbench& m_workbench;
-    Catalogue m_catalogue;
-    std::unique_ptr<FinishedTrackStore> m_store;
-    SplitterEngine m_engine;
-    EpgNaming m_naming;
-    AudioCapture m_capture;
-    LiveSplitter m_live;
+    RecordingSession m_session;
     EncodingList m_encodingList;
     // Shared with the encoding window and the wave editor, which never outlive this window's list.
     EncodingState m_encodingState;
@@ -155,10 +156,6 @@ private:
 
     QString m_receiverIp;
     QString m_recordFolder;
-    QString m_currentChannelId;
-    QString m_currentChannelName;
-    QString m_nextChannelId;
-    QString m_lastChannelId;
     QString m_channelGenre;
     QString m_lastGenreCode;
     QString m_suggestTitel;
