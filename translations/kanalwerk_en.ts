@@ -228,6 +228,22 @@ No file belongs to this track.</translation>
       <translation>The service could not be copied.</translation>
     </message>
     <message>
+      <source>Umbenennen	F2</source>
+      <translation>Rename	F2</translation>
+    </message>
+    <message>
+      <source>Nach oben	Strg+Pfeil hoch</source>
+      <translation>Move up	Ctrl+Up</translation>
+    </message>
+    <message>
+      <source>Nach unten	Strg+Pfeil runter</source>
+      <translation>Move down	Ctrl+Down</translation>
+    </message>
+    <message>
+      <source>Zeigen	Enter</source>
+      <translation>Show	Enter</translation>
+    </message>
+    <message>
       <source>TV-Bouquets</source>
       <translation>TV bouquets</translation>
     </message>
@@ -444,12 +460,12 @@ Open the settings now?</translation>
       <translation>write bouquets or services as a zapit file (in the format of the DBox files in FOLDER)</translation>
     </message>
     <message>
-      <source>receiver get [--keep-bouquets]|put [--dry-run]|restore [SICHERUNG]|test|info</source>
-      <translation>receiver get [--keep-bouquets]|put [--dry-run]|restore [BACKUP]|test|info</translation>
+      <source>receiver get [--keep-bouquets]|put [--dry-run] [--force]|restore [SICHERUNG]|test|info</source>
+      <translation>receiver get [--keep-bouquets]|put [--dry-run] [--force]|restore [BACKUP]|test|info</translation>
     </message>
     <message>
-      <source>Senderlisten von der DBox holen oder zu ihr schreiben (vorher gesichert und danach zurückgelesen; --dry-run zeigt nur, was sich ändern würde), eine Sicherung zurückschreiben, Verbindung testen, Status zeigen</source>
-      <translation>get the channel lists from the DBox or write them to it (backed up before and read back after; --dry-run only shows what would change), write a backup back, test the connection, show the state</translation>
+      <source>Senderlisten von der DBox holen oder zu ihr schreiben (vorher gesichert und danach zurückgelesen; --dry-run zeigt nur, was sich ändern würde; ohne Änderung wird nur mit --force geschrieben), eine Sicherung zurückschreiben, Verbindung testen, Status zeigen</source>
+      <translation>get the channel lists from the DBox or write them to it (backed up before and read back after; --dry-run only shows what would change; without a change only --force writes), write a backup back, test the connection, show the state</translation>
     </message>
     <message>
       <source>library scan ORDNER [--subdirs]</source>
@@ -1312,6 +1328,10 @@ Quit anyway?</translation>
     <message>
       <source>Probelauf: nichts wurde auf die DBox geschrieben.</source>
       <translation>Dry run: nothing was written to the DBox.</translation>
+    </message>
+    <message>
+      <source>Es wurde nichts geschrieben; mit --force werden die Dateien trotzdem neu auf die DBox geschrieben.</source>
+      <translation>Nothing was written; with --force the files are written to the DBox anew anyway.</translation>
     </message>
     <message>
       <source>Die Datenbank enthält keine Sender; es wird nichts auf die DBox geschrieben.</source>
