@@ -168,6 +168,7 @@ frmVBLame::frmVBLame(
     layout->addWidget(m_progress);
 
     connect(m_grid->horizontalHeader(), &QHeaderView::sectionClicked, m_list, &EncodingList::headerClicked);
+    connect(m_list, &EncodingList::trackAdded, this, &frmVBLame::updateButtons);
     connect(m_grid->selectionModel(), &QItemSelectionModel::selectionChanged, this,
         &frmVBLame::onSelectionChanged);
     connect(m_txtOutputMp3File, &QLineEdit::textChanged, this, &frmVBLame::onTargetEdited);
