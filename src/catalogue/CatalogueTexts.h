@@ -27,8 +27,9 @@ inline constexpr UserText
     favoritesSaved{u"%1 Lieblingsinterpreten gesichert."},
     favoritesSelected{u"%1 Lieblingsinterpreten ausgewählt."},
     cannotDeleteFile{u"Die Datei %1 lässt sich nicht löschen."},
-    oneTrack{u"1 Track"},
-    tracks{u"%1 Tracks"};
+    oneTrack{u"1 Titel"},
+    tracks{u"%1 Titel"},
+    titleColumn{u"Titel"};
 // clang-format on
 
 // The genre names; an item's position is its genre number, the list ends with an empty item.

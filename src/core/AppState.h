@@ -13,6 +13,6 @@ public:
     // AppFolder() + "/dbox.mdb".
     static QString DbPath();
 
-    // Creates the data folder when it is missing.
+    // Creates the data folder when it is missing and makes German the run's locale (GermanLocale).
     static bool initialise(QString* error = nullptr);
 };

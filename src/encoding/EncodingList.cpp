@@ -123,6 +123,9 @@ QVariant EncodingList::data(const QModelIndex& index, int role) const
         if (role == Qt::CheckStateRole) {
             return r.Bearbeitet ? Qt::Checked : Qt::Unchecked;
         }
+        if (role == Qt::ToolTipRole) {
+            return EncodingTexts::checkColumnTip();
+        }
         return {};
     }
     if (role != Qt::DisplayRole) {
@@ -162,6 +165,9 @@ Qt::ItemFlags EncodingList::flags(const QModelIndex& index) const
 
 QVariant EncodingList::headerData(int section, Qt::Orientation orientation, int role) const
 {
+    if (orientation == Qt::Horizontal && role == Qt::ToolTipRole && section == BearbeitetColumn) {
+        return EncodingTexts::checkColumnTip();
+    }
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
         return QAbstractTableModel::headerData(section, orientation, role);
     }
@@ -171,9 +177,9 @@ QVariant EncodingList::headerData(int section, Qt::Orientation orientation, int 
     case TimeColumn:
         return EncodingTexts::caption(EncodingTexts::Caption::RecordedColumn);
     case StatusColumn:
-        return QStringLiteral("Status");
+        return EncodingTexts::statusColumn();
     case BearbeitetColumn:
-        return QStringLiteral("Check");
+        return EncodingTexts::checkColumn();
     default:
         return {};
     }
