@@ -61,6 +61,15 @@ class test_frmVBLame : public QObject
         }
     }
 
+    // Screenshots for a look by hand: only when KANALWERK_SCREENSHOT_DIR names a folder.
+    static void screenshot(QWidget& window, const char* name)
+    {
+        const QString dir = qEnvironmentVariable("KANALWERK_SCREENSHOT_DIR");
+        if (!dir.isEmpty()) {
+            window.grab().save(dir + u'/' + QLatin1String(name) + QStringLiteral(".png"));
+        }
+    }
+
     template <typename T> static T* child(QWidget& w, const char* name)
     {
         return w.findChild<T*>(QString::fromLatin1(name));
@@ -255,6 +264,7 @@ private slots:
             }
         }
         child<QPushButton>(window, "CmdSelChecked")->click();
+        screenshot(window, "encoding-cbr-checked");
         const QModelIndexList selected = window.grid()->selectionModel()->selectedRows();
         QCOMPARE(selected.size(), 1);
         QCOMPARE(selected.first().row(), ticked);
