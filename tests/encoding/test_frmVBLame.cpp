@@ -298,18 +298,20 @@ private slots:
             QVERIFY(window.load());
             window.show();
             child<QLineEdit>(window, "txtOutputMp3File")->setText(chosen + QStringLiteral("/neu/%G"));
-            QTimer::singleShot(200, this, [&startedIn, chosen] {
+            // Polls until the dialog is up (however slow the machine), then answers it.
+            QTimer answer;
+            answer.setInterval(20);
+            connect(&answer, &QTimer::timeout, this, [&answer, &startedIn, chosen] {
                 auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
                 if (!dialog) {
-                    if (QWidget* other = QApplication::activeModalWidget()) {
-                        other->close();
-                    }
                     return;
                 }
+                answer.stop();
                 startedIn = dialog->directory().absolutePath();
                 dialog->setDirectory(chosen);
                 static_cast<QDialog*>(dialog)->accept();
             });
+            answer.start();
             child<QPushButton>(window, "cmdPickMp3File")->click();
             QCOMPARE(startedIn, chosen);
             QCOMPARE(child<QLineEdit>(window, "txtOutputMp3File")->text(), chosen);
