@@ -301,15 +301,21 @@ private slots:
             // Polls until the dialog is up (however slow the machine), then answers it.
             QTimer answer;
             answer.setInterval(20);
-            connect(&answer, &QTimer::timeout, this, [&answer, &startedIn, chosen] {
-                auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-                if (!dialog) {
+            connect(&answer, &QTimer::timeout, this, [&startedIn, chosen] {
+                QWidget* modal = QApplication::activeModalWidget();
+                if (!modal) {
                     return;
                 }
-                answer.stop();
-                startedIn = dialog->directory().absolutePath();
-                dialog->setDirectory(chosen);
-                static_cast<QDialog*>(dialog)->accept();
+                if (auto* dialog = qobject_cast<QFileDialog*>(modal); dialog && startedIn.isEmpty()) {
+                    startedIn = dialog->directory().absolutePath();
+                    dialog->setDirectory(chosen);
+                    // Later, so this handler can answer a complaint the dialog shows from its accept.
+                    QMetaObject::invokeMethod(
+                        dialog, [dialog] { static_cast<QDialog*>(dialog)->accept(); }, Qt::QueuedConnection);
+                    return;
+                }
+                // Anything else (the dialog's complaint, the dialog still open) ends the dialogs.
+                modal->close();
             });
             answer.start();
             child<QPushButton>(window, "cmdPickMp3File")->click();
