@@ -48,8 +48,9 @@ inline constexpr UserText
     deleteTitleWithFile{u"„%1“ von %2 löschen?\nDie Datei %3 wird gelöscht und der Titel aus dem Katalog entfernt."},
     deleteTitleWithoutFile{u"„%1“ von %2 aus dem Katalog entfernen?\nZu diesem Titel gehört keine Datei."},
     cannotOpenFile{u"Die Datei %1 lässt sich nicht öffnen."},
-    oneTrack{u"1 Track"},
-    tracks{u"%1 Tracks"};
+    oneTrack{u"1 Titel"},
+    tracks{u"%1 Titel"},
+    titleColumn{u"Titel"};
 // clang-format on
 
 // The genre names; an item's position is its genre number, the list ends with an empty item.

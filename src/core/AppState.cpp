@@ -1,6 +1,7 @@
 #include "core/AppState.h"
 
 #include "core/CoreTexts.h"
+#include "core/InterfaceLocale.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -23,6 +24,7 @@ QString AppState::DbPath()
 
 bool AppState::initialise(QString* error)
 {
+    InterfaceLocale::install();
     const QString folder = AppFolder();
     if (!QDir().mkpath(folder)) {
         if (error)

@@ -42,6 +42,8 @@ inline const QString Lev2 = QStringLiteral("Lev2");
 inline const QString GenreHistory = QStringLiteral("GenreHistory");
 // Worker threads of the encoding batch; empty or 0 = as many as cores.
 inline const QString EncodeJobs = QStringLiteral("EncodeJobs");
+// The bit rate of the ABR and CBR presets in kbit/s; empty = 128.
+inline const QString EncodeBitRate = QStringLiteral("EncodeBitRate");
 
 inline const QString DefaultEncodeOptions = QStringLiteral("0");
 inline const QString DefaultWavTrailLen = QStringLiteral("6");

@@ -2,6 +2,7 @@
 
 #include "catalogue/Catalogue.h"
 #include "catalogue/TrackQuery.h"
+#include "core/InterfaceLocale.h"
 #include "encoder/ID3.h"
 #include "encoding/EncodingList.h"
 #include "encoding/EncodingState.h"
@@ -24,7 +25,7 @@ namespace {
 QString percentText(const QString& status, qint64 done, qint64 total, const QString& position)
 {
     const double percent = total > 0 ? 100.0 * static_cast<double>(done) / static_cast<double>(total) : 0.0;
-    return status + (percent < 10 ? QStringLiteral(" ") : QString()) + QString::number(percent, 'f', 1)
+    return status + (percent < 10 ? QStringLiteral(" ") : QString()) + InterfaceLocale::decimal(percent, 1)
         + QStringLiteral("% - ") + position;
 }
 
@@ -224,7 +225,7 @@ void EncodingBatch::runJob(
     post([this, index] { jobStarted(index, EncodingTexts::message(EncodingTexts::ProgressEncoding)); });
     const qint64 offset = preparing ? 1 : 0;
     const bool ok = m_encoder(
-        source, encoded, options.preset,
+        source, encoded, options.preset, options.bitRate,
         [&](qint64 samplesDone, qint64 total) {
             // With a preparation, the first half of the track's bar was the preparation.
             post([this, index, samplesDone, total, offset] {

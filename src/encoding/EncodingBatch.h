@@ -23,15 +23,17 @@ class EncodingBatch : public QObject
 {
     Q_OBJECT
 public:
-    // Encodes wav into mp3 with a LAME preset; progress gets samples done and total and returns false to
-    // stop (the unfinished MP3 file is then removed). Must be callable from several threads at once.
-    using TrackEncoder = std::function<bool(const QString& wav, const QString& mp3, int preset,
+    // Encodes wav into mp3 with a LAME preset and bit rate (kbit/s); progress gets samples done and total and
+    // returns false to stop (the unfinished MP3 file is then removed). Must be callable from several threads
+    // at once.
+    using TrackEncoder = std::function<bool(const QString& wav, const QString& mp3, int preset, int bitRate,
         const std::function<bool(qint64, qint64)>& progress, QString* error)>;
 
     struct Options
     {
         QString targetText; // target folder and naming pattern
         int preset = 6;
+        int bitRate = 128; // kbit/s: the rate of the ABR and CBR presets; see EncoderPresets::bitRateFor
         bool deleteWav = false; // Check1
         bool normalise = false; // Check2
         bool removeDropouts = false; // Check3

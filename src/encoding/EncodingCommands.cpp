@@ -5,6 +5,7 @@
 #include "core/Settings.h"
 #include "core/SettingsKeys.h"
 #include "db/Database.h"
+#include "encoding/EncoderPresets.h"
 #include "encoding/EncodingBatch.h"
 #include "encoding/EncodingList.h"
 #include "encoding/EncodingState.h"
@@ -23,6 +24,7 @@ namespace {
 struct Arguments
 {
     bool all = false;
+    QString from; // the folder of the WAV files; the recording folder when empty
     QVector<int> ids;
     EncodingBatch::Options options;
 };
@@ -53,6 +55,7 @@ bool parse(const QStringList& args, Arguments* out, QString* error)
     };
     QString into;
     QString pattern;
+    int bitRate = 0;
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& a = args.at(i);
         int value = 0;
@@ -74,12 +77,24 @@ bool parse(const QStringList& args, Arguments* out, QString* error)
             if (!number(i, &out->options.preset)) {
                 return false;
             }
+        } else if (a == QLatin1String("--bitrate")) {
+            if (!number(i, &bitRate)) {
+                return false;
+            }
+            if (!EncoderPresets::isBitRate(bitRate)) {
+                *error = EncodingTexts::commandBadBitRate(args.at(i));
+                return false;
+            }
         } else if (a == QLatin1String("--jobs")) {
             if (!number(i, &out->options.jobs)) {
                 return false;
             }
         } else if (a == QLatin1String("--into")) {
             if (!text(i, &into)) {
+                return false;
+            }
+        } else if (a == QLatin1String("--from")) {
+            if (!text(i, &out->from)) {
                 return false;
             }
         } else if (a == QLatin1String("--pattern")) {
@@ -99,6 +114,11 @@ bool parse(const QStringList& args, Arguments* out, QString* error)
             return false;
         }
     }
+    if (bitRate > 0 && !EncoderPresets::takesBitRate(out->options.preset)) {
+        *error = EncodingTexts::commandBitRateNeedsPreset();
+        return false;
+    }
+    out->options.bitRate = EncoderPresets::bitRateFor(out->options.preset, bitRate);
     if (!out->all && out->ids.isEmpty()) {
         *error = EncodingTexts::commandNoSelection();
         return false;
@@ -134,7 +154,10 @@ int EncodingCommands::runEncodeRecorded(const QStringList& args)
     }
     if (!Database::openForCommand())
         return Console::Failure;
-    const QString recordFolder = Settings::read(SettingsKeys::Local, SettingsKeys::Mp3RecordDir);
+    // Tracks split into a folder of their own (split --into) are encoded from there.
+    const QString recordFolder = arguments.from.isEmpty()
+        ? Settings::read(SettingsKeys::Local, SettingsKeys::Mp3RecordDir)
+        : arguments.from;
     if (recordFolder.isEmpty()) {
         Database::closeShared();
         return Console::fail(EncodingTexts::commandNoRecordFolder());
@@ -163,7 +186,12 @@ int EncodingCommands::runEncodeRecorded(const QStringList& args)
         }
     }
     if (ids.isEmpty()) {
-        Console::note(EncodingTexts::commandNothingToDo());
+        int missing = 0;
+        for (const EncodingRow& row : list.rows()) {
+            missing += row.file == EncodingTexts::message(EncodingTexts::WavMissing);
+        }
+        Console::note(missing > 0 ? EncodingTexts::commandNothingInFolder(missing, recordFolder)
+                                  : EncodingTexts::commandNothingToDo());
         Database::closeShared();
         return unknown > 0 ? Console::Failure : Console::Success;
     }

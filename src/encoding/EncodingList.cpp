@@ -1,8 +1,10 @@
 #include "encoding/EncodingList.h"
 
 #include "catalogue/Catalogue.h"
+#include "catalogue/CatalogueNotifier.h"
 #include "catalogue/CatalogueText.h"
 #include "catalogue/TrackQuery.h"
+#include "core/InterfaceLocale.h"
 #include "encoding/EncodingTexts.h"
 
 #include <QDir>
@@ -26,6 +28,8 @@ QDateTime fileTime(const QFileInfo& info)
 EncodingList::EncodingList(QObject* parent)
     : QAbstractTableModel(parent)
 {
+    connect(&CatalogueNotifier::instance(), &CatalogueNotifier::trackRecorded, this,
+        [this](int id) { addRecordedTrack(id); });
 }
 
 bool EncodingList::build(const QString& recordFolder, const QString& connectionName, QString* error)
@@ -39,29 +43,58 @@ bool EncodingList::build(const QString& recordFolder, const QString& connectionN
     m_connection = connectionName;
     m_rows.clear();
     for (const TrackRow& t : tracks) {
-        EncodingRow r;
-        r.id = t.id;
-        r.ArtistID = t.artistId;
-        r.Interpret = UnescapeCatalogueText(t.interpret);
-        r.Titel = UnescapeCatalogueText(t.titel);
-        r.Album = t.album;
-        r.Jahr = t.jahr;
-        r.Filename = t.filename;
-        r.Dupl = t.dupl;
-        r.Bearbeitet = t.bearbeitet;
-        r.Genre = t.genre.isEmpty() ? QStringLiteral("(255)") : t.genre;
-        r.created = t.created;
-        const QFileInfo wav(wavPath(r));
-        if (wav.exists()) {
-            r.file = EncodingTexts::message(EncodingTexts::Ready);
-            r.time = fileTime(wav);
-        } else {
-            r.file = EncodingTexts::message(EncodingTexts::WavMissing);
-        }
-        m_rows.append(r);
+        m_rows.append(makeRow(t));
     }
+    m_built = true;
     endResetModel();
     applySort(QStringLiteral("Filename ASC"));
+    return true;
+}
+
+EncodingRow EncodingList::makeRow(const TrackRow& t) const
+{
+    EncodingRow r;
+    r.id = t.id;
+    r.ArtistID = t.artistId;
+    r.Interpret = UnescapeCatalogueText(t.interpret);
+    r.Titel = UnescapeCatalogueText(t.titel);
+    r.Album = t.album;
+    r.Jahr = t.jahr;
+    r.Filename = t.filename;
+    r.Dupl = t.dupl;
+    r.Bearbeitet = t.bearbeitet;
+    r.Genre = t.genre.isEmpty() ? QStringLiteral("(255)") : t.genre;
+    r.created = t.created;
+    const QFileInfo wav(wavPath(r));
+    if (wav.exists()) {
+        r.file = EncodingTexts::message(EncodingTexts::Ready);
+        r.time = fileTime(wav);
+    } else {
+        r.file = EncodingTexts::message(EncodingTexts::WavMissing);
+    }
+    return r;
+}
+
+bool EncodingList::addRecordedTrack(int id, QString* error)
+{
+    if (!m_built || indexOfId(id) >= 0) {
+        return true;
+    }
+    TrackRow track;
+    bool found = false;
+    if (!TrackQuery(m_connection).byId(id, &track, &found, error)) {
+        return false;
+    }
+    // Another catalogue's track, or one taken out again before the news arrived.
+    if (!found || track.filename.isEmpty()) {
+        return true;
+    }
+    const int at = static_cast<int>(m_rows.size());
+    beginInsertRows(QModelIndex(), at, at);
+    m_rows.append(makeRow(track));
+    endInsertRows();
+    applySort(m_sort);
+    emit trackAdded(id);
     return true;
 }
 
@@ -90,6 +123,9 @@ QVariant EncodingList::data(const QModelIndex& index, int role) const
         if (role == Qt::CheckStateRole) {
             return r.Bearbeitet ? Qt::Checked : Qt::Unchecked;
         }
+        if (role == Qt::ToolTipRole) {
+            return EncodingTexts::checkColumnTip();
+        }
         return {};
     }
     if (role != Qt::DisplayRole) {
@@ -99,7 +135,7 @@ QVariant EncodingList::data(const QModelIndex& index, int role) const
     case FilenameColumn:
         return r.Filename;
     case TimeColumn:
-        return r.time.isValid() ? r.time.toString(QStringLiteral("dd/MM/yy hh:mm")) : QString();
+        return r.time.isValid() ? InterfaceLocale::shortDateTime(r.time) : QString();
     case StatusColumn:
         return r.file;
     default:
@@ -129,6 +165,9 @@ Qt::ItemFlags EncodingList::flags(const QModelIndex& index) const
 
 QVariant EncodingList::headerData(int section, Qt::Orientation orientation, int role) const
 {
+    if (orientation == Qt::Horizontal && role == Qt::ToolTipRole && section == BearbeitetColumn) {
+        return EncodingTexts::checkColumnTip();
+    }
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
         return QAbstractTableModel::headerData(section, orientation, role);
     }
@@ -138,9 +177,9 @@ QVariant EncodingList::headerData(int section, Qt::Orientation orientation, int 
     case TimeColumn:
         return EncodingTexts::caption(EncodingTexts::Caption::RecordedColumn);
     case StatusColumn:
-        return QStringLiteral("Status");
+        return EncodingTexts::statusColumn();
     case BearbeitetColumn:
-        return QStringLiteral("Check");
+        return EncodingTexts::checkColumn();
     default:
         return {};
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/TrackRow.h"
 #include "encoding/EncodingRow.h"
 
 #include <QAbstractTableModel>
@@ -26,6 +27,9 @@ public:
     bool build(
         const QString& recordFolder, const QString& connectionName = QString(), QString* error = nullptr);
     QString wavPath(const EncodingRow& row) const;
+    // A track recorded since the build joins the list at its sorted place; the list follows the catalogue's
+    // notifier by itself. Does nothing before the first build or for a row it has.
+    bool addRecordedTrack(int id, QString* error = nullptr);
     QString recordFolder() const { return m_recordFolder; }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -57,8 +61,15 @@ public:
     // Rows that "select all" takes: ready, stopped, or stopped at a long dropout.
     bool readyToEncode(int index) const;
 
+signals:
+    // A recorded track joined the list (already at its sorted place).
+    void trackAdded(int id);
+
 private:
+    EncodingRow makeRow(const TrackRow& track) const;
+
     QVector<EncodingRow> m_rows;
+    bool m_built = false;
     QString m_recordFolder;
     QString m_connection;
     QString m_sort;

@@ -5,10 +5,11 @@
 
 EncodingBatch::TrackEncoder LameTrackEncoder::encoder()
 {
-    return [](const QString& wav, const QString& mp3, int preset,
+    return [](const QString& wav, const QString& mp3, int preset, int bitRate,
                const std::function<bool(qint64, qint64)>& progress, QString* error) {
         cLameEncoder lame;
         lame.setEncodingPreset(preset);
+        lame.setBitRate(bitRate);
         EncoderError failure;
         if (!lame.setWavFile(wav, &failure) || !lame.setMp3File(mp3, &failure)) {
             *error = failure.text();

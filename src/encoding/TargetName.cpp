@@ -103,6 +103,23 @@ QString TargetName::targetFolder(const QString& targetText)
     return at < 0 ? targetText : targetText.left(at);
 }
 
+QString TargetName::dialogStartFolder(const QString& targetText, const QString& fallback)
+{
+    const QString folder = targetFolder(targetText).trimmed();
+    if (folder.isEmpty() || !QDir::isAbsolutePath(folder)) {
+        return fallback;
+    }
+    QString path = QDir::cleanPath(folder);
+    while (!QFileInfo(path).isDir()) {
+        const QString parent = QFileInfo(path).path();
+        if (parent == path) {
+            return fallback;
+        }
+        path = parent;
+    }
+    return path;
+}
+
 QString TargetName::TrackTarget(const EncodingRow& row, const QString& targetText)
 {
     const qsizetype first = targetText.indexOf(Separator);

@@ -26,6 +26,9 @@ public:
 
     // The folder part of the target text (up to the "/" before the first placeholder).
     static QString targetFolder(const QString& targetText);
+    // Where the folder dialog opens: the target text's folder, or its nearest existing parent (a dialog
+    // asked for a missing folder opens somewhere unrelated); `fallback` when the text names none.
+    static QString dialogStartFolder(const QString& targetText, const QString& fallback);
 
     // Chooses a free name for target (the numbers 1 to 30 before ".mp3" when it exists) and creates the
     // folders on its path. With replaceExisting, a target whose 30 numbered names all exist stays

@@ -1,6 +1,7 @@
 #include "recorder/CatalogueFinishedTrackStore.h"
 
 #include "catalogue/Catalogue.h"
+#include "catalogue/CatalogueNotifier.h"
 #include "db/Database.h"
 #include "db/DbError.h"
 #include "db/TestHalt.h"
@@ -148,8 +149,11 @@ FinishedTrackStore::Result CatalogueFinishedTrackStore::enter(
 bool CatalogueFinishedTrackStore::commit(QString*)
 {
     TestHalt::at("track-written");
+    const int id = m_enteredId;
     m_enteredId = 0;
     dropMarker();
+    if (id > 0)
+        CatalogueNotifier::announceTrackRecorded(id);
     return true;
 }
 

@@ -2,9 +2,9 @@
 
 #include "catalogue/TrackQuery.h"
 #include "catalogue/TrackRow.h"
+#include "core/InterfaceLocale.h"
 #include "recorder/RecorderTexts.h"
 
-#include <QLocale>
 #include <QStorageInfo>
 
 #include <algorithm>
@@ -50,7 +50,7 @@ QString RecorderStatus::reportText(int tracks, qint64 freeBytes)
     const int shown = std::max(tracks, 0);
     if (freeBytes < 0)
         return RecorderTexts::tracksRecorded(shown);
-    return RecorderTexts::tracksRecordedAndSpace(shown, QLocale::system().toString(freeBytes / 1048576));
+    return RecorderTexts::tracksRecordedAndSpace(shown, InterfaceLocale::megabytes(freeBytes));
 }
 
 QString RecorderStatus::stopSummary(const QStringList& names, const QString& folder)

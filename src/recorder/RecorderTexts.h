@@ -42,7 +42,8 @@ inline constexpr UserText
     recordingFrom{u"Aufnahme von %1 (%2)"},
     // The recording window.
     // The folder picker's own prompt.
-    folderPrompt{u"Aufnahmeordner für .WAV-Files:"},
+    folderPrompt{u"Aufnahmeordner für die WAV-Dateien wählen"},
+    trackFrame{u"Aktueller Titel"},
     noTray{u"Diese Arbeitsoberfläche hat keinen Infobereich: „In den Infobereich“ ist nicht möglich, das Fenster lässt sich nur minimieren."},
     // The capture's error first.
     recordingNotStarted{u"%1\nDie Aufnahme wurde nicht gestartet."},

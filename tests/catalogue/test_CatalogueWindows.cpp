@@ -98,7 +98,7 @@ private slots:
         tracklist.FillDuplicatePanel(QStringLiteral("Donßßt Cry"), QString());
         QTimer::singleShot(0, &tracklist, [&] {
             QCOMPARE(tracklist.windowTitle(), QStringLiteral("Guns N' Roses"));
-            QCOMPARE(tracklist.lblFiles()->text(), QStringLiteral("2 Tracks"));
+            QCOMPARE(tracklist.lblFiles()->text(), QStringLiteral("2 Titel"));
             QAbstractItemModel* model = tracklist.TrackDataGrid()->model();
             QCOMPARE(model->rowCount(), 2);
             QCOMPARE(model->index(0, 1).data().toString(), QStringLiteral("Don't Cry"));
@@ -134,7 +134,7 @@ private slots:
         tracklist.FillDuplicatePanel(QStringLiteral("Blue Dai"), QString());
         tracklist.show();
         QVERIFY(!tracklist.PicDup()->isVisible());
-        QCOMPARE(tracklist.lblFiles()->text(), QStringLiteral("1 Track"));
+        QCOMPARE(tracklist.lblFiles()->text(), QStringLiteral("1 Titel"));
         QCOMPARE(tracklist.selectedId(), 0);
     }
 

@@ -7,6 +7,7 @@
 #include "tests/support/FullDisk.h"
 #include "tests/support/Processes.h"
 #include "tests/support/ReadFailure.h"
+#include "tests/support/Simulator.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -271,6 +272,72 @@ private slots:
         QCOMPARE(r.files.keys(), QStringList({QStringLiteral("/Rec1.mp3")}));
     }
 
+    // ABR and CBR encode at the chosen rate; without one they take 128 kbit/s. Read back by ffprobe.
+    void bitRateOfAbrAndCbr_data()
+    {
+        QTest::addColumn<QString>("preset");
+        QTest::addColumn<QString>("bitRate");
+        QTest::addColumn<int>("low");
+        QTest::addColumn<int>("high");
+        QTest::newRow("CBR 192") << QStringLiteral("12") << QStringLiteral("192") << 191 << 193;
+        QTest::newRow("CBR 64") << QStringLiteral("12") << QStringLiteral("64") << 63 << 65;
+        QTest::newRow("CBR default") << QStringLiteral("12") << QString() << 127 << 129;
+        QTest::newRow("ABR 256") << QStringLiteral("11") << QStringLiteral("256") << 240 << 290;
+    }
+    void bitRateOfAbrAndCbr()
+    {
+        QFETCH(QString, preset);
+        QFETCH(QString, bitRate);
+        QFETCH(int, low);
+        QFETCH(int, high);
+        record();
+        QStringList args = idArgs(2) + QStringList{QStringLiteral("--preset"), preset};
+        if (!bitRate.isEmpty())
+            args << QStringLiteral("--bitrate") << bitRate;
+        const Result r = run(args);
+        QVERIFY2(r.exitCode == 0, qPrintable(r.output));
+        QCOMPARE(r.files.size(), 1);
+        const int kbps = tool(QStringLiteral("ffprobe"),
+                             {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
+                                 QStringLiteral("stream=bit_rate"), QStringLiteral("-of"),
+                                 QStringLiteral("csv=p=0"), m_target + r.files.firstKey()})
+                             .toInt()
+            / 1000;
+        QVERIFY2(kbps >= low && kbps <= high, qPrintable(QString::number(kbps)));
+    }
+
+    // Tracks split into a folder of their own are encoded from there: without the recording folder set,
+    // encode-recorded names --from; with it, every track of the split becomes an MP3 file.
+    void splitIntoAFolderThenEncodeFrom()
+    {
+        record();
+        const QString programme = m_db->path() + QStringLiteral("/programme.wav");
+        QVERIFY(Simulator::writeProgramme(
+            programme, 24, {QStringLiteral("--piece-length"), QStringLiteral("8")}));
+        const QString tracks = m_db->path() + QStringLiteral("/split");
+        QVERIFY(QDir().mkpath(tracks));
+        Settings::write(SettingsKeys::Local, SettingsKeys::Mp3RecordDir, QString());
+        Database::closeShared();
+        const CommandRun split = KanalwerkProgram::command(
+            {QStringLiteral("split"), programme, QStringLiteral("--into"), tracks});
+        Database::openShared(AppState::DbPath());
+        QVERIFY2(split.code == 0, qPrintable(split.err));
+        const int made = int(split.out.split(u'\n', Qt::SkipEmptyParts).size());
+        QVERIFY2(made >= 2, qPrintable(split.out));
+
+        const Result unset = run({QStringLiteral("--all"), QStringLiteral("--into"), m_target});
+        QCOMPARE(unset.exitCode, 1);
+        QVERIFY2(unset.output.contains(QStringLiteral("--from")), qPrintable(unset.output));
+
+        const Result from = run({QStringLiteral("--all"), QStringLiteral("--from"), tracks,
+            QStringLiteral("--into"), m_target, QStringLiteral("--delete-wav")});
+        QVERIFY2(from.exitCode == 0, qPrintable(from.output));
+        QCOMPARE(int(from.files.size()), made);
+        QVERIFY(QDir(tracks).entryList({QStringLiteral("Track*.wav")}, QDir::Files).isEmpty());
+        // The recordings of the other folder were not touched.
+        QVERIFY(QFile::exists(wav(1)));
+    }
+
     void badArguments_data()
     {
         QTest::addColumn<QStringList>("args");
@@ -285,6 +352,12 @@ private slots:
             QStringLiteral("/tmp/kw-into"), QStringLiteral("--pattern"), QStringLiteral("../%t")};
         QTest::newRow("pattern three up") << QStringList{QStringLiteral("--all"), QStringLiteral("--into"),
             QStringLiteral("/tmp/kw-into"), QStringLiteral("--pattern"), QStringLiteral("%G/../../../z")};
+        QTest::newRow("no MP3 bit rate") << QStringList{QStringLiteral("--all"), QStringLiteral("--preset"),
+            QStringLiteral("12"), QStringLiteral("--bitrate"), QStringLiteral("100")};
+        // A VBR preset brings its own rate.
+        QTest::newRow("bit rate without ABR or CBR")
+            << QStringList{QStringLiteral("--all"), QStringLiteral("--preset"), QStringLiteral("6"),
+                   QStringLiteral("--bitrate"), QStringLiteral("192")};
     }
     void badArguments()
     {

@@ -183,7 +183,7 @@ private slots:
         QVERIFY(broken.open(QIODevice::WriteOnly));
         broken.write("RIFF garbage, not a wave header at all......");
         broken.close();
-        const auto encoder = [](const QString& wavPath, const QString& mp3, int preset,
+        const auto encoder = [](const QString& wavPath, const QString& mp3, int preset, int bitRate,
                                  const std::function<bool(qint64, qint64)>& progress, QString* error) {
             if (wavPath.endsWith(QLatin1String("Rec3.wav"))) {
                 *error = QStringLiteral("encoder failed");
@@ -192,7 +192,7 @@ private slots:
             if (wavPath.endsWith(QLatin1String("Rec4.wav"))) {
                 return true; // reports success, writes nothing: the tag write fails
             }
-            return LameTrackEncoder::encoder()(wavPath, mp3, preset, progress, error);
+            return LameTrackEncoder::encoder()(wavPath, mp3, preset, bitRate, progress, error);
         };
         EncodingBatch::Options options;
         options.jobs = 2;
@@ -224,10 +224,10 @@ private slots:
         list.build(m_recordFolder);
         // The real encoder, held after its first chunk: an unfinished MP3 file is on the disk at the stop.
         auto started = std::make_shared<std::atomic<int>>(0);
-        const auto held = [started](const QString& wavPath, const QString& mp3, int preset,
+        const auto held = [started](const QString& wavPath, const QString& mp3, int preset, int bitRate,
                               const std::function<bool(qint64, qint64)>& progress, QString* error) {
             return LameTrackEncoder::encoder()(
-                wavPath, mp3, preset,
+                wavPath, mp3, preset, bitRate,
                 [&progress, started](qint64 done, qint64 total) {
                     ++*started;
                     while (progress(done, total)) {

@@ -129,6 +129,33 @@ private slots:
         QVERIFY(parts.last().toUtf8().size() <= TargetName::MaxBaseBytes + 4);
     }
 
+    // The folder dialog opens in the target's folder, or its nearest existing parent; a relative or empty
+    // target opens the fallback.
+    void dialogStartFolder_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("folder") << QStringLiteral("mp3") << QStringLiteral("mp3");
+        QTest::newRow("pattern") << QStringLiteral("mp3/%G/%i - %t") << QStringLiteral("mp3");
+        QTest::newRow("not made yet") << QStringLiteral("mp3/neu/tiefer") << QStringLiteral("mp3");
+        QTest::newRow("trailing slash") << QStringLiteral("mp3/") << QStringLiteral("mp3");
+        QTest::newRow("empty") << QString() << QStringLiteral("fallback");
+        QTest::newRow("relative") << QStringLiteral("relativ/mp3") << QStringLiteral("fallback");
+    }
+    void dialogStartFolder()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, expected);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("mp3")));
+        const QString base = dir.path() + u'/';
+        const QString text
+            = target.isEmpty() || target.startsWith(QLatin1String("relativ")) ? target : base + target;
+        const QString want
+            = expected == QLatin1String("fallback") ? QStringLiteral("/fallback") : base + expected;
+        QCOMPARE(TargetName::dialogStartFolder(text, QStringLiteral("/fallback")), want);
+    }
+
     void freeName()
     {
         QTemporaryDir dir;

@@ -10,13 +10,17 @@
 #include "recorder/WriteTrackFiles.h"
 #include "tests/catalogue/RecordedTracks.h"
 #include "tests/support/MessageBoxResponder.h"
+#include "tests/support/Processes.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QtTest>
@@ -54,6 +58,15 @@ class test_frmVBLame : public QObject
             }
             QString error;
             QVERIFY2(m_db->writeTrack(id, baseName, format, words, &error), qPrintable(error));
+        }
+    }
+
+    // Screenshots for a look by hand: only when KANALWERK_SCREENSHOT_DIR names a folder.
+    static void screenshot(QWidget& window, const char* name)
+    {
+        const QString dir = qEnvironmentVariable("KANALWERK_SCREENSHOT_DIR");
+        if (!dir.isEmpty()) {
+            window.grab().save(dir + u'/' + QLatin1String(name) + QStringLiteral(".png"));
         }
     }
 
@@ -120,10 +133,10 @@ private slots:
         // The real encoder, held after its first chunk: the unfinished MP3 file is there when the window
         // is closed.
         auto started = std::make_shared<std::atomic<int>>(0);
-        const auto slow = [started](const QString& wav, const QString& mp3, int preset,
+        const auto slow = [started](const QString& wav, const QString& mp3, int preset, int bitRate,
                               const std::function<bool(qint64, qint64)>& progress, QString* error) {
             return LameTrackEncoder::encoder()(
-                wav, mp3, preset,
+                wav, mp3, preset, bitRate,
                 [&progress, started](qint64 done, qint64 total) {
                     ++*started;
                     while (progress(done, total)) {
@@ -213,6 +226,107 @@ private slots:
         window.showMinimized();
         QTest::qWait(100);
         QVERIFY(window.isVisible());
+    }
+
+    // German preset names; the bit rate box counts only for ABR and CBR and reaches the encoder; the check
+    // column says what it means, and "Geprüfte auswählen" selects only the ticked rows.
+    void presetsBitRateAndCheckColumn()
+    {
+        setUpTracks();
+        EncodingList list;
+        EncodingState state;
+        frmVBLame window(&list, LameTrackEncoder::encoder(), state);
+        QVERIFY(window.load());
+        window.show();
+        auto* presets = child<QComboBox>(window, "cboOption");
+        auto* bitRate = child<QComboBox>(window, "cboBitRate");
+        for (int i = 0; i < presets->count(); ++i) {
+            QVERIFY2(
+                !presets->itemText(i).contains(QRegularExpression(QStringLiteral("Quality|Must|Defaults"))),
+                qPrintable(presets->itemText(i)));
+        }
+        QVERIFY(!bitRate->isEnabled());
+        presets->setCurrentIndex(presets->findData(12));
+        QVERIFY(bitRate->isEnabled());
+        bitRate->setCurrentIndex(bitRate->findData(160));
+
+        const QAbstractItemModel* model = window.grid()->model();
+        QCOMPARE(model->headerData(EncodingList::BearbeitetColumn, Qt::Horizontal).toString(),
+            EncodingTexts::checkColumn());
+        QVERIFY(!model->headerData(EncodingList::BearbeitetColumn, Qt::Horizontal, Qt::ToolTipRole)
+                     .toString()
+                     .isEmpty());
+        int ticked = -1;
+        for (int i = 0; i < list.rowCount(); ++i) {
+            if (list.readyToEncode(i) && ticked < 0) {
+                ticked = i;
+                QVERIFY(list.setBearbeitet(i, true));
+            }
+        }
+        child<QPushButton>(window, "CmdSelChecked")->click();
+        screenshot(window, "encoding-cbr-checked");
+        const QModelIndexList selected = window.grid()->selectionModel()->selectedRows();
+        QCOMPARE(selected.size(), 1);
+        QCOMPARE(selected.first().row(), ticked);
+        const QString name = list.row(ticked).Filename;
+
+        QSignalSpy running(&window, &frmVBLame::batchRunningChanged);
+        child<QPushButton>(window, "cmdEncode")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(running.size(), 2, 30000);
+        QCOMPARE(Settings::read(SettingsKeys::Local, SettingsKeys::EncodeBitRate), QStringLiteral("160"));
+        const QString mp3 = m_target + u'/' + name + QStringLiteral(".mp3");
+        QVERIFY2(QFile::exists(mp3), qPrintable(mp3));
+        const ProcessResult probe = runProcess(QStringLiteral("ffprobe"),
+            {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
+                QStringLiteral("stream=bit_rate"), QStringLiteral("-of"), QStringLiteral("csv=p=0"), mp3});
+        QCOMPARE(probe.outText().trimmed().toInt() / 1000, 160);
+        QVERIFY(window.close());
+    }
+
+    // The folder dialog opens in the target folder (its nearest existing part), and the chosen folder is
+    // kept for the next opening of the window even without an encode.
+    void folderDialogStartsInTheTarget()
+    {
+        setUpTracks();
+        const QString chosen = m_target + QStringLiteral("/gewählt");
+        QVERIFY(QDir().mkpath(chosen));
+        QString startedIn;
+        {
+            EncodingList list;
+            EncodingState state;
+            frmVBLame window(&list, LameTrackEncoder::encoder(), state);
+            QVERIFY(window.load());
+            window.show();
+            child<QLineEdit>(window, "txtOutputMp3File")->setText(chosen + QStringLiteral("/neu/%G"));
+            // Polls until the dialog is up (however slow the machine), then answers it.
+            QTimer answer;
+            answer.setInterval(20);
+            connect(&answer, &QTimer::timeout, this, [&startedIn, chosen] {
+                QWidget* modal = QApplication::activeModalWidget();
+                if (!modal) {
+                    return;
+                }
+                if (auto* dialog = qobject_cast<QFileDialog*>(modal); dialog && startedIn.isEmpty()) {
+                    startedIn = dialog->directory().absolutePath();
+                    dialog->setDirectory(chosen);
+                    // Later, so this handler can answer a complaint the dialog shows from its accept.
+                    QMetaObject::invokeMethod(
+                        dialog, [dialog] { static_cast<QDialog*>(dialog)->accept(); }, Qt::QueuedConnection);
+                    return;
+                }
+                // Anything else (the dialog's complaint, the dialog still open) ends the dialogs.
+                modal->close();
+            });
+            answer.start();
+            child<QPushButton>(window, "cmdPickMp3File")->click();
+            QCOMPARE(startedIn, chosen);
+            QCOMPARE(child<QLineEdit>(window, "txtOutputMp3File")->text(), chosen);
+        }
+        EncodingList list;
+        EncodingState state;
+        frmVBLame again(&list, LameTrackEncoder::encoder(), state);
+        QVERIFY(again.load());
+        QCOMPARE(child<QLineEdit>(again, "txtOutputMp3File")->text(), chosen);
     }
 
     void missingWavDialogDeletesTheTrack()

@@ -122,6 +122,7 @@ frmWaveEdit::frmWaveEdit(frmVBLame* encodingWindow)
     connect(&m_audio, &modPlayWave::playbackFinished, this, &frmWaveEdit::onTimer);
     connect(&m_audio, &modPlayWave::loadProgress, this, &frmWaveEdit::onLoadProgress);
     connect(&m_audio, &modPlayWave::loadFinished, this, &frmWaveEdit::onLoadFinished);
+    connect(m_list, &EncodingList::trackAdded, this, &frmWaveEdit::onTrackAdded);
 }
 
 void frmWaveEdit::placeOnScreen()
@@ -662,6 +663,28 @@ bool frmWaveEdit::LoadEditorTrack(bool backward)
     m_cmdKill->setEnabled(true);
     applyMask();
     return true;
+}
+
+void frmWaveEdit::onTrackAdded()
+{
+    // A track recorded while the editor is open joins the tracks it steps through at once.
+    if (!m_trackOpen) {
+        if (isVisible() && m_editList.isEmpty()) {
+            m_vb->encodingState().EditorReloadRequested = true;
+            activateEditor();
+        }
+        return;
+    }
+    m_editList.build(*m_list, m_editList.filter());
+    m_nextId = m_editList.nextId(m_id);
+    m_prevId = m_editList.previousId(m_id);
+    const int at = m_editList.indexOfId(m_id);
+    m_panels[1]->setText(WaveEditTexts::panelPosition(at + 1, m_editList.count()));
+    // Only an idle editor's step buttons follow; playing and paused masks stay as they are.
+    if ((m_mask & WaveEditState::CmdSave) && !(m_mask & WaveEditState::CmdStop)) {
+        SetButtonStates(at < m_editList.count() - 1 ? m_mask | WaveEditState::Cmdforward
+                                                    : m_mask & ~WaveEditState::Cmdforward);
+    }
 }
 
 void frmWaveEdit::PreloadNeighbour(bool forward)

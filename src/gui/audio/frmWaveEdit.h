@@ -90,6 +90,7 @@ private:
     void applyMask();
     bool LoadEditorTrack(bool backward);
     void PreloadNeighbour(bool forward);
+    void onTrackAdded();
     void stepTo(int id, bool backward);
     void updateSelectionPanels();
     void onTimer();

@@ -46,7 +46,7 @@ Tracklist::Tracklist(QWidget* opener)
     setModal(true);
 
     m_model = new QStandardItemModel(0, 5, this);
-    m_model->setHorizontalHeaderLabels({QStringLiteral("Album"), QStringLiteral("Track"), QString(),
+    m_model->setHorizontalHeaderLabels({QStringLiteral("Album"), CatalogueTexts::titleColumn(), QString(),
         QStringLiteral("Genre"), QStringLiteral("id")});
     m_grid = new QTableView(this);
     m_grid->setObjectName(QStringLiteral("TrackDataGrid"));

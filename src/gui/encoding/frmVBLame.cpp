@@ -3,6 +3,7 @@
 #include "catalogue/Catalogue.h"
 #include "core/Settings.h"
 #include "core/SettingsKeys.h"
+#include "encoding/EncoderPresets.h"
 #include "encoding/EncodingList.h"
 #include "encoding/EncodingState.h"
 #include "encoding/EncodingTexts.h"
@@ -12,6 +13,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -26,30 +28,6 @@
 #include <QVBoxLayout>
 
 namespace {
-struct PresetEntry
-{
-    const char* text;
-    int preset;
-};
-constexpr PresetEntry Presets[] = {
-    {"(Defaults)", -1},
-    {"Voice Quality (VBR 32kHz, 100-140kbps)", 3},
-    {"R3 Mix Quality (VBR 44.1kHz, 190-200kbps)", 4},
-    {"Standard (VBR 44.1kHz, 170-210kbps)", 6},
-    {"Standard Fast (VBR 44.1kHz, 170-210kbps)", 7},
-    {"Extreme (VBR 44.1kHz 200-240kbps)", 8},
-    {"Extreme Fast (VBR 44.1kHz 200-240kbps)", 9},
-    {"Insane (CBR 44.1kHz 320kbps)", 10},
-    {"Normal Quality (CBR 44.1kHz, 128kbps)", 0},
-    {"Low Quality (CBR 44.1kHz, 128kbps)", 1},
-    {"Medium Quality (CBR 44.1kHz, 128kbps)", 13},
-    {"Medium Fast (CBR 44.1kHz, 128kbps)", 14},
-    {"High Quality (CBR 44.1kHz, 128kbps)", 2},
-    {"Very High Quality (CBR 44.1kHz, 128kbps, very slow)", 5},
-    {"ABR (Must set bit rate)", 11},
-    {"CBR (Must set bit rate)", 12},
-};
-
 using Caption = EncodingTexts::Caption;
 } // namespace
 
@@ -69,11 +47,22 @@ frmVBLame::frmVBLame(
     label1->setObjectName(QStringLiteral("Label1"));
     m_cboOption = new QComboBox;
     m_cboOption->setObjectName(QStringLiteral("cboOption"));
-    for (const PresetEntry& p : Presets) {
-        m_cboOption->addItem(QString::fromLatin1(p.text), p.preset);
+    for (const EncoderPresets::Entry& p : EncoderPresets::all()) {
+        m_cboOption->addItem(p.name, p.preset);
     }
+    m_cboOption->setToolTip(EncodingTexts::presetTip());
+    auto* bitRateLabel = new QLabel(EncodingTexts::bitRateLabel());
+    m_cboBitRate = new QComboBox;
+    m_cboBitRate->setObjectName(QStringLiteral("cboBitRate"));
+    for (int kbps : EncoderPresets::bitRates()) {
+        m_cboBitRate->addItem(EncodingTexts::bitRateItem(kbps), kbps);
+    }
+    m_cboBitRate->setToolTip(EncodingTexts::bitRateTip());
+    bitRateLabel->setBuddy(m_cboBitRate);
     presetRow->addWidget(label1);
     presetRow->addWidget(m_cboOption, 1);
+    presetRow->addWidget(bitRateLabel);
+    presetRow->addWidget(m_cboBitRate);
     layout->addLayout(presetRow);
 
     m_grid = new QTableView;
@@ -148,11 +137,16 @@ frmVBLame::frmVBLame(
     m_cmdWaveEdit->setObjectName(QStringLiteral("cmdWaveEdit"));
     m_cmdSelAll = new QPushButton(EncodingTexts::caption(Caption::SelectAll));
     m_cmdSelAll->setObjectName(QStringLiteral("CmdSelAll"));
+    m_cmdSelAll->setToolTip(EncodingTexts::selectAllTip());
+    m_cmdSelChecked = new QPushButton(EncodingTexts::selectCheckedCaption());
+    m_cmdSelChecked->setObjectName(QStringLiteral("CmdSelChecked"));
+    m_cmdSelChecked->setToolTip(EncodingTexts::selectCheckedTip());
     m_cmdExit = new QPushButton(EncodingTexts::caption(Caption::Close));
     m_cmdExit->setObjectName(QStringLiteral("CmdExit"));
     buttons->addWidget(m_cmdEncode);
     buttons->addWidget(m_cmdWaveEdit);
     buttons->addWidget(m_cmdSelAll);
+    buttons->addWidget(m_cmdSelChecked);
     buttons->addStretch(1);
     buttons->addWidget(m_cmdExit);
     layout->addLayout(buttons);
@@ -168,12 +162,15 @@ frmVBLame::frmVBLame(
     layout->addWidget(m_progress);
 
     connect(m_grid->horizontalHeader(), &QHeaderView::sectionClicked, m_list, &EncodingList::headerClicked);
+    connect(m_list, &EncodingList::trackAdded, this, &frmVBLame::updateButtons);
     connect(m_grid->selectionModel(), &QItemSelectionModel::selectionChanged, this,
         &frmVBLame::onSelectionChanged);
     connect(m_txtOutputMp3File, &QLineEdit::textChanged, this, &frmVBLame::onTargetEdited);
     connect(pick, &QPushButton::clicked, this, &frmVBLame::onPickFolder);
     connect(m_cmdEncode, &QPushButton::clicked, this, &frmVBLame::onEncodeClicked);
-    connect(m_cmdSelAll, &QPushButton::clicked, this, &frmVBLame::onSelectAll);
+    connect(m_cmdSelAll, &QPushButton::clicked, this, [this] { selectReady(false); });
+    connect(m_cmdSelChecked, &QPushButton::clicked, this, [this] { selectReady(true); });
+    connect(m_cboOption, &QComboBox::currentIndexChanged, this, &frmVBLame::updateButtons);
     connect(m_cmdWaveEdit, &QPushButton::clicked, this, [this] {
         if (m_grid->currentIndex().isValid()) {
             m_state.EditorReloadRequested = true;
@@ -207,7 +204,11 @@ bool frmVBLame::load(QString* error)
     for (int k = 0; k < 4; ++k) {
         m_check[k]->setChecked(flags & (1 << k));
     }
-    m_cboOption->setCurrentIndex(3);
+    m_cboOption->setCurrentIndex(EncoderPresets::DefaultPosition);
+    const int bitRate = Settings::read(SettingsKeys::Local, SettingsKeys::EncodeBitRate).toInt();
+    m_cboBitRate->setCurrentIndex(std::max(0,
+        m_cboBitRate->findData(
+            EncoderPresets::isBitRate(bitRate) ? bitRate : EncoderPresets::DefaultBitRate)));
     QString target = Settings::read(SettingsKeys::Local, SettingsKeys::Mp3SaveDir);
     if (target.isEmpty()) {
         target = Settings::read(SettingsKeys::Local, SettingsKeys::Mp3Library);
@@ -244,6 +245,8 @@ int frmVBLame::options() const
 void frmVBLame::saveOptions()
 {
     Settings::write(SettingsKeys::Local, SettingsKeys::EncodeOptions, QString::number(options()));
+    Settings::write(SettingsKeys::Local, SettingsKeys::EncodeBitRate,
+        QString::number(m_cboBitRate->currentData().toInt()));
 }
 
 void frmVBLame::updateButtons()
@@ -255,6 +258,8 @@ void frmVBLame::updateButtons()
     // The wave-editor button follows the encode button: no target, no editing.
     m_cmdWaveEdit->setEnabled(!running && !m_txtOutputMp3File->text().isEmpty() && any);
     m_cmdSelAll->setEnabled(!running && m_list->rowCount() > 0);
+    m_cmdSelChecked->setEnabled(!running && m_list->rowCount() > 0);
+    m_cboBitRate->setEnabled(!running && EncoderPresets::takesBitRate(m_cboOption->currentData().toInt()));
 }
 
 void frmVBLame::onSelectionChanged()
@@ -309,13 +314,13 @@ void frmVBLame::onSelectionChanged()
     updateButtons();
 }
 
-void frmVBLame::onSelectAll()
+void frmVBLame::selectReady(bool checkedOnly)
 {
     QItemSelectionModel* selection = m_grid->selectionModel();
     selection->clearSelection();
     QItemSelection all;
     for (int i = 0; i < m_list->rowCount(); ++i) {
-        if (m_list->readyToEncode(i)) {
+        if (m_list->readyToEncode(i) && (!checkedOnly || m_list->row(i).Bearbeitet)) {
             all.select(m_list->index(i, 0), m_list->index(i, EncodingList::ColumnCount - 1));
         }
     }
@@ -325,10 +330,14 @@ void frmVBLame::onSelectAll()
 
 void frmVBLame::onPickFolder()
 {
-    const QString folder = QFileDialog::getExistingDirectory(
-        this, EncodingTexts::pickFolderPrompt(), TargetName::targetFolder(m_txtOutputMp3File->text()));
+    const QString fallback = Settings::read(SettingsKeys::Local, SettingsKeys::Mp3Library);
+    const QString folder = QFileDialog::getExistingDirectory(this, EncodingTexts::pickFolderPrompt(),
+        TargetName::dialogStartFolder(
+            m_txtOutputMp3File->text(), fallback.isEmpty() ? QDir::homePath() : fallback));
     if (!folder.isEmpty()) {
         m_txtOutputMp3File->setText(folder);
+        // The chosen folder is the user's target from now on, also after closing without encoding.
+        Settings::write(SettingsKeys::Local, SettingsKeys::Mp3SaveDir, folder);
     }
 }
 
@@ -350,6 +359,7 @@ void frmVBLame::onEncodeClicked()
         return;
     }
     Settings::write(SettingsKeys::Local, SettingsKeys::Mp3SaveDir, m_txtOutputMp3File->text());
+    saveOptions();
     QVector<int> ids;
     for (const QModelIndex& index : m_grid->selectionModel()->selectedRows()) {
         ids.append(m_list->row(index.row()).id);
@@ -358,6 +368,7 @@ void frmVBLame::onEncodeClicked()
     EncodingBatch::Options o;
     o.targetText = m_txtOutputMp3File->text();
     o.preset = m_cboOption->currentData().toInt();
+    o.bitRate = EncoderPresets::bitRateFor(o.preset, m_cboBitRate->currentData().toInt());
     o.deleteWav = m_check[0]->isChecked();
     o.normalise = m_check[1]->isChecked();
     o.removeDropouts = m_check[2]->isChecked();

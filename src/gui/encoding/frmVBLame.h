@@ -51,7 +51,9 @@ private:
     void updateButtons();
     void onSelectionChanged();
     void onEncodeClicked();
-    void onSelectAll();
+    // "Alle auswählen" selects every row ready to encode; with checkedOnly only those ticked in the check
+    // column, so that selection and check can agree.
+    void selectReady(bool checkedOnly);
     void onPickFolder();
     void onTargetEdited();
     void onProgress(const QString& text, qint64 value, qint64 maximum);
@@ -64,6 +66,7 @@ private:
     std::unique_ptr<EncodingBatch> m_batch;
     QTableView* m_grid = nullptr;
     QComboBox* m_cboOption = nullptr;
+    QComboBox* m_cboBitRate = nullptr;
     QLineEdit* m_txtOutputMp3File = nullptr;
     QWidget* m_picOrganize = nullptr;
     QList<QPushButton*> m_cmdO;
@@ -72,6 +75,7 @@ private:
     QPushButton* m_cmdEncode = nullptr;
     QPushButton* m_cmdWaveEdit = nullptr;
     QPushButton* m_cmdSelAll = nullptr;
+    QPushButton* m_cmdSelChecked = nullptr;
     QPushButton* m_cmdExit = nullptr;
     QLabel* m_lblVersionDetails = nullptr;
     QProgressBar* m_progress = nullptr;

@@ -168,7 +168,7 @@ void Aufnahme::buildControls()
     keep->addWidget(m_label[3], 0, 1);
     keep->addWidget(m_comboGenre, 1, 1);
 
-    m_frame5 = new QGroupBox(QStringLiteral("Track"), central);
+    m_frame5 = new QGroupBox(RecorderTexts::trackFrame(), central);
     named(m_frame5, "Frame5");
     m_warnLabel = new QLabel(m_frame5);
     named(m_warnLabel, "WarnLabel");
