@@ -212,12 +212,16 @@ No file belongs to this track.</translation>
       <translation>The file %1 cannot be opened.</translation>
     </message>
     <message>
-      <source>1 Track</source>
+      <source>1 Titel</source>
       <translation>1 track</translation>
     </message>
     <message>
-      <source>%1 Tracks</source>
+      <source>%1 Titel</source>
       <translation>%1 tracks</translation>
+    </message>
+    <message>
+      <source>Titel</source>
+      <translation>Title</translation>
     </message>
     <message>
       <source>Soll das Bouquet „%1“ gelöscht werden? Seine Sender bleiben in der Senderliste (Fenster Transponder); nur ihre Einträge in diesem Bouquet gehen verloren.</source>
@@ -1060,16 +1064,120 @@ Settings: $XDG_CONFIG_HOME/kanalwerk/kanalwerk.conf (else ~/.config/kanalwerk/ka
       <translation>LAME Encorder Version: %1.%2;  HomePage: %3</translation>
     </message>
     <message>
-      <source>MP3-Ordner Stammverzeichnis:</source>
-      <translation>MP3 folder root:</translation>
+      <source>Zielordner für die MP3-Dateien wählen</source>
+      <translation>Choose the target folder for the MP3 files</translation>
+    </message>
+    <message>
+      <source>Ohne Voreinstellung (CBR 44,1 kHz, 128 kbit/s)</source>
+      <translation>No preset (CBR 44.1 kHz, 128 kbit/s)</translation>
+    </message>
+    <message>
+      <source>Sprache (Mono, VBR 32 kHz, 100–140 kbit/s)</source>
+      <translation>Voice (mono, VBR 32 kHz, 100–140 kbit/s)</translation>
+    </message>
+    <message>
+      <source>R3mix (VBR 44,1 kHz, 190–200 kbit/s)</source>
+      <translation>R3mix (VBR 44.1 kHz, 190–200 kbit/s)</translation>
+    </message>
+    <message>
+      <source>Standard (VBR 44,1 kHz, 170–210 kbit/s)</source>
+      <translation>Standard (VBR 44.1 kHz, 170–210 kbit/s)</translation>
+    </message>
+    <message>
+      <source>Standard, schnell (VBR 44,1 kHz, 170–210 kbit/s)</source>
+      <translation>Standard, fast (VBR 44.1 kHz, 170–210 kbit/s)</translation>
+    </message>
+    <message>
+      <source>Extrem (VBR 44,1 kHz, 200–240 kbit/s)</source>
+      <translation>Extreme (VBR 44.1 kHz, 200–240 kbit/s)</translation>
+    </message>
+    <message>
+      <source>Extrem, schnell (VBR 44,1 kHz, 200–240 kbit/s)</source>
+      <translation>Extreme, fast (VBR 44.1 kHz, 200–240 kbit/s)</translation>
+    </message>
+    <message>
+      <source>Höchste Rate (CBR 44,1 kHz, 320 kbit/s)</source>
+      <translation>Highest rate (CBR 44.1 kHz, 320 kbit/s)</translation>
+    </message>
+    <message>
+      <source>Normal (CBR 44,1 kHz, 128 kbit/s, mittlere Sorgfalt)</source>
+      <translation>Normal (CBR 44.1 kHz, 128 kbit/s, medium care)</translation>
+    </message>
+    <message>
+      <source>Schnell (CBR 44,1 kHz, 128 kbit/s, geringe Sorgfalt)</source>
+      <translation>Fast (CBR 44.1 kHz, 128 kbit/s, little care)</translation>
+    </message>
+    <message>
+      <source>Mittel (VBR 44,1 kHz, ab 128 kbit/s)</source>
+      <translation>Medium (VBR 44.1 kHz, from 128 kbit/s)</translation>
+    </message>
+    <message>
+      <source>Mittel, schnell (VBR 44,1 kHz, ab 128 kbit/s)</source>
+      <translation>Medium, fast (VBR 44.1 kHz, from 128 kbit/s)</translation>
+    </message>
+    <message>
+      <source>Sorgfältig (CBR 44,1 kHz, 128 kbit/s, hohe Sorgfalt, langsamer)</source>
+      <translation>Careful (CBR 44.1 kHz, 128 kbit/s, high care, slower)</translation>
+    </message>
+    <message>
+      <source>Sehr sorgfältig (CBR 44,1 kHz, 128 kbit/s, höchste Sorgfalt, sehr langsam)</source>
+      <translation>Very careful (CBR 44.1 kHz, 128 kbit/s, highest care, very slow)</translation>
+    </message>
+    <message>
+      <source>ABR: mittlere Bitrate nach Wahl (44,1 kHz)</source>
+      <translation>ABR: average bit rate of your choice (44.1 kHz)</translation>
+    </message>
+    <message>
+      <source>CBR: feste Bitrate nach Wahl (44,1 kHz)</source>
+      <translation>CBR: constant bit rate of your choice (44.1 kHz)</translation>
+    </message>
+    <message>
+      <source>„Schnell“, „Normal“, „Sorgfältig“ und „Sehr sorgfältig“ schreiben alle 128 kbit/s; sie unterscheiden sich nur darin, wie gründlich LAME rechnet (Klang gegen Zeit). Bei ABR und CBR gilt die Bitrate rechts.</source>
+      <translation>“Fast”, “Normal”, “Careful” and “Very careful” all write 128 kbit/s; they differ only in how thoroughly LAME calculates (sound against time). For ABR and CBR the bit rate on the right applies.</translation>
+    </message>
+    <message>
+      <source>&amp;Bitrate:</source>
+      <translation>&amp;Bit rate:</translation>
+    </message>
+    <message>
+      <source>Status</source>
+      <translation>Status</translation>
+    </message>
+    <message>
+      <source>Geprüft</source>
+      <translation>Checked</translation>
+    </message>
+    <message>
+      <source>Geprüft: der Titel wurde im Wave-Editor gespeichert oder an Anfang und Ende angehört (dort „CHK“ in der Statuszeile). Der Haken ist nur ein Merkzeichen: kodiert werden die markierten (hinterlegten) Zeilen, mit oder ohne Haken.</source>
+      <translation>Checked: the track was saved in the wave editor or listened to at its start and end (“CHK” in its status bar there). The tick is only a marker: the marked (highlighted) rows are encoded, with or without a tick.</translation>
+    </message>
+    <message>
+      <source>Markiert alle Zeilen, die kodiert werden können, mit oder ohne Haken in „Geprüft“. Kodiert werden die markierten Zeilen.</source>
+      <translation>Marks all rows that can be encoded, with or without a tick in “Checked”. The marked rows are encoded.</translation>
+    </message>
+    <message>
+      <source>Geprüfte auswählen</source>
+      <translation>Select checked</translation>
+    </message>
+    <message>
+      <source>Markiert nur die Zeilen mit Haken in „Geprüft“, die kodiert werden können.</source>
+      <translation>Marks only the rows with a tick in “Checked” that can be encoded.</translation>
+    </message>
+    <message>
+      <source>%1 kbit/s</source>
+      <translation>%1 kbit/s</translation>
+    </message>
+    <message>
+      <source>Die Bitrate für ABR (Mittelwert) und CBR (fest); die anderen Einstellungen bringen ihre eigene mit.</source>
+      <translation>The bit rate for ABR (average) and CBR (constant); the other presets bring their own.</translation>
     </message>
     <message>
       <source>Die MP3-Erstellung läuft noch. Soll sie abgebrochen und das Fenster geschlossen werden?</source>
       <translation>MP3 creation is still running. Cancel it and close the window?</translation>
     </message>
     <message>
-      <source>encode-recorded [--all | --id ID…] [--preset N] [--into DIR] [--pattern P] [--normalise] [--remove-dropouts] [--delete-wav] [--replace] [--jobs N]</source>
-      <translation>encode-recorded [--all | --id ID…] [--preset N] [--into DIR] [--pattern P] [--normalise] [--remove-dropouts] [--delete-wav] [--replace] [--jobs N]</translation>
+      <source>encode-recorded [--all | --id ID…] [--from DIR] [--preset N] [--bitrate KBPS] [--into DIR] [--pattern P] [--normalise] [--remove-dropouts] [--delete-wav] [--replace] [--jobs N]</source>
+      <translation>encode-recorded [--all | --id ID…] [--from DIR] [--preset N] [--bitrate KBPS] [--into DIR] [--pattern P] [--normalise] [--remove-dropouts] [--delete-wav] [--replace] [--jobs N]</translation>
     </message>
     <message>
       <source>Aufgenommene Titel als MP3 mit Tags erstellen (wie das Fenster MP3-Erstellung, parallel)</source>
@@ -1088,6 +1196,14 @@ Settings: $XDG_CONFIG_HOME/kanalwerk/kanalwerk.conf (else ~/.config/kanalwerk/ka
       <translation>The option %1 needs a number, not “%2”.</translation>
     </message>
     <message>
+      <source>Keine Bitrate von MP3: „%1“ (möglich: 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320).</source>
+      <translation>Not an MP3 bit rate: “%1” (possible: 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320).</translation>
+    </message>
+    <message>
+      <source>--bitrate gilt nur für --preset 11 (ABR) und --preset 12 (CBR); die anderen Voreinstellungen bringen ihre Bitrate mit.</source>
+      <translation>--bitrate applies only to --preset 11 (ABR) and --preset 12 (CBR); the other presets bring their own bit rate.</translation>
+    </message>
+    <message>
       <source>Bitte --all oder --id ID angeben.</source>
       <translation>Please give --all or --id ID.</translation>
     </message>
@@ -1104,12 +1220,16 @@ Settings: $XDG_CONFIG_HOME/kanalwerk/kanalwerk.conf (else ~/.config/kanalwerk/ka
       <translation>No tracks to make.</translation>
     </message>
     <message>
+      <source>Keine Titel zu erstellen: %1 aufgenommene Titel haben keine WAV-Datei in %2. Liegen sie in einem anderen Ordner (split --into ORDNER), nennt --from ORDNER ihn.</source>
+      <translation>No tracks to make: %1 recorded tracks have no WAV file in %2. If they are in another folder (split --into FOLDER), name it with --from FOLDER.</translation>
+    </message>
+    <message>
       <source>[%1/%2] %3: %4</source>
       <translation>[%1/%2] %3: %4</translation>
     </message>
     <message>
-      <source>Kein Aufnahmeordner eingestellt (mp3recorddir im Abschnitt local).</source>
-      <translation>No recording folder set (mp3recorddir in section local).</translation>
+      <source>Kein Aufnahmeordner eingestellt (mp3recorddir im Abschnitt local); --from ORDNER nennt den Ordner der WAV-Dateien.</source>
+      <translation>No recording folder set (mp3recorddir in section local); --from FOLDER names the folder of the WAV files.</translation>
     </message>
     <message>
       <source>%1 erstellt, %2 fehlgeschlagen, %3 übersprungen.</source>
@@ -1508,8 +1628,12 @@ Ping Status: %3</translation>
       <translation>Recording of %1 (%2)</translation>
     </message>
     <message>
-      <source>Aufnahmeordner für .WAV-Files:</source>
-      <translation>Recording folder for .WAV files:</translation>
+      <source>Aufnahmeordner für die WAV-Dateien wählen</source>
+      <translation>Choose the recording folder for the WAV files</translation>
+    </message>
+    <message>
+      <source>Aktueller Titel</source>
+      <translation>Current track</translation>
     </message>
     <message>
       <source>Diese Arbeitsoberfläche hat keinen Infobereich: „In den Infobereich“ ist nicht möglich, das Fenster lässt sich nur minimieren.</source>
