@@ -1,5 +1,8 @@
 // bench_import: times the zapit import and export on generated files of 20,000 services and 20,000
-// bouquet entries. Prints figures; not part of the test suite.
+// bouquet entries, and the import from the receiver (mode 6) against a minimal Python loader of the same
+// files (ElementTree and sqlite3, one transaction) in the same run. Prints figures and the ratio; not part
+// of the test suite.
+// Run by hand: bench_import [services] [entries] [rounds]
 #include "bench/BenchSetup.h"
 #include "bench/ZapitBenchFiles.h"
 #include "core/AppState.h"
@@ -13,9 +16,11 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -35,6 +40,24 @@ double seconds(QElapsedTimer& timer)
 {
     return static_cast<double>(timer.nsecsElapsed()) / 1e9;
 }
+
+// Runs the rival loader on a copy of the fresh database; its own figure covers parse, inserts and commit.
+double rivalSeconds(
+    const QString& freshDb, const QString& workDb, const QString& services, const QString& bouquets)
+{
+    QFile::remove(workDb);
+    if (!QFile::copy(freshDb, workDb))
+        return -1;
+    QProcess process;
+    process.start(QStringLiteral("python3"),
+        {QStringLiteral(KANALWERK_SOURCE_DIR "/bench/import/rival_loader.py"), workDb, services, bouquets});
+    if (!process.waitForFinished(600000) || process.exitStatus() != QProcess::NormalExit
+        || process.exitCode() != 0) {
+        std::fprintf(stderr, "rival: %s\n", process.readAllStandardError().constData());
+        return -1;
+    }
+    return QString::fromUtf8(process.readAllStandardOutput()).section(QLatin1Char(' '), 0, 0).toDouble();
+}
 } // namespace
 
 int main(int argc, char* argv[])
@@ -42,6 +65,7 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     const int services = BenchSetup::number(argc, argv, 1, 20000);
     const int entries = BenchSetup::number(argc, argv, 2, 20000);
+    const int rounds = BenchSetup::number(argc, argv, 3, 3);
 
     QTemporaryDir dir;
     if (!BenchSetup::freshDatabase(dir))
@@ -51,6 +75,12 @@ int main(int argc, char* argv[])
     using namespace ZapitBenchFiles;
     const auto name = [](int id) { return QStringLiteral("Sender Nr. %1 Ü&amp;Ä").arg(id); };
     if (!writeServices(servicesFile, services, name) || !writeBouquets(bouquetsFile, entries, services))
+        return 1;
+
+    // The rival starts from the same empty tables and indexes.
+    const QString freshDb = dir.filePath(QStringLiteral("fresh.mdb"));
+    const QString rivalDb = dir.filePath(QStringLiteral("rival.mdb"));
+    if (!QFile::copy(AppState::DbPath(), freshDb))
         return 1;
 
     CountingPrompt prompt;
@@ -77,6 +107,32 @@ int main(int argc, char* argv[])
     std::printf(
         "import both from receiver (6)   %8.3f s  %s\n", seconds(timer), receiverOk ? "ok" : "FAILED");
 
+    // Ours against the rival, alternating, best of each; the receiver's files are copied outside the figure.
+    double bestOurs = 1e9, bestRival = 1e9;
+    bool pairedOk = true;
+    for (int round = 0; round < rounds; ++round) {
+        for (const auto& [from, to] : {std::pair{servicesFile, QStringLiteral("/services.xml.tmp")},
+                 std::pair{bouquetsFile, QStringLiteral("/bouquets.xml.tmp")}}) {
+            QFile::remove(AppState::AppFolder() + to);
+            pairedOk = QFile::copy(from, AppState::AppFolder() + to) && pairedOk;
+        }
+        timer.start();
+        pairedOk
+            = ZapitImport(prompt).ImportZapitFiles(ZapitImport::Mode::ReceiverReplaceBouquets) && pairedOk;
+        const double ours = seconds(timer);
+        const double rival = rivalSeconds(freshDb, rivalDb, servicesFile, bouquetsFile);
+        pairedOk = rival > 0 && pairedOk;
+        std::printf("round %d: import (6) %8.3f s, Python loader %8.3f s\n", round + 1, ours, rival);
+        bestOurs = std::min(bestOurs, ours);
+        bestRival = std::min(bestRival, rival);
+    }
+    std::printf(
+        "best of %d: import (6) %.3f s, Python loader %.3f s; ratio (Python / ours) %.2fx, aim >= 2x  %s\n",
+        rounds, bestOurs, bestRival, bestRival / bestOurs,
+        !pairedOk                       ? "FAILED"
+            : bestRival / bestOurs >= 2 ? "aim met"
+                                        : "UNDER AIM");
+
     ZapitFormat format;
     format.flags = ZapitFormat::Inversion | ZapitFormat::Tsid | ZapitFormat::Sat;
     timer.start();
@@ -95,7 +151,8 @@ int main(int argc, char* argv[])
     std::printf("exported services file: %lld bytes; messages: %d\n", static_cast<long long>(exported.size()),
         prompt.messages);
     Database::closeShared();
-    return servicesOk && bouquetsOk && receiverOk && exportServices && exportBouquets && prompt.messages == 0
+    return servicesOk && bouquetsOk && receiverOk && pairedOk && exportServices && exportBouquets
+            && prompt.messages == 0
         ? 0
         : 1;
 }
