@@ -41,12 +41,12 @@ double seconds(QElapsedTimer& timer)
     return static_cast<double>(timer.nsecsElapsed()) / 1e9;
 }
 
-// Runs the rival loader on a copy of the fresh database; its own figure covers parse, inserts and commit.
+// Runs the rival loader on a copy of `startDb`; its own figure covers parse, deletes, inserts and commit.
 double rivalSeconds(
-    const QString& freshDb, const QString& workDb, const QString& services, const QString& bouquets)
+    const QString& startDb, const QString& workDb, const QString& services, const QString& bouquets)
 {
     QFile::remove(workDb);
-    if (!QFile::copy(freshDb, workDb))
+    if (!QFile::copy(startDb, workDb))
         return -1;
     QProcess process;
     process.start(QStringLiteral("python3"),
@@ -77,11 +77,8 @@ int main(int argc, char* argv[])
     if (!writeServices(servicesFile, services, name) || !writeBouquets(bouquetsFile, entries, services))
         return 1;
 
-    // The rival starts from the same empty tables and indexes.
-    const QString freshDb = dir.filePath(QStringLiteral("fresh.mdb"));
+    const QString startDb = dir.filePath(QStringLiteral("start.mdb"));
     const QString rivalDb = dir.filePath(QStringLiteral("rival.mdb"));
-    if (!QFile::copy(AppState::DbPath(), freshDb))
-        return 1;
 
     CountingPrompt prompt;
     QElapsedTimer timer;
@@ -116,11 +113,14 @@ int main(int argc, char* argv[])
             QFile::remove(AppState::AppFolder() + to);
             pairedOk = QFile::copy(from, AppState::AppFolder() + to) && pairedOk;
         }
+        // The rival replaces the same rows as ours: it starts from a copy of the tables as they are now.
+        QFile::remove(startDb);
+        pairedOk = QFile::copy(AppState::DbPath(), startDb) && pairedOk;
         timer.start();
         pairedOk
             = ZapitImport(prompt).ImportZapitFiles(ZapitImport::Mode::ReceiverReplaceBouquets) && pairedOk;
         const double ours = seconds(timer);
-        const double rival = rivalSeconds(freshDb, rivalDb, servicesFile, bouquetsFile);
+        const double rival = rivalSeconds(startDb, rivalDb, servicesFile, bouquetsFile);
         pairedOk = rival > 0 && pairedOk;
         std::printf("round %d: import (6) %8.3f s, Python loader %8.3f s\n", round + 1, ours, rival);
         bestOurs = std::min(bestOurs, ours);
