@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 
 namespace {
 class CountingPrompt : public UserPrompt
@@ -42,21 +43,34 @@ double seconds(QElapsedTimer& timer)
 }
 
 // Runs the rival loader on a copy of `startDb`; its own figure covers parse, deletes, inserts and commit.
-double rivalSeconds(
+double cpuSeconds()
+{
+    return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+}
+
+// Wall and CPU seconds.
+struct Figure
+{
+    double wall = -1;
+    double cpu = -1;
+};
+
+Figure rivalSeconds(
     const QString& startDb, const QString& workDb, const QString& services, const QString& bouquets)
 {
     QFile::remove(workDb);
     if (!QFile::copy(startDb, workDb))
-        return -1;
+        return {};
     QProcess process;
     process.start(QStringLiteral("python3"),
         {QStringLiteral(KANALWERK_SOURCE_DIR "/bench/import/rival_loader.py"), workDb, services, bouquets});
     if (!process.waitForFinished(600000) || process.exitStatus() != QProcess::NormalExit
         || process.exitCode() != 0) {
         std::fprintf(stderr, "rival: %s\n", process.readAllStandardError().constData());
-        return -1;
+        return {};
     }
-    return QString::fromUtf8(process.readAllStandardOutput()).section(QLatin1Char(' '), 0, 0).toDouble();
+    const QString out = QString::fromUtf8(process.readAllStandardOutput());
+    return {out.section(QLatin1Char(' '), 0, 0).toDouble(), out.section(QLatin1Char(' '), 1, 1).toDouble()};
 }
 } // namespace
 
@@ -105,7 +119,8 @@ int main(int argc, char* argv[])
         "import both from receiver (6)   %8.3f s  %s\n", seconds(timer), receiverOk ? "ok" : "FAILED");
 
     // Ours against the rival, alternating, best of each; the receiver's files are copied outside the figure.
-    double bestOurs = 1e9, bestRival = 1e9;
+    // The CPU figures hold up better than the wall time on a busy machine.
+    Figure bestOurs{1e9, 1e9}, bestRival{1e9, 1e9};
     bool pairedOk = true;
     for (int round = 0; round < rounds; ++round) {
         for (const auto& [from, to] : {std::pair{servicesFile, QStringLiteral("/services.xml.tmp")},
@@ -116,22 +131,27 @@ int main(int argc, char* argv[])
         // The rival replaces the same rows as ours: it starts from a copy of the tables as they are now.
         QFile::remove(startDb);
         pairedOk = QFile::copy(AppState::DbPath(), startDb) && pairedOk;
+        const double cpu = cpuSeconds();
         timer.start();
         pairedOk
             = ZapitImport(prompt).ImportZapitFiles(ZapitImport::Mode::ReceiverReplaceBouquets) && pairedOk;
-        const double ours = seconds(timer);
-        const double rival = rivalSeconds(startDb, rivalDb, servicesFile, bouquetsFile);
-        pairedOk = rival > 0 && pairedOk;
-        std::printf("round %d: import (6) %8.3f s, Python loader %8.3f s\n", round + 1, ours, rival);
-        bestOurs = std::min(bestOurs, ours);
-        bestRival = std::min(bestRival, rival);
+        const Figure ours{seconds(timer), cpuSeconds() - cpu};
+        const Figure rival = rivalSeconds(startDb, rivalDb, servicesFile, bouquetsFile);
+        pairedOk = rival.wall > 0 && pairedOk;
+        std::printf("round %d: import (6) %8.3f s (cpu %.3f), Python loader %8.3f s (cpu %.3f)\n", round + 1,
+            ours.wall, ours.cpu, rival.wall, rival.cpu);
+        bestOurs = {std::min(bestOurs.wall, ours.wall), std::min(bestOurs.cpu, ours.cpu)};
+        bestRival = {std::min(bestRival.wall, rival.wall), std::min(bestRival.cpu, rival.cpu)};
     }
+    const double ratio = bestRival.wall / bestOurs.wall;
     std::printf(
-        "best of %d: import (6) %.3f s, Python loader %.3f s; ratio (Python / ours) %.2fx, aim >= 2x  %s\n",
-        rounds, bestOurs, bestRival, bestRival / bestOurs,
-        !pairedOk                       ? "FAILED"
-            : bestRival / bestOurs >= 2 ? "aim met"
-                                        : "UNDER AIM");
+        "best of %d: import (6) %.3f s (cpu %.3f), Python loader %.3f s (cpu %.3f); ratio (Python / ours) "
+        "%.2fx wall, %.2fx cpu; aim >= 2x  %s\n",
+        rounds, bestOurs.wall, bestOurs.cpu, bestRival.wall, bestRival.cpu, ratio,
+        bestRival.cpu / bestOurs.cpu,
+        !pairedOk        ? "FAILED"
+            : ratio >= 2 ? "aim met"
+                         : "UNDER AIM");
 
     ZapitFormat format;
     format.flags = ZapitFormat::Inversion | ZapitFormat::Tsid | ZapitFormat::Sat;

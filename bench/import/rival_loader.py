@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The rival of bench_import: a minimal loader of a services.xml and a bouquets.xml into a copy of dbox.mdb
-with ElementTree and sqlite3 in one transaction. Prints the seconds of parse, inserts and commit."""
+with ElementTree and sqlite3 in one transaction. Prints the seconds (wall, then CPU) of parse,
+deletes, inserts and commit."""
 import sqlite3
 import sys
 import time
@@ -14,7 +15,7 @@ def hexdec(value):
 def main(db_path, services_path, bouquets_path):
     db = sqlite3.connect(db_path, isolation_level=None)
     db.execute("PRAGMA foreign_keys = ON")
-    start = time.perf_counter()
+    start, cpu = time.perf_counter(), time.process_time()
     db.execute("BEGIN")
     db.execute("DELETE FROM Channel_Bouquets")
     db.execute("DELETE FROM Bouquets")
@@ -60,7 +61,7 @@ def main(db_path, services_path, bouquets_path):
     db.executemany("INSERT INTO Channel_Bouquets (ID, CNr, Bouquet, serviceID, name, tsid, onid, sat_position, "
                    "service) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)", entries)
     db.execute("COMMIT")
-    print("%.6f %d %d" % (time.perf_counter() - start, len(channels), len(entries)))
+    print("%.6f %.6f %d %d" % (time.perf_counter() - start, time.process_time() - cpu, len(channels), len(entries)))
 
 
 if __name__ == "__main__":

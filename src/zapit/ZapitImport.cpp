@@ -193,6 +193,9 @@ bool ZapitImport::services()
 
     m_lastTNr = 0;
     m_nextCNr = 1;
+    QStringList indexes;
+    if (!dropIndexes(QStringLiteral("Channels"), &indexes))
+        return false;
     ZapitImportStatement insert(m_db, ZapitSql::InsertChannel);
     for (const ZapitXml::Element* network : networks) {
         const SatelliteResult satellite = updateSatellite(*network, cable);
@@ -229,7 +232,7 @@ bool ZapitImport::services()
             }
         }
     }
-    return true;
+    return createIndexes(indexes);
 }
 
 ZapitImport::SatelliteResult ZapitImport::updateSatellite(const ZapitXml::Element& network, bool cable)
@@ -430,6 +433,9 @@ bool ZapitImport::bouquets()
     m_prompt.setDetail(QStringLiteral("Bouquets"));
     execText(ZapitSql::deleteEntries());
     execText(ZapitSql::deleteBouquets());
+    QStringList indexes;
+    if (!dropIndexes(QStringLiteral("Channel_Bouquets"), &indexes))
+        return false;
     ZapitXml doc;
     ZapitXml::ParseError error;
     const bool loaded = doc.load(path, &error);
@@ -483,6 +489,38 @@ bool ZapitImport::bouquets()
             insertEntry.add(found->type);
             exec(insertEntry);
         }
+    }
+    return createIndexes(indexes);
+}
+
+// Sorting the rows once into an index costs less than keeping it in order row by row. Inside the import's
+// transaction: a rolled-back import has its indexes back.
+bool ZapitImport::dropIndexes(const QString& table, QStringList* statements)
+{
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    query.prepare(ZapitSql::TableIndexes);
+    query.addBindValue(table);
+    if (!exec(query))
+        return false;
+    QStringList names;
+    while (query.next()) {
+        names << query.value(0).toString();
+        statements->append(query.value(1).toString());
+    }
+    query.finish();
+    for (const QString& name : std::as_const(names)) {
+        if (!execText(ZapitSql::DropIndex.arg(name)))
+            return false;
+    }
+    return true;
+}
+
+bool ZapitImport::createIndexes(const QStringList& statements)
+{
+    for (const QString& sql : statements) {
+        if (!execText(sql))
+            return false;
     }
     return true;
 }

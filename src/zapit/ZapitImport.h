@@ -8,6 +8,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -55,6 +56,9 @@ private:
     SatelliteResult updateSatellite(const ZapitXml::Element& network, bool cable);
     int addTransponder(const ZapitXml::Element& network, const ZapitXml::Element& transponder);
 
+    // Drops the named indexes of `table`, giving their statements for createIndexes.
+    bool dropIndexes(const QString& table, QStringList* statements);
+    bool createIndexes(const QStringList& statements);
     bool exec(QSqlQuery& query);
     bool exec(ZapitImportStatement& statement);
     bool execText(const QString& sql);
