@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     build-essential cmake ninja-build pkg-config ccache clang-format
-    qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-qpa-plugins
+    qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libsqlite3-dev qt6-qpa-plugins
     qt6-multimedia-dev libqt6multimedia6 libqt6svg6
     libcurl4-openssl-dev libpulse-dev libmp3lame-dev qtkeychain-qt6-dev
     qt6-translations-l10n qt6-l10n-tools qt6-tools-dev

@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 
 namespace {
@@ -63,6 +64,13 @@ double ms(const QElapsedTimer& timer)
     return static_cast<double>(timer.nsecsElapsed()) / 1e6;
 }
 
+// The process's CPU time: on a busy machine the wall time also holds the waits for other processes and the
+// disk.
+double cpuMs()
+{
+    return static_cast<double>(std::clock()) * 1000.0 / CLOCKS_PER_SEC;
+}
+
 struct Figures
 {
     double worst = 0;
@@ -84,7 +92,7 @@ int failures = 0;
 void measure(const char* what, int runs, const std::function<bool(int)>& operation)
 {
     ChangeJournal journal;
-    Figures op, undo, redo;
+    Figures op, undo, redo, undoCpu, redoCpu;
     for (int i = 0; i < runs; ++i) {
         QElapsedTimer timer;
         timer.start();
@@ -97,11 +105,15 @@ void measure(const char* what, int runs, const std::function<bool(int)>& operati
         op.add(ms(timer));
         QString error;
         timer.start();
+        double cpu = cpuMs();
         bool ok = journal.undo(nullptr, &error);
         undo.add(ms(timer));
+        undoCpu.add(cpuMs() - cpu);
         timer.start();
+        cpu = cpuMs();
         ok = ok && journal.redo(nullptr, &error);
         redo.add(ms(timer));
+        redoCpu.add(cpuMs() - cpu);
         ok = ok && journal.undo(nullptr, &error);
         if (!ok) {
             std::printf("%-40s FAILED: %s\n", what, qPrintable(error));
@@ -110,8 +122,11 @@ void measure(const char* what, int runs, const std::function<bool(int)>& operati
         }
     }
     const bool met = undo.worst < AimMs && redo.worst < AimMs;
-    std::printf("%-40s op %8.1f ms | undo %7.1f avg %7.1f worst | redo %7.1f avg %7.1f worst ms  %s\n", what,
-        op.average(), undo.average(), undo.worst, redo.average(), redo.worst, met ? "aim met" : "OVER AIM");
+    std::printf(
+        "%-40s op %8.1f ms | undo %7.1f avg %7.1f worst (cpu %6.1f) | redo %7.1f avg %7.1f worst (cpu %6.1f) "
+        "ms  %s\n",
+        what, op.average(), undo.average(), undo.worst, undoCpu.average(), redo.average(), redo.worst,
+        redoCpu.average(), met ? "aim met" : "OVER AIM");
     std::printf("RATIO\tundo/redo: %s\t%.1fms\t%.0fms\t%.2f\t>=1\n", what, std::max(undo.worst, redo.worst),
         AimMs, AimMs / std::max(0.001, std::max(undo.worst, redo.worst)));
 }

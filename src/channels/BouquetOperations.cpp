@@ -3,12 +3,15 @@
 #include "channels/ChannelsSql.h"
 #include "channels/ChannelsTexts.h"
 #include "channels/ListKey.h"
+#include "db/ChangeJournal.h"
 #include "db/ChangeStep.h"
 #include "db/Schema.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+
+#include <utility>
 
 namespace {
 // Statements of the order bookkeeping that have no stored text of their own.
@@ -36,11 +39,6 @@ const auto MoveRuns
                      "coalesce(sum(Bouquet = ?), 0), min(CASE WHEN Bouquet <> ? THEN ID END), "
                      "max(CASE WHEN Bouquet <> ? THEN ID END), coalesce(sum(Bouquet <> ?), 0) "
                      "FROM Channel_Bouquets WHERE Bouquet BETWEEN ? AND ?");
-// Shifts without parking; succeeds only when SQLite happens to visit the rows in a collision-free order.
-const auto ShiftEntriesDirectly = QStringLiteral(
-    "UPDATE Channel_Bouquets SET ID = ID + ?, Bouquet = Bouquet + ? WHERE ID BETWEEN ? AND ?");
-const auto ChangeEntryBouquets
-    = QStringLiteral("UPDATE Channel_Bouquets SET Bouquet = Bouquet + ? WHERE ID BETWEEN ? AND ?");
 const auto DropBouquetView = QStringLiteral("DROP VIEW IF EXISTS ID_Bouquets");
 const auto EntryBouquet = QStringLiteral("SELECT Bouquet FROM Channel_Bouquets WHERE ID = ?");
 const auto NeighbourBouquets
@@ -96,11 +94,8 @@ bool BouquetOperations::select(const QString& sql, const QVariantList& values, Q
     if (m_statements == m_failingStatement)
         return refuse(QStringLiteral("Injected failure at statement %1").arg(m_statements));
     QSqlQuery query(m_db);
-    if (!Database::exec(query, sql, values)) {
-        m_constraintFailed = query.lastError().nativeErrorCode().toInt() % 256
-            == 19; // SQLITE_CONSTRAINT and its extended codes
+    if (!Database::exec(query, sql, values))
         return refuse(query.lastError().text());
-    }
     if (!rows)
         return true;
     rows->clear();
@@ -127,7 +122,7 @@ bool BouquetOperations::transaction(const std::function<bool()>& body, QString* 
 {
     m_statements = 0;
     m_error.clear();
-    m_entriesParked = false;
+    m_shifts.clear();
     bool ok = exec(Savepoint) && body() && exec(Release);
     if (!ok) {
         QSqlQuery query(m_db);
@@ -183,27 +178,21 @@ bool BouquetOperations::shiftEntries(int offset, int delta, int first, int last)
 {
     if (first > last || (offset == 0 && delta == 0))
         return true;
-    if (offset == 0)
-        return exec(ChangeEntryBouquets, {delta, first, last});
-    // A long block is first shifted in one pass: half the work of parking. A failed statement undoes
-    // itself, so on a key collision the parking pass below still starts from the same rows.
-    if (last - first >= 16) {
-        m_constraintFailed = false;
-        if (exec(ShiftEntriesDirectly, {offset, delta, first, last}))
-            return true;
-        if (!m_constraintFailed)
-            return false;
-    }
-    m_entriesParked = true;
-    return exec(ChannelsSql::parkEntries(), {offset, delta, first, last});
+    m_shifts.append({first, last, offset, delta});
+    return true;
 }
 
+// The collected blocks move together, through the journal, which keeps the move as one operation to undo.
 bool BouquetOperations::unparkEntries()
 {
-    if (!m_entriesParked)
+    if (m_shifts.isEmpty())
         return true;
-    m_entriesParked = false;
-    return exec(ChannelsSql::unparkEntries());
+    const QList<ChangeJournal::Shift> blocks = std::exchange(m_shifts, {});
+    ++m_statements;
+    if (m_statements == m_failingStatement)
+        return refuse(QStringLiteral("Injected failure at statement %1").arg(m_statements));
+    QString error;
+    return ChangeJournal(m_db).shift(blocks, &error) || refuse(error);
 }
 
 bool BouquetOperations::InsertBouquet(const QString& name, int position, int* number, QString* error)

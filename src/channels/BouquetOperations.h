@@ -2,6 +2,7 @@
 
 #include "channels/DragSource.h"
 #include "channels/DropReference.h"
+#include "db/ChangeJournal.h"
 #include "db/Database.h"
 
 #include <QList>
@@ -73,9 +74,9 @@ private:
     // translated from the old numbering to the new one.
     bool closeGaps(const QList<int*>& bouquetNumbers, const QList<int*>& entryIds);
     bool moveBouquetSteps(int from, int to);
-    // Changes the IDs first..last by `offset` (parking them at the negative new ID) and their bouquet by
-    // `delta`.
+    // Collects a block: the IDs first..last change by `offset`, their bouquet by `delta`.
     bool shiftEntries(int offset, int delta, int first, int last);
+    // Moves the collected blocks together.
     bool unparkEntries();
     bool placeEntry(
         const DragSource& source, const DropReference& reference, int placement, bool copy, int* entryId);
@@ -88,6 +89,5 @@ private:
     int m_failingStatement = 0;
     int m_bouquetCount = 0;
     int m_entryCount = 0;
-    bool m_entriesParked = false;
-    bool m_constraintFailed = false;
+    QList<ChangeJournal::Shift> m_shifts;
 };

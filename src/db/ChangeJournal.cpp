@@ -7,6 +7,8 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <algorithm>
+
 namespace Sql = ChangeJournalSql;
 
 namespace {
@@ -128,8 +130,13 @@ bool ChangeJournal::install(QString* error)
     return Database::inSavepoint(
         m_db, Sql::SavepointName,
         [&] {
-            bool ok = run(Sql::CreateState, {}, error) && run(Sql::InitState, {}, error)
-                && run(Sql::CreateSteps, {}, error);
+            bool ok = true;
+            for (const QString& sql :
+                {Sql::CreateState, Sql::InitState, Sql::CreateSteps, Sql::CreateSegments,
+                    Sql::CreateSegmentsIndex, Sql::CreateShifts, Sql::CreateShiftsIndex}) {
+                if (ok)
+                    ok = run(sql, {}, error);
+            }
             for (const Table& table : std::as_const(list)) {
                 if (ok)
                     ok = installTable(table, error);
@@ -149,19 +156,20 @@ bool ChangeJournal::readState(State* state, QString* error)
             *error = DbTexts::journalNoDatabase();
         return false;
     }
-    state->step = query.value(0).toInt();
-    state->depth = query.value(1).toInt();
-    state->label = query.value(2).toString();
-    state->last = query.value(3).toInt();
+    state->segment = query.value(0).toInt();
+    state->step = query.value(1).toInt();
+    state->depth = query.value(2).toInt();
+    state->label = query.value(3).toString();
+    state->last = query.value(4).toInt();
     return true;
 }
 
-bool ChangeJournal::hasRecords(const QList<Table>& list, int step, bool* any, QString* error)
+bool ChangeJournal::hasRecords(const QList<Table>& list, int segment, bool* any, QString* error)
 {
     *any = false;
     for (const Table& table : list) {
         QVariant exists;
-        if (!value(statement(Sql::HasRecords, table), {step}, &exists, error))
+        if (!value(statement(Sql::HasRecords, table), {segment}, &exists, error))
             return false;
         if (exists.toInt() != 0) {
             *any = true;
@@ -171,21 +179,52 @@ bool ChangeJournal::hasRecords(const QList<Table>& list, int step, bool* any, QS
     return true;
 }
 
+bool ChangeJournal::segments(int step, QList<Segment>* out, QString* error)
+{
+    out->clear();
+    QSqlQuery query(m_db);
+    if (!Database::exec(query, Sql::StepSegments, {step}, error))
+        return false;
+    while (query.next())
+        out->append({query.value(0).toInt(), query.value(1).toInt() != 0});
+    return true;
+}
+
+bool ChangeJournal::dropSegment(const QList<Table>& list, const Segment& segment, QString* error)
+{
+    for (const Table& table : list) {
+        if (!run(statement(Sql::DropRecords, table), {segment.number}, error))
+            return false;
+    }
+    return run(Sql::DropShifts, {segment.number}, error) && run(Sql::DropSegment, {segment.number}, error);
+}
+
 bool ChangeJournal::takeEffect(const QList<Table>& list, int step, bool* changed, QString* error)
 {
     *changed = false;
-    for (const Table& table : list) {
-        QVariant any;
-        if (!value(statement(Sql::FirstImages + Sql::Changed, table), {step}, &any, error))
-            return false;
-        if (any.toInt() != 0) {
-            *changed = true;
-            return true;
+    QList<Segment> parts;
+    if (!segments(step, &parts, error))
+        return false;
+    for (const Segment& part : std::as_const(parts))
+        *changed = *changed || part.shift;
+    // Without a shift the step is one segment of images, compared with the rows as they are now.
+    for (const Segment& part : std::as_const(parts)) {
+        for (const Table& table : list) {
+            if (*changed)
+                break;
+            QVariant any;
+            if (!value(statement(Sql::FirstImages + Sql::Changed, table), {part.number}, &any, error))
+                return false;
+            *changed = any.toInt() != 0;
         }
     }
-    // Changes that cancel out (a name set to the name it had) leave nothing to undo.
-    for (const Table& table : list) {
-        if (!run(statement(Sql::DropRecords, table), {step}, error))
+    // Changes that cancel out (a name set to the name it had) leave nothing to undo; segments without a
+    // record are dropped either way.
+    for (const Segment& part : std::as_const(parts)) {
+        bool records = part.shift;
+        if (*changed && !part.shift && !hasRecords(list, part.number, &records, error))
+            return false;
+        if ((!*changed || !records) && !dropSegment(list, part, error))
             return false;
     }
     return true;
@@ -197,7 +236,8 @@ bool ChangeJournal::dropRedo(const QList<Table>& list, QString* error)
         if (!run(statement(Sql::DropRedoRecords, table), {}, error))
             return false;
     }
-    return run(Sql::DropRedoSteps, {}, error);
+    return run(Sql::DropRedoShifts, {}, error) && run(Sql::DropRedoSegments, {}, error)
+        && run(Sql::DropRedoSteps, {}, error);
 }
 
 bool ChangeJournal::adoptStrayChanges(const QList<Table>& list, State* state, QString* error)
@@ -214,7 +254,8 @@ bool ChangeJournal::adoptStrayChanges(const QList<Table>& list, State* state, QS
     }
     state->last = step;
     bool changed = false;
-    if (!run(Sql::SetStep, {0, step}, error) || !takeEffect(list, step, &changed, error))
+    if (!run(Sql::SetLast, {step}, error) || !run(Sql::AddSegment, {step, step, 0}, error)
+        || !takeEffect(list, step, &changed, error))
         return false;
     return !changed
         || (run(Sql::AddStep, {step, DbTexts::journalStrayStep(), 0}, error) && dropRedo(list, error));
@@ -231,7 +272,8 @@ bool ChangeJournal::beginStep(const QString& label, QString* error)
     if (!tables(&list, error) || !adoptStrayChanges(list, &state, error))
         return false;
     const int step = state.last + 1;
-    return run(Sql::OpenStep, {step, label, step}, error);
+    return run(Sql::OpenStep, {step, step, label, step}, error)
+        && run(Sql::AddSegment, {step, step, 0}, error);
 }
 
 bool ChangeJournal::endStep(QString* error)
@@ -252,6 +294,88 @@ bool ChangeJournal::endStep(QString* error)
     if (!changed)
         return true;
     return run(Sql::AddStep, {state.step, state.label, 0}, error) && dropRedo(list, error);
+}
+
+bool ChangeJournal::applyShift(const QList<Shift>& blocks, QString* error)
+{
+    qsizetype largest = 0;
+    for (qsizetype i = 1; i < blocks.size(); ++i) {
+        if (blocks.at(i).last - blocks.at(i).first > blocks.at(largest).last - blocks.at(largest).first)
+            largest = i;
+    }
+    bool parked = false;
+    for (qsizetype i = 0; i < blocks.size(); ++i) {
+        const Shift& b = blocks.at(i);
+        const QVariantList values{b.offset, b.delta, b.first, b.last};
+        if (b.offset == 0) {
+            if (!run(Sql::MoveBlock, values, error))
+                return false;
+            continue;
+        }
+        if (i == largest) {
+            // A failed statement undoes itself, so on a key collision parking starts from the same rows.
+            QSqlQuery direct(m_db);
+            if (Database::exec(direct, Sql::MoveBlock, values))
+                continue;
+            if (direct.lastError().nativeErrorCode().toInt() % 256 != 19) { // SQLITE_CONSTRAINT
+                if (error)
+                    *error = direct.lastError().text();
+                return false;
+            }
+        }
+        if (!run(Sql::ParkBlock, values, error))
+            return false;
+        parked = true;
+    }
+    return !parked || run(Sql::UnparkBlocks, {}, error);
+}
+
+bool ChangeJournal::unrecordedShift(const QList<Shift>& blocks, QString* error)
+{
+    QList<Table> list;
+    if (!tables(&list, error))
+        return false;
+    const auto table
+        = std::find_if(list.cbegin(), list.cend(), [](const Table& t) { return t.name == Sql::ShiftTable; });
+    if (table == list.cend())
+        return applyShift(blocks, error);
+    // A failure rolls the trigger's removal back with the rows.
+    return Database::inSavepoint(
+        m_db, Sql::ShiftSavepointName,
+        [&] {
+            return run(statement(Sql::DropUpdateTrigger, *table), {}, error) && applyShift(blocks, error)
+                && run(statement(Sql::UpdateTrigger, *table), {}, error);
+        },
+        error);
+}
+
+bool ChangeJournal::shift(const QList<Shift>& blocks, QString* error)
+{
+    QList<Shift> moving;
+    for (const Shift& b : blocks) {
+        if (b.first <= b.last && (b.offset != 0 || b.delta != 0))
+            moving.append(b);
+    }
+    if (moving.isEmpty())
+        return true;
+    State state;
+    if (!isInstalled())
+        return applyShift(moving, error);
+    if (!readState(&state, error))
+        return false;
+    if (state.depth == 0 || state.step == 0)
+        return applyShift(moving, error);
+    // The shift becomes a segment of its own; later changes of the step go to a new segment of images.
+    const int segment = state.last + 1;
+    const int next = segment + 1;
+    if (!run(Sql::AddSegment, {segment, state.step, 1}, error))
+        return false;
+    for (const Shift& b : std::as_const(moving)) {
+        if (!run(Sql::AddShift, {segment, b.first, b.last, b.offset, b.delta}, error))
+            return false;
+    }
+    return unrecordedShift(moving, error) && run(Sql::AddSegment, {next, state.step, 0}, error)
+        && run(Sql::SetSegment, {next, next}, error);
 }
 
 QString ChangeJournal::topLabel(bool redo)
@@ -356,21 +480,63 @@ bool ChangeJournal::replay(bool redo, QString* label, QString* error)
         const int step = top.value(0).toInt();
         const QString stepLabel = top.value(1).toString();
         top.finish();
-        // The replay's own changes are recorded as the step that takes it back again.
-        const int inverse = state.last + 1;
-        if (!run(Sql::DeferForeignKeys, {}, error) || !run(Sql::SetStep, {inverse, inverse}, error))
+        QList<Segment> parts;
+        if (!segments(step, &parts, error))
             return false;
-        for (const Table& table : std::as_const(list)) {
-            if (!run(statement(Sql::FirstImages + Sql::ReplayDelete, table), {step}, error)
-                || !run(statement(Sql::FirstImages + Sql::ReplayInsert, table), {step}, error)
-                || !run(statement(Sql::DropRecords, table), {step}, error))
+        // The replay's own changes are recorded as the step that takes it back again: its segments take
+        // the step's back in reverse order, so that replaying them in their own reverse order is the step.
+        const int inverse = state.last + 1;
+        int last = inverse;
+        if (!run(Sql::DeferForeignKeys, {}, error) || !run(Sql::SetLast, {inverse}, error))
+            return false;
+        for (qsizetype i = parts.size() - 1; i >= 0; --i) {
+            const Segment& part = parts.at(i);
+            const int target = ++last;
+            if (!run(Sql::AddSegment, {target, inverse, part.shift ? 1 : 0}, error))
+                return false;
+            if (part.shift) {
+                QList<Shift> back;
+                QSqlQuery blocks(m_db);
+                if (!Database::exec(blocks, Sql::SegmentShifts, {part.number}, error))
+                    return false;
+                while (blocks.next()) {
+                    const int offset = blocks.value(2).toInt();
+                    back.append({blocks.value(0).toInt() + offset, blocks.value(1).toInt() + offset, -offset,
+                        -blocks.value(3).toInt()});
+                }
+                blocks.finish();
+                for (const Shift& b : std::as_const(back)) {
+                    if (!run(Sql::AddShift, {target, b.first, b.last, b.offset, b.delta}, error))
+                        return false;
+                }
+                if (!run(Sql::SetLast, {target}, error) || !unrecordedShift(back, error))
+                    return false;
+            } else {
+                if (!run(Sql::SetSegment, {target, target}, error))
+                    return false;
+                for (const Table& table : std::as_const(list)) {
+                    if (!run(statement(Sql::FirstImages + Sql::ReplayDelete, table), {part.number}, error)
+                        || !run(statement(Sql::FirstImages + Sql::ReplayInsert, table), {part.number}, error))
+                        return false;
+                }
+            }
+            if (!dropSegment(list, part, error))
                 return false;
         }
-        if (!run(Sql::SetStep, {0, inverse}, error) || !run(Sql::DropStep, {step}, error))
+        if (!run(Sql::SetSegment, {0, last}, error) || !run(Sql::DropStep, {step}, error))
             return false;
+        QList<Segment> done;
         bool changed = false;
-        if (!hasRecords(list, inverse, &changed, error))
+        if (!segments(inverse, &done, error))
             return false;
+        for (const Segment& part : std::as_const(done)) {
+            bool records = part.shift;
+            if (!part.shift && !hasRecords(list, part.number, &records, error))
+                return false;
+            if (!records && !dropSegment(list, part, error))
+                return false;
+            changed = changed || records;
+        }
         if (changed && !run(Sql::AddStep, {inverse, stepLabel, redo ? 0 : 1}, error))
             return false;
         if (label)

@@ -8,9 +8,11 @@
 
 // Undo and redo of every change to services, transponders, satellites and bouquets of one connection.
 // Temporary triggers keep the earlier image of every row a change touches; the operation layer groups
-// the changes into steps with a German label. Undo puts one step's rows back as they were, in one
-// transaction, and keeps what it replaced as the step's redo. Everything lives in temporary tables of the
-// connection, so the journal lasts exactly as long as the run.
+// the changes into steps with a German label. A shift of whole blocks of bouquet entries (the renumbering
+// that most bouquet edits do) is recorded as the shift itself, not as one image per row, so a step over
+// 20,000 entries is undone in one pass; a step is a sequence of such shifts and segments of row images. Undo
+// puts one step's rows back as they were, in one transaction, and keeps what it replaced as the step's redo.
+// Everything lives in temporary tables of the connection, so the journal lasts exactly as long as the run.
 class ChangeJournal
 {
 public:
@@ -40,13 +42,33 @@ public:
     bool undo(QString* label = nullptr, QString* error = nullptr);
     bool redo(QString* label = nullptr, QString* error = nullptr);
 
+    // A block of bouquet entries whose IDs are first..last: their ID changes by `offset`, their bouquet
+    // number by `delta`.
+    struct Shift
+    {
+        int first = 0;
+        int last = 0;
+        int offset = 0;
+        int delta = 0;
+    };
+    // Moves the blocks together; no two entries share an ID at any moment, as long as the blocks' new IDs
+    // are free or belong to the blocks. Inside an open step the shift is recorded as one operation; without
+    // the journal or outside a step it is an ordinary change.
+    bool shift(const QList<Shift>& blocks, QString* error = nullptr);
+
 private:
     struct State
     {
+        int segment = 0;
         int step = 0;
         int depth = 0;
         QString label;
         int last = 0;
+    };
+    struct Segment
+    {
+        int number = 0;
+        bool shift = false;
     };
     struct Table
     {
@@ -64,9 +86,15 @@ private:
     bool value(const QString& sql, const QVariantList& values, QVariant* out, QString* error);
     // Changes made while no step was open become a step of their own, so that later undos stay exact.
     bool adoptStrayChanges(const QList<Table>& tables, State* state, QString* error);
-    bool hasRecords(const QList<Table>& tables, int step, bool* any, QString* error);
+    bool hasRecords(const QList<Table>& tables, int segment, bool* any, QString* error);
     // Whether the step changed anything; when not, its records go.
     bool takeEffect(const QList<Table>& tables, int step, bool* changed, QString* error);
+    bool segments(int step, QList<Segment>* out, QString* error);
+    bool dropSegment(const QList<Table>& tables, const Segment& segment, QString* error);
+    // Moves the blocks without recording anything itself.
+    bool applyShift(const QList<Shift>& blocks, QString* error);
+    // Moves the blocks with the row triggers of their table off.
+    bool unrecordedShift(const QList<Shift>& blocks, QString* error);
     bool dropRedo(const QList<Table>& tables, QString* error);
     bool replay(bool redo, QString* label, QString* error);
     QString topLabel(bool redo);

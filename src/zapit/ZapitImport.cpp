@@ -6,6 +6,7 @@
 #include "db/Schema.h"
 #include "zapit/SatelliteMatch.h"
 #include "zapit/ZapitConvert.h"
+#include "zapit/ZapitImportStatement.h"
 #include "zapit/ZapitSql.h"
 #include "zapit/ZapitTexts.h"
 
@@ -46,6 +47,8 @@ ZapitImport::ZapitImport(UserPrompt& prompt)
     : m_prompt(prompt)
 {
 }
+
+ZapitImport::~ZapitImport() = default;
 
 bool ZapitImport::ImportZapitFiles(Mode mode, const QString& chosenFile, const QString& tmpFolder)
 {
@@ -157,9 +160,13 @@ bool ZapitImport::loadRecordsets()
 
 bool ZapitImport::services()
 {
-    for (const QString& statement :
-        {ZapitSql::deleteChannels(), ZapitSql::deleteTransponders(), ZapitSql::unlinkEntries()})
-        execText(statement);
+    execText(ZapitSql::deleteChannels());
+    execText(ZapitSql::deleteTransponders());
+    // Entries that the bouquets file replaces in this same transaction need no unlinking first (the
+    // import keeps them only when it is rolled back).
+    if (m_mode != Mode::ReceiverReplaceBouquets
+        || !QFile::exists(tmpFile(QStringLiteral("bouquets.xml.tmp"))))
+        execText(ZapitSql::unlinkEntries());
     loadRecordsets();
 
     const QString path
@@ -186,8 +193,10 @@ bool ZapitImport::services()
 
     m_lastTNr = 0;
     m_nextCNr = 1;
-    QSqlQuery insert(m_db);
-    insert.prepare(ZapitSql::InsertChannel);
+    QStringList indexes;
+    if (!dropIndexes(QStringLiteral("Channels"), &indexes))
+        return false;
+    ZapitImportStatement insert(m_db, ZapitSql::InsertChannel);
     for (const ZapitXml::Element* network : networks) {
         const SatelliteResult satellite = updateSatellite(*network, cable);
         if (satellite == SatelliteResult::Unknown) {
@@ -211,19 +220,19 @@ bool ZapitImport::services()
                     else if (key == QLatin1String("channel_nr"))
                         channelNr = value.right(1);
                 }
-                insert.addBindValue(cnr);
-                insert.addBindValue(tnr);
-                insert.addBindValue(serviceId);
-                insert.addBindValue(name);
-                insert.addBindValue(name);
-                insert.addBindValue(serviceType);
-                insert.addBindValue(channelNr);
+                insert.add(qint64(cnr));
+                insert.add(qint64(tnr));
+                insert.add(serviceId);
+                insert.add(name);
+                insert.add(name);
+                insert.add(serviceType);
+                insert.add(channelNr);
                 if (exec(insert))
                     m_services.insert({serviceId.toString(), tnr}, cnr);
             }
         }
     }
-    return true;
+    return createIndexes(indexes);
 }
 
 ZapitImport::SatelliteResult ZapitImport::updateSatellite(const ZapitXml::Element& network, bool cable)
@@ -299,21 +308,19 @@ int ZapitImport::addTransponder(const ZapitXml::Element& network, const ZapitXml
         inversion = QStringLiteral("0");
     const QVariant id = hexOrNull(transponder, QStringLiteral("id"));
     const QVariant onid = hexOrNull(transponder, QStringLiteral("onid"));
-    if (!m_insertTransponder) {
-        m_insertTransponder = std::make_unique<QSqlQuery>(m_db);
-        m_insertTransponder->prepare(ZapitSql::InsertTransponder);
-    }
-    QSqlQuery& insert = *m_insertTransponder;
-    insert.addBindValue(tnr);
-    insert.addBindValue(network.attributeAt(0));
-    insert.addBindValue(id);
-    insert.addBindValue(onid);
-    insert.addBindValue(orNull(transponder, QStringLiteral("frequency")));
-    insert.addBindValue(inversion);
-    insert.addBindValue(orNull(transponder, QStringLiteral("symbol_rate")));
-    insert.addBindValue(orNull(transponder, QStringLiteral("fec_inner")));
-    insert.addBindValue(orNull(transponder, QStringLiteral("polarization")));
-    insert.addBindValue(orNull(transponder, QStringLiteral("modulation")));
+    if (!m_insertTransponder)
+        m_insertTransponder = std::make_unique<ZapitImportStatement>(m_db, ZapitSql::InsertTransponder);
+    ZapitImportStatement& insert = *m_insertTransponder;
+    insert.add(qint64(tnr));
+    insert.add(network.attributeAt(0));
+    insert.add(id);
+    insert.add(onid);
+    insert.add(orNull(transponder, QStringLiteral("frequency")));
+    insert.add(inversion);
+    insert.add(orNull(transponder, QStringLiteral("symbol_rate")));
+    insert.add(orNull(transponder, QStringLiteral("fec_inner")));
+    insert.add(orNull(transponder, QStringLiteral("polarization")));
+    insert.add(orNull(transponder, QStringLiteral("modulation")));
     if (exec(insert))
         m_transponders.insert({id.toString(), onid.toString()}, tnr);
     return tnr;
@@ -426,6 +433,9 @@ bool ZapitImport::bouquets()
     m_prompt.setDetail(QStringLiteral("Bouquets"));
     execText(ZapitSql::deleteEntries());
     execText(ZapitSql::deleteBouquets());
+    QStringList indexes;
+    if (!dropIndexes(QStringLiteral("Channel_Bouquets"), &indexes))
+        return false;
     ZapitXml doc;
     ZapitXml::ParseError error;
     const bool loaded = doc.load(path, &error);
@@ -438,19 +448,16 @@ bool ZapitImport::bouquets()
 
     m_prompt.setProgressValue(0);
     m_prompt.setProgressMaximum(ZapitXml::count(doc.documentElement(), QStringLiteral("channel")));
-    QSqlQuery insertBouquet(m_db);
-    insertBouquet.prepare(ZapitSql::InsertBouquet);
-    QSqlQuery insertEntry(m_db);
-    insertEntry.prepare(ZapitSql::insertEntry());
+    ZapitImportStatement insertBouquet(m_db, ZapitSql::InsertBouquet);
+    ZapitImportStatement insertEntry(m_db, ZapitSql::insertEntry());
     int bouquetId = 1;
     int entryId = 1;
     for (const ZapitXml::Element* bouquet : elements(doc, "Bouquet")) {
         const int id = bouquetId++;
-        insertBouquet.addBindValue(id);
-        insertBouquet.addBindValue(
-            orNull(*bouquet, QStringLiteral("name")).toString().left(Schema::NameLength));
-        insertBouquet.addBindValue(ZapitConvert::booleanOf(bouquet->attribute(QStringLiteral("hidden"))));
-        insertBouquet.addBindValue(ZapitConvert::booleanOf(bouquet->attribute(QStringLiteral("locked"))));
+        insertBouquet.add(qint64(id));
+        insertBouquet.add(orNull(*bouquet, QStringLiteral("name")).toString().left(Schema::NameLength));
+        insertBouquet.add(qint64(ZapitConvert::booleanOf(bouquet->attribute(QStringLiteral("hidden")))));
+        insertBouquet.add(qint64(ZapitConvert::booleanOf(bouquet->attribute(QStringLiteral("locked")))));
         exec(insertBouquet);
         for (const ZapitXml::Element& channel : bouquet->children) {
             const int entry = entryId++;
@@ -471,17 +478,49 @@ bool ZapitImport::bouquets()
             const auto found = lookup.constFind({serviceId.toString(), onid.toString()});
             if (serviceId.isNull() || onid.isNull() || found == lookup.constEnd())
                 continue; // the entry's number stays used
-            insertEntry.addBindValue(entry);
-            insertEntry.addBindValue(found->cnr);
-            insertEntry.addBindValue(id);
-            insertEntry.addBindValue(serviceId);
-            insertEntry.addBindValue(found->myServices);
-            insertEntry.addBindValue(tsid);
-            insertEntry.addBindValue(onid);
-            insertEntry.addBindValue(satPosition);
-            insertEntry.addBindValue(found->type);
+            insertEntry.add(qint64(entry));
+            insertEntry.add(qint64(found->cnr));
+            insertEntry.add(qint64(id));
+            insertEntry.add(serviceId);
+            insertEntry.add(found->myServices);
+            insertEntry.add(tsid);
+            insertEntry.add(onid);
+            insertEntry.add(satPosition);
+            insertEntry.add(found->type);
             exec(insertEntry);
         }
+    }
+    return createIndexes(indexes);
+}
+
+// Sorting the rows once into an index costs less than keeping it in order row by row. Inside the import's
+// transaction: a rolled-back import has its indexes back.
+bool ZapitImport::dropIndexes(const QString& table, QStringList* statements)
+{
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    query.prepare(ZapitSql::TableIndexes);
+    query.addBindValue(table);
+    if (!exec(query))
+        return false;
+    QStringList names;
+    while (query.next()) {
+        names << query.value(0).toString();
+        statements->append(query.value(1).toString());
+    }
+    query.finish();
+    for (const QString& name : std::as_const(names)) {
+        if (!execText(ZapitSql::DropIndex.arg(name)))
+            return false;
+    }
+    return true;
+}
+
+bool ZapitImport::createIndexes(const QStringList& statements)
+{
+    for (const QString& sql : statements) {
+        if (!execText(sql))
+            return false;
     }
     return true;
 }
@@ -499,6 +538,15 @@ bool ZapitImport::exec(QSqlQuery& query)
     if (query.exec())
         return true;
     stepFailed(query);
+    return false;
+}
+
+bool ZapitImport::exec(ZapitImportStatement& statement)
+{
+    QString error;
+    if (statement.exec(&error))
+        return true;
+    m_prompt.message(UserPrompt::Icon::Critical, ZapitTexts::importError() + QLatin1Char('\n') + error);
     return false;
 }
 

@@ -8,8 +8,11 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
+
+class ZapitImportStatement;
 
 // The zapit import job: reads the receiver's files (or one chosen file) into the channel tables.
 // It runs in one transaction; where the job ends early, every change is rolled back.
@@ -27,6 +30,7 @@ public:
     };
 
     explicit ZapitImport(UserPrompt& prompt);
+    ~ZapitImport();
 
     // Runs the job for `mode`. `chosenFile` is the file picked on the computer (the file modes);
     // `tmpFolder` holds the downloaded ".tmp" files (default: the data folder).
@@ -52,7 +56,11 @@ private:
     SatelliteResult updateSatellite(const ZapitXml::Element& network, bool cable);
     int addTransponder(const ZapitXml::Element& network, const ZapitXml::Element& transponder);
 
+    // Drops the named indexes of `table`, giving their statements for createIndexes.
+    bool dropIndexes(const QString& table, QStringList* statements);
+    bool createIndexes(const QStringList& statements);
     bool exec(QSqlQuery& query);
+    bool exec(ZapitImportStatement& statement);
     bool execText(const QString& sql);
     void stepFailed(const QSqlQuery& query);
     void parseFailed(const ZapitXml::ParseError& error);
@@ -69,5 +77,5 @@ private:
     int m_nextCNr = 1; // S
     QHash<QPair<QString, QString>, int> m_transponders; // (id, onid) -> TNr
     QHash<QPair<QString, int>, int> m_services; // (service_id, TNr) -> CNr
-    std::unique_ptr<QSqlQuery> m_insertTransponder;
+    std::unique_ptr<ZapitImportStatement> m_insertTransponder;
 };

@@ -28,6 +28,11 @@ inline const QString UpdateMyServices = QStringLiteral("UPDATE Channels SET MySe
 inline const QString InsertBouquet
     = QStringLiteral("INSERT INTO Bouquets (ID, name, hidden, locked) VALUES (?, ?, ?, ?)");
 
+// The named indexes of a table (bound) with their statements; the key's own index has no statement.
+inline const QString TableIndexes = QStringLiteral(
+    "SELECT name, sql FROM sqlite_master WHERE type = 'index' AND tbl_name = ? AND sql IS NOT NULL");
+inline const QString DropIndex = QStringLiteral("DROP INDEX main.\"%1\"");
+
 inline const QString ExportChannels = QStringLiteral(
     "SELECT TNr, service_id, name, MyServices, service_type, channel_nr FROM Channels ORDER BY CNr");
 inline const QString ExportCableTransponders

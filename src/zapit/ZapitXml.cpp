@@ -2,6 +2,7 @@
 #include "zapit/ZapitTexts.h"
 
 #include <QFile>
+#include <QHash>
 #include <QUrl>
 #include <QXmlStreamReader>
 
@@ -42,6 +43,16 @@ bool ZapitXml::load(const QString& path, ParseError* error)
     if (reason.isEmpty()) {
         QXmlStreamReader reader(data);
         std::vector<Element*> stack;
+        // The files use a handful of element and attribute names: each is allocated once and shared.
+        QHash<QStringView, QString> names;
+        const auto shared = [&names](QStringView name) {
+            auto it = names.constFind(name);
+            if (it == names.constEnd()) {
+                const QString copy = name.toString();
+                it = names.insert(QStringView(copy), copy);
+            }
+            return *it;
+        };
         bool haveRoot = false;
         while (!reader.atEnd()) {
             const QXmlStreamReader::TokenType token = reader.readNext();
@@ -54,11 +65,11 @@ bool ZapitXml::load(const QString& path, ParseError* error)
                     stack.back()->children.emplace_back();
                     element = &stack.back()->children.back();
                 }
-                element->name = reader.name().toString();
+                element->name = shared(reader.name());
                 const QXmlStreamAttributes attrs = reader.attributes();
                 element->attributes.reserve(attrs.size());
                 for (const QXmlStreamAttribute& a : attrs)
-                    element->attributes.append({a.qualifiedName().toString(), a.value().toString()});
+                    element->attributes.append({shared(a.qualifiedName()), a.value().toString()});
                 stack.push_back(element);
             } else if (token == QXmlStreamReader::EndElement) {
                 stack.pop_back();

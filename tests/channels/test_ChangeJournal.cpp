@@ -34,6 +34,8 @@ private slots:
     void changesOutsideStepsAreUndoneToo();
     void importIsOneStep();
     void undoRestoresRowsAndTheirTypes();
+    void renumberingStepsAreShifts_data();
+    void renumberingStepsAreShifts();
 
 private:
     // Every row of every followed table, with its row id and SQLite's own rendering of each value.
@@ -431,6 +433,98 @@ void TestChangeJournal::undoRestoresRowsAndTheirTypes()
         QVariant(QStringLiteral("null")));
     QCOMPARE(rows(QStringLiteral("SELECT typeof(Bouquet) FROM Channel_Bouquets LIMIT 1")).value(0).value(0),
         QVariant(QStringLiteral("integer")));
+}
+
+void TestChangeJournal::renumberingStepsAreShifts_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const char* kind : {"remove first entry", "move entry to the last bouquet",
+             "move entry to the front", "add service at the front", "move first bouquet to the end",
+             "move last bouquet to the front", "delete first bouquet", "delete a middle bouquet"})
+        QTest::newRow(kind) << QString::fromLatin1(kind);
+}
+
+// Steps that renumber many entries keep the renumbering as a shift, with row images only for the rows the
+// step adds, deletes or otherwise changes; undo, redo and undo again give back exactly each state.
+void TestChangeJournal::renumberingStepsAreShifts()
+{
+    QFETCH(QString, kind);
+    // The first operation after the import closes the gaps of its numbering: a step of its own.
+    QVERIFY(BouquetOperations().MoveBouquet(1, 1));
+    ChangeJournal journal;
+    const int steps = journal.undoCount();
+    const int entries = number(QStringLiteral("SELECT count(*) FROM Channel_Bouquets"));
+    const int bouquets = number(QStringLiteral("SELECT count(*) FROM Bouquets"));
+    QVERIFY(entries > 100 && bouquets > 3);
+    auto sourceOf = [](int id) {
+        const QVariantList row = rows(
+            QStringLiteral("SELECT Bouquet, service, name, CNr FROM Channel_Bouquets WHERE ID = ?"), {id})
+                                     .value(0);
+        DragSource source;
+        source.id = id;
+        source.listKey = ListKey(row.value(0).toInt(), ListKey::Kind(row.value(1).toInt())).toString();
+        source.text = row.value(2).toString();
+        source.cnr = row.value(3).toInt();
+        return source;
+    };
+    auto referenceOf = [&](int id) {
+        const DragSource target = sourceOf(id);
+        DropReference reference;
+        reference.id = target.id;
+        reference.listKey = target.listKey;
+        reference.text = target.text;
+        reference.cnr = target.cnr;
+        return reference;
+    };
+    const int lastId = number(QStringLiteral("SELECT max(ID) FROM Channel_Bouquets"));
+
+    const bool adding = kind == QLatin1String("add service at the front");
+    if (adding) // a raw insert: a step of its own before the one under test
+        QVERIFY(addService(99001, 1, QStringLiteral("Neu vorn")));
+    const int stepsBefore = journal.undoCount();
+    const QString before = dump();
+    QString error;
+    BouquetOperations operations;
+    bool ok = false;
+    if (kind == QLatin1String("remove first entry")) {
+        ok = operations.RemoveBouquetEntry(sourceOf(1), &error);
+    } else if (kind == QLatin1String("move entry to the last bouquet")) {
+        ok = operations.MoveBouquetEntry(sourceOf(1), referenceOf(lastId), 1, nullptr, &error);
+    } else if (kind == QLatin1String("move entry to the front")) {
+        ok = operations.MoveBouquetEntry(sourceOf(lastId), referenceOf(1), -1, nullptr, &error);
+    } else if (adding) {
+        ok = operations.MoveBouquetEntry(dragSourceOf(99001), referenceOf(1), -1, nullptr, &error);
+    } else if (kind == QLatin1String("move first bouquet to the end")) {
+        ok = operations.MoveBouquet(1, bouquets, &error);
+    } else if (kind == QLatin1String("move last bouquet to the front")) {
+        ok = operations.MoveBouquet(bouquets, 1, &error);
+    } else if (kind == QLatin1String("delete first bouquet")) {
+        ok = operations.DeleteBouquet(1, &error);
+    } else {
+        ok = operations.DeleteBouquet(bouquets / 2, &error);
+    }
+    QVERIFY2(ok, qPrintable(error));
+    QCOMPARE(journal.undoCount(), stepsBefore + 1);
+    const QString after = dump();
+    QVERIFY(after != before);
+
+    // The step holds a shift and far fewer row images than the entries it renumbered.
+    QVERIFY(number(QStringLiteral("SELECT count(*) FROM temp.kw_undo_shifts")) > 0);
+    QVERIFY2(number(QStringLiteral("SELECT count(*) FROM temp.kw_undo_Channel_Bouquets")) < entries / 4,
+        qPrintable(
+            QString::number(number(QStringLiteral("SELECT count(*) FROM temp.kw_undo_Channel_Bouquets")))));
+
+    for (int round = 0; round < 2; ++round) {
+        QVERIFY2(journal.undo(nullptr, &error), qPrintable(error));
+        QCOMPARE(dump(), before);
+        QCOMPARE(orderRuleViolation(), QString());
+        QVERIFY2(journal.redo(nullptr, &error), qPrintable(error));
+        QCOMPARE(dump(), after);
+    }
+    QVERIFY(journal.undo());
+    QCOMPARE(dump(), before);
+    QCOMPARE(journal.undoCount(), steps + (adding ? 1 : 0));
+    QCOMPARE(number(QStringLiteral("PRAGMA foreign_key_check")), 0);
 }
 
 QTEST_GUILESS_MAIN(TestChangeJournal)
