@@ -173,7 +173,8 @@ int main(int argc, char** argv)
         std::printf("  open, complete in the background            %8.1f ms   (ratio to cat %.2f)\n",
             completeMs, completeMs / catMs);
 
-        std::printf("RATIO\twave open, %d min, first picture (rival: whole file first)\t%.1fms\t%.1fms\t%.2f\t-\n",
+        std::printf(
+            "RATIO\twave open, %d min, first picture (rival: whole file first)\t%.1fms\t%.1fms\t%.2f\t-\n",
             lengths[i], pictureMs, wholeMs, wholeMs / pictureMs);
         const double rate = audio.CurrentFormat().sampleRate;
         struct View

@@ -13,6 +13,7 @@ public:
     // AppFolder() + "/dbox.mdb".
     static QString DbPath();
 
-    // Creates the data folder when it is missing and makes the interface's language the run's locale (InterfaceLocale).
+    // Creates the data folder when it is missing and makes the interface's language the run's locale
+    // (InterfaceLocale).
     static bool initialise(QString* error = nullptr);
 };
