@@ -58,7 +58,22 @@ def u_literals(code):
             while j < n and code[j] != quote:
                 j += 2 if code[j] == "\\" else 1
             if quote == '"' and i > 0 and code[i - 1] == "u" and (i < 2 or not code[i - 2].isalnum()):
-                yield unescape(code[i + 1:j])
+                text = unescape(code[i + 1:j])
+                # Adjacent literals (u"a" u"b", as the formatter splits long lines) are one text.
+                k = j + 1
+                while True:
+                    rest = code[k:]
+                    gap = len(rest) - len(rest.lstrip())
+                    if not rest[gap:].startswith('u"'):
+                        break
+                    start = k + gap + 2
+                    end = start
+                    while end < n and code[end] != '"':
+                        end += 2 if code[end] == "\\" else 1
+                    text += unescape(code[start:end])
+                    k = end + 1
+                yield text
+                j = k - 1
             i = j + 1
         else:
             i += 1

@@ -400,6 +400,66 @@ Open the settings now?</translation>
       <translation>Bouquets</translation>
     </message>
     <message>
+      <source>„%1“ steht in %2. Wird der Sender aus der Auswahl genommen, verschwindet er auch aus %3. Trotzdem herausnehmen?</source>
+      <translation>“%1” is in %2. If the service is taken out of the selection, it also disappears from %3. Take it out anyway?</translation>
+    </message>
+    <message>
+      <source>einem Bouquet</source>
+      <translation>one bouquet</translation>
+    </message>
+    <message>
+      <source>%1 Bouquets</source>
+      <translation>%1 bouquets</translation>
+    </message>
+    <message>
+      <source>diesem Bouquet</source>
+      <translation>this bouquet</translation>
+    </message>
+    <message>
+      <source>diesen Bouquets</source>
+      <translation>these bouquets</translation>
+    </message>
+    <message>
+      <source>Die DBox hat nicht umgeschaltet: verlangt war der Sender %1, sie zeigt %2. Vielleicht kennt sie den Sender nicht (Kanalliste neu auf die DBox schreiben?).</source>
+      <translation>The DBox did not switch: the service %1 was asked for, it shows %2. Perhaps it does not know the service (write the channel list to the DBox anew?).</translation>
+    </message>
+    <message>
+      <source>keinen</source>
+      <translation>none</translation>
+    </message>
+    <message>
+      <source>Dieser Sender steht nicht mehr in der Datenbank.%1</source>
+      <translation>This service is no longer in the database.%1</translation>
+    </message>
+    <message>
+      <source>Die Prüfung hat eine Auffälligkeit gefunden:</source>
+      <translation>The check found one issue:</translation>
+    </message>
+    <message>
+      <source>Die Prüfung hat %1 Auffälligkeiten gefunden:</source>
+      <translation>The check found %1 issues:</translation>
+    </message>
+    <message>
+      <source> Bearbeiten → Rückgängig (Strg+Z) nimmt es zurück.</source>
+      <translation> Edit → Undo (Ctrl+Z) takes it back.</translation>
+    </message>
+    <message>
+      <source>„%1“ aus der Auswahl genommen.</source>
+      <translation>“%1” taken out of the selection.</translation>
+    </message>
+    <message>
+      <source>„%1“ aus der Auswahl und aus %2 genommen.</source>
+      <translation>“%1” taken out of the selection and out of %2.</translation>
+    </message>
+    <message>
+      <source>Modus: %1</source>
+      <translation>Mode: %1</translation>
+    </message>
+    <message>
+      <source>Modus: %1 – ein Klick auf eine Zeile führt ihn aus; Esc beendet ihn.</source>
+      <translation>Mode: %1 – a click on a row carries it out; Esc ends it.</translation>
+    </message>
+    <message>
       <source>Bouquet „%1“ anlegen</source>
       <translation>Create bouquet “%1”</translation>
     </message>
@@ -438,6 +498,22 @@ Open the settings now?</translation>
     <message>
       <source>Transponder löschen</source>
       <translation>Delete transponder</translation>
+    </message>
+    <message>
+      <source>Sender verschieben</source>
+      <translation>Move service</translation>
+    </message>
+    <message>
+      <source>Sender „%1“ verschieben</source>
+      <translation>Move service “%1”</translation>
+    </message>
+    <message>
+      <source>Sender in ein weiteres Bouquet kopieren</source>
+      <translation>Copy service into another bouquet</translation>
+    </message>
+    <message>
+      <source>Sender „%1“ in ein weiteres Bouquet kopieren</source>
+      <translation>Copy service “%1” into another bouquet</translation>
     </message>
     <message>
       <source>db create|compact|clear|path</source>
@@ -1004,6 +1080,10 @@ Settings: $XDG_CONFIG_HOME/kanalwerk/kanalwerk.conf (else ~/.config/kanalwerk/ka
       <translation>%1 cannot be renamed to %2: %3</translation>
     </message>
     <message>
+      <source>Kodiere: %1 %</source>
+      <translation>Encoding: %1 %</translation>
+    </message>
+    <message>
       <source>ok</source>
       <translation>ok</translation>
     </message>
@@ -1250,6 +1330,22 @@ Trotzdem beenden?</source>
       <translation>%1
 
 Quit anyway?</translation>
+    </message>
+    <message>
+      <source>&amp;Rückgängig</source>
+      <translation>&amp;Undo</translation>
+    </message>
+    <message>
+      <source>&amp;Rückgängig: %1</source>
+      <translation>&amp;Undo: %1</translation>
+    </message>
+    <message>
+      <source>&amp;Wiederholen</source>
+      <translation>&amp;Redo</translation>
+    </message>
+    <message>
+      <source>&amp;Wiederholen: %1</source>
+      <translation>&amp;Redo: %1</translation>
     </message>
     <message>
       <source>Während MP3-Dateien erstellt werden, können keine Titel bearbeitet werden.</source>
@@ -1846,6 +1942,22 @@ It could not be put aside as a file of its own either, neither in the recording 
     <message>
       <source>Import</source>
       <translation>Import</translation>
+    </message>
+    <message>
+      <source> Eintrag</source>
+      <translation> entry</translation>
+    </message>
+    <message>
+      <source> Einträge</source>
+      <translation> entries</translation>
+    </message>
+    <message>
+      <source>Senderlisten von der DBox holen</source>
+      <translation>Get the channel lists from the DBox</translation>
+    </message>
+    <message>
+      <source>Import von %1</source>
+      <translation>Import of %1</translation>
     </message>
   </context>
   <context>

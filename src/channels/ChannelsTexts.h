@@ -276,42 +276,38 @@ inline QString navigatorPosition(int n, int count, const QString& tid, const QSt
 // Before a service leaves the selection and with it every bouquet.
 inline QString removeFromBouquetsQuestion(const QString& name, int bouquets)
 {
-    return QStringLiteral("„%1“ steht in %2. Wird der Sender aus der Auswahl genommen, verschwindet er auch "
-                          "aus %3. Trotzdem herausnehmen?")
-        .arg(name,
-            bouquets == 1 ? QStringLiteral("einem Bouquet") : QStringLiteral("%1 Bouquets").arg(bouquets),
-            bouquets == 1 ? QStringLiteral("diesem Bouquet") : QStringLiteral("diesen Bouquets"));
+    return UserText{u"„%1“ steht in %2. Wird der Sender aus der Auswahl genommen, verschwindet er auch aus "
+                    u"%3. Trotzdem herausnehmen?"}()
+        .arg(name, bouquets == 1 ? UserText{u"einem Bouquet"}() : UserText{u"%1 Bouquets"}().arg(bouquets),
+            bouquets == 1 ? UserText{u"diesem Bouquet"}() : UserText{u"diesen Bouquets"}());
 }
 
 inline QString zapNotSwitched(const QString& wanted, const QString& shown)
 {
-    return QStringLiteral(
-        "Die DBox hat nicht umgeschaltet: verlangt war der Sender %1, sie zeigt %2. Vielleicht "
-        "kennt sie den Sender nicht (Kanalliste neu auf die DBox schreiben?).")
-        .arg(wanted, shown.isEmpty() ? QStringLiteral("keinen") : shown);
+    return UserText{u"Die DBox hat nicht umgeschaltet: verlangt war der Sender %1, sie zeigt %2. Vielleicht "
+                    u"kennt sie den Sender nicht (Kanalliste neu auf die DBox schreiben?)."}()
+        .arg(wanted, shown.isEmpty() ? UserText{u"keinen"}() : shown);
 }
 
 inline QString zapUnknownService(const QString& reason)
 {
-    return QStringLiteral("Dieser Sender steht nicht mehr in der Datenbank.%1")
-        .arg(reason.isEmpty() ? QString() : QStringLiteral("\n") + reason);
+    return UserText{u"Dieser Sender steht nicht mehr in der Datenbank.%1"}().arg(
+        reason.isEmpty() ? QString() : QStringLiteral("\n") + reason);
 }
 
 inline QString checkFindings(qsizetype count)
 {
-    return count == 1 ? QStringLiteral("Die Prüfung hat eine Auffälligkeit gefunden:")
-                      : QStringLiteral("Die Prüfung hat %1 Auffälligkeiten gefunden:").arg(count);
+    return count == 1 ? UserText{u"Die Prüfung hat eine Auffälligkeit gefunden:"}()
+                      : UserText{u"Die Prüfung hat %1 Auffälligkeiten gefunden:"}().arg(count);
 }
 
 inline QString removedFromSelection(const QString& name, int bouquets)
 {
-    const QString undo = QStringLiteral(" Bearbeiten → Rückgängig (Strg+Z) nimmt es zurück.");
+    const QString undo = UserText{u" Bearbeiten → Rückgängig (Strg+Z) nimmt es zurück."}();
     if (bouquets == 0)
-        return QStringLiteral("„%1“ aus der Auswahl genommen.").arg(name) + undo;
-    return QStringLiteral("„%1“ aus der Auswahl und aus %2 genommen.")
-               .arg(name,
-                   bouquets == 1 ? QStringLiteral("einem Bouquet")
-                                 : QStringLiteral("%1 Bouquets").arg(bouquets))
+        return UserText{u"„%1“ aus der Auswahl genommen."}().arg(name) + undo;
+    return UserText{u"„%1“ aus der Auswahl und aus %2 genommen."}().arg(
+               name, bouquets == 1 ? UserText{u"einem Bouquet"}() : UserText{u"%1 Bouquets"}().arg(bouquets))
         + undo;
 }
 
@@ -319,8 +315,8 @@ inline QString removedFromSelection(const QString& name, int bouquets)
 inline QString modeLine(const QString& mode, bool acting)
 {
     if (!acting)
-        return QStringLiteral("Modus: %1").arg(mode);
-    return QStringLiteral("Modus: %1 – ein Klick auf eine Zeile führt ihn aus; Esc beendet ihn.").arg(mode);
+        return UserText{u"Modus: %1"}().arg(mode);
+    return UserText{u"Modus: %1 – ein Klick auf eine Zeile führt ihn aus; Esc beendet ihn."}().arg(mode);
 }
 
 // Labels of the undoable steps ("Rückgängig: <label>").
@@ -340,14 +336,14 @@ inline constexpr UserText
 // clang-format on
 inline QString moveEntry(const QString& name)
 {
-    return name.isEmpty() ? QStringLiteral("Sender verschieben")
-                          : QStringLiteral("Sender „%1“ verschieben").arg(name);
+    return name.isEmpty() ? UserText{u"Sender verschieben"}()
+                          : UserText{u"Sender „%1“ verschieben"}().arg(name);
 }
 
 inline QString copyEntry(const QString& name)
 {
-    return name.isEmpty() ? QStringLiteral("Sender in ein weiteres Bouquet kopieren")
-                          : QStringLiteral("Sender „%1“ in ein weiteres Bouquet kopieren").arg(name);
+    return name.isEmpty() ? UserText{u"Sender in ein weiteres Bouquet kopieren"}()
+                          : UserText{u"Sender „%1“ in ein weiteres Bouquet kopieren"}().arg(name);
 }
 } // namespace Step
 } // namespace ChannelsTexts

@@ -58,6 +58,6 @@ inline constexpr UserText
 
 inline QString progress(double percent)
 {
-    return QStringLiteral("Kodiere: %1 %").arg(percent, 5, 'f', 1);
+    return UserText{u"Kodiere: %1 %"}().arg(percent, 5, 'f', 1);
 }
 } // namespace EncoderTexts

@@ -18,12 +18,12 @@ inline constexpr UserText
 
 inline QString undo(const QString& what)
 {
-    return what.isEmpty() ? QStringLiteral("&Rückgängig") : QStringLiteral("&Rückgängig: %1").arg(what);
+    return what.isEmpty() ? UserText{u"&Rückgängig"}() : UserText{u"&Rückgängig: %1"}().arg(what);
 }
 
 inline QString redo(const QString& what)
 {
-    return what.isEmpty() ? QStringLiteral("&Wiederholen") : QStringLiteral("&Wiederholen: %1").arg(what);
+    return what.isEmpty() ? UserText{u"&Wiederholen"}() : UserText{u"&Wiederholen: %1"}().arg(what);
 }
 
 inline QString clearDatabaseTitle()

@@ -37,7 +37,7 @@ inline constexpr UserText
 // "1 Eintrag", "2 Einträge".
 inline QString entryCount(qsizetype n)
 {
-    return QString::number(n) + (n == 1 ? QStringLiteral(" Eintrag") : QStringLiteral(" Einträge"));
+    return QString::number(n) + (n == 1 ? UserText{u" Eintrag"}() : UserText{u" Einträge"}());
 }
 inline QString entriesChanged(const QString& bouquet, qsizetype added, qsizetype removed)
 {
@@ -52,8 +52,8 @@ inline QString entriesMoved(const QString& bouquet, qsizetype moved)
 inline QString importStep(bool fromReceiver, const QString& file)
 {
     if (fromReceiver)
-        return QStringLiteral("Senderlisten von der DBox holen");
-    return file.isEmpty() ? importTitle() : QStringLiteral("Import von %1").arg(file);
+        return UserText{u"Senderlisten von der DBox holen"}();
+    return file.isEmpty() ? importTitle() : UserText{u"Import von %1"}().arg(file);
 }
 
 namespace detail {
