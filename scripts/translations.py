@@ -44,8 +44,10 @@ def unescape(literal):
 
 
 def u_literals(code):
-    """The u"..." literals of C++ code, outside comments and other literals."""
+    """The u"..." texts of C++ code, outside comments and other literals. Adjacent literals (u"a" u"b",
+    as the formatter splits long lines) are one text, as for the compiler."""
     i, n = 0, len(code)
+    text, text_end = None, 0
     while i < n:
         if code.startswith("//", i):
             i = code.find("\n", i)
@@ -57,26 +59,19 @@ def u_literals(code):
             quote, j = code[i], i + 1
             while j < n and code[j] != quote:
                 j += 2 if code[j] == "\\" else 1
-            if quote == '"' and i > 0 and code[i - 1] == "u" and (i < 2 or not code[i - 2].isalnum()):
-                text = unescape(code[i + 1:j])
-                # Adjacent literals (u"a" u"b", as the formatter splits long lines) are one text.
-                k = j + 1
-                while True:
-                    rest = code[k:]
-                    gap = len(rest) - len(rest.lstrip())
-                    if not rest[gap:].startswith('u"'):
-                        break
-                    start = k + gap + 2
-                    end = start
-                    while end < n and code[end] != '"':
-                        end += 2 if code[end] == "\\" else 1
-                    text += unescape(code[start:end])
-                    k = end + 1
-                yield text
-                j = k - 1
+            is_u = quote == '"' and i > 0 and code[i - 1] == "u" and (i < 2 or not code[i - 2].isalnum())
+            if is_u and text is not None and not code[text_end:i - 1].strip():
+                text += unescape(code[i + 1:j])
+            else:
+                if text is not None:
+                    yield text
+                text = unescape(code[i + 1:j]) if is_u else None
+            text_end = j + 1
             i = j + 1
         else:
             i += 1
+    if text is not None:
+        yield text
 
 
 def header_sources():

@@ -455,18 +455,27 @@ void Aufnahme::receiverError(const QString& text)
     errorBox(text.isEmpty() ? ReceiverTexts::receiverNotAnswering() : text);
 }
 
+bool Aufnahme::serviceAnswered(Outcome outcome)
+{
+    switch (outcome) {
+    case Outcome::NoAnswer:
+        receiverError(QString());
+        return false;
+    case Outcome::NotInList:
+        errorBox(RecorderTexts::channelNotFound());
+        return false;
+    case Outcome::Done:
+        break;
+    }
+    return true;
+}
+
 void Aufnahme::ReadCurrentChannel(bool registerAndList, bool thenEnsureEpg)
 {
     m_session.receiver().askCurrentService(
         registerAndList, [this, registerAndList, thenEnsureEpg](Outcome outcome, const Service& service) {
-            if (outcome == Outcome::NoAnswer) {
-                receiverError(QString());
+            if (!serviceAnswered(outcome))
                 return;
-            }
-            if (outcome == Outcome::NotInList) {
-                errorBox(RecorderTexts::channelNotFound());
-                return;
-            }
             serviceRead(service, registerAndList);
             if (thenEnsureEpg)
                 EnsureEpg(false);
@@ -539,14 +548,8 @@ void Aufnahme::channelChosen(const QString& name)
         return;
     }
     const auto switched = [this](Outcome outcome, const Service& service) {
-        if (outcome == Outcome::NoAnswer) {
-            receiverError(QString());
+        if (!serviceAnswered(outcome))
             return;
-        }
-        if (outcome == Outcome::NotInList) {
-            errorBox(RecorderTexts::channelNotFound());
-            return;
-        }
         serviceRead(service, false);
         ClearTrackFields();
         m_session.engine().eventEnd = QDateTime();

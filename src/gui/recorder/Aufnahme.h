@@ -118,6 +118,8 @@ private:
     void serviceRead(const Service& service, bool registerAndList);
     void registerService(const Service& service);
     void receiverError(const QString& text);
+    // False after saying why when a reading of the playing service brought none.
+    bool serviceAnswered(Outcome outcome);
     void errorBox(const QString& text);
 
     void channelChosen(const QString& name);
