@@ -1688,6 +1688,10 @@ Ping Status: %3</translation>
       <translation>The chosen recording device (%1) is no longer there. Please choose it again under Recording device.</translation>
     </message>
     <message>
+      <source>Es ist kein Aufnahmegerät vorhanden. Bitte prüfen, ob der Tondienst (PulseAudio oder PipeWire) läuft und eine Tonquelle angeschlossen ist, und dann unter „Einstellungen“ → „Aufnahmegerät“ eines wählen.</source>
+      <translation>There is no recording device. Please check that the sound service (PulseAudio or PipeWire) is running and a sound source is connected, then choose one under “Settings” → “Recording device”.</translation>
+    </message>
+    <message>
       <source>Das Aufnahmegerät %1 kann im gewählten Aufnahmeformat nicht aufnehmen.</source>
       <translation>The recording device %1 cannot record in the chosen recording format.</translation>
     </message>

@@ -31,7 +31,8 @@ bool AudioCapture::StartCapture(const QByteArray& deviceId, int formatFlag, QStr
     const QAudioDevice device = AudioInputs::find(deviceId);
     if (device.isNull()) {
         if (error) {
-            *error = RecorderTexts::deviceMissing(QString::fromUtf8(deviceId));
+            *error = deviceId.isEmpty() ? RecorderTexts::noInputDevice()
+                                        : RecorderTexts::deviceMissing(QString::fromUtf8(deviceId));
         }
         return false;
     }

@@ -29,6 +29,7 @@ inline constexpr UserText
     devicesDescription{u"die Aufnahmegeräte mit Nummer, Beschreibung und Formaten zeigen (* = gewählt)"},
     badNoiseLevel{u"--noise-level braucht eine Zahl größer als 0."},
     deviceMissing{u"Das gewählte Aufnahmegerät (%1) ist nicht mehr vorhanden. Bitte unter Aufnahmegerät neu wählen."},
+    noInputDevice{u"Es ist kein Aufnahmegerät vorhanden. Bitte prüfen, ob der Tondienst (PulseAudio oder PipeWire) läuft und eine Tonquelle angeschlossen ist, und dann unter „Einstellungen“ → „Aufnahmegerät“ eines wählen."},
     formatUnsupported{u"Das Aufnahmegerät %1 kann im gewählten Aufnahmeformat nicht aufnehmen."},
     deviceFailed{u"Das Aufnahmegerät %1 lässt sich nicht öffnen (Fehler %2)."},
     deviceLost{u"Das Aufnahmegerät %1 liefert keinen Ton mehr (Fehler %2). Die Aufnahme ist beendet; die fertigen Titel sind gespeichert."},

@@ -240,6 +240,12 @@ void TestRecordCommand::soundServerEndingStopsTheRecording()
     QCOMPARE(r.code, 1);
     QCOMPARE(r.err.count(QStringLiteral("liefert keinen Ton mehr")), 1);
     QVERIFY(!QFile::exists(m_env.dataFolder() + QStringLiteral("/Temp.mdb")));
+
+    // Without a sound server there is no input at all: say that, not that an unnamed device went away.
+    const CommandRun again
+        = record({QStringLiteral("--no-epg"), QStringLiteral("--seconds"), QStringLiteral("2")});
+    QCOMPARE(again.code, 1);
+    QVERIFY2(again.err.contains(RecorderTexts::noInputDevice()), qPrintable(again.err));
 }
 
 #include "test_RecordCommand.moc"
