@@ -217,7 +217,7 @@ No file belongs to this track.</translation>
     </message>
     <message>
       <source>%1 Titel</source>
-      <translation>%1 tracks</translation>
+      <translation>Tracks: %1</translation>
     </message>
     <message>
       <source>Titel</source>
@@ -437,7 +437,7 @@ Open the settings now?</translation>
     </message>
     <message>
       <source>Die Prüfung hat %1 Auffälligkeiten gefunden:</source>
-      <translation>The check found %1 issues:</translation>
+      <translation>The check found these issues (%1):</translation>
     </message>
     <message>
       <source> Bearbeiten → Rückgängig (Strg+Z) nimmt es zurück.</source>
@@ -1449,7 +1449,7 @@ Quit anyway?</translation>
     </message>
     <message>
       <source>Keine Titel zum Bearbeiten: alle %1 Titel mit WAV-Datei sind schon als MP3 kodiert. Mit „auch kodierte Titel“ unten lassen sie sich trotzdem bearbeiten.</source>
-      <translation>No tracks to edit: all %1 tracks with a WAV file are already encoded as MP3. With “also encoded tracks” below they can be edited anyway.</translation>
+      <translation>No tracks to edit: every track with a WAV file (%1) is already encoded as MP3. With “also encoded tracks” below they can be edited anyway.</translation>
     </message>
     <message>
       <source>Titeldaten gespeichert.</source>
@@ -1857,7 +1857,7 @@ It could not be put aside as a file of its own either, neither in the recording 
     </message>
     <message>
       <source>Aufnahme beendet: %1 Titel in %2 gespeichert: %3</source>
-      <translation>Recording ended: %1 tracks saved in %2: %3</translation>
+      <translation>Recording ended. Saved in %2 (tracks: %1): %3</translation>
     </message>
     <message>
       <source>%1 und %2 weitere</source>
