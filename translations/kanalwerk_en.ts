@@ -710,8 +710,8 @@ Settings: $XDG_CONFIG_HOME/kanalwerk/kanalwerk.conf (else ~/.config/kanalwerk/ka
       <translation>The help page %1 was not found.</translation>
     </message>
     <message>
-      <source>Kanalwerk – Hilfe</source>
-      <translation>Kanalwerk – Help</translation>
+      <source>Hilfe</source>
+      <translation>Help</translation>
     </message>
     <message>
       <source>Datenordner: %1</source>

@@ -29,7 +29,7 @@ inline constexpr UserText
     aboutTitle{u"<b>Kanalwerk</b><br>Version %1"},
     // The help page that the help menu opens in the browser.
     helpPageMissing{u"Die Hilfeseite %1 wurde nicht gefunden."},
-    helpWindowTitle{u"Kanalwerk – Hilfe"},
+    helpWindowTitle{u"Hilfe"},
     dataFolderLine{u"Datenordner: %1"},
     // The system information of the about window, to copy into a question or a bug report.
     distributionLine{u"Distribution: %1"},
