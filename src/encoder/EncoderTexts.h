@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/InterfaceLocale.h"
 #include "core/UserText.h"
 
 #include <QString>
@@ -58,6 +59,6 @@ inline constexpr UserText
 
 inline QString progress(double percent)
 {
-    return UserText{u"Kodiere: %1 %"}().arg(percent, 5, 'f', 1);
+    return UserText{u"Kodiere: %1 %"}().arg(InterfaceLocale::decimal(percent, 1), 5);
 }
 } // namespace EncoderTexts

@@ -51,7 +51,7 @@ private slots:
             QStringLiteral("Das Model"), QStringLiteral("--year"), QStringLiteral("1978"),
             QStringLiteral("--genre"), QStringLiteral("(52)")});
         QVERIFY2(code == 0, m_stderr.constData());
-        QVERIFY(m_stderr.contains("100.0 %"));
+        QVERIFY(m_stderr.contains("100,0 %"));
         QCOMPARE(folder(), QStringList({QStringLiteral("in.wav"), QStringLiteral("out.mp3")}));
 
         const QJsonObject info = probe(path(QStringLiteral("out.mp3")));
@@ -242,7 +242,7 @@ private slots:
         QVERIFY(p.waitForStarted());
         // Wait until the encoding is under way.
         QByteArray progress;
-        QTRY_VERIFY_WITH_TIMEOUT((progress += p.readAllStandardError()).contains("0.1 %"), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT((progress += p.readAllStandardError()).contains("0,1 %"), 30000);
         ::kill(pid_t(p.processId()), SIGTERM);
         QVERIFY(p.waitForFinished(30000));
         QCOMPARE(p.exitCode(), 1);
