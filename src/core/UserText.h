@@ -14,7 +14,9 @@
 class UserText
 {
 public:
-    consteval UserText(const char16_t* text)
+    // constexpr rather than consteval: clang 14 crashes generating code for consteval temporaries
+    // (UserText{u"…"}() in the wording functions), which breaks the fuzzing build.
+    constexpr UserText(const char16_t* text)
         : m_text(text)
     {
     }
