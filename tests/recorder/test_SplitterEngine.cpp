@@ -15,6 +15,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 namespace {
 QByteArray trackAudio(const QString& folder, const QString& baseName)
 {
@@ -292,6 +295,48 @@ private slots:
         QVERIFY(MarginFile::read(MarginFile::path(run.dir.path(), t.catalogueId), &margin, nullptr));
         QCOMPARE(margin.trackDataLength, quint32(second * 2));
         QCOMPARE(margin.tail, wordsAsBytes(p.words, second, second + run.engine.trailWords()));
+    }
+
+    // A file can be split again, so its tracks need no copy at the cut: each track file is put in place
+    // once, when its end is final, however often cuts in a long pause move that end.
+    void fileSplitPutsEachTrackInPlaceOnce()
+    {
+        const AudioFormat format = AudioFormat::fromFlag(0);
+        const Programme p = Programme::make(format, 3, 9.0, 3.0);
+        QTemporaryDir dir;
+        const QString wav = dir.filePath(QStringLiteral("programme.wav"));
+        QVERIFY(writeWavFile(wav, format,
+            QByteArrayView(reinterpret_cast<const char*>(p.words.data()), qsizetype(p.words.size() * 2)),
+            nullptr));
+        const QString out = dir.filePath(QStringLiteral("out"));
+        QVERIFY(QDir().mkdir(out));
+        // The kernel reports every name that appears in the folder: a new file or one renamed over another.
+        const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        QVERIFY(watch >= 0);
+        QVERIFY(inotify_add_watch(watch, QFile::encodeName(out).constData(), IN_CREATE | IN_MOVED_TO) >= 0);
+        RecordingHost host;
+        MemoryTrackStore store;
+        WavFileSplitter::Options options;
+        options.folder = out;
+        QString error;
+        QVERIFY2(WavFileSplitter::run(wav, options, &host, &store, &error), qPrintable(error));
+        QMap<QString, int> placed;
+        alignas(inotify_event) char events[65536];
+        for (ssize_t n; (n = ::read(watch, events, sizeof events)) > 0;) {
+            for (ssize_t at = 0; at < n;) {
+                const auto* e = reinterpret_cast<const inotify_event*>(events + at);
+                if (e->len > 0) {
+                    ++placed[QFile::decodeName(e->name)];
+                }
+                at += ssize_t(sizeof(inotify_event) + e->len);
+            }
+        }
+        ::close(watch);
+        QVERIFY(host.tracks.size() >= 2);
+        for (const auto& t : host.tracks) {
+            QCOMPARE(placed.value(t.baseName + QStringLiteral(".wav")), 1);
+            QCOMPARE(trackAudio(out, t.baseName), wordsAsBytes(p.words, t.firstWord, t.endWord));
+        }
     }
 
     // A running track has no limit but a WAV file has: the splitter cuts before 32-bit sizes wrap.
