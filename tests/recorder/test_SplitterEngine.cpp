@@ -726,8 +726,8 @@ private slots:
         std::vector<qint16> captured(size_t(std::max(0, shift) * channels), 0);
         const qint64 skipped = std::max(0, -shift) * channels;
         captured.insert(captured.end(), p.words.begin() + skipped, p.words.end());
-        captured.insert(
-            captured.end(), size_t(format.sampleRate * channels), 0); // the stop comes a second later
+        // The stop comes a second after the programme.
+        captured.insert(captured.end(), size_t(format.sampleRate * channels), 0);
         Run live(format, false);
         live.feedWords(captured, 0, qint64(captured.size()));
         stop(live.engine);
