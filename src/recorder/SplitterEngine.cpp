@@ -843,7 +843,7 @@ bool SplitterEngine::writeTrackFile(const TrackDetails& texts, std::span<const q
 void SplitterEngine::writePendingAtCut()
 {
     const qint64 end = std::min(m_pending.endWord, m_trackWordCount);
-    if (!m_pending.save || end <= 0) {
+    if (!m_settings.writeAtCut || !m_pending.save || end <= 0) {
         return;
     }
     const std::span<const qint16> track(m_trackWords.data, size_t(end));

@@ -46,6 +46,10 @@ public:
             KeepAlways
         };
         AtStop runningTrackAtStop = AtStop::Drop;
+        // A capture writes a track at its cut, so that a crash during the trail keeps it; a later cut in
+        // the trail rewrites it. A file can be split again: its tracks are written once, when their end is
+        // final.
+        bool writeAtCut = true;
     };
 
     // `clock` (not owned, never null) gives the time of cuts and programme changes.

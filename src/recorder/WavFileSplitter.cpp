@@ -120,6 +120,7 @@ bool WavFileSplitter::run(const QString& wavPath, const Options& options, Splitt
     settings.recordFolder = QDir::cleanPath(options.folder);
     settings.noEpg = true;
     settings.startInTrack = true;
+    settings.writeAtCut = false;
     engine.startRun(settings);
 
     if (!file.seek(layout.dataOffset)) {

@@ -217,49 +217,62 @@ private slots:
         qInfo("live capture and splitting of 44.1 kHz stereo: %.1f %% of one core", share * 100);
         QCOMPARE(live.overflows(), 0);
 
-        // Where the live run stands in the programme: the audio right after its first cut, found in the file.
+        // Where the live run stands in the programme: a stretch from the middle of its second track, found
+        // once in the file. The simulator's music repeats half-second loops and its pauses are those loops at
+        // one level, so the stretch must come from the music and match in one place only.
         QVERIFY(liveHost.tracks.size() >= 2);
         QFile programme(wav);
         QVERIFY(programme.open(QIODevice::ReadOnly));
         const QByteArray pcm = programme.readAll().mid(WavHeaderSize);
-        QFile second(
-            settings.recordFolder + QLatin1Char('/') + liveHost.tracks[1].baseName + QStringLiteral(".wav"));
-        QVERIFY(second.open(QIODevice::ReadOnly));
-        const QByteArray probe = second.readAll().mid(WavHeaderSize + 4 * 4410, 512);
+        const auto& second = liveHost.tracks[1];
+        QFile secondFile(settings.recordFolder + QLatin1Char('/') + second.baseName + QStringLiteral(".wav"));
+        QVERIFY(secondFile.open(QIODevice::ReadOnly));
+        const qint64 probeWord = (second.endWord - second.firstWord) / 2 / 2 * 2;
+        const QByteArray probe = secondFile.readAll().mid(WavHeaderSize + 2 * probeWord, 4096);
+        QCOMPARE(probe.size(), 4096);
         const qsizetype at = pcm.indexOf(probe);
         QVERIFY2(at >= 0, "the captured audio is not the programme's");
-        const qint64 offset = (at - 4 * 4410) / 2 - liveHost.tracks[1].firstWord;
+        QVERIFY2(pcm.indexOf(probe, at + 1) < 0, "the stretch of the live track is found twice");
+        const qint64 offset = at / 2 - probeWord - second.firstWord;
 
-        // Each cut, live and from the file, lies in one of the programme's pauses.
-        const auto pauses = findPauses(pcm);
+        // Each cut, live and from the file, lies in one of the programme's pauses, or in the silence after
+        // the programme (the capture runs on for a second).
+        auto pauses = findPauses(pcm);
         for (const auto& p : pauses) {
             qInfo("pause %.3f to %.3f s", p.first, p.second);
         }
-        // The file's cuts lie in the pauses; live ones may also land in the fade-out before a pause, because
-        // the capture buffers fall differently on the audio (see the closing note of this test).
-        const auto inPause = [&](qint64 word, double fade) {
-            const double t = word / 88200.0;
-            for (const auto& p : pauses) {
-                if (t >= p.first - fade && t <= p.second + 0.5) {
-                    return true;
+        const double programmeEnd = pcm.size() / 88200.0 / 2;
+        pauses.append({programmeEnd, 1e9});
+        const auto pauseOf = [&](double t) {
+            for (qsizetype i = 0; i < pauses.size(); ++i) {
+                if (t >= pauses[i].first - 0.5 && t <= pauses[i].second + 0.5) {
+                    return i;
                 }
             }
-            return false;
+            return qsizetype(-1);
         };
+        QList<qsizetype> livePauses;
         for (const auto& t : liveHost.tracks) {
-            qInfo("live cut at %.3f s of the programme", (t.endWord + offset) / 88200.0);
-            QVERIFY(inPause(t.endWord + offset, 2.5));
+            const double seconds = (t.endWord + offset) / 88200.0;
+            qInfo("live cut at %.3f s of the programme", seconds);
+            QVERIFY2(pauseOf(seconds) >= 0, qPrintable(QStringLiteral("live cut at %1 s").arg(seconds)));
+            livePauses << pauseOf(seconds);
         }
         for (const auto& t : fileHost.tracks) {
-            if (t.endSeconds > 29.9) {
+            if (t.endSeconds > programmeEnd - 0.1) {
                 continue; // the file's end closes its last track; a stop drops that audio
             }
             qInfo("file cut at %.3f s of the programme", t.endSeconds);
-            QVERIFY(inPause(t.endWord, 0.5));
+            QVERIFY2(
+                pauseOf(t.endSeconds) >= 0, qPrintable(QStringLiteral("file cut at %1 s").arg(t.endSeconds)));
+            // A pause with the trail of programme behind it is cut live too; in a later one a cut in the
+            // silence after the programme may still move the live track's end.
+            if (t.endSeconds < programmeEnd - 6.5) {
+                QVERIFY2(livePauses.contains(pauseOf(t.endSeconds)),
+                    qPrintable(
+                        QStringLiteral("the live run did not cut the pause of %1 s").arg(t.endSeconds)));
+            }
         }
-        // Closing note: the same pauses are cut, but not always at the same word. Where the capture buffers
-        // fall differently on the audio (or a late ring scan leaves a buffer unanalysed), the detector sees
-        // other blocks and may cut in the fade-out before a pause (seen up to 1.6 s early).
         QVERIFY(liveHost.tracks.size() >= 2);
     }
 

@@ -1,5 +1,6 @@
 #include "core/Settings.h"
 #include "core/SettingsKeys.h"
+#include "recorder/CaptureRing.h"
 #include "recorder/MarginFile.h"
 #include "recorder/RecorderTexts.h"
 #include "recorder/WavFileSplitter.h"
@@ -13,6 +14,9 @@
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 namespace {
 QByteArray trackAudio(const QString& folder, const QString& baseName)
@@ -291,6 +295,48 @@ private slots:
         QVERIFY(MarginFile::read(MarginFile::path(run.dir.path(), t.catalogueId), &margin, nullptr));
         QCOMPARE(margin.trackDataLength, quint32(second * 2));
         QCOMPARE(margin.tail, wordsAsBytes(p.words, second, second + run.engine.trailWords()));
+    }
+
+    // A file can be split again, so its tracks need no copy at the cut: each track file is put in place
+    // once, when its end is final, however often cuts in a long pause move that end.
+    void fileSplitPutsEachTrackInPlaceOnce()
+    {
+        const AudioFormat format = AudioFormat::fromFlag(0);
+        const Programme p = Programme::make(format, 3, 9.0, 3.0);
+        QTemporaryDir dir;
+        const QString wav = dir.filePath(QStringLiteral("programme.wav"));
+        QVERIFY(writeWavFile(wav, format,
+            QByteArrayView(reinterpret_cast<const char*>(p.words.data()), qsizetype(p.words.size() * 2)),
+            nullptr));
+        const QString out = dir.filePath(QStringLiteral("out"));
+        QVERIFY(QDir().mkdir(out));
+        // The kernel reports every name that appears in the folder: a new file or one renamed over another.
+        const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        QVERIFY(watch >= 0);
+        QVERIFY(inotify_add_watch(watch, QFile::encodeName(out).constData(), IN_CREATE | IN_MOVED_TO) >= 0);
+        RecordingHost host;
+        MemoryTrackStore store;
+        WavFileSplitter::Options options;
+        options.folder = out;
+        QString error;
+        QVERIFY2(WavFileSplitter::run(wav, options, &host, &store, &error), qPrintable(error));
+        QMap<QString, int> placed;
+        alignas(inotify_event) char events[65536];
+        for (ssize_t n; (n = ::read(watch, events, sizeof events)) > 0;) {
+            for (ssize_t at = 0; at < n;) {
+                const auto* e = reinterpret_cast<const inotify_event*>(events + at);
+                if (e->len > 0) {
+                    ++placed[QFile::decodeName(e->name)];
+                }
+                at += ssize_t(sizeof(inotify_event) + e->len);
+            }
+        }
+        ::close(watch);
+        QVERIFY(host.tracks.size() >= 2);
+        for (const auto& t : host.tracks) {
+            QCOMPARE(placed.value(t.baseName + QStringLiteral(".wav")), 1);
+            QCOMPARE(trackAudio(out, t.baseName), wordsAsBytes(p.words, t.firstWord, t.endWord));
+        }
     }
 
     // A running track has no limit but a WAV file has: the splitter cuts before 32-bit sizes wrap.
@@ -611,6 +657,103 @@ private slots:
         QCOMPARE(host.tracks.size(), run.host.tracks.size());
         for (size_t i = 0; i < host.tracks.size(); ++i) {
             QCOMPARE(host.tracks[i].endWord, run.host.tracks[i].endWord);
+        }
+    }
+
+    void ringWritesOfAnySizeGiveTheSameCuts_data()
+    {
+        QTest::addColumn<int>("writeBytes");
+        for (const int bytes : {4096, 17, 131072}) {
+            QTest::addRow("%d bytes a write", bytes) << bytes;
+        }
+    }
+    // The sound input writes pieces of any size; the ring hands the splitter the stream in the same buffers
+    // whatever their size, so the detector sees the same blocks and cuts at the same words.
+    void ringWritesOfAnySizeGiveTheSameCuts()
+    {
+        QFETCH(int, writeBytes);
+        const AudioFormat format = AudioFormat::fromFlag(0);
+        static const Programme p = Programme::make(format, 3, 9.0, 2.0);
+        Run direct(format, false);
+        direct.feedWords(p.words, 0, qint64(p.words.size()));
+        stop(direct.engine);
+
+        Run fromRing(format, false);
+        CaptureRing ring;
+        ring.open(QIODevice::WriteOnly);
+        const auto* bytes = reinterpret_cast<const char*>(p.words.data());
+        const qint64 total = qint64(p.words.size()) * 2;
+        int next = 0;
+        for (qint64 at = 0; at < total; at += writeBytes) {
+            ring.write(bytes + at, std::min<qint64>(writeBytes, total - at));
+            while (ring.done(next)) {
+                feed(fromRing.engine, fromRing.clock,
+                    std::span<const qint16>(ring.words(next), CaptureRing::BufferBytes / 2), 340);
+                ring.requeue(next);
+                next = (next + 1) % CaptureRing::BufferCount;
+            }
+        }
+        stop(fromRing.engine);
+        QCOMPARE(ring.droppedBytes(), 0);
+        QVERIFY(direct.host.tracks.size() >= 2);
+        QCOMPARE(fromRing.host.tracks.size(), direct.host.tracks.size());
+        for (size_t i = 0; i < direct.host.tracks.size(); ++i) {
+            QCOMPARE(fromRing.host.tracks[i].endWord, direct.host.tracks[i].endWord);
+        }
+    }
+
+    void capturedFromAnyStartCutsLikeTheFile_data()
+    {
+        // Frames of silence before the programme (the capture started early), or of the programme missed
+        // (negative: it started late). The capture buffers fall differently on the audio in each row.
+        QTest::addColumn<int>("shift");
+        for (const int frames : {1, 3750, 7499, 18250, -13333}) {
+            QTest::addRow("%d frames", frames) << frames;
+        }
+    }
+    // A live capture begins anywhere in the programme and outside a track; it cuts the pauses the file
+    // split cuts, each within half a second of the file's cut.
+    void capturedFromAnyStartCutsLikeTheFile()
+    {
+        QFETCH(int, shift);
+        const AudioFormat format = AudioFormat::fromFlag(0);
+        static const Programme p = Programme::make(format, 4, 9.0, 2.0);
+        const qint64 channels = format.channels;
+        Run file(format);
+        file.feedWords(p.words, 0, qint64(p.words.size()));
+        file.finish();
+
+        std::vector<qint16> captured(size_t(std::max(0, shift) * channels), 0);
+        const qint64 skipped = std::max(0, -shift) * channels;
+        captured.insert(captured.end(), p.words.begin() + skipped, p.words.end());
+        // The stop comes a second after the programme.
+        captured.insert(captured.end(), size_t(format.sampleRate * channels), 0);
+        Run live(format, false);
+        live.feedWords(captured, 0, qint64(captured.size()));
+        stop(live.engine);
+
+        const double end = p.frames() / double(format.sampleRate);
+        const auto programmeSeconds = [&](qint64 word) {
+            return double(word - std::max(0, shift) * channels + skipped) / p.wordsPerSecond();
+        };
+        std::vector<double> fileCuts;
+        for (const auto& t : file.host.tracks) {
+            if (t.endSeconds < end - 0.5) {
+                fileCuts.push_back(t.endSeconds);
+            }
+        }
+        std::vector<double> liveCuts;
+        for (const auto& t : live.host.tracks) {
+            const double at = programmeSeconds(t.endWord);
+            if (at > double(skipped) / p.wordsPerSecond() + 0.5 && at < end - 0.5) {
+                liveCuts.push_back(at);
+            }
+        }
+        QCOMPARE(liveCuts.size(), fileCuts.size());
+        for (size_t i = 0; i < fileCuts.size(); ++i) {
+            QVERIFY2(std::abs(liveCuts[i] - fileCuts[i]) <= 0.5,
+                qPrintable(
+                    QStringLiteral("live cut at %1 s, file cut at %2 s").arg(liveCuts[i]).arg(fileCuts[i])));
         }
     }
 
