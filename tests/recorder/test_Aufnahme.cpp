@@ -298,6 +298,7 @@ void TestAufnahme::databaseServiceSwitchesReceiver()
     QCOMPARE(combo->findText(RecorderTexts::noRadioServices()), -1);
 
     // Choosing it switches the receiver; the session takes it as a service change.
+    const QString before = warn->text();
     combo->setCurrentIndex(combo->findText(antenne));
     emit combo->activated(combo->currentIndex());
     QCOMPARE(warn->text(), RecorderTexts::switchingService(QStringLiteral("Antenne Bayern")));
@@ -309,7 +310,7 @@ void TestAufnahme::databaseServiceSwitchesReceiver()
     }));
     QCOMPARE(combo->currentText(), antenne);
     QVERIFY(combo->isEnabled());
-    QVERIFY(warn->text().isEmpty());
+    QCOMPARE(warn->text(), before);
     QVERIFY(m_window->shownErrors().isEmpty());
     screenshot(m_window, "aufnahme-sender-aus-kanalliste");
 

@@ -592,11 +592,12 @@ void Aufnahme::channelChosen(int index)
         }
     }
     const QString switching = RecorderTexts::switchingService(chosen.name);
+    const QString before = m_warnLabel->text();
     setWarnText(switching);
     // One switch at a time; the list comes back with the receiver's answer.
     m_comboChannels->setEnabled(false);
-    m_session.receiver().askSwitch(
-        chosen.channelId, chosen.mode, [this, chosen, switching](Outcome outcome, const Service& service) {
+    m_session.receiver().askSwitch(chosen.channelId, chosen.mode,
+        [this, chosen, switching, before](Outcome outcome, const Service& service) {
             m_comboChannels->setEnabled(true);
             if (outcome != Outcome::Done) {
                 setWarnText(RecorderTexts::serviceNotSwitched(chosen.name));
@@ -604,8 +605,9 @@ void Aufnahme::channelChosen(int index)
                 fillServices(currentChannelId());
                 return;
             }
+            // The line had said something else before: it says it again unless the session spoke since.
             if (m_warnLabel->text() == switching)
-                m_warnLabel->clear();
+                setWarnText(before);
             serviceRead(service, false);
             ClearTrackFields();
             m_session.engine().eventEnd = QDateTime();
