@@ -282,19 +282,23 @@ void TestAufnahme::databaseServiceSwitchesReceiver()
     QVERIFY(hint > 0);
     QVERIFY(!qobject_cast<QStandardItemModel*>(combo->model())->item(hint)->isEnabled());
 
-    // The simulator's "Antenne Bayern" (transponder 0401, network 0001, service 2f62) as an import leaves it.
+    // The simulator's "Antenne Bayern" and "Rock Antenne" (transponder 0401, network 0001, services 2f62 and
+    // 2f67) as an import leaves them.
     QVERIFY(
         m_db->exec(QStringLiteral("INSERT INTO Transponder (TNr, sat, id, onid, frequency, inversion, "
                                   "symbol_rate, fec_inner, polarization) VALUES (1, 'Astra 19.2E', ?, '1', "
                                   "'12552000', '2', '22000000', '5', '1')"),
             {QString::number(0x401)}));
-    QVERIFY(
-        m_db->exec(QStringLiteral("INSERT INTO Channels (CNr, TNr, service_id, name, MyServices, "
-                                  "service_type) VALUES (1, 1, ?, 'Antenne Bayern', 'Antenne Bayern', '02')"),
-            {QString::number(0x2f62)}));
+    const QString service = QStringLiteral("INSERT INTO Channels (CNr, TNr, service_id, name, MyServices, "
+                                           "service_type) VALUES (?, 1, ?, ?, ?, '02')");
+    QVERIFY(m_db->exec(service,
+        {1, QString::number(0x2f62), QStringLiteral("Antenne Bayern"), QStringLiteral("Antenne Bayern")}));
+    QVERIFY(m_db->exec(service,
+        {2, QString::number(0x2f67), QStringLiteral("Rock Antenne"), QStringLiteral("Rock Antenne")}));
     emit m_workbench->channelDataChanged();
     const QString antenne = RecorderTexts::serviceNotSeen(QStringLiteral("Antenne Bayern"));
-    QCOMPARE(serviceItems(combo), (QStringList{QStringLiteral("Bayern 3"), antenne}));
+    const QString rock = RecorderTexts::serviceNotSeen(QStringLiteral("Rock Antenne"));
+    QCOMPARE(serviceItems(combo), (QStringList{QStringLiteral("Bayern 3"), antenne, rock}));
     QCOMPARE(combo->findText(RecorderTexts::noRadioServices()), -1);
 
     // Choosing it switches the receiver; the session takes it as a service change.
@@ -323,6 +327,23 @@ void TestAufnahme::databaseServiceSwitchesReceiver()
     QCOMPARE(m_window->shownErrors(), QStringList{ReceiverTexts::receiverNotAnswering()});
     QCOMPARE(m_window->currentChannelName(), QStringLiteral("Antenne Bayern"));
     QCOMPARE(combo->currentText(), antenne);
+
+    // A service switched to while recording is recorded: it becomes a known music service.
+    Settings::write(SettingsKeys::Login, SettingsKeys::IP, sim.address());
+    auto* toggle = m_window->findChild<QPushButton*>(QStringLiteral("Check1"));
+    toggle->click();
+    QVERIFY(m_window->recording());
+    QTRY_COMPARE(combo->currentText(), QStringLiteral("Antenne Bayern"));
+    combo->setCurrentIndex(combo->findText(rock));
+    emit combo->activated(combo->currentIndex());
+    QTRY_COMPARE(m_window->currentChannelName(), QStringLiteral("Rock Antenne"));
+    QCOMPARE(combo->currentText(), QStringLiteral("Rock Antenne"));
+    QCOMPARE(m_db->column(QStringLiteral("SELECT Channel FROM \"Music Channels\" WHERE ChannelID = ?"),
+                 {QStringLiteral("40100012f67")}),
+        QStringLiteral("Rock Antenne"));
+    QVERIFY(m_window->recording());
+    toggle->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->recording(), 10000);
 }
 
 void TestAufnahme::toggleReleasedWithoutFolder_data()

@@ -608,7 +608,8 @@ void Aufnahme::channelChosen(int index)
             // The line had said something else before: it says it again unless the session spoke since.
             if (m_warnLabel->text() == switching)
                 setWarnText(before);
-            serviceRead(service, false);
+            // A service that is being recorded becomes a known music service, as at the start of a recording.
+            serviceRead(service, m_recording);
             ClearTrackFields();
             m_session.engine().eventEnd = QDateTime();
             m_session.engine().epgCountdown = 0;
