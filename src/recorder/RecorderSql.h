@@ -2,7 +2,7 @@
 
 #include <QString>
 
-// Every statement of the recorder on the table of music services; every outside value is bound.
+// Every statement of the recorder on the music services and the catalogue; every outside value is bound.
 namespace RecorderSql {
 inline const QString MusicChannelById
     = QStringLiteral("SELECT ChannelID, Channel, Mode, Genre FROM \"Music Channels\" WHERE ChannelID = ?");
@@ -11,6 +11,13 @@ inline const QString MusicChannelByName
                      "BY ChannelID LIMIT 1");
 inline const QString MusicChannelNames
     = QStringLiteral("SELECT Channel FROM \"Music Channels\" ORDER BY Channel, ChannelID");
+inline const QString MusicChannelRows
+    = QStringLiteral("SELECT ChannelID, Channel, Mode FROM \"Music Channels\" ORDER BY ChannelID");
+// Every service of the channel database with its transponder: name, own name, type, service id, transport
+// stream id and network id (decimal text).
+inline const QString DatabaseServices = QStringLiteral(
+    "SELECT c.name, c.MyServices, c.service_type, c.service_id, t.id, t.onid FROM Channels c "
+    "JOIN Transponder t ON t.TNr = c.TNr ORDER BY c.CNr");
 inline const QString InsertMusicChannel = QStringLiteral(
     "INSERT INTO \"Music Channels\" (ChannelID, Channel, Mode, Genre) VALUES (?, ?, ?, NULL)");
 inline const QString SetMusicChannelGenre

@@ -83,7 +83,13 @@ inline constexpr UserText
     // The status after Stop: what was kept and where.
     stopNoTrack{u"Aufnahme beendet. Es wurde kein Titel gespeichert."},
     stopTracks{u"Aufnahme beendet: %1 Titel in %2 gespeichert: %3"},
-    moreTracks{u"%1 und %2 weitere"};
+    moreTracks{u"%1 und %2 weitere"},
+    // The service list: a radio service of the channel list the recorder has not heard yet.
+    serviceNotSeen{u"%1 (noch ohne Titelinformation)"},
+    serviceListTip{u"Oben die Musiksender, deren Titelinformation Kanalwerk schon kennt; darunter die übrigen Radiosender der Kanalliste. Die Wahl schaltet die DBox auf den Sender um."},
+    noRadioServices{u"Keine Radiosender in der Kanalliste – im Fenster „Transponder“ mit „Übertragung → Von der DBox holen“ laden"},
+    switchingService{u"Die DBox wird auf „%1“ umgeschaltet …"},
+    serviceNotSwitched{u"Die DBox ließ sich nicht auf „%1“ umschalten; der bisherige Sender bleibt."};
 // clang-format on
 
 namespace detail {

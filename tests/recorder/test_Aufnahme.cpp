@@ -7,6 +7,7 @@
 #include "gui/receiver/ReceiverWindowCommands.h"
 #include "gui/recorder/Aufnahme.h"
 #include "gui/ui/frmAbout.h"
+#include "receiver/ReceiverTexts.h"
 #include "recorder/RecorderTexts.h"
 #include "tests/catalogue/CatalogueFixture.h"
 #include "tests/receiver/RecordingUi.h"
@@ -24,6 +25,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QSystemTrayIcon>
 #include <QtTest>
 
@@ -67,6 +69,17 @@ void screenshot(QWidget* window, const char* name)
         window->grab().save(dir + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
 }
 
+// The texts of the service list's services (not its separator or hint).
+QStringList serviceItems(const QComboBox* combo)
+{
+    QStringList out;
+    for (int i = 0; i < combo->count(); ++i) {
+        if (combo->itemData(i).isValid())
+            out << combo->itemText(i);
+    }
+    return out;
+}
+
 // Seconds of audio in a 44.1 kHz stereo 16-bit track file.
 double seconds(const QString& path)
 {
@@ -84,6 +97,7 @@ private slots:
     void cleanup();
     void receiverUnreachableClosesWindow();
     void loadRegistersServiceAndSwitches();
+    void databaseServiceSwitchesReceiver();
     void toggleReleasedWithoutFolder_data();
     void toggleReleasedWithoutFolder();
     void toggleReleasedWhenCaptureFails();
@@ -218,9 +232,9 @@ void TestAufnahme::loadRegistersServiceAndSwitches()
         {m_window->nextChannelId(), QStringLiteral("Nachbar"), QStringLiteral("2")}));
     const QString neighbour = m_window->nextChannelId();
     m_window->ReadCurrentChannel(true);
-    QTRY_COMPARE(combo->count(), 2);
+    QTRY_COMPARE(serviceItems(combo).size(), 2);
     combo->setCurrentIndex(combo->findText(QStringLiteral("Nachbar")));
-    emit combo->textActivated(QStringLiteral("Nachbar"));
+    emit combo->activated(combo->currentIndex());
     QTRY_COMPARE(m_window->currentChannelId(), neighbour);
     bool zapped = false;
     for (const QJsonObject& r : sim.log(QStringLiteral("http"), QStringLiteral("request")))
@@ -244,7 +258,7 @@ void TestAufnahme::loadRegistersServiceAndSwitches()
     MessageBoxResponder responder(QMessageBox::Ok);
     m_window->findChild<QAction*>(QStringLiteral("mnuDelChannels"))->trigger();
     QCOMPARE(m_db->column(QStringLiteral("SELECT ChannelID FROM \"Music Channels\"")), neighbour);
-    QCOMPARE(combo->count(), 1);
+    QCOMPARE(serviceItems(combo), QStringList{QStringLiteral("Nachbar")});
     Q_UNUSED(bayern);
 
     // Back to the service window: the recorder closes, the program goes on.
@@ -252,6 +266,84 @@ void TestAufnahme::loadRegistersServiceAndSwitches()
     QTRY_VERIFY(!m_window);
     QVERIFY(channels.isVisible());
     QVERIFY(!m_workbench->closing());
+}
+
+void TestAufnahme::databaseServiceSwitchesReceiver()
+{
+    Simulator sim;
+    QVERIFY(startSimulator(sim, {QStringLiteral("--httpd-version"), QStringLiteral("3")}));
+    openWindow();
+    QTRY_COMPARE(m_window->currentChannelName(), QStringLiteral("Bayern 3"));
+    auto* combo = m_window->findChild<QComboBox*>(QStringLiteral("ComboChannels"));
+    auto* warn = m_window->findChild<QLabel*>(QStringLiteral("WarnLabel"));
+    // No channel list fetched yet: the list says how to get the radio services.
+    QCOMPARE(serviceItems(combo), QStringList{QStringLiteral("Bayern 3")});
+    const int hint = combo->findText(RecorderTexts::noRadioServices());
+    QVERIFY(hint > 0);
+    QVERIFY(!qobject_cast<QStandardItemModel*>(combo->model())->item(hint)->isEnabled());
+
+    // The simulator's "Antenne Bayern" and "Rock Antenne" (transponder 0401, network 0001, services 2f62 and
+    // 2f67) as an import leaves them.
+    QVERIFY(
+        m_db->exec(QStringLiteral("INSERT INTO Transponder (TNr, sat, id, onid, frequency, inversion, "
+                                  "symbol_rate, fec_inner, polarization) VALUES (1, 'Astra 19.2E', ?, '1', "
+                                  "'12552000', '2', '22000000', '5', '1')"),
+            {QString::number(0x401)}));
+    const QString service = QStringLiteral("INSERT INTO Channels (CNr, TNr, service_id, name, MyServices, "
+                                           "service_type) VALUES (?, 1, ?, ?, ?, '02')");
+    QVERIFY(m_db->exec(service,
+        {1, QString::number(0x2f62), QStringLiteral("Antenne Bayern"), QStringLiteral("Antenne Bayern")}));
+    QVERIFY(m_db->exec(service,
+        {2, QString::number(0x2f67), QStringLiteral("Rock Antenne"), QStringLiteral("Rock Antenne")}));
+    emit m_workbench->channelDataChanged();
+    const QString antenne = RecorderTexts::serviceNotSeen(QStringLiteral("Antenne Bayern"));
+    const QString rock = RecorderTexts::serviceNotSeen(QStringLiteral("Rock Antenne"));
+    QCOMPARE(serviceItems(combo), (QStringList{QStringLiteral("Bayern 3"), antenne, rock}));
+    QCOMPARE(combo->findText(RecorderTexts::noRadioServices()), -1);
+
+    // Choosing it switches the receiver; the session takes it as a service change.
+    const QString before = warn->text();
+    combo->setCurrentIndex(combo->findText(antenne));
+    emit combo->activated(combo->currentIndex());
+    QCOMPARE(warn->text(), RecorderTexts::switchingService(QStringLiteral("Antenne Bayern")));
+    QTRY_COMPARE(m_window->currentChannelName(), QStringLiteral("Antenne Bayern"));
+    QCOMPARE(m_window->currentChannelId(), QStringLiteral("40100012f62"));
+    const QList<QJsonObject> requests = sim.log(QStringLiteral("http"), QStringLiteral("request"));
+    QVERIFY(std::any_of(requests.begin(), requests.end(), [](const QJsonObject& r) {
+        return r.value(QStringLiteral("target")).toString() == QStringLiteral("/control/zapto?40100012f62");
+    }));
+    QCOMPARE(combo->currentText(), antenne);
+    QVERIFY(combo->isEnabled());
+    QCOMPARE(warn->text(), before);
+    QVERIFY(m_window->shownErrors().isEmpty());
+    screenshot(m_window, "aufnahme-sender-aus-kanalliste");
+
+    // A receiver that cannot be reached: said in the window, the service stays.
+    Settings::write(SettingsKeys::Login, SettingsKeys::IP, LoopbackAddress::unused());
+    combo->setCurrentIndex(combo->findText(QStringLiteral("Bayern 3")));
+    emit combo->activated(combo->currentIndex());
+    QTRY_VERIFY(combo->isEnabled());
+    QCOMPARE(warn->text(), RecorderTexts::serviceNotSwitched(QStringLiteral("Bayern 3")));
+    QCOMPARE(m_window->shownErrors(), QStringList{ReceiverTexts::receiverNotAnswering()});
+    QCOMPARE(m_window->currentChannelName(), QStringLiteral("Antenne Bayern"));
+    QCOMPARE(combo->currentText(), antenne);
+
+    // A service switched to while recording is recorded: it becomes a known music service.
+    Settings::write(SettingsKeys::Login, SettingsKeys::IP, sim.address());
+    auto* toggle = m_window->findChild<QPushButton*>(QStringLiteral("Check1"));
+    toggle->click();
+    QVERIFY(m_window->recording());
+    QTRY_COMPARE(combo->currentText(), QStringLiteral("Antenne Bayern"));
+    combo->setCurrentIndex(combo->findText(rock));
+    emit combo->activated(combo->currentIndex());
+    QTRY_COMPARE(m_window->currentChannelName(), QStringLiteral("Rock Antenne"));
+    QCOMPARE(combo->currentText(), QStringLiteral("Rock Antenne"));
+    QCOMPARE(m_db->column(QStringLiteral("SELECT Channel FROM \"Music Channels\" WHERE ChannelID = ?"),
+                 {QStringLiteral("40100012f67")}),
+        QStringLiteral("Rock Antenne"));
+    QVERIFY(m_window->recording());
+    toggle->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->recording(), 10000);
 }
 
 void TestAufnahme::toggleReleasedWithoutFolder_data()

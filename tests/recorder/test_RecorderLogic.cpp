@@ -2,6 +2,7 @@
 #include "gui/ui/SystemVersions.h"
 #include "recorder/GenreList.h"
 #include "recorder/MusicChannels.h"
+#include "recorder/MusicServiceChoice.h"
 #include "recorder/RecorderStatus.h"
 #include "recorder/RecorderTexts.h"
 #include "tests/catalogue/CatalogueFixture.h"
@@ -21,6 +22,11 @@ private slots:
     void selectGenre();
     void musicChannels();
     void musicChannelsTakeQuotes();
+    void serviceChoiceIds_data();
+    void serviceChoiceIds();
+    void serviceChoice_data();
+    void serviceChoice();
+    void serviceChoiceWithoutChannelList();
     void tipText_data();
     void tipText();
     void minimisedCaption();
@@ -141,6 +147,138 @@ void TestRecorderLogic::musicChannels()
     // Deleting the music services keeps exactly the current one.
     QVERIFY(channels.deleteAllExcept(QStringLiteral("16dcb")));
     QCOMPARE(db.column(QStringLiteral("SELECT ChannelID FROM \"Music Channels\"")), QStringLiteral("16dcb"));
+}
+
+void TestRecorderLogic::serviceChoiceIds_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::addColumn<uint>("tsid");
+    QTest::addColumn<uint>("onid");
+    QTest::addColumn<uint>("sid");
+    QTest::addColumn<QString>("id");
+    // The receiver's own forms: version 2 decimal, version 3 lower-case hex without leading zeros.
+    QTest::newRow("3") << 3 << 0x44du << 1u << 0x6dcau << QStringLiteral("44d00016dca");
+    QTest::newRow("3 without tsid") << 3 << 0u << 1u << 0x6dcbu << QStringLiteral("16dcb");
+    QTest::newRow("2") << 2 << 0x44du << 1u << 0xf9bu << QStringLiteral("69531");
+}
+
+void TestRecorderLogic::serviceChoiceIds()
+{
+    QFETCH(int, version);
+    QFETCH(uint, tsid);
+    QFETCH(uint, onid);
+    QFETCH(uint, sid);
+    QFETCH(QString, id);
+    QCOMPARE(MusicServiceChoice::channelId(version, tsid, onid, sid), id);
+}
+
+namespace {
+// Two transponders with radio and TV services, as an import of the receiver's services.xml leaves them
+// (ids decimal), and three known music services: one by a version 3 id, one by a version 2 id, one TV.
+bool fillServices(CatalogueFixture& db)
+{
+    const QString transponder = QStringLiteral(
+        "INSERT INTO Transponder (TNr, sat, id, onid, frequency, inversion, symbol_rate, fec_inner, "
+        "polarization) VALUES (?, 'Astra 19.2E', ?, '1', '12552000', '2', '22000000', '5', '1')");
+    const QString service = QStringLiteral("INSERT INTO Channels (CNr, TNr, service_id, name, MyServices, "
+                                           "service_type) VALUES (?, ?, ?, ?, ?, ?)");
+    const QString known
+        = QStringLiteral("INSERT INTO \"Music Channels\" (ChannelID, Channel, Mode) VALUES (?, ?, ?)");
+    if (!db.exec(transponder, {1, QString::number(0x401)})
+        || !db.exec(transponder, {2, QString::number(0x445)}))
+        return false;
+    struct Service
+    {
+        int cnr;
+        int tnr;
+        int sid;
+        const char16_t* name;
+        const char16_t* own;
+        const char16_t* type;
+    };
+    const Service services[]{
+        {1, 1, 0x2f62, u"Radio Regenbogen", u"Radio Regenbogen", u"02"},
+        {2, 1, 0x2f63, u"Antenne Bayern", u"Antenne Bayern", u"0002"},
+        // Added by the user (no receiver name), renamed by the user, and one with an umlaut.
+        {3, 1, 0x2f64, u"", u"eigenes Radio", u"02"},
+        {4, 1, 0x2f65, u"alt", u"neu", u"02"},
+        {5, 1, 0x2f66, u"Ö1", u"Ö1", u"02"},
+        {6, 2, 0x6e2b, u"Bayern 3", u"Bayern 3", u"02"},
+        {7, 2, 0x6e31, u"SWR3", u"SWR3", u"02"},
+        {8, 2, 0x6dca, u"Das Erste", u"Das Erste", u"01"},
+        {9, 2, 0x6dcb, u"Kinderkanal", u"Kinderkanal", u"1"},
+    };
+    for (const Service& s : services) {
+        if (!db.exec(service,
+                {s.cnr, s.tnr, QString::number(s.sid), QString::fromUtf16(s.name), QString::fromUtf16(s.own),
+                    QString::fromUtf16(s.type)}))
+            return false;
+    }
+    return db.exec(known, {QStringLiteral("44500016e2b"), QStringLiteral("Bayern 3"), QStringLiteral("2")})
+        && db.exec(known, {QString::number((1 << 16) | 0x6e31), QStringLiteral("SWR3"), QStringLiteral("2")})
+        && db.exec(known, {QStringLiteral("44d00016dcc"), QStringLiteral("Zeta TV"), QStringLiteral("1")});
+}
+
+QString describe(const MusicServiceChoice& choice)
+{
+    QStringList out;
+    for (const MusicServiceChoice::Entry& e : choice.entries())
+        out << (e.seen ? QStringLiteral("* ") : QStringLiteral("- ")) + e.name + u' ' + e.channelId + u' '
+                + QString::number(e.mode);
+    return out.join(QLatin1Char('\n'));
+}
+} // namespace
+
+void TestRecorderLogic::serviceChoice_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::addColumn<QStringList>("expected");
+    // Known music services first, then the radio services of the channel database by name (case and
+    // umlauts as in German); a known service comes once, whichever form its stored id has; TV services
+    // of the database stay out.
+    const QStringList seen{QStringLiteral("* Bayern 3 44500016e2b 2"), QStringLiteral("* SWR3 93745 2"),
+        QStringLiteral("* Zeta TV 44d00016dcc 1")};
+    QTest::newRow("version 3") << 3
+                               << seen
+            + QStringList{QStringLiteral("- Antenne Bayern 40100012f63 2"),
+                QStringLiteral("- eigenes Radio 40100012f64 2"), QStringLiteral("- neu 40100012f65 2"),
+                QStringLiteral("- Ö1 40100012f66 2"), QStringLiteral("- Radio Regenbogen 40100012f62 2")};
+    QTest::newRow("version 2") << 2
+                               << seen
+            + QStringList{QStringLiteral("- Antenne Bayern 77667 2"),
+                QStringLiteral("- eigenes Radio 77668 2"), QStringLiteral("- neu 77669 2"),
+                QStringLiteral("- Ö1 77670 2"), QStringLiteral("- Radio Regenbogen 77666 2")};
+}
+
+void TestRecorderLogic::serviceChoice()
+{
+    QFETCH(int, version);
+    QFETCH(QStringList, expected);
+    CatalogueFixture db;
+    QVERIFY2(db.ok(), qPrintable(db.error()));
+    QVERIFY(fillServices(db));
+    MusicServiceChoice choice;
+    QString error;
+    QVERIFY2(choice.load(version, &error), qPrintable(error));
+    QCOMPARE(describe(choice), expected.join(QLatin1Char('\n')));
+    QCOMPARE(choice.databaseRadioServices(), 7);
+    QCOMPARE(choice.find(QStringLiteral("44500016E2B")), 0);
+    QCOMPARE(choice.find(expected.last().section(QLatin1Char(' '), -2, -2)), int(expected.size()) - 1);
+    QCOMPARE(choice.find(QStringLiteral("44500016e2")), -1);
+}
+
+void TestRecorderLogic::serviceChoiceWithoutChannelList()
+{
+    // Before the channel list was fetched only the known services are offered, and the count says why.
+    CatalogueFixture db;
+    QVERIFY2(db.ok(), qPrintable(db.error()));
+    QVERIFY(
+        db.exec(QStringLiteral("INSERT INTO \"Music Channels\" (ChannelID, Channel, Mode) VALUES (?, ?, ?)"),
+            {QStringLiteral("16dcb"), QStringLiteral("SWR3"), QStringLiteral("2")}));
+    MusicServiceChoice choice;
+    QVERIFY(choice.load(3));
+    QCOMPARE(describe(choice), QStringLiteral("* SWR3 16dcb 2"));
+    QCOMPARE(choice.databaseRadioServices(), 0);
 }
 
 void TestRecorderLogic::musicChannelsTakeQuotes()

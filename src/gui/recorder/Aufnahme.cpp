@@ -24,6 +24,7 @@
 #include "receiver/ReceiverState.h"
 #include "receiver/ReceiverTexts.h"
 #include "recorder/MusicChannels.h"
+#include "recorder/MusicServiceChoice.h"
 #include "recorder/ProgrammeInfo.h"
 #include "recorder/RecorderStatus.h"
 #include "recorder/RecorderTexts.h"
@@ -47,6 +48,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardItemModel>
 #include <QStyle>
 #include <QSystemTrayIcon>
 #include <QTime>
@@ -84,6 +86,9 @@ Aufnahme::Aufnahme(Workbench& workbench, QWidget* parent)
     });
     m_clock.setInterval(1000);
     connect(&m_clock, &QTimer::timeout, this, &Aufnahme::clockTick);
+    // A fetched or edited channel list changes the radio services on offer.
+    connect(&m_workbench, &Workbench::channelDataChanged, this, [this] { fillServices(currentChannelId()); });
+    connect(&m_workbench, &Workbench::channelsEdited, this, [this] { fillServices(currentChannelId()); });
 }
 
 Aufnahme::~Aufnahme()
@@ -107,7 +112,7 @@ void Aufnahme::buildControls()
     m_comboChannels = new QComboBox(frame4);
     named(m_comboChannels, "ComboChannels");
     m_comboChannels->setMinimumWidth(200);
-    connect(m_comboChannels, &QComboBox::textActivated, this, &Aufnahme::channelChosen);
+    connect(m_comboChannels, &QComboBox::activated, this, &Aufnahme::channelChosen);
     m_lblUhr = new QLineEdit(frame4);
     named(m_lblUhr, "LblUhr");
     m_lblUhr->setReadOnly(true);
@@ -376,6 +381,7 @@ void Aufnahme::applyTexts()
     m_label[9]->setText(RecorderTexts::caption(RecorderTexts::NewLegend));
     m_label[11]->setText(RecorderTexts::caption(RecorderTexts::InCatalogueLegend));
     m_lblKanal->setText(RecorderTexts::channelLabel());
+    m_comboChannels->setToolTip(RecorderTexts::serviceListTip());
     m_check1->setText(RecorderTexts::caption(RecorderTexts::StartRecording));
     m_check2->setText(RecorderTexts::caption(RecorderTexts::KeepTrack));
     m_frame1->setTitle(RecorderTexts::caption(RecorderTexts::AutoKeep));
@@ -431,6 +437,8 @@ bool Aufnahme::load()
         return false;
     }
     FillGenre();
+    // The list is there before the receiver names its service, also when it names none of them.
+    fillServices(QString());
     ReadCurrentChannel(true, true);
     return true;
 }
@@ -517,18 +525,43 @@ void Aufnahme::registerService(const Service& service)
         m_channelGenre = row.genre;
         m_session.naming().setChannelGenre(row.genre);
     }
-    QStringList names;
-    if (!channels.names(&names, &error)) {
+    fillServices(service.id);
+}
+
+void Aufnahme::fillServices(const QString& currentId)
+{
+    MusicServiceChoice choice;
+    QString error;
+    if (!choice.load(m_workbench.receiver().state().HttpdVersion, &error)) {
         errorBox(error);
         return;
     }
+    m_services = choice.entries();
     m_fillingChannels = true;
     m_comboChannels->clear();
-    names.sort(Qt::CaseInsensitive);
-    m_comboChannels->addItems(names);
-    m_comboChannels->setCurrentIndex(
-        m_comboChannels->findText(row.channel.isEmpty() ? service.name : row.channel));
+    for (int i = 0; i < m_services.size(); ++i) {
+        const MusicServiceChoice::Entry& entry = m_services.at(i);
+        if (!entry.seen && i > 0 && m_services.at(i - 1).seen)
+            m_comboChannels->insertSeparator(m_comboChannels->count());
+        m_comboChannels->addItem(entry.seen ? entry.name : RecorderTexts::serviceNotSeen(entry.name), i);
+    }
+    if (choice.databaseRadioServices() == 0) {
+        if (m_comboChannels->count() > 0)
+            m_comboChannels->insertSeparator(m_comboChannels->count());
+        m_comboChannels->addItem(RecorderTexts::noRadioServices());
+        if (auto* model = qobject_cast<QStandardItemModel*>(m_comboChannels->model()))
+            model->item(m_comboChannels->count() - 1)->setEnabled(false);
+    }
+    const int current = choice.find(currentId);
+    m_comboChannels->setCurrentIndex(current < 0 ? -1 : m_comboChannels->findData(current));
     m_fillingChannels = false;
+}
+
+const MusicServiceChoice::Entry* Aufnahme::serviceAt(int index) const
+{
+    const QVariant item = m_comboChannels->itemData(index);
+    const int at = item.isValid() ? item.toInt() : -1;
+    return at >= 0 && at < m_services.size() ? &m_services.at(at) : nullptr;
 }
 
 void Aufnahme::EnsureEpg(bool force)
@@ -536,34 +569,53 @@ void Aufnahme::EnsureEpg(bool force)
     m_session.ensureEpg(force);
 }
 
-void Aufnahme::channelChosen(const QString& name)
+void Aufnahme::channelChosen(int index)
 {
     if (m_fillingChannels)
         return;
-    MusicChannels::Row row;
-    bool found = false;
-    QString error;
-    if (!MusicChannels().byName(name, &row, &found, &error)) {
-        errorBox(error);
+    const MusicServiceChoice::Entry* entry = serviceAt(index);
+    if (!entry)
         return;
-    }
-    const auto switched = [this](Outcome outcome, const Service& service) {
-        if (!serviceAnswered(outcome))
+    const MusicServiceChoice::Entry chosen = *entry;
+    if (chosen.seen) {
+        MusicChannels::Row row;
+        bool found = false;
+        QString error;
+        if (!MusicChannels().byId(chosen.channelId, &row, &found, &error)) {
+            errorBox(error);
             return;
-        serviceRead(service, false);
-        ClearTrackFields();
-        m_session.engine().eventEnd = QDateTime();
-        m_session.engine().epgCountdown = 0;
-        m_session.engine().resetCutRound();
-    };
-    if (!found) {
-        m_session.receiver().askCurrentService(false, switched);
-        return;
+        }
+        if (found) {
+            SelectGenre(row.genre);
+            m_channelGenre = row.genre;
+            m_session.naming().setChannelGenre(row.genre);
+        }
     }
-    SelectGenre(row.genre);
-    m_channelGenre = row.genre;
-    m_session.naming().setChannelGenre(row.genre);
-    m_session.receiver().askSwitch(row.channelId, row.mode, switched);
+    const QString switching = RecorderTexts::switchingService(chosen.name);
+    const QString before = m_warnLabel->text();
+    setWarnText(switching);
+    // One switch at a time; the list comes back with the receiver's answer.
+    m_comboChannels->setEnabled(false);
+    m_session.receiver().askSwitch(chosen.channelId, chosen.mode,
+        [this, chosen, switching, before](Outcome outcome, const Service& service) {
+            m_comboChannels->setEnabled(true);
+            if (outcome != Outcome::Done) {
+                setWarnText(RecorderTexts::serviceNotSwitched(chosen.name));
+                serviceAnswered(outcome);
+                fillServices(currentChannelId());
+                return;
+            }
+            // The line had said something else before: it says it again unless the session spoke since.
+            if (m_warnLabel->text() == switching)
+                setWarnText(before);
+            // A service that is being recorded becomes a known music service, as at the start of a recording.
+            serviceRead(service, m_recording);
+            ClearTrackFields();
+            m_session.engine().eventEnd = QDateTime();
+            m_session.engine().epgCountdown = 0;
+            m_session.engine().resetCutRound();
+            fillServices(service.id);
+        });
 }
 
 void Aufnahme::recordToggled(bool pressed)
@@ -766,8 +818,8 @@ void Aufnahme::genreChosen(int index)
     if (updated != history)
         Settings::write(SettingsKeys::Local, SettingsKeys::GenreHistory, updated);
     QString error;
-    if (!m_comboChannels->currentText().isEmpty()
-        && !MusicChannels().setGenre(m_comboChannels->currentText(), QString::number(number), &error))
+    const MusicServiceChoice::Entry* service = serviceAt(m_comboChannels->currentIndex());
+    if (service && service->seen && !MusicChannels().setGenre(service->name, QString::number(number), &error))
         errorBox(error);
     FillGenre();
     SelectGenre(QString::number(number));
@@ -1031,11 +1083,7 @@ void Aufnahme::deleteChannels()
         errorBox(error);
         return;
     }
-    m_fillingChannels = true;
-    m_comboChannels->clear();
-    m_comboChannels->addItem(m_session.service().name);
-    m_comboChannels->setCurrentIndex(-1);
-    m_fillingChannels = false;
+    fillServices(m_session.service().id);
 }
 
 void Aufnahme::toBackground()

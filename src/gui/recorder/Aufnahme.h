@@ -5,6 +5,7 @@
 #include "receiver/ReceiverControl.h"
 #include "recorder/EpgNaming.h"
 #include "recorder/GenreList.h"
+#include "recorder/MusicServiceChoice.h"
 #include "recorder/RecordingSession.h"
 #include "recorder/SplitterHost.h"
 
@@ -122,7 +123,11 @@ private:
     bool serviceAnswered(Outcome outcome);
     void errorBox(const QString& text);
 
-    void channelChosen(const QString& name);
+    // Fills the service list and selects the service with this id.
+    void fillServices(const QString& currentId);
+    // The entry of the service list's item; null for the separator and the hint.
+    const MusicServiceChoice::Entry* serviceAt(int index) const;
+    void channelChosen(int index);
     void recordToggled(bool pressed);
     void startRecording();
     void stopRecording();
@@ -170,6 +175,8 @@ private:
     // The files of the tracks kept in this run, for the summary after Stop.
     QStringList m_keptTracks;
     QVector<GenreList::Entry> m_genres;
+    // The services of the service list; its items hold their index.
+    QVector<MusicServiceChoice::Entry> m_services;
     QPointer<QMessageBox> m_errorBox;
     QTimer m_clock;
 
