@@ -40,9 +40,13 @@ void ZapitImportStatement::add(const QString& value)
         return;
     if (value.isNull())
         bound(sqlite3_bind_null(m_statement, m_next));
-    else
-        bound(sqlite3_bind_text16(
-            m_statement, m_next, value.utf16(), int(value.size() * sizeof(char16_t)), SQLITE_TRANSIENT));
+    else {
+        // SQLite's own conversion from UTF-16 to the file's UTF-8 costs more than Qt's.
+        m_text.resize(m_encoder.requiredSpace(value.size()));
+        char* const end = m_encoder.appendToBuffer(m_text.data(), value);
+        bound(sqlite3_bind_text(
+            m_statement, m_next, m_text.constData(), int(end - m_text.constData()), SQLITE_TRANSIENT));
+    }
 }
 
 void ZapitImportStatement::add(qint64 value)

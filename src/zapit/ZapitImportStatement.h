@@ -2,6 +2,7 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringEncoder>
 #include <QVariant>
 
 struct sqlite3;
@@ -34,4 +35,6 @@ private:
     sqlite3_stmt* m_statement = nullptr;
     QString m_error;
     int m_next = 1;
+    QStringEncoder m_encoder{QStringEncoder::Utf8, QStringEncoder::Flag::Stateless};
+    QByteArray m_text;
 };
