@@ -4,6 +4,8 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
+
 ZapitImportStatement::ZapitImportStatement(QSqlDatabase db, const QString& sql)
 {
     const QVariant handle = db.isOpen() && db.driver() ? db.driver()->handle() : QVariant();
@@ -41,11 +43,15 @@ void ZapitImportStatement::add(const QString& value)
     if (value.isNull())
         bound(sqlite3_bind_null(m_statement, m_next));
     else {
-        // SQLite's own conversion from UTF-16 to the file's UTF-8 costs more than Qt's.
-        m_text.resize(m_encoder.requiredSpace(value.size()));
+        // SQLite's own conversion from UTF-16 to the file's UTF-8 costs more than Qt's. Given with its end
+        // (no length), the copy is kept with it and the table's checks need not copy it again.
+        m_text.resize(m_encoder.requiredSpace(value.size()) + 1);
         char* const end = m_encoder.appendToBuffer(m_text.data(), value);
+        *end = '\0';
+        const int length = int(end - m_text.constData());
+        const bool inner = std::memchr(m_text.constData(), '\0', size_t(length)) != nullptr;
         bound(sqlite3_bind_text(
-            m_statement, m_next, m_text.constData(), int(end - m_text.constData()), SQLITE_TRANSIENT));
+            m_statement, m_next, m_text.constData(), inner ? length : -1, SQLITE_TRANSIENT));
     }
 }
 
