@@ -427,17 +427,16 @@ bool ZapitImport::bouquets()
         qint64 type;
     };
     QHash<QPair<QString, QString>, Service> lookup;
-    QSqlQuery services(m_db);
-    services.setForwardOnly(true);
-    if (!services.exec(ZapitSql::bouquetServices()))
-        stepFailed(services);
-    while (services.next()) {
-        const QPair<QString, QString> key{services.value(1).toString(), services.value(4).toString()};
+    ZapitImportStatement services(m_db, ZapitSql::bouquetServices());
+    QString failure;
+    while (services.next(&failure)) {
+        const QPair<QString, QString> key{services.text(1), services.text(4)};
         if (!lookup.contains(key))
-            lookup.insert(key,
-                {services.value(0).toInt(), services.value(2).toString(),
-                    ZapitConvert::numberOf(services.value(3).toString())});
+            lookup.insert(
+                key, {int(services.integer(0)), services.text(2), ZapitConvert::numberOf(services.text(3))});
     }
+    if (!failure.isEmpty())
+        m_prompt.message(UserPrompt::Icon::Critical, ZapitTexts::importError() + QLatin1Char('\n') + failure);
     if (lookup.isEmpty()) {
         m_prompt.message(UserPrompt::Icon::Critical, ZapitTexts::noServicesForBouquets());
         return false;

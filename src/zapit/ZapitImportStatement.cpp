@@ -97,3 +97,32 @@ bool ZapitImportStatement::exec(QString* error)
         m_error.clear();
     return ok;
 }
+
+bool ZapitImportStatement::next(QString* error)
+{
+    if (!m_statement) {
+        if (error)
+            *error = m_error;
+        return false;
+    }
+    const int code = sqlite3_step(m_statement);
+    if (code == SQLITE_ROW)
+        return true;
+    if (code != SQLITE_DONE && error)
+        *error = QString::fromUtf8(sqlite3_errmsg(m_handle));
+    sqlite3_reset(m_statement);
+    return false;
+}
+
+qint64 ZapitImportStatement::integer(int column) const
+{
+    return m_statement ? sqlite3_column_int64(m_statement, column) : 0;
+}
+
+QString ZapitImportStatement::text(int column) const
+{
+    if (!m_statement)
+        return QString();
+    const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
+    return data ? QString::fromUtf8(data, sqlite3_column_bytes(m_statement, column)) : QString();
+}

@@ -27,6 +27,11 @@ public:
     // Runs the statement with the values bound since the last run and clears them. False with `error` set
     // when it fails (or was never prepared).
     bool exec(QString* error);
+    // For a query: steps to its next row; false at its end, or on a failure with `error` set. The row's
+    // values: a column's integer, and its text (null for NULL, numbers as SQLite writes them).
+    bool next(QString* error);
+    qint64 integer(int column) const;
+    QString text(int column) const;
 
 private:
     bool bound(int code);
