@@ -1,11 +1,13 @@
 // Feeds arbitrary bytes to the zapit import as each kind of file it reads: a services, myservices or
-// bouquets file picked on the computer, and the receiver's satellites.xml and cables.xml.
+// bouquets file picked on the computer, and the receiver's satellites.xml and cables.xml. The direct scan of
+// plain files must give the tree (or the fault) that Qt's XML reader gives.
 #include "core/AppState.h"
 #include "core/TextTable.h"
 #include "core/UserPrompt.h"
 #include "db/Database.h"
 #include "zapit/ZapitFileCheck.h"
 #include "zapit/ZapitImport.h"
+#include "zapit/ZapitXml.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -39,6 +41,16 @@ bool writeFile(const QString& path, const QByteArray& bytes)
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
+bool sameTree(const ZapitXml::Element& a, const ZapitXml::Element& b)
+{
+    if (a.name != b.name || a.attributes != b.attributes || a.children.size() != b.children.size())
+        return false;
+    for (size_t i = 0; i < a.children.size(); ++i) {
+        if (!sameTree(a.children[i], b.children[i]))
+            return false;
+    }
+    return true;
+}
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
@@ -69,6 +81,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString picked = folder + QStringLiteral("/picked.xml");
 
     ZapitFileCheck::check(ZapitFileCheck::head(QString::fromUtf8(bytes)));
+
+    ZapitXml plain, general;
+    ZapitXml::ParseError plainError, generalError;
+    const bool plainOk = plain.parse(bytes, &plainError, ZapitXml::Reader::PlainOnly);
+    const bool generalOk = general.parse(bytes, &generalError, ZapitXml::Reader::General);
+    if (plainOk && (!generalOk || !sameTree(plain.documentElement(), general.documentElement())))
+        std::abort();
 
     SilentPrompt prompt;
     ZapitImport job(prompt);

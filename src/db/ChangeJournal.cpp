@@ -218,6 +218,12 @@ bool ChangeJournal::takeEffect(const QList<Table>& list, int step, bool* changed
             *changed = any.toInt() != 0;
         }
     }
+    if (*changed && parts.size() == 1 && !parts.first().shift) {
+        for (const Table& table : list) {
+            if (!run(statement(Sql::DropUnchanged, table), {parts.first().number}, error))
+                return false;
+        }
+    }
     // Changes that cancel out (a name set to the name it had) leave nothing to undo; segments without a
     // record are dropped either way.
     for (const Segment& part : std::as_const(parts)) {
@@ -314,8 +320,15 @@ bool ChangeJournal::applyShift(const QList<Shift>& blocks, QString* error)
         }
         if (i == largest) {
             // A failed statement undoes itself, so on a key collision parking starts from the same rows.
+            const bool upwards = b.offset > 0;
             QSqlQuery direct(m_db);
-            if (Database::exec(direct, Sql::MoveBlock, values))
+            if (upwards && !run(Sql::ScanFromEnd, {}, error))
+                return false;
+            const bool moved
+                = Database::exec(direct, upwards ? Sql::MoveBlockFromEnd : Sql::MoveBlock, values);
+            if (upwards && !run(Sql::ScanFromStart, {}, error))
+                return false;
+            if (moved)
                 continue;
             if (direct.lastError().nativeErrorCode().toInt() % 256 != 19) { // SQLITE_CONSTRAINT
                 if (error)
@@ -515,7 +528,7 @@ bool ChangeJournal::replay(bool redo, QString* label, QString* error)
                 if (!run(Sql::SetSegment, {target, target}, error))
                     return false;
                 for (const Table& table : std::as_const(list)) {
-                    if (!run(statement(Sql::FirstImages + Sql::ReplayDelete, table), {part.number}, error)
+                    if (!run(statement(Sql::ReplayDelete, table), {part.number}, error)
                         || !run(statement(Sql::FirstImages + Sql::ReplayInsert, table), {part.number}, error))
                         return false;
                 }

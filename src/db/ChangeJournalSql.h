@@ -86,6 +86,13 @@ inline const QString ParkBlock = QStringLiteral(
 inline const QString MoveBlock = QStringLiteral(
     "UPDATE main.Channel_Bouquets SET ID = ID + ?, Bouquet = Bouquet + ? WHERE ID BETWEEN ? AND ?");
 inline const QString UnparkBlocks = QStringLiteral("UPDATE main.Channel_Bouquets SET ID = -ID WHERE ID < 0");
+// SQLite checks every new ID at once. Moving upwards, a block moves in place when its rows are visited from
+// the highest ID: a scan of the table itself (not of the ID index, which the update changes) from its last
+// row, while the rows stand in the order of their IDs, as an import and the shifts after it leave them.
+inline const QString MoveBlockFromEnd = QStringLiteral(
+    "UPDATE main.Channel_Bouquets SET ID = ID + ?, Bouquet = Bouquet + ? WHERE +ID BETWEEN ? AND ?");
+inline const QString ScanFromEnd = QStringLiteral("PRAGMA reverse_unordered_selects = ON");
+inline const QString ScanFromStart = QStringLiteral("PRAGMA reverse_unordered_selects = OFF");
 
 // Between the delete and the insert of a replay a row may point at a row that comes back a moment later.
 inline const QString DeferForeignKeys = QStringLiteral("PRAGMA defer_foreign_keys = ON");
@@ -125,10 +132,11 @@ inline const QString DeleteTrigger = QStringLiteral(
 
 // The records of one segment: one per row it touched.
 inline const QString FirstImages = QStringLiteral("WITH f AS (SELECT * FROM temp.\"%2\" WHERE segment = ?) ");
-// Replay, part 1: touched rows go unless they already equal their earlier image.
-inline const QString ReplayDelete
-    = QStringLiteral("DELETE FROM main.\"%1\" AS t WHERE t.rowid IN (SELECT rid FROM f) AND NOT EXISTS "
-                     "(SELECT 1 FROM f WHERE f.rid = t.rowid AND f.image = 1 AND %5)");
+// Replay, part 1: touched rows go unless they already equal their earlier image. Driven by the segment's
+// records, each compared with its row found by row id.
+inline const QString ReplayDelete = QStringLiteral(
+    "DELETE FROM main.\"%1\" WHERE rowid IN (SELECT f.rid FROM temp.\"%2\" AS f WHERE f.segment = ? AND NOT "
+    "EXISTS (SELECT 1 FROM main.\"%1\" AS t WHERE t.rowid = f.rid AND f.image = 1 AND %5))");
 // Replay, part 2: the earlier images of rows not (any more) present come back.
 inline const QString ReplayInsert
     = QStringLiteral("INSERT INTO main.\"%1\" (%6) SELECT %7 FROM f WHERE f.image = 1 "
@@ -139,6 +147,11 @@ inline const QString Changed = QStringLiteral(
     "SELECT EXISTS (SELECT 1 FROM f WHERE CASE WHEN f.image = 0 THEN EXISTS (SELECT 1 FROM main.\"%1\" t "
     "WHERE "
     "t.rowid = f.rid) ELSE NOT EXISTS (SELECT 1 FROM main.\"%1\" t WHERE t.rowid = f.rid AND %5) END)");
+// A step of one segment keeps no image of a row that is, at its end, as it was before it (an import rewrites
+// every row and changes few): replaying such an image changes nothing, and undo skips the comparison.
+inline const QString DropUnchanged = QStringLiteral(
+    "DELETE FROM temp.\"%2\" AS f WHERE f.segment = ? AND f.image = 1 AND EXISTS (SELECT 1 FROM main.\"%1\" "
+    "AS t WHERE t.rowid = f.rid AND %5)");
 inline const QString HasRecords
     = QStringLiteral("SELECT EXISTS (SELECT 1 FROM temp.\"%2\" WHERE segment = ?)");
 inline const QString MoveRecords = QStringLiteral("UPDATE temp.\"%2\" SET segment = ? WHERE segment = ?");

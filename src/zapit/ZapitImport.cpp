@@ -12,6 +12,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QVariant>
 
@@ -67,6 +68,16 @@ bool ZapitImport::ImportZapitFiles(Mode mode, const QString& chosenFile, const Q
 
     // The whole import is one undoable step; a rolled-back import leaves none.
     ChangeStep step(ZapitTexts::importStep(fromReceiver, QFileInfo(chosenFile).fileName()), m_db);
+    QSqlQuery cache(m_db);
+    const QVariant cacheBefore
+        = cache.exec(ZapitSql::CacheSize) && cache.next() ? cache.value(0) : QVariant();
+    cache.finish();
+    if (cacheBefore.isValid())
+        execText(ZapitSql::SetCacheSize.arg(-ZapitSql::ImportCacheKiB));
+    const auto restoreCache = qScopeGuard([&] {
+        if (cacheBefore.isValid())
+            QSqlQuery(m_db).exec(ZapitSql::SetCacheSize.arg(cacheBefore.toLongLong()));
+    });
     if (!m_db.transaction()) {
         m_prompt.message(UserPrompt::Icon::Critical, ZapitTexts::importError() + m_db.lastError().text());
         return false;
@@ -160,6 +171,11 @@ bool ZapitImport::loadRecordsets()
 
 bool ZapitImport::services()
 {
+    // The old rows go after their indexes: deleting costs less without them, and the new rows get them
+    // sorted once at the end.
+    QStringList indexes;
+    if (!dropIndexes(QStringLiteral("Channels"), &indexes))
+        return false;
     execText(ZapitSql::deleteChannels());
     execText(ZapitSql::deleteTransponders());
     // Entries that the bouquets file replaces in this same transaction need no unlinking first (the
@@ -188,14 +204,11 @@ bool ZapitImport::services()
         networks = elements(doc, "cable");
     if (networks.empty()) {
         m_prompt.message(UserPrompt::Icon::Critical, ZapitTexts::importError());
-        return true;
+        return createIndexes(indexes);
     }
 
     m_lastTNr = 0;
     m_nextCNr = 1;
-    QStringList indexes;
-    if (!dropIndexes(QStringLiteral("Channels"), &indexes))
-        return false;
     ZapitImportStatement insert(m_db, ZapitSql::InsertChannel);
     for (const ZapitXml::Element* network : networks) {
         const SatelliteResult satellite = updateSatellite(*network, cable);
@@ -414,28 +427,27 @@ bool ZapitImport::bouquets()
         qint64 type;
     };
     QHash<QPair<QString, QString>, Service> lookup;
-    QSqlQuery services(m_db);
-    services.setForwardOnly(true);
-    if (!services.exec(ZapitSql::bouquetServices()))
-        stepFailed(services);
-    while (services.next()) {
-        const QPair<QString, QString> key{services.value(1).toString(), services.value(4).toString()};
+    ZapitImportStatement services(m_db, ZapitSql::bouquetServices());
+    QString failure;
+    while (services.next(&failure)) {
+        const QPair<QString, QString> key{services.text(1), services.text(4)};
         if (!lookup.contains(key))
-            lookup.insert(key,
-                {services.value(0).toInt(), services.value(2).toString(),
-                    ZapitConvert::numberOf(services.value(3).toString())});
+            lookup.insert(
+                key, {int(services.integer(0)), services.text(2), ZapitConvert::numberOf(services.text(3))});
     }
+    if (!failure.isEmpty())
+        m_prompt.message(UserPrompt::Icon::Critical, ZapitTexts::importError() + QLatin1Char('\n') + failure);
     if (lookup.isEmpty()) {
         m_prompt.message(UserPrompt::Icon::Critical, ZapitTexts::noServicesForBouquets());
         return false;
     }
 
     m_prompt.setDetail(QStringLiteral("Bouquets"));
-    execText(ZapitSql::deleteEntries());
-    execText(ZapitSql::deleteBouquets());
     QStringList indexes;
     if (!dropIndexes(QStringLiteral("Channel_Bouquets"), &indexes))
         return false;
+    execText(ZapitSql::deleteEntries());
+    execText(ZapitSql::deleteBouquets());
     ZapitXml doc;
     ZapitXml::ParseError error;
     const bool loaded = doc.load(path, &error);

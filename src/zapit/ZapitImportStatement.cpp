@@ -4,6 +4,8 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
+
 ZapitImportStatement::ZapitImportStatement(QSqlDatabase db, const QString& sql)
 {
     const QVariant handle = db.isOpen() && db.driver() ? db.driver()->handle() : QVariant();
@@ -40,9 +42,17 @@ void ZapitImportStatement::add(const QString& value)
         return;
     if (value.isNull())
         bound(sqlite3_bind_null(m_statement, m_next));
-    else
-        bound(sqlite3_bind_text16(
-            m_statement, m_next, value.utf16(), int(value.size() * sizeof(char16_t)), SQLITE_TRANSIENT));
+    else {
+        // SQLite's own conversion from UTF-16 to the file's UTF-8 costs more than Qt's. Given with its end
+        // (no length), the copy is kept with it and the table's checks need not copy it again.
+        m_text.resize(m_encoder.requiredSpace(value.size()) + 1);
+        char* const end = m_encoder.appendToBuffer(m_text.data(), value);
+        *end = '\0';
+        const int length = int(end - m_text.constData());
+        const bool inner = std::memchr(m_text.constData(), '\0', size_t(length)) != nullptr;
+        bound(sqlite3_bind_text(
+            m_statement, m_next, m_text.constData(), inner ? length : -1, SQLITE_TRANSIENT));
+    }
 }
 
 void ZapitImportStatement::add(qint64 value)
@@ -86,4 +96,33 @@ bool ZapitImportStatement::exec(QString* error)
     if (m_statement)
         m_error.clear();
     return ok;
+}
+
+bool ZapitImportStatement::next(QString* error)
+{
+    if (!m_statement) {
+        if (error)
+            *error = m_error;
+        return false;
+    }
+    const int code = sqlite3_step(m_statement);
+    if (code == SQLITE_ROW)
+        return true;
+    if (code != SQLITE_DONE && error)
+        *error = QString::fromUtf8(sqlite3_errmsg(m_handle));
+    sqlite3_reset(m_statement);
+    return false;
+}
+
+qint64 ZapitImportStatement::integer(int column) const
+{
+    return m_statement ? sqlite3_column_int64(m_statement, column) : 0;
+}
+
+QString ZapitImportStatement::text(int column) const
+{
+    if (!m_statement)
+        return QString();
+    const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
+    return data ? QString::fromUtf8(data, sqlite3_column_bytes(m_statement, column)) : QString();
 }

@@ -2,6 +2,7 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringEncoder>
 #include <QVariant>
 
 struct sqlite3;
@@ -26,6 +27,11 @@ public:
     // Runs the statement with the values bound since the last run and clears them. False with `error` set
     // when it fails (or was never prepared).
     bool exec(QString* error);
+    // For a query: steps to its next row; false at its end, or on a failure with `error` set. The row's
+    // values: a column's integer, and its text (null for NULL, numbers as SQLite writes them).
+    bool next(QString* error);
+    qint64 integer(int column) const;
+    QString text(int column) const;
 
 private:
     bool bound(int code);
@@ -34,4 +40,6 @@ private:
     sqlite3_stmt* m_statement = nullptr;
     QString m_error;
     int m_next = 1;
+    QStringEncoder m_encoder{QStringEncoder::Utf8, QStringEncoder::Flag::Stateless};
+    QByteArray m_text;
 };

@@ -32,6 +32,11 @@ inline const QString InsertBouquet
 inline const QString TableIndexes = QStringLiteral(
     "SELECT name, sql FROM sqlite_master WHERE type = 'index' AND tbl_name = ? AND sql IS NOT NULL");
 inline const QString DropIndex = QStringLiteral("DROP INDEX main.\"%1\"");
+// The import's rows and the indexes built from them stay in memory until the commit: a cache smaller than
+// them writes pages out early and reads them back. (%1: the cache in KiB, negative as SQLite counts it)
+inline const QString CacheSize = QStringLiteral("PRAGMA cache_size");
+inline const QString SetCacheSize = QStringLiteral("PRAGMA cache_size = %1");
+inline constexpr int ImportCacheKiB = 65536;
 
 inline const QString ExportChannels = QStringLiteral(
     "SELECT TNr, service_id, name, MyServices, service_type, channel_nr FROM Channels ORDER BY CNr");

@@ -31,8 +31,20 @@ public:
         QString url;
     };
 
+    // Which reader builds the tree. Plain: a direct scan of UTF-8 files made only of elements, attributes,
+    // whitespace and comments (what the receiver writes), handing every other file to the general reader;
+    // PlainOnly refuses such files instead (for comparing the two readers); General: Qt's XML reader alone.
+    enum class Reader
+    {
+        Plain,
+        PlainOnly,
+        General
+    };
+
     // Reads the file in the encoding it declares. On failure fills `error` and returns false.
     bool load(const QString& path, ParseError* error);
+    // The same for the bytes of a file; `error` gets no file name.
+    bool parse(const QByteArray& data, ParseError* error, Reader reader = Reader::Plain);
     const Element& documentElement() const { return m_root; }
 
     // Every element of that name below `from` (depth first, document order).
@@ -40,5 +52,8 @@ public:
     static int count(const Element& from, const QString& name);
 
 private:
+    bool scanPlain(QStringView text);
+    bool readGeneral(const QByteArray& data, ParseError* error);
+
     Element m_root;
 };

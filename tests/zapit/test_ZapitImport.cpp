@@ -35,6 +35,18 @@ private:
         QCOMPARE(reporter.messages, QStringList());
     }
 
+    // The tree as one line: names, attributes in their order, children in brackets.
+    static QString flat(const ZapitXml::Element& e)
+    {
+        QString out = e.name;
+        for (const auto& [key, value] : e.attributes)
+            out += QLatin1Char(' ') + key + QStringLiteral("=[") + value + QLatin1Char(']');
+        out += QLatin1Char('(');
+        for (const ZapitXml::Element& child : e.children)
+            out += flat(child);
+        return out + QLatin1Char(')');
+    }
+
     static int countElements(const QString& path, const QString& name)
     {
         ZapitXml doc;
@@ -47,7 +59,7 @@ private slots:
     {
         m_env = std::make_unique<TestEnvironment>();
         const QByteArray test = QTest::currentTestFunction();
-        if (test == "conversions" || test == "fileKind" || test == "realFileKinds")
+        if (test == "conversions" || test == "fileKind" || test == "realFileKinds" || test == "plainReader")
             return; // plain functions, no database
         QString error;
         QVERIFY2(Database::CreateDatabase(AppState::DbPath(), &error), qPrintable(error));
@@ -371,6 +383,87 @@ private slots:
             QStringLiteral("Text: <channel service_id=\"0001\" name=\"kaputt service_type=\"1\"/>"));
         QVERIFY(lines.at(4).startsWith(QStringLiteral("Datei: file://")));
         QCOMPARE(reporter.icons.value(0), UserPrompt::Icon::Warning);
+    }
+
+    // The direct scan of plain files against Qt's XML reader: the same tree for every file it takes, and
+    // every other file (a fault above all) left to the general reader, so results and messages stay the same.
+    void plainReader_data()
+    {
+        QTest::addColumn<QByteArray>("xml");
+        QTest::addColumn<QString>(
+            "kind"); // plain: the scan takes it; other: valid, it may; fault: it must not
+        const QByteArray decl = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+        const auto row = [](const char* name, const QByteArray& xml, const char* kind) {
+            QTest::newRow(name) << xml << QString::fromLatin1(kind);
+        };
+        row("receiver file",
+            decl
+                + "<!-- scan -->\r\n<zapit>\n\t<sat name=\"Astra 19.2E\" diseqc='0'>\n\t\t<transponder "
+                  "id=\"0437\" "
+                  "onid=\"0001\"><channel service_id=\"6dca\" name=\"Das Erste\"/></transponder>"
+                  "<!--x--></sat>\n</zapit>\n<!-- end -->\n",
+            "plain");
+        row("references and umlauts",
+            decl + "<z a=\"&amp;&lt;&gt;&quot;&apos;\" b = 'x&#65;&#x00e4;&#x1F600;y' c=\"Ä > ö\" d=''/>",
+            "plain");
+        row("no declaration", "<z><a/><b></b ></z>", "plain");
+        row("standalone, lower-case encoding", "<?xml version='1.0' encoding='utf-8' standalone='yes'?><z/>",
+            "plain");
+        row("latin-1 declared", "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?><z a=\"\xC3\xA4\"/>",
+            "other");
+        row("byte-order mark", "\xEF\xBB\xBF<z a=\"1\"/>", "other");
+        row("line break and tab in a value", "<z a=\"x\r\ny\tz\"/>", "other");
+        row("tab reference", "<z a=\"&#9;\"/>", "other");
+        row("text and CDATA", "<z>text<![CDATA[<a/>]]><a/></z>", "other");
+        row("namespaces", "<z xmlns:p=\"u\"><p:c p:a=\"1\" b=\"2\"/></z>", "other");
+        row("internal entity", "<!DOCTYPE z [<!ENTITY e \"x\">]><z a=\"&e;\"/>", "other");
+        row("processing instruction", "<z><?pi data?></z>", "other");
+        row("mismatched end", "<z><a></b></z>", "fault");
+        row("unclosed root", "<z><a/>", "fault");
+        row("two roots", "<z/><y/>", "fault");
+        row("duplicate attribute", "<z a=\"1\" a=\"2\"/>", "fault");
+        row("attributes without space", "<z a=\"1\"b=\"2\"/>", "fault");
+        row("less-than in a value", "<z a=\"<\"/>", "fault");
+        row("unknown entity", "<z a=\"&foo;\"/>", "fault");
+        row("bare ampersand", "<z a=\"a & b\"/>", "fault");
+        row("null reference", "<z a=\"&#0;\"/>", "fault");
+        row("surrogate reference", "<z a=\"&#xD800;\"/>", "fault");
+        row("prefixed hex reference", "<z a=\"&#x0x41;\"/>", "other");
+        row("double dash in a comment", "<z><!-- a -- b --></z>", "fault");
+        row("comment ending in a dash", "<z><!-- a ---></z>", "fault");
+        row("broken UTF-8", decl + "<z a=\"\xC3\x28\"/>", "fault");
+        row("control character", "<z a=\"\x01\"/>", "fault");
+        row("undeclared prefix", "<p:z/>", "fault");
+        row("declaration after space", " <?xml version=\"1.0\"?><z/>", "fault");
+        row("version 2.0", "<?xml version=\"2.0\"?><z/>", "fault");
+        row("text after the root", "<z/>x", "fault");
+        row("empty", "", "fault");
+        row("only a comment", "<!-- x -->", "fault");
+    }
+
+    void plainReader()
+    {
+        QFETCH(QByteArray, xml);
+        QFETCH(QString, kind);
+        ZapitXml general, plain, only;
+        ZapitXml::ParseError generalError, plainError, onlyError;
+        const bool generalOk = general.parse(xml, &generalError, ZapitXml::Reader::General);
+        const bool plainOk = plain.parse(xml, &plainError, ZapitXml::Reader::Plain);
+        const bool onlyOk = only.parse(xml, &onlyError, ZapitXml::Reader::PlainOnly);
+        QCOMPARE(generalOk, kind != QLatin1String("fault"));
+        QCOMPARE(plainOk, generalOk);
+        QCOMPARE(flat(plain.documentElement()), flat(general.documentElement()));
+        QCOMPARE(plainError.reason, generalError.reason);
+        QCOMPARE(plainError.line, generalError.line);
+        QCOMPARE(plainError.column, generalError.column);
+        if (kind == QLatin1String("plain"))
+            QVERIFY(onlyOk);
+        if (kind == QLatin1String("fault"))
+            QVERIFY(!onlyOk);
+        if (onlyOk)
+            QCOMPARE(flat(only.documentElement()), flat(general.documentElement()));
+        else
+            QVERIFY(kind != QLatin1String("plain"));
     }
 
     void fileKind_data()
