@@ -6,7 +6,8 @@ the size of the capture journal each minute, our peak memory against the PCM of 
 the recorder noticing it (which sets the cut at the event's start).
 
 Usage: bench/record/bench_record.py [MINUTES] (needs a build in build/; runs its own PulseAudio and simulator
-on 127.0.0.77, or on $BENCH_RECORD_ADDRESS). Never part of the test suite."""
+on 127.0.0.77, or on $BENCH_RECORD_ADDRESS; $BENCH_RECORD_PROGRAM measures another build of the program). Never
+part of the test suite."""
 import datetime
 import json
 import os
