@@ -8,7 +8,7 @@ class SplitterEngine;
 class SplitterHost;
 
 // Drives the splitter from the capture ring: a full buffer makes the ring scan at once, and Timer1 scans
-// besides every ScanIntervalMs (a lost input, a stop without audio); the scan hands full buffers over.
+// besides every ScanIntervalMs (so a lost input is noticed); the scan hands full buffers over.
 // Timer2 spaces the analysis steps of the newest buffer for the visible meter; without one they run at
 // once. Every buffer is analysed whole: what Timer2 has not done when the next buffer comes (a late scan,
 // several buffers at once) is done then.
