@@ -6,7 +6,8 @@ the size of the capture journal each minute, our peak memory against the PCM of 
 the recorder noticing it (which sets the cut at the event's start).
 
 Usage: bench/record/bench_record.py [MINUTES] (needs a build in build/; runs its own PulseAudio and simulator
-on 127.0.0.77). Never part of the test suite."""
+on 127.0.0.77, or on $BENCH_RECORD_ADDRESS; $BENCH_RECORD_PROGRAM measures another build of the program). Never
+part of the test suite."""
 import datetime
 import json
 import os
@@ -17,8 +18,10 @@ import tempfile
 import time
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
-KANALWERK = os.path.join(ROOT, "build", "src", "app", "kanalwerk")
-ADDRESS = "127.0.0.77"
+# BENCH_RECORD_PROGRAM measures another build of the program (e.g. a copy from before a change).
+KANALWERK = os.environ.get("BENCH_RECORD_PROGRAM", os.path.join(ROOT, "build", "src", "app", "kanalwerk"))
+# BENCH_RECORD_ADDRESS lets a second run share the machine with one on the default address.
+ADDRESS = os.environ.get("BENCH_RECORD_ADDRESS", "127.0.0.77")
 PIECE = 150.0
 
 

@@ -7,9 +7,18 @@
 
 #include <QAudioSource>
 
+#include <algorithm>
+
 AudioCapture::AudioCapture(QObject* parent)
     : QObject(parent)
 {
+}
+
+qsizetype AudioCapture::fragmentBytes(const AudioFormat& format)
+{
+    const qint64 frame = std::max(1, int(format.blockAlign));
+    return qsizetype(
+        std::max<qint64>(frame, qint64(format.bytesPerSecond) * FragmentMs / 1000 / frame * frame));
 }
 
 AudioCapture::~AudioCapture()
@@ -50,6 +59,7 @@ bool AudioCapture::StartCapture(const QByteArray& deviceId, int formatFlag, QStr
         m_ring.open(QIODevice::WriteOnly);
     }
     m_source = std::make_unique<QAudioSource>(device, qtFormat);
+    m_source->setBufferSize(fragmentBytes(format));
     m_source->start(&m_ring);
     if (m_source->error() != QAudio::NoError || m_source->state() == QAudio::StoppedState) {
         if (error) {

@@ -12,12 +12,18 @@
 class QAudioSource;
 
 // Opens the sound input "wavedev" names in the "wavefmt" format and keeps the capture ring filled from it.
-// The ring is polled by the recorder's timer, never signalled.
+// The recorder scans the ring when it reports a full buffer, and on a slow timer besides.
 class AudioCapture : public QObject
 {
     Q_OBJECT
 
 public:
+    // The sound server hands the audio over in fragments of this length: each is a wake-up of the
+    // program, so fewer and larger ones cost less CPU than the server's 50 ms. The ring holds far more
+    // (about 4 s at 44.1 kHz stereo), and the naming's cuts only fall that much earlier, into the pause.
+    static constexpr int FragmentMs = 250;
+    static qsizetype fragmentBytes(const AudioFormat& format);
+
     explicit AudioCapture(QObject* parent = nullptr);
     ~AudioCapture() override;
 

@@ -50,6 +50,7 @@ qint64 CaptureRing::readData(char*, qint64)
 qint64 CaptureRing::writeData(const char* data, qint64 size)
 {
     QMutexLocker lock(&m_mutex);
+    bool filled = false;
     qint64 left = size;
     while (left > 0) {
         if (m_done[size_t(m_fill)]) {
@@ -65,7 +66,12 @@ qint64 CaptureRing::writeData(const char* data, qint64 size)
             m_done[size_t(m_fill)] = true;
             m_fill = (m_fill + 1) % BufferCount;
             m_fillPos = 0;
+            filled = true;
         }
+    }
+    lock.unlock();
+    if (filled) {
+        emit bufferFilled();
     }
     return size;
 }

@@ -25,6 +25,10 @@ public:
     void requeue(int k);
     qint64 droppedBytes() const;
 
+signals:
+    // A buffer became full: the consumer may scan now instead of waiting for its timer.
+    void bufferFilled();
+
 protected:
     qint64 readData(char* data, qint64 maxSize) override;
     qint64 writeData(const char* data, qint64 size) override;

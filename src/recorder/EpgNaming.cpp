@@ -249,7 +249,12 @@ void EpgNaming::PollEpg()
         --e.epgCountdown;
         return;
     }
-    if (m_async && !repliesReady()) {
+    const QDateTime now = m_clock->now();
+    // A check far from the event's end only compares clocks: it asks the receiver nothing, so it fetches
+    // nothing either (every two seconds of a recording). A fetch already under way is still taken.
+    const bool check = !e.noEpg() && e.eventEnd.isValid() && e.pollCount > 6;
+    const bool asks = e.noEpg() ? e.pollsWithoutEpg() : !check || now.secsTo(e.eventEnd) < NearEndSeconds;
+    if (m_async && (asks || m_fetching) && !repliesReady()) {
         // The poll waits for its replies; the capture and the analysis go on meanwhile.
         return;
     }
@@ -266,7 +271,6 @@ void EpgNaming::PollEpg()
         m_pollTimer.start();
     }
     m_pollStartedMs = m_pollTimer.elapsed();
-    const QDateTime now = m_clock->now();
 
     if (e.noEpg()) {
         if (e.pollsWithoutEpg()) {
@@ -275,7 +279,7 @@ void EpgNaming::PollEpg()
         return;
     }
     if (e.eventEnd.isValid() && e.pollCount > 6) {
-        e.nearEventEnd = now.secsTo(e.eventEnd) < 8;
+        e.nearEventEnd = now.secsTo(e.eventEnd) < NearEndSeconds;
         if (e.nearEventEnd) {
             if (!CurrentEvent(&m_eventId, &m_eventStart, &m_eventDuration, QDateTime())) {
                 pollFailed();

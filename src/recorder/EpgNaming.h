@@ -40,6 +40,9 @@ class EpgNaming
 public:
     // Every poll (all its requests together) ends within this time.
     static constexpr int PollTimeLimitMs = 2000;
+    // Within this many seconds of the event's end a check asks the receiver whether the next event began;
+    // before, it only compares clocks.
+    static constexpr int NearEndSeconds = 8;
 
     EpgNaming(
         SplitterEngine* engine, SplitterHost* host, NamingHost* naming, Clock* clock, ReceiverLink link);

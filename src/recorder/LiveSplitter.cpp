@@ -18,6 +18,16 @@ LiveSplitter::LiveSplitter(AudioCapture* capture, SplitterEngine* engine, Splitt
     m_timer2.setTimerType(Qt::PreciseTimer);
     connect(&m_timer1, &QTimer::timeout, this, &LiveSplitter::BufferScan);
     connect(&m_timer2, &QTimer::timeout, this, &LiveSplitter::analyse);
+    // Queued: the scan never runs inside the sound input's write.
+    connect(&m_capture->ring(), &CaptureRing::bufferFilled, this, &LiveSplitter::bufferFilled,
+        Qt::QueuedConnection);
+}
+
+void LiveSplitter::bufferFilled()
+{
+    if (m_timer1.isActive()) {
+        BufferScan();
+    }
 }
 
 void LiveSplitter::start()
@@ -26,7 +36,7 @@ void LiveSplitter::start()
     if (!m_engine->startJournal(&error)) {
         m_host->showError(error);
     }
-    m_timer1.start(20);
+    m_timer1.start(ScanIntervalMs);
 }
 
 void LiveSplitter::finishAnalysis()
@@ -78,7 +88,12 @@ void LiveSplitter::BufferScan()
                 m_engine->bufferArrived(
                     std::span<const qint16>(ring.words(k), size_t(CaptureRing::BufferBytes / 2)), false);
                 if (m_engine->analysisScheduled()) {
-                    m_timer2.start(1);
+                    if (m_host->meterVisible()) {
+                        m_timer2.start(1);
+                    } else if (m_engine->stopState() != SplitterEngine::StopState::Done) {
+                        // Nobody watches the meter: the steps need no spacing, and no wake-up each.
+                        finishAnalysis();
+                    }
                 }
                 if (m_engine->stopState() == SplitterEngine::StopState::Done) {
                     break;
@@ -99,5 +114,5 @@ void LiveSplitter::BufferScan()
         emit stopped();
         return;
     }
-    m_timer1.start(20);
+    m_timer1.start(ScanIntervalMs);
 }

@@ -7,14 +7,19 @@ class AudioCapture;
 class SplitterEngine;
 class SplitterHost;
 
-// Drives the splitter from the capture ring: Timer1 scans the ring every 20 ms and hands full buffers
-// over; Timer2 runs the analysis steps of the newest buffer. Every buffer is analysed whole: what Timer2
-// has not done when the next buffer comes (a late scan, several buffers at once) is done then.
+// Drives the splitter from the capture ring: a full buffer makes the ring scan at once, and Timer1 scans
+// besides every ScanIntervalMs (so a lost input is noticed); the scan hands full buffers over.
+// Timer2 spaces the analysis steps of the newest buffer for the visible meter; without one they run at
+// once. Every buffer is analysed whole: what Timer2 has not done when the next buffer comes (a late scan,
+// several buffers at once) is done then.
 class LiveSplitter : public QObject
 {
     Q_OBJECT
 
 public:
+    // Wake-ups cost CPU for the whole recording; the ring's signal brings every full buffer sooner.
+    static constexpr int ScanIntervalMs = 500;
+
     LiveSplitter(
         AudioCapture* capture, SplitterEngine* engine, SplitterHost* host, QObject* parent = nullptr);
 
@@ -31,6 +36,7 @@ signals:
 
 private:
     void analyse();
+    void bufferFilled();
     void finishAnalysis();
 
     AudioCapture* m_capture;

@@ -25,8 +25,8 @@
 #include "recorder/SplitterHost.h"
 #include "recorder/WavFileSplitter.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -271,20 +271,31 @@ int RecorderCommands::runRecord(const QStringList& args)
         } else {
             SplitterEngine& engine = session.engine();
             QEventLoop loop;
-            bool interrupted = false;
-            TerminationSignals::notify(&loop, [&interrupted] { interrupted = true; });
-            QObject::connect(&session, &RecordingSession::stopped, &loop, &QEventLoop::quit);
-            QElapsedTimer elapsed;
-            elapsed.start();
-            QTimer watch;
-            QObject::connect(&watch, &QTimer::timeout, &loop, [&] {
-                // A stop finishes the pending track with the next buffer; the capture then ends.
-                if (engine.stopState() == SplitterEngine::StopState::Running
-                    && (interrupted || (seconds > 0 && elapsed.elapsed() >= seconds * 1000))) {
+            // A stop finishes the pending track with the next buffer; the capture then ends. Asked when it
+            // is due, not by a timer that looks ten times a second for the whole recording.
+            const auto stop = [&engine] {
+                if (engine.stopState() == SplitterEngine::StopState::Running) {
                     engine.requestStop();
                 }
+            };
+            TerminationSignals::notify(&loop, stop);
+            QObject::connect(&session, &RecordingSession::stopped, &loop, &QEventLoop::quit);
+            // A timer's interval is an int of milliseconds: a long run waits in steps of at most a day.
+            constexpr qint64 StepMs = 24 * 3600 * 1000;
+            const QDeadlineTimer due(seconds > 0 ? seconds * 1000 : 0, Qt::PreciseTimer);
+            QTimer end;
+            end.setSingleShot(true);
+            end.setTimerType(Qt::PreciseTimer);
+            QObject::connect(&end, &QTimer::timeout, &loop, [&] {
+                if (due.hasExpired()) {
+                    stop();
+                } else {
+                    end.start(int(std::min(due.remainingTime(), StepMs)));
+                }
             });
-            watch.start(100);
+            if (seconds > 0) {
+                end.start(int(std::min(due.remainingTime(), StepMs)));
+            }
             loop.exec();
             if (engine.failed()) {
                 result = 1;

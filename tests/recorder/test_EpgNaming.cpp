@@ -1,6 +1,7 @@
 #include "catalogue/TrackRow.h"
 #include "core/Settings.h"
 #include "core/SettingsKeys.h"
+#include "receiver/ReceiverControl.h"
 #include "recorder/EpgNaming.h"
 #include "recorder/ProgrammeInfo.h"
 #include "recorder/RecorderTexts.h"
@@ -11,6 +12,7 @@
 #include "catalogue/Catalogue.h"
 
 #include <QElapsedTimer>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QtTest>
@@ -214,6 +216,7 @@ private slots:
     void simulatorForms_data();
     void simulatorForms();
     void simulatorEmptyEpgFallsBack();
+    void checkFarFromTheEndAsksNothing();
     void stallingReceiverEndsPollInTime();
     void staleInformationResets();
     void catalogueDecidesKeepAndGenre();
@@ -619,6 +622,46 @@ void TestEpgNaming::simulatorForms()
     QTEST(run.host.details.album, "album");
     QVERIFY(!run.engine.noEpg());
     QCOMPARE(run.host.taken.size(), 1);
+    QVERIFY(run.host.errors.isEmpty());
+}
+
+// Polling without waiting, a check far from the event's end is decided at once and asks the receiver
+// nothing; near the end it asks and is decided when the replies came.
+void TestEpgNaming::checkFarFromTheEndAsksNothing()
+{
+    CatalogueFixture fixture;
+    QVERIFY2(fixture.ok(), qPrintable(fixture.error()));
+    Simulator sim;
+    QVERIFY(startSimulator(sim));
+    NamingRun run(NamingRun::inTrack(fixture.path()));
+    QString error;
+    QVERIFY2(run.start(channelId(QStringLiteral("Bayern 3")), &error), qPrintable(error));
+    ReceiverControl control;
+    run.naming->setAsync(&control);
+    const auto requests = [&sim] {
+        qsizetype n = 0;
+        for (const QJsonObject& record : sim.log())
+            n += record.value(QStringLiteral("service")).toString() == QLatin1String("http");
+        return n;
+    };
+    const qsizetype before = requests();
+
+    const auto checkAt = [&](int secondsToEnd) {
+        run.engine.eventEnd = run.clock.now().addSecs(secondsToEnd);
+        run.engine.pollCount = 7;
+        run.engine.epgCountdown = 0;
+        run.naming->PollEpg();
+    };
+    checkAt(EpgNaming::NearEndSeconds + 30);
+    QCOMPARE(run.engine.epgCountdown, 200);
+    QVERIFY(!run.engine.nearEventEnd);
+
+    checkAt(EpgNaming::NearEndSeconds - 3);
+    QCOMPARE(run.engine.epgCountdown, 0); // waits for its replies
+    QTRY_VERIFY_WITH_TIMEOUT((run.naming->PollEpg(), run.engine.epgCountdown > 0), 5000);
+    QVERIFY(run.engine.nearEventEnd);
+    // Only the near check's requests reached the receiver: its time, the list and the event's text.
+    QCOMPARE(requests() - before, 3);
     QVERIFY(run.host.errors.isEmpty());
 }
 

@@ -10,7 +10,9 @@
 #include "tests/support/Simulator.h"
 #include "tests/support/TestEnvironment.h"
 
+#include <QEventLoop>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -118,8 +120,12 @@ private slots:
         QTemporaryDir dir;
         const QString tone = dir.filePath(QStringLiteral("tone.wav"));
         std::vector<qint16> words;
+        // Half a second of silence first: a monitor source loses the start of a stream that begins while it
+        // is captured (the sink rewinds what it had mixed ahead, by up to the capture's fragment; parec
+        // loses it too), and that must not cut the tone.
         for (int i = 0; i < 44100 * 3; ++i) {
-            const double v = i < 44100 ? 0.5 * std::sin(2 * M_PI * 1000.0 * i / 44100) : 0.0;
+            const bool sounding = i >= 22050 && i < 22050 + 44100;
+            const double v = sounding ? 0.5 * std::sin(2 * M_PI * 1000.0 * (i - 22050) / 44100) : 0.0;
             words.push_back(qint16(std::lround(v * 32767)));
             words.push_back(qint16(std::lround(v * 32767)));
         }
@@ -274,6 +280,90 @@ private slots:
             }
         }
         QVERIFY(liveHost.tracks.size() >= 2);
+    }
+
+    // Recording without a window wakes the program a few times per capture buffer, not on timers every
+    // 20 ms: the sound server hands over fragments of AudioCapture::FragmentMs (not its 50 ms), a full
+    // buffer makes the ring scan, and the analysis steps run at once. Every buffer is still analysed whole.
+    void recordingWithoutWindowWakesRarely()
+    {
+        // Something plays: a fresh server's idle sink feeds its monitor only in fits.
+        QTemporaryDir dir;
+        const QString tone = dir.filePath(QStringLiteral("tone.wav"));
+        std::vector<qint16> words(size_t(44100 * 2 * 8));
+        for (size_t i = 0; i < words.size(); ++i) {
+            words[i] = qint16(std::lround(8000 * std::sin(2 * M_PI * 440.0 * double(i / 2) / 44100)));
+        }
+        QVERIFY(writeWavFile(tone, AudioFormat::fromFlag(0),
+            QByteArrayView(reinterpret_cast<const char*>(words.data()), qsizetype(words.size() * 2)),
+            nullptr));
+        QProcess play;
+        play.start(QStringLiteral("paplay"), {QStringLiteral("-d"), PrivatePulseAudio::Sink, tone});
+        QVERIFY(play.waitForStarted(5000));
+
+        RecordingHost host;
+        MemoryTrackStore store;
+        AudioCapture capture;
+        SystemClock clock;
+        SplitterEngine engine(&host, &store, &clock);
+        SplitterEngine::RunSettings settings;
+        settings.format = AudioFormat::fromFlag(0);
+        settings.recordFolder = dir.path();
+        settings.noEpg = true;
+        engine.startRun(settings);
+        LiveSplitter live(&capture, &engine, &host);
+        QString error;
+        QVERIFY2(capture.StartCapture(m_source.toUtf8(), 0, &error), qPrintable(error));
+        live.start();
+        const auto handedOver = [&engine] {
+            return (engine.runWordsDropped() + engine.trackWordCount()) / SplitterEngine::WordsPerBuffer;
+        };
+        // A fresh server sends the first audio only after a while: count from the first buffer on.
+        QTRY_VERIFY_WITH_TIMEOUT(handedOver() > 0, 10000);
+        const qint64 buffersBefore = handedOver();
+        const int columnsBefore = engine.meter().meterColumn;
+
+        struct TimerCount : QObject
+        {
+            int count = 0;
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                count += event->type() == QEvent::Timer;
+                return false;
+            }
+        } timers;
+        QCoreApplication::instance()->installEventFilter(&timers);
+        QEventLoop loop;
+        QTimer::singleShot(3000, &loop, &QEventLoop::quit);
+        loop.exec();
+        QCoreApplication::instance()->removeEventFilter(&timers);
+        const qint64 buffers = handedOver() - buffersBefore;
+        const int columns = engine.meter().meterColumn - columnsBefore;
+
+        QProcess pactl;
+        pactl.start(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("source-outputs")});
+        QVERIFY(pactl.waitForFinished(5000));
+        qint64 latency = -1;
+        const QString pid = QString::number(QCoreApplication::applicationPid());
+        for (const QString& block :
+            QString::fromUtf8(pactl.readAllStandardOutput()).split(QStringLiteral("Source Output #"))) {
+            if (block.contains(QStringLiteral("application.process.id = \"%1\"").arg(pid))) {
+                const auto match
+                    = QRegularExpression(QStringLiteral("Buffer Latency: (\\d+) usec")).match(block);
+                latency = match.hasMatch() ? match.captured(1).toLongLong() : -1;
+            }
+        }
+        engine.requestStop();
+        QTRY_VERIFY_WITH_TIMEOUT(!capture.CaptureActive(), 5000);
+        play.kill();
+        play.waitForFinished(5000);
+
+        qInfo("%d timer events for %lld capture buffers; fragment %lld us", timers.count, buffers, latency);
+        QVERIFY2(latency >= AudioCapture::FragmentMs * 800, qPrintable(QString::number(latency)));
+        QVERIFY(buffers >= 3);
+        QVERIFY2(timers.count <= 5 * buffers, qPrintable(QString::number(timers.count)));
+        // Three analysis steps, each a meter column, for every buffer.
+        QCOMPARE(qint64(columns), 3 * buffers);
     }
 
 private:
