@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the zapit import as each kind of file it reads: a services, myservices or
-// bouquets file picked on the computer, and the receiver's satellites.xml and cables.xml. The direct scan of
-// plain files must give the tree (or the fault) that Qt's XML reader gives.
+// bouquets file picked on the computer, and the receiver's satellites.xml and cables.xml. Where expat
+// takes a plain file, it must give the tree that Qt's XML reader gives.
 #include "core/AppState.h"
 #include "core/TextTable.h"
 #include "core/UserPrompt.h"

@@ -7,7 +7,7 @@ packages=(
     build-essential cmake ninja-build pkg-config ccache clang-format
     qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libsqlite3-dev qt6-qpa-plugins
     qt6-multimedia-dev libqt6multimedia6 libqt6svg6
-    libcurl4-openssl-dev libpulse-dev libmp3lame-dev qtkeychain-qt6-dev
+    libcurl4-openssl-dev libpulse-dev libmp3lame-dev qtkeychain-qt6-dev libexpat1-dev
     qt6-translations-l10n qt6-l10n-tools qt6-tools-dev
     python3 python3-pyftpdlib python3-mutagen
     ffmpeg sox libsox-fmt-all pulseaudio pulseaudio-utils

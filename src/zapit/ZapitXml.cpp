@@ -3,11 +3,14 @@
 
 #include <QFile>
 #include <QHash>
-#include <QStringDecoder>
 #include <QUrl>
 #include <QXmlStreamReader>
 
-#include <string_view>
+#include <expat.h>
+
+#include <cstring>
+#include <limits>
+#include <type_traits>
 
 QString ZapitXml::Element::attribute(const QString& attributeName) const
 {
@@ -31,301 +34,161 @@ QString ZapitXml::Element::attributeAt(int index) const
 }
 
 namespace {
-bool isSpace(char16_t c)
+bool isNameStart(char c)
 {
-    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
 }
 
-bool isNameStart(char16_t c)
+bool isNameChar(char c)
 {
-    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_';
+    return isNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
 }
 
-bool isNameChar(char16_t c)
+// Plain ASCII names only: no prefixes (Qt keeps the local name of those) and no name whose
+// characters the two readers might class differently.
+bool isPlainName(QByteArrayView name)
 {
-    return isNameStart(c) || (c >= u'0' && c <= u'9') || c == u'-' || c == u'.';
+    if (name.isEmpty() || !isNameStart(name.front()))
+        return false;
+    for (const char c : name)
+        if (!isNameChar(c))
+            return false;
+    return true;
 }
 
-bool isXmlChar(char32_t c)
-{
-    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD)
-        || (c >= 0x10000 && c <= 0x10FFFF);
-}
+static_assert(std::is_same_v<XML_Char, char>, "expat built for UTF-8 strings");
 
-// The direct scan of the plain subset. Every answer it is unsure of (anything outside the subset, and every
-// fault) is a refusal: the general reader then reads the file and words the fault.
-class PlainScanner
+// Builds the tree with expat from files of plain elements, attributes, whitespace and comments. Everything
+// else stops the parse: a declaration of another version or encoding, a DTD, text, CDATA, a processing
+// instruction, a name outside the plain set, an attribute of the xml or xmlns family.
+class ExpatTree
 {
 public:
-    PlainScanner(QStringView text, ZapitXml::Element* root)
-        : m_p(text.utf16())
-        , m_end(text.utf16() + text.size())
-        , m_root(root)
+    explicit ExpatTree(ZapitXml::Element* root)
+        : m_root(root)
+        , m_parser(XML_ParserCreate("UTF-8"))
     {
     }
+    ~ExpatTree() { XML_ParserFree(m_parser); }
+    ExpatTree(const ExpatTree&) = delete;
+    ExpatTree& operator=(const ExpatTree&) = delete;
 
-    bool run()
+    bool run(const QByteArray& data)
     {
-        if (at(u"<?xml") && !declaration())
+        if (!m_parser || data.size() > std::numeric_limits<int>::max())
             return false;
-        bool haveRoot = false;
-        while (true) {
-            skipSpaces();
-            if (m_p == m_end)
-                return haveRoot;
-            if (at(u"<!--")) {
-                if (!comment())
-                    return false;
-            } else if (!haveRoot && *m_p == u'<' && m_p + 1 < m_end && isNameStart(m_p[1])) {
-                if (!element())
-                    return false;
-                haveRoot = true;
-            } else {
-                return false;
-            }
-        }
+        XML_SetUserData(m_parser, this);
+        XML_SetXmlDeclHandler(m_parser, &ExpatTree::declaration);
+        XML_SetElementHandler(m_parser, &ExpatTree::start, &ExpatTree::end);
+        XML_SetCharacterDataHandler(m_parser, &ExpatTree::text);
+        XML_SetStartDoctypeDeclHandler(m_parser, &ExpatTree::doctype);
+        XML_SetStartCdataSectionHandler(m_parser, &ExpatTree::refuseAll);
+        XML_SetProcessingInstructionHandler(m_parser, &ExpatTree::instruction);
+        return XML_Parse(m_parser, data.constData(), int(data.size()), XML_TRUE) == XML_STATUS_OK
+            && m_stack.empty() && !m_root->name.isEmpty();
     }
 
 private:
-    bool at(std::u16string_view s) const
+    // Expat may still call a handler after a stop (the end of an empty element): those are ignored.
+    static ExpatTree* self(void* data)
     {
-        return std::u16string_view(m_p, size_t(m_end - m_p)).starts_with(s);
+        ExpatTree* tree = static_cast<ExpatTree*>(data);
+        return tree->m_refused ? nullptr : tree;
+    }
+    void refuse()
+    {
+        m_refused = true;
+        XML_StopParser(m_parser, XML_FALSE);
     }
 
-    bool skipSpaces()
+    // The files use a handful of element and attribute names: each is checked and allocated once, then
+    // shared.
+    const QString* shared(const char* name)
     {
-        const char16_t* from = m_p;
-        while (m_p < m_end && isSpace(*m_p))
-            ++m_p;
-        return m_p != from;
-    }
-
-    QStringView name()
-    {
-        const char16_t* from = m_p;
-        if (m_p == m_end || !isNameStart(*m_p))
-            return {};
-        while (m_p < m_end && isNameChar(*m_p))
-            ++m_p;
-        return QStringView(from, m_p - from);
-    }
-
-    // The files use a handful of element and attribute names: each is allocated once and shared.
-    QString shared(QStringView name)
-    {
-        auto it = m_names.constFind(name);
+        const QByteArray key = QByteArray::fromRawData(name, qsizetype(std::strlen(name)));
+        auto it = m_names.constFind(key);
         if (it == m_names.constEnd()) {
-            const QString copy = name.toString();
-            it = m_names.insert(QStringView(copy), copy);
+            if (!isPlainName(key))
+                return nullptr;
+            it = m_names.insert(QByteArray(name), QString::fromLatin1(key));
         }
-        return *it;
+        return &*it;
     }
 
-    bool comment()
+    static void declaration(void* data, const XML_Char* version, const XML_Char* encoding, int)
     {
-        m_p += 4;
-        const std::u16string_view rest(m_p, size_t(m_end - m_p));
-        const size_t dashes = rest.find(u"--");
-        if (dashes == std::u16string_view::npos || dashes + 2 >= rest.size() || rest[dashes + 2] != u'>')
-            return false;
-        m_p += dashes + 3;
-        return true;
+        ExpatTree* tree = self(data);
+        if (tree
+            && (!version || std::strcmp(version, "1.0") != 0
+                || (encoding && QByteArrayView(encoding).compare("UTF-8", Qt::CaseInsensitive) != 0)))
+            tree->refuse();
     }
 
-    // version="1.0", then optionally encoding="UTF-8" and standalone="yes" or "no", in that order.
-    bool declaration()
+    static void start(void* data, const XML_Char* name, const XML_Char** attributes)
     {
-        m_p += 5;
-        QList<QPair<QString, QString>> pseudo;
-        while (true) {
-            const bool space = skipSpaces();
-            if (at(u"?>")) {
-                m_p += 2;
-                break;
-            }
-            if (!space || !attribute(&pseudo))
-                return false;
+        ExpatTree* tree = self(data);
+        if (!tree)
+            return;
+        const QString* tag = tree->shared(name);
+        if (!tag)
+            return tree->refuse();
+        ZapitXml::Element* element = tree->m_root;
+        if (!tree->m_stack.empty()) {
+            tree->m_stack.back()->children.emplace_back();
+            element = &tree->m_stack.back()->children.back();
         }
-        const QStringList order{
-            QStringLiteral("version"), QStringLiteral("encoding"), QStringLiteral("standalone")};
-        qsizetype next = 0;
-        for (const auto& [key, value] : std::as_const(pseudo)) {
-            const qsizetype index = order.indexOf(key, next);
-            if (index < 0 || (next == 0 && index != 0))
-                return false;
-            next = index + 1;
-            if (index == 0 && value != QLatin1String("1.0"))
-                return false;
-            if (index == 1 && value.compare(QLatin1String("UTF-8"), Qt::CaseInsensitive) != 0)
-                return false;
-            if (index == 2 && value != QLatin1String("yes") && value != QLatin1String("no"))
-                return false;
+        element->name = *tag;
+        qsizetype count = 0;
+        while (attributes[2 * count])
+            ++count;
+        element->attributes.reserve(count);
+        for (const XML_Char** a = attributes; *a; a += 2) {
+            const QString* key = tree->shared(a[0]);
+            if (!key || key->startsWith(QLatin1String("xml"), Qt::CaseInsensitive))
+                return tree->refuse();
+            element->attributes.append({*key, QString::fromUtf8(a[1])});
         }
-        return next > 0;
+        tree->m_stack.push_back(element);
     }
 
-    bool reference(QString* value)
+    static void end(void* data, const XML_Char*)
     {
-        const char16_t* from = ++m_p;
-        while (m_p < m_end && *m_p != u';' && m_p - from < 10)
-            ++m_p;
-        if (m_p == m_end || *m_p != u';')
-            return false;
-        const QStringView ref(from, m_p - from);
-        ++m_p;
-        static constexpr std::pair<std::u16string_view, char16_t> Named[]
-            = {{u"amp", u'&'}, {u"lt", u'<'}, {u"gt", u'>'}, {u"quot", u'"'}, {u"apos", u'\''}};
-        for (const auto& [entity, c] : Named) {
-            if (ref == entity) {
-                value->append(QChar(c));
-                return true;
-            }
-        }
-        if (ref.size() < 2 || ref.front() != u'#')
-            return false;
-        const bool hex = ref.at(1) == u'x';
-        const QStringView digits = ref.mid(hex ? 2 : 1);
-        char32_t code = 0;
-        for (const QChar c : digits) {
-            const int digit = c.unicode() >= u'0' && c.unicode() <= u'9' ? c.unicode() - u'0'
-                : hex && c.unicode() >= u'a' && c.unicode() <= u'f'      ? c.unicode() - u'a' + 10
-                : hex && c.unicode() >= u'A' && c.unicode() <= u'F'      ? c.unicode() - u'A' + 10
-                                                                         : -1;
-            if (digit < 0 || code > 0x10FFFF)
-                return false;
-            code = code * (hex ? 16 : 10) + char32_t(digit);
-        }
-        // A tab or line break written as a reference is kept as it is; the general reader knows that rule.
-        if (digits.isEmpty() || code < 0x20 || !isXmlChar(code))
-            return false;
-        value->append(QChar::fromUcs4(code));
-        return true;
+        if (ExpatTree* tree = self(data))
+            tree->m_stack.pop_back();
     }
 
-    // One name="value" (or 'value'); values with a line break or tab, which XML rewrites, are refused.
-    bool attribute(QList<QPair<QString, QString>>* out)
+    // Whitespace between elements is all the text a plain file has.
+    static void text(void* data, const XML_Char* s, int length)
     {
-        const QStringView key = name();
-        if (key.isEmpty() || key.startsWith(QLatin1String("xml"), Qt::CaseInsensitive))
-            return false;
-        skipSpaces();
-        if (m_p == m_end || *m_p != u'=')
-            return false;
-        ++m_p;
-        skipSpaces();
-        if (m_p == m_end || (*m_p != u'"' && *m_p != u'\''))
-            return false;
-        const char16_t quote = *m_p++;
-        const char16_t* from = m_p;
-        QString value;
-        bool built = false;
-        while (true) {
-            if (m_p == m_end)
-                return false;
-            const char16_t c = *m_p;
-            if (c == quote)
-                break;
-            if (c == u'<' || c == u'\t' || c == u'\n' || c == u'\r')
-                return false;
-            if (c == u'&') {
-                value.append(QStringView(from, m_p - from));
-                if (!reference(&value))
-                    return false;
-                from = m_p;
-                built = true;
-                continue;
-            }
-            ++m_p;
+        ExpatTree* tree = self(data);
+        for (int i = 0; tree && i < length; ++i) {
+            if (s[i] != ' ' && s[i] != '\t' && s[i] != '\n' && s[i] != '\r')
+                return tree->refuse();
         }
-        if (built)
-            value.append(QStringView(from, m_p - from));
-        else
-            value = QStringView(from, m_p - from).toString();
-        ++m_p;
-        for (const auto& a : std::as_const(*out)) {
-            if (a.first == key)
-                return false;
-        }
-        out->append({shared(key), value});
-        return true;
     }
 
-    // The root element with everything inside it.
-    bool element()
+    static void refuseAll(void* data)
     {
-        std::vector<ZapitXml::Element*> stack;
-        while (true) {
-            if (m_p == m_end || *m_p != u'<') {
-                if (m_p == m_end || !isSpace(*m_p))
-                    return false; // text
-                skipSpaces();
-                continue;
-            }
-            if (m_p + 1 < m_end && m_p[1] == u'/') {
-                m_p += 2;
-                const QStringView closing = name();
-                skipSpaces();
-                if (stack.empty() || m_p == m_end || *m_p != u'>' || closing != stack.back()->name)
-                    return false;
-                ++m_p;
-                stack.pop_back();
-                if (stack.empty())
-                    return true;
-                continue;
-            }
-            if (at(u"<!--")) {
-                if (!comment())
-                    return false;
-                continue;
-            }
-            ++m_p;
-            const QStringView tag = name();
-            if (tag.isEmpty())
-                return false;
-            ZapitXml::Element* element = m_root;
-            if (!stack.empty()) {
-                stack.back()->children.emplace_back();
-                element = &stack.back()->children.back();
-            }
-            element->name = shared(tag);
-            while (true) {
-                const bool space = skipSpaces();
-                if (m_p == m_end)
-                    return false;
-                if (*m_p == u'>') {
-                    ++m_p;
-                    stack.push_back(element);
-                    break;
-                }
-                if (*m_p == u'/') {
-                    if (m_p + 1 == m_end || m_p[1] != u'>')
-                        return false;
-                    m_p += 2;
-                    if (stack.empty())
-                        return true;
-                    break;
-                }
-                if (!space || !attribute(&element->attributes))
-                    return false;
-            }
-        }
+        if (ExpatTree* tree = self(data))
+            tree->refuse();
     }
+    static void doctype(void* data, const XML_Char*, const XML_Char*, const XML_Char*, int)
+    {
+        refuseAll(data);
+    }
+    static void instruction(void* data, const XML_Char*, const XML_Char*) { refuseAll(data); }
 
-    const char16_t* m_p;
-    const char16_t* m_end;
     ZapitXml::Element* m_root;
-    QHash<QStringView, QString> m_names;
+    XML_Parser m_parser;
+    std::vector<ZapitXml::Element*> m_stack;
+    QHash<QByteArray, QString> m_names;
+    bool m_refused = false;
 };
 } // namespace
 
-bool ZapitXml::scanPlain(QStringView text)
+bool ZapitXml::readPlain(const QByteArray& data)
 {
-    for (const QChar ch : text) {
-        const char16_t c = ch.unicode();
-        if (c >= 0xFFFE || (c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r'))
-            return false;
-    }
-    return PlainScanner(text, &m_root).run();
+    return ExpatTree(&m_root).run(data);
 }
 
 bool ZapitXml::readGeneral(const QByteArray& data, ParseError* error)
@@ -392,9 +255,7 @@ bool ZapitXml::parse(const QByteArray& data, ParseError* error, Reader reader)
         // A byte-order mark or another encoding goes to the general reader.
         if (!data.startsWith("\xEF\xBB\xBF") && !data.startsWith("\xFE\xFF")
             && !data.startsWith("\xFF\xFE")) {
-            QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-            const QString text = decoder.decode(data);
-            if (!decoder.hasError() && scanPlain(text))
+            if (readPlain(data))
                 return true;
             m_root = Element();
         }

@@ -31,9 +31,10 @@ public:
         QString url;
     };
 
-    // Which reader builds the tree. Plain: a direct scan of UTF-8 files made only of elements, attributes,
-    // whitespace and comments (what the receiver writes), handing every other file to the general reader;
-    // PlainOnly refuses such files instead (for comparing the two readers); General: Qt's XML reader alone.
+    // Which reader builds the tree. Plain: expat reads UTF-8 files made only of elements, attributes,
+    // whitespace and comments (what the receiver writes) and hands every other file, and every fault, to the
+    // general reader; PlainOnly refuses such files instead (for comparing the two readers); General: Qt's XML
+    // reader alone.
     enum class Reader
     {
         Plain,
@@ -52,7 +53,7 @@ public:
     static int count(const Element& from, const QString& name);
 
 private:
-    bool scanPlain(QStringView text);
+    bool readPlain(const QByteArray& data);
     bool readGeneral(const QByteArray& data, ParseError* error);
 
     Element m_root;

@@ -390,8 +390,7 @@ private slots:
     void plainReader_data()
     {
         QTest::addColumn<QByteArray>("xml");
-        QTest::addColumn<QString>(
-            "kind"); // plain: the scan takes it; other: valid, it may; fault: it must not
+        QTest::addColumn<QString>("kind"); // plain: expat takes it; other: valid, it may; fault: it must not
         const QByteArray decl = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
         const auto row = [](const char* name, const QByteArray& xml, const char* kind) {
             QTest::newRow(name) << xml << QString::fromLatin1(kind);
@@ -412,8 +411,14 @@ private slots:
         row("latin-1 declared", "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?><z a=\"\xC3\xA4\"/>",
             "other");
         row("byte-order mark", "\xEF\xBB\xBF<z a=\"1\"/>", "other");
-        row("line break and tab in a value", "<z a=\"x\r\ny\tz\"/>", "other");
-        row("tab reference", "<z a=\"&#9;\"/>", "other");
+        row("line break and tab in a value", "<z a=\"x\r\ny\tz\"/>", "plain");
+        row("tab and line break references", "<z a=\"&#9;&#10;&#13;\"/>", "plain");
+        row("whitespace reference between elements", "<z>&#32;<a/>\n</z>", "plain");
+        row("declaration of version 1.1", "<?xml version=\"1.1\"?><z/>", "fault");
+        row("declared utf8", "<?xml version=\"1.0\" encoding=\"utf8\"?><z/>", "other");
+        row("doctype without entities", "<!DOCTYPE z><z/>", "other");
+        row("non-ASCII names", "<z\xC3\xA4 \xC3\xB6=\"1\"/>", "other");
+        row("xml attribute on an empty element", "<z><a xml:lang=\"de\"/></z>", "other");
         row("text and CDATA", "<z>text<![CDATA[<a/>]]><a/></z>", "other");
         row("namespaces", "<z xmlns:p=\"u\"><p:c p:a=\"1\" b=\"2\"/></z>", "other");
         row("internal entity", "<!DOCTYPE z [<!ENTITY e \"x\">]><z a=\"&e;\"/>", "other");
@@ -432,6 +437,9 @@ private slots:
         row("double dash in a comment", "<z><!-- a -- b --></z>", "fault");
         row("comment ending in a dash", "<z><!-- a ---></z>", "fault");
         row("broken UTF-8", decl + "<z a=\"\xC3\x28\"/>", "fault");
+        row("surrogate in UTF-8", "<z a=\"\xED\xA0\x80\"/>", "fault");
+        row("overlong UTF-8", "<z a=\"\xC0\xAF\"/>", "fault");
+        row("U+FFFF", "<z a=\"\xEF\xBF\xBF\"/>", "fault");
         row("control character", "<z a=\"\x01\"/>", "fault");
         row("undeclared prefix", "<p:z/>", "fault");
         row("declaration after space", " <?xml version=\"1.0\"?><z/>", "fault");
