@@ -1864,6 +1864,26 @@ It could not be put aside as a file of its own either, neither in the recording 
       <translation>%1 and %2 more</translation>
     </message>
     <message>
+      <source>%1 (noch ohne Titelinformation)</source>
+      <translation>%1 (no programme information yet)</translation>
+    </message>
+    <message>
+      <source>Oben die Musiksender, deren Titelinformation Kanalwerk schon kennt; darunter die übrigen Radiosender der Kanalliste. Die Wahl schaltet die DBox auf den Sender um.</source>
+      <translation>At the top the music services whose programme information Kanalwerk already knows; below them the other radio services of the channel list. Choosing one switches the DBox to it.</translation>
+    </message>
+    <message>
+      <source>Keine Radiosender in der Kanalliste – im Fenster „Transponder“ mit „Übertragung → Von der DBox holen“ laden</source>
+      <translation>No radio services in the channel list – load them in the “Transponder” window with “Transfer” → “Get from the DBox”</translation>
+    </message>
+    <message>
+      <source>Die DBox wird auf „%1“ umgeschaltet …</source>
+      <translation>Switching the DBox to “%1” …</translation>
+    </message>
+    <message>
+      <source>Die DBox ließ sich nicht auf „%1“ umschalten; der bisherige Sender bleibt.</source>
+      <translation>The DBox could not be switched to “%1”; the previous service stays.</translation>
+    </message>
+    <message>
       <source>In %1 gibt es keine services.xml.</source>
       <translation>There is no services.xml in %1.</translation>
     </message>
