@@ -10,8 +10,10 @@
 #include <QVector>
 
 #include <atomic>
+#include <deque>
 #include <functional>
 #include <memory>
+#include <mutex>
 
 class EncodingList;
 struct EncodingState;
@@ -75,6 +77,9 @@ signals:
         int id, int position, int count, EncodingBatch::Outcome outcome, const QString& message);
     void finished(int encoded, int failed, int skipped);
 
+private slots:
+    void runPosted();
+
 private:
     struct Job
     {
@@ -94,6 +99,7 @@ private:
         qint64 samplesTotal = 0;
     };
 
+    void post(std::function<void()> call);
     void runJob(int index, int id, const QString& wavPath, const QString& target, const TrackTags& tags);
     void jobStarted(int index, const QString& status);
     void jobProgress(int index, qint64 done, qint64 total, const QString& status);
@@ -128,4 +134,6 @@ private:
     std::shared_ptr<std::atomic<bool>> m_cancel;
     QSet<QString> m_madeHere; // final names this batch wrote
     std::function<void(int)> m_afterRename;
+    std::mutex m_postedMutex;
+    std::deque<std::function<void()>> m_posted; // the workers' calls for this object's thread, in order
 };

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -131,7 +132,8 @@ void SplitterEngine::bufferArrived(std::span<const qint16> words, bool catchUp)
     const qint64 n = std::min<qint64>(qint64(words.size()), WordsPerBuffer);
     m_analysisScheduled = false;
     m_quarterIndex = 0;
-    std::memcpy(m_analysisBuffer.data(), words.data(), size_t(n) * sizeof(qint16));
+    // The last call of a file brings an empty span whose data() is null: memcpy must not see it.
+    std::copy_n(words.data(), n, m_analysisBuffer.data());
     // A short last buffer is padded with silence (unsigned 8-bit silence is 128).
     std::fill(m_analysisBuffer.begin() + n, m_analysisBuffer.end(), m_eightBit ? qint16(0x8080) : qint16(0));
     m_analysisWords = int(n);
@@ -166,7 +168,7 @@ void SplitterEngine::bufferArrived(std::span<const qint16> words, bool catchUp)
         reportError(RecorderTexts::outOfMemory());
         return;
     }
-    std::memcpy(m_trackWords.data + m_trackWordCount, words.data(), size_t(n) * sizeof(qint16));
+    std::copy_n(words.data(), n, m_trackWords.data + m_trackWordCount);
     m_analysisStart = m_trackWordCount;
     m_trackWordCount += n;
     if (m_journal.isOpen()) {

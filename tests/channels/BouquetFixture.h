@@ -155,7 +155,8 @@ inline QString describe()
     BouquetTables tables;
     tables.entryTable(&entries);
     tables.unassignedTable(&unassigned);
-    auto token = [](const BouquetRow& row) {
+    // A QString, not auto: a deduced QStringBuilder would refer to temporaries gone at the return.
+    auto token = [](const BouquetRow& row) -> QString {
         return (row.serv == 1 ? QStringLiteral("t") : QStringLiteral("r")) + QString::number(row.cnr);
     };
     QStringList parts;

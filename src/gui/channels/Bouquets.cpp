@@ -33,6 +33,8 @@
 #include <QStatusBar>
 #include <QTreeWidget>
 
+#include <utility>
+
 namespace {
 const QString GeometryKey = QStringLiteral("BouquetsGeometry");
 const auto TvRoot = QStringLiteral("a3");
@@ -112,8 +114,10 @@ Bouquets::Bouquets(Workbench& workbench, QWidget* parent)
 
 Bouquets::~Bouquets()
 {
-    // The list windows and the popup belong to the tree.
-    for (const QPointer<SubBouquet>& w : std::as_const(m_listWindows))
+    // The list windows and the popup belong to the tree. Each window takes itself off the list as it goes,
+    // so the loop runs over a list of its own.
+    const QList<QPointer<SubBouquet>> windows = std::exchange(m_listWindows, {});
+    for (const QPointer<SubBouquet>& w : windows)
         delete w.data();
     delete m_popup.data();
 }
