@@ -124,6 +124,15 @@ private:
             tree->refuse();
     }
 
+    // QString::fromUtf8 drops a leading U+FEFF as a byte-order mark; inside a file it is a character.
+    static QString value(const char* text)
+    {
+        QString result = QString::fromUtf8(text);
+        if (std::strncmp(text, "\xEF\xBB\xBF", 3) == 0)
+            result.prepend(QChar(0xFEFF));
+        return result;
+    }
+
     static void start(void* data, const XML_Char* name, const XML_Char** attributes)
     {
         ExpatTree* tree = self(data);
@@ -146,7 +155,7 @@ private:
             const QString* key = tree->shared(a[0]);
             if (!key || key->startsWith(QLatin1String("xml"), Qt::CaseInsensitive))
                 return tree->refuse();
-            element->attributes.append({*key, QString::fromUtf8(a[1])});
+            element->attributes.append({*key, value(a[1])});
         }
         tree->m_stack.push_back(element);
     }

@@ -411,6 +411,11 @@ private slots:
         row("latin-1 declared", "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?><z a=\"\xC3\xA4\"/>",
             "other");
         row("byte-order mark", "\xEF\xBB\xBF<z a=\"1\"/>", "other");
+        // U+FEFF is a character inside a file; the fuzzer found one leading a value.
+        row("zero-width no-break space in a value",
+            "<z a=\"\xEF\xBB\xBF"
+            "0p01\" b=\"x\xEF\xBB\xBFy\"/>",
+            "plain");
         row("line break and tab in a value", "<z a=\"x\r\ny\tz\"/>", "plain");
         row("tab and line break references", "<z a=\"&#9;&#10;&#13;\"/>", "plain");
         row("whitespace reference between elements", "<z>&#32;<a/>\n</z>", "plain");
