@@ -49,6 +49,10 @@ qint64 newestNumber(const QByteArray& audio)
     return -1;
 }
 
+// The programme's pause, in seconds.
+constexpr double PauseStart = 3.0;
+constexpr double PauseEnd = 5.0;
+
 // Music (numbered frames) of `first` s, a pause of `pause` s, then music again of `second` s.
 QByteArray programme(double first, double pause, double second)
 {
@@ -92,7 +96,7 @@ void TestCaptureKill::initTestCase()
     // A short trail, so that the third kill point lies after it without a long programme.
     Settings::write(SettingsKeys::Local, SettingsKeys::WavTrailLen, QStringLiteral("2"));
     m_wav = m_env.path() + QStringLiteral("/programme.wav");
-    const QByteArray audio = programme(3.0, 2.0, 6.0);
+    const QByteArray audio = programme(PauseStart, PauseEnd - PauseStart, 6.0);
     QFile file(m_wav);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(wavHeaderBytes(AudioFormat::fromFlag(2048), audio.size()));
@@ -176,7 +180,13 @@ void TestCaptureKill::killedRecordingIsRescued()
         previous = n;
         ++numbered;
     }
-    QVERIFY(numbered > 0);
+    // A kill just after the pause may come before any music of the new track reached the journal (the
+    // capture hands over a fragment at a time): the rescued track is then the pause alone, and what was lost
+    // is the music played since the pause ended.
+    if (numbered == 0) {
+        QVERIFY2(killAt > 5.0, "nothing of the first piece was rescued");
+        previous = qint64(PauseEnd * Rate) - 1;
+    }
     const double lost = double(playedUpTo - previous) / Rate;
     qInfo("kill at %.1f s: rescued %.2f s of music up to %.3f s of the programme; lost %.3f s", killAt,
         double(numbered) / Rate, double(previous) / Rate, lost);
