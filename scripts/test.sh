@@ -17,8 +17,9 @@ esac
 bash scripts/install-deps.sh
 export QT_QPA_PLATFORM=offscreen
 suppressions="$PWD/tests/sanitizers"
-# The tests of the threaded parts, for ThreadSanitizer (test_Aufnahme and test_RecordCommand run the recording session).
-TSAN_TESTS="test_EncodingBatch|test_LiveCapture|test_SplitterEngine|test_RecordCommand|test_Aufnahme"
+# The tests of the threaded parts, for ThreadSanitizer (test_Aufnahme and test_RecordCommand run the recording
+# session, test_LibraryScan the scan's reader thread, test_ReceiverCommands the receiver control's worker).
+TSAN_TESTS="test_EncodingBatch|test_LiveCapture|test_SplitterEngine|test_RecordCommand|test_Aufnahme|test_LibraryScan|test_ReceiverCommands"
 if [ "$mode" = sanitize ]; then
     cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON \
         -DKANALWERK_SANITIZE=address,undefined >/dev/null

@@ -15,16 +15,16 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QMutex>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QThread>
-#include <QWaitCondition>
 
 #include <algorithm>
+#include <condition_variable>
 #include <deque>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -462,36 +462,34 @@ bool LibraryScan::run(const QString& folder, bool withSubfolders, Result* result
     // The files are read on a second thread while this one writes; a few batches may wait between them.
     constexpr size_t MaxWaiting = 4;
     std::atomic_bool stop{false};
-    QMutex mutex;
-    QWaitCondition changed;
+    // Standard primitives, whose hand-over ThreadSanitizer follows.
+    std::mutex mutex;
+    std::condition_variable changed;
     std::deque<Batch> waiting;
     bool readerDone = false;
-    std::unique_ptr<QThread> reader(QThread::create([&] {
+    std::thread reader([&] {
         read(folder, withSubfolders, CommandBatches, stop, [&](Batch&& batch) {
-            QMutexLocker lock(&mutex);
-            while (waiting.size() >= MaxWaiting && !stop)
-                changed.wait(&mutex);
+            std::unique_lock lock(mutex);
+            changed.wait(lock, [&] { return waiting.size() < MaxWaiting || stop; });
             waiting.push_back(std::move(batch));
-            changed.wakeAll();
+            changed.notify_all();
         });
-        QMutexLocker lock(&mutex);
+        const std::lock_guard lock(mutex);
         readerDone = true;
-        changed.wakeAll();
-    }));
-    reader->start();
+        changed.notify_all();
+    });
 
     bool ok = true;
     while (true) {
         Batch batch;
         {
-            QMutexLocker lock(&mutex);
-            while (waiting.empty() && !readerDone)
-                changed.wait(&mutex);
+            std::unique_lock lock(mutex);
+            changed.wait(lock, [&] { return !waiting.empty() || readerDone; });
             if (waiting.empty())
                 break;
             batch = std::move(waiting.front());
             waiting.pop_front();
-            changed.wakeAll();
+            changed.notify_all();
         }
         if (m_reporter && batch.listed >= 0)
             m_reporter->listed(batch.listed);
@@ -503,10 +501,10 @@ bool LibraryScan::run(const QString& folder, bool withSubfolders, Result* result
             break;
     }
     {
-        QMutexLocker lock(&mutex);
+        const std::lock_guard lock(mutex);
         stop = true;
-        changed.wakeAll();
+        changed.notify_all();
     }
-    reader->wait();
+    reader.join();
     return ok;
 }

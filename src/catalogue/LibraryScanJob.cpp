@@ -42,22 +42,18 @@ bool LibraryScanJob::start(const QString& folder, bool withSubfolders, QString* 
     m_entriesDone = 0;
     m_running = true;
     const int generation = ++m_generation;
-    // Batches reach this thread as queued calls, in order, and the end after the last of them; calls still
-    // queued when this object is gone are dropped by Qt.
+    // Batches reach this thread as posted calls, in order, and the end after the last of them; calls still
+    // queued when this object is gone are dropped with it.
     m_reader.reset(QThread::create([this, folder, withSubfolders, generation] {
         LibraryScan::read(folder, withSubfolders, LibraryScan::WindowBatches, m_stop,
             [this, generation](LibraryScan::Batch&& batch) {
-                QMetaObject::invokeMethod(
-                    this, [this, generation, batch = std::move(batch)] { enterBatch(generation, batch); },
-                    Qt::QueuedConnection);
+                m_fromReader->post(
+                    [this, generation, batch = std::move(batch)] { enterBatch(generation, batch); });
             });
-        QMetaObject::invokeMethod(
-            this,
-            [this, generation] {
-                if (generation == m_generation)
-                    finish(true, QString());
-            },
-            Qt::QueuedConnection);
+        m_fromReader->post([this, generation] {
+            if (generation == m_generation)
+                finish(true, QString());
+        });
     }));
     m_reader->start();
     return true;

@@ -3,6 +3,7 @@
 #include "catalogue/Catalogue.h"
 #include "catalogue/LibraryScan.h"
 #include "catalogue/LibraryScanReporter.h"
+#include "core/PostedCalls.h"
 
 #include <QObject>
 
@@ -53,6 +54,7 @@ private:
     LibraryScan m_scan;
     LibraryScan::Result m_result;
     std::unique_ptr<QThread> m_reader;
+    PostedCalls* m_fromReader = new PostedCalls(this); // the reader's batches, in order
     std::atomic_bool m_stop{false};
     bool m_running = false;
     bool m_cancelRequested = false;

@@ -150,40 +150,13 @@ void EncodingBatch::stop()
     }
 }
 
-// The calls pass under a standard mutex, a hand-over ThreadSanitizer sees (Qt, not built for it, hides its
-// own event queue's locking); only a bare wake-up goes through Qt's event queue.
-void EncodingBatch::post(std::function<void()> call)
-{
-    {
-        const std::lock_guard lock(m_postedMutex);
-        m_posted.push_back(std::move(call));
-    }
-    QMetaObject::invokeMethod(this, "runPosted", Qt::QueuedConnection);
-}
-
-void EncodingBatch::runPosted()
-{
-    for (;;) {
-        std::function<void()> call;
-        {
-            const std::lock_guard lock(m_postedMutex);
-            if (m_posted.empty()) {
-                return;
-            }
-            call = std::move(m_posted.front());
-            m_posted.pop_front();
-        }
-        call();
-    }
-}
-
 // Worker thread: everything here uses copies and reports back through queued calls.
 void EncodingBatch::runJob(
     int index, int id, const QString& wavPath, const QString& target, const TrackTags& tags)
 {
     const Options options = m_options;
     const std::shared_ptr<std::atomic<bool>> cancel = m_cancel;
-    const auto post = [this](std::function<void()> call) { this->post(std::move(call)); };
+    const auto post = [this](std::function<void()> call) { m_posted->post(std::move(call)); };
     const auto stopped = [&] { return cancel->load() || !m_state.EncodingRunning.load(); };
     const auto done
         = [&](Outcome outcome, int item, const QString& message, const QString& file = QString()) {

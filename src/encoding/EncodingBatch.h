@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/PostedCalls.h"
 #include "encoder/TrackTags.h"
 #include "encoding/PrepareWav.h"
 
@@ -10,10 +11,8 @@
 #include <QVector>
 
 #include <atomic>
-#include <deque>
 #include <functional>
 #include <memory>
-#include <mutex>
 
 class EncodingList;
 struct EncodingState;
@@ -77,9 +76,6 @@ signals:
         int id, int position, int count, EncodingBatch::Outcome outcome, const QString& message);
     void finished(int encoded, int failed, int skipped);
 
-private slots:
-    void runPosted();
-
 private:
     struct Job
     {
@@ -99,7 +95,6 @@ private:
         qint64 samplesTotal = 0;
     };
 
-    void post(std::function<void()> call);
     void runJob(int index, int id, const QString& wavPath, const QString& target, const TrackTags& tags);
     void jobStarted(int index, const QString& status);
     void jobProgress(int index, qint64 done, qint64 total, const QString& status);
@@ -134,6 +129,5 @@ private:
     std::shared_ptr<std::atomic<bool>> m_cancel;
     QSet<QString> m_madeHere; // final names this batch wrote
     std::function<void(int)> m_afterRename;
-    std::mutex m_postedMutex;
-    std::deque<std::function<void()>> m_posted; // the workers' calls for this object's thread, in order
+    PostedCalls* m_posted = new PostedCalls(this); // the workers' calls for this object's thread, in order
 };

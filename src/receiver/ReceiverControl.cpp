@@ -151,7 +151,8 @@ bool ReceiverControl::reloadEpg(
 
 ReceiverControl::ReceiverControl(QObject* parent)
     : QObject(parent)
-    , m_worker(new QObject)
+    , m_worker(new PostedCalls)
+    , m_replies(new PostedCalls(this))
 {
     m_thread.setObjectName(QStringLiteral("ReceiverControl"));
     m_worker->moveToThread(&m_thread);
@@ -160,7 +161,7 @@ ReceiverControl::ReceiverControl(QObject* parent)
 
 ReceiverControl::~ReceiverControl()
 {
-    // The running request ends at once; the ones still queued are dropped with the worker.
+    // The running request ends at once; the ones queued behind it are skipped.
     m_cancel = true;
     m_thread.quit();
     m_thread.wait();
@@ -182,22 +183,18 @@ void ReceiverControl::run(std::function<Result(const Link&)> work, std::function
     if (++m_pending == 1)
         emit busyChanged(true);
     const Link l = link();
-    QMetaObject::invokeMethod(
-        m_worker,
-        [this, l, work = std::move(work), deliver = std::move(deliver)]() mutable {
-            Result result = work(l);
-            if (m_cancel)
-                return;
-            // Back on the owner's thread; dropped with this object if it is gone by then.
-            QMetaObject::invokeMethod(
-                this,
-                [this, result = std::move(result), deliver = std::move(deliver)] {
-                    finished();
-                    deliver(result);
-                },
-                Qt::QueuedConnection);
-        },
-        Qt::QueuedConnection);
+    m_worker->post([this, l, work = std::move(work), deliver = std::move(deliver)]() mutable {
+        if (m_cancel)
+            return; // queued behind a request that was cancelled with this object
+        Result result = work(l);
+        if (m_cancel)
+            return;
+        // Back on the owner's thread; dropped with this object if it is gone by then.
+        m_replies->post([this, result = std::move(result), deliver = std::move(deliver)] {
+            finished();
+            deliver(result);
+        });
+    });
 }
 
 void ReceiverControl::finished()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/PostedCalls.h"
 #include "receiver/HttpRequest.h"
 
 #include <QHash>
@@ -100,7 +101,8 @@ private:
     void finished();
 
     QThread m_thread;
-    QObject* m_worker = nullptr;
+    PostedCalls* m_worker = nullptr; // lives on m_thread
+    PostedCalls* m_replies = nullptr; // lives on this object's thread
     std::atomic<bool> m_cancel{false};
     int m_timeoutMs = DefaultTimeoutMs;
     int m_pending = 0;
