@@ -35,7 +35,8 @@ fi
 if [ "$mode" = tsan ]; then
     cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON \
         -DKANALWERK_SANITIZE=thread >/dev/null
-    cmake --build build-tsan --parallel "$(nproc)"
+    # Only the listed tests (and what they depend on): the rest would never run here.
+    cmake --build build-tsan --parallel "$(nproc)" --target ${TSAN_TESTS//|/ }
     # QProcess starts children with a vfork-like clone that ThreadSanitizer takes for a fork without exec.
     export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:die_after_fork=0:suppressions=$suppressions/tsan.supp"
     cd build-tsan
